@@ -1,0 +1,35 @@
+#pragma once
+// The BIOS services: keyboard buffer, time-of-day ticks, PC speaker.
+//
+// Key codes are 16-bit BIOS codes: scan code in the high byte, character in
+// the low byte. The host fills the buffer; the program only polls.
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+struct Tone {
+    int frequency;    // Hz; 0 is silence
+    int milliseconds;
+};
+
+class Bios {
+  public:
+    // --- keyboard (interrupt 16h) ----------------------------------------
+    static bool keyWaiting();            // pumps the host, then tests the buffer
+    static std::uint16_t readKey();      // waits (pumping the host) for a key
+    static void pushKey(std::uint16_t code); // host side: a key arrived
+    static void clearKeys();
+
+    // --- time of day (interrupt 1Ah, function 0) -------------------------
+    // Ticks since local midnight, 18.2065 a second. midnightPassed is set when
+    // midnight has gone by since the last reading.
+    static std::uint32_t ticks(bool* midnightPassed = nullptr);
+    // The midnight flag byte of the BIOS data area (segment 40h, offset 70h).
+    static std::uint8_t midnightFlag();
+    static void setMidnightFlag(std::uint8_t value);
+
+    // --- speaker ---------------------------------------------------------
+    // Plays the tones in order; the host turns them into sound (or logs them).
+    static void playTones(const std::vector<Tone>& tones);
+};

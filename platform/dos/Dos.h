@@ -1,0 +1,123 @@
+#pragma once
+// The DOS services Tovandel relies on, played over the host file system.
+//
+// Drives A: to Z: map to host directories (TOVANDEL_DRIVES, default C: = /).
+// Paths are DOS paths: an optional drive letter and colon, '\' or '/' as
+// separators, '.' and '..', relative to the current drive and that drive's own
+// current directory. Names resolve exactly, then without regard to case, then
+// through the stable 8.3 short names that directory searches report.
+//
+// Every call that fails for a reason DOS would call critical (unmapped drive,
+// read-only medium, I/O error) first calls the installed critical-error
+// handler, then reports an ordinary failure, as DOS does when the handler
+// answers "fail".
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class DosFile;
+
+// Attribute bits of directory entries, as DOS reports them.
+enum DosAttribute : std::uint8_t {
+    AttrReadOnly = 0x01,
+    AttrHidden = 0x02,
+    AttrSystem = 0x04,
+    AttrDirectory = 0x10,
+    AttrArchive = 0x20,
+};
+
+// One directory search in progress (find first / find next).
+struct DosFind {
+    std::string name;          // upper-case 8.3 name of the current match
+    std::uint8_t attribute = 0;
+    std::uint32_t size = 0;
+    // Search state, owned by the layer.
+    std::vector<std::string> names;
+    std::vector<std::uint8_t> attributes;
+    std::vector<std::uint32_t> sizes;
+    std::size_t next = 0;
+};
+
+// The critical-error handler (the stand-in for interrupt 24h). deviceWord: bit
+// 15 clear for a disk error, low byte the drive number (0 = A). errorCode: the
+// DOS critical-error code. The answer is ignored: the layer always fails the
+// request.
+using CriticalErrorHandler = int (*)(std::uint16_t deviceWord, std::uint16_t errorCode);
+
+class Dos {
+  public:
+    // --- drive table -----------------------------------------------------
+    // Replaces the drive table from a setting such as "C=/;D=/srv/games".
+    // An empty text restores the default (C: = /). Resets every drive's
+    // current directory to its root and makes C: (or the first mapped
+    // drive) current.
+    static void configureDrives(const std::string& setting);
+    // Reads TOVANDEL_DRIVES once; called by the layer itself on first use.
+    static void configureFromEnvironment();
+    // Host directory of a drive (0 = A), or empty when unmapped.
+    static std::string driveRoot(int drive);
+
+    // --- current drive and directory ----------------------------------------
+    static int currentDrive();             // 0 = A
+    static int setDrive(int drive);        // selects a drive; returns logicalDrives()
+    static int logicalDrives();            // 26
+    static int changeDirectory(const std::string& path); // 0 on success, -1 on failure
+    // Current directory of a drive in DOS form, "C:\HOME\ME" ("C:\" at the root);
+    // drive -1 means the current drive. Empty for an unmapped drive.
+    static std::string currentDirectory(int drive = -1);
+    // The host path a DOS path names (resolving existing components), or
+    // empty when its drive is unmapped.
+    static std::string hostPath(const std::string& dosPath);
+    // The DOS form of a host path on a mapped drive (the drive whose root is
+    // the longest prefix), e.g. "/home/me/x" -> "C:\HOME\ME\X"; empty if none.
+    static std::string dosPathOf(const std::string& hostPath);
+    // The program's own path (argument 0) in DOS form.
+    static std::string programPath();
+
+    // --- files ----------------------------------------------------------
+    // Modes "rt", "wt", "at", "rb", "wb" (and "r", "w", "a" as text).
+    // Text mode writes CR LF for LF and reads LF or CR LF as LF.
+    // Returns null on failure.
+    static DosFile* open(const std::string& path, const char* mode);
+    static int close(DosFile* file);                  // 0 on success
+    static int getChar(DosFile* file);                // -1 at end of file
+    static int putChar(int c, DosFile* file);         // the character, or -1
+    static std::size_t read(void* buffer, std::size_t size, DosFile* file);
+    static std::size_t write(const void* buffer, std::size_t size, DosFile* file);
+    static long length(DosFile* file);                // bytes, -1 on failure
+    static int remove(const std::string& path);       // 0 on success; missing file is 0
+    static int rename(const std::string& from, const std::string& to); // 0 on success
+    static bool exists(const std::string& path);
+    // Unique name from a pattern ending in six X: the X become two letters, a
+    // point and three letters, the first free name of AA.AAA, AA.AAB, ...,
+    // ZZ.ZZZ. Returns false (pattern unchanged) when every name is taken.
+    static bool uniqueName(std::string& pattern);
+
+    // --- directory search ------------------------------------------------
+    // Pattern such as "*.*" or "C:\ICONS\*.ICN"; attribute mask as DOS uses
+    // it (directories, hidden and system entries only when asked for).
+    // Returns true when a first match was found.
+    static bool findFirst(const std::string& pattern, int attributeMask, DosFind& find);
+    static bool findNext(DosFind& find);
+
+    // --- machine ---------------------------------------------------------
+    static std::uint16_t equipmentWord();             // bits 6-7: diskette drives - 1; bit 0 set
+    // The file-name parser's verdict on a name's drive: true when the name has
+    // no drive or its drive is A:, B: or mapped.
+    static bool parseFileNameDrive(const std::string& name);
+    static void setCriticalErrorHandler(CriticalErrorHandler handler);
+
+    // --- time and exit ---------------------------------------------------
+    static std::int32_t time();                       // calendar seconds
+    // The 24-character local text form followed by "\n", as the C library
+    // gives it: "Tue Mar 05 14:07:09 1996\n".
+    static std::string timeText(std::int32_t seconds);
+    [[noreturn]] static void exit(int status);
+
+    // --- multitasker -----------------------------------------------------
+    static bool multitaskerPresent();                 // the host multitasks: true
+    // Waits for the next input event or clock tick, whichever comes first.
+    static void releaseTimeSlice();
+};
