@@ -1,0 +1,20 @@
+#pragma once
+// Starting a button's program: the desk writes APPBATCH.BAT (and MENUS.TMP,
+// LOG.TMP), leaves graphics and exits; the wrapper TOVAN.BAT runs the launch
+// file, which ends by starting the wrapper, and so the desk, again.
+
+#include <string>
+
+// What the launch needs of a page button.
+struct LaunchTarget {
+    std::string path;     // drive and directory to change to (may be empty)
+    std::string program;  // the command
+    std::string title;
+    int waitAfter = 0;
+    int isBatchFile = 0;
+};
+
+// Writes the launch files and ends the program with status 0. Returns only
+// when the launch is refused: CmdDriveError for a disk error on the
+// program's drive (or a launch file that cannot be written).
+int launchButton(const LaunchTarget& button);

@@ -1,0 +1,80 @@
+#pragma once
+// A window: a framed rectangle with a title bar and an ordered list of
+// controls. Windows stack through their previous-window pointers; the one on
+// top (topWindow) receives all input. Opening saves the screen under the
+// window in two halves, closing puts it back and leaves the object for the
+// next keyboard poll to destroy.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/DisplayList.h"
+
+class View;
+class WindowFrame;
+
+class Dialog {
+  public:
+    Dialog() = default;
+    Dialog(const Dialog&) = delete;
+    Dialog& operator=(const Dialog&) = delete;
+
+    virtual int open(int x, int y, int width, int height, int fillColour, int fillStyle,
+                     int titleHeight, const std::string& title);   // 0
+    virtual void buildControls();                                   // 1
+    virtual void draw();                                            // 2
+    virtual void drawControls();                                    // 3
+    virtual void rebuild();                                         // 4
+    virtual void dragFinished();                                    // 5
+    virtual void addControl(View* view);                            // 6
+    virtual void focusControl(int index);                           // 7
+    virtual void removeControls();                                  // 8
+    virtual void mouseButton(int px, int py, int down);             // 9
+    virtual void mouseMove(int px, int py);                         // 10
+    virtual View* controlAt(int px, int py);                        // 11
+    virtual void key(std::uint16_t code);                           // 12
+    virtual View* focused();                                        // 13
+    virtual void command(int code);                                 // 14
+    virtual void close();                                           // 15
+    virtual ~Dialog();                                              // 16
+
+    View* focusNext(std::uint16_t code, int n);
+    View* focusPrevious(std::uint16_t code, int n);
+    int focusedIndex();
+    int lastIndex();
+    Dialog* previousWindow() const { return previous_; }
+    void setPreviousWindow(Dialog* window) { previous_ = window; }
+    int x() const { return x_; }
+    int y() const { return y_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int fillColour() const { return fillColour_; }
+    int fillStyle() const { return fillStyle_; }
+    int titleHeight() const { return titleHeight_; }
+    void setButtonHeld(int flag) { buttonHeld_ = flag; }
+    int isDragging() const { return dragging_; }
+    void setDragging(int flag) { dragging_ = flag; }
+    WindowFrame* frame() const { return frame_; }
+    DisplayList& controls() { return controls_; }
+
+  protected:
+    int saveBackground();
+    void hotKeySearch(std::uint16_t code);
+    void clickFocused();
+    void endDrag();
+
+    Dialog* previous_ = nullptr;
+    View* focused_ = nullptr;
+    std::vector<std::uint8_t> savedUpper_, savedLower_;
+    bool upperSaved_ = false, lowerSaved_ = false;
+    int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
+    int fillColour_ = 56;
+    int titleHeight_ = 25;
+    int fillStyle_ = 1;
+    int buttonHeld_ = 0;
+    int pressX_ = 0, pressY_ = 0;
+    int dragging_ = 0;
+    DisplayList controls_;
+    WindowFrame* frame_ = nullptr;
+};
