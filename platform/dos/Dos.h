@@ -116,6 +116,16 @@ class Dos {
     static std::string timeText(std::int32_t seconds);
     [[noreturn]] static void exit(int status);
 
+    // --- the machine-wide current directory ----------------------------------
+    // Under DOS the current drive and each drive's current directory belong to
+    // the machine, so a program that changes them leaves them changed for the
+    // batch file that started it. When TOVANDEL_DOS_STATE names a file, the
+    // layer starts from the state saved there and saves its state there again
+    // at every change and at exit; our batch interpreter reloads it after each
+    // program it runs.
+    static void loadSharedState();
+    static void saveSharedState();
+
     // --- multitasker -----------------------------------------------------
     static bool multitaskerPresent();                 // the host multitasks: true
     // Waits for the next input event or clock tick, whichever comes first.
