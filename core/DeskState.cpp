@@ -34,3 +34,10 @@ std::int16_t& paintColour() {
     static std::int16_t colour = 8;
     return colour;
 }
+
+void deferDeletion(Dialog* dialog) {
+    auto& closed = pendingDeletion();
+    for (Dialog* d : closed)
+        if (d == dialog) return;
+    closed.push_back(dialog);
+}

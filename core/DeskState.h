@@ -125,4 +125,6 @@ std::string& displayOption();          // "V", "E" or "D"
 std::int32_t& blankDelay();            // idle ticks before the screen blanks
 Dialog*& topWindow();
 std::vector<Dialog*>& pendingDeletion(); // closed dialogs, destroyed at the next keyboard poll
+// Puts a closed dialog on that list once, however often it is handed in.
+void deferDeletion(Dialog* dialog);
 std::int16_t& paintColour();           // 8 at start
