@@ -35,25 +35,25 @@ enum class Adapter { Vga, Ega };
 class Graphics {
   public:
     // --- start-up ----------------------------------------------------------
-    static void setAdapter(Adapter adapter);  // the machine's card (default VGA)
+    static void setAdapter(Adapter adapter); // the machine's card (default VGA)
     static Adapter adapter();
-    static int registerDriver();              // the linked-in EGA/VGA driver; >= 0
-    static int registerFont(FontId font);     // the linked-in stroked fonts; >= 0
+    static int registerDriver();          // the linked-in EGA/VGA driver; >= 0
+    static int registerFont(FontId font); // the linked-in stroked fonts; >= 0
     static void detect(int& driver, int& mode);
     static void modeRange(int driver, int& low, int& high);
     // driver DetectDriver detects. On failure result() reports the error.
     static void init(int& driver, int& mode, const std::string& driverPath);
-    static int result();                      // last error; reading it resets it to GrOk
+    static int result(); // last error; reading it resets it to GrOk
     static const char* errorText(int code);
-    static int driver();                      // driver in use
+    static int driver(); // driver in use
     static bool isOpen();
-    static void close();                      // back to the text screen
+    static void close(); // back to the text screen
     static void clearDevice();
-    static int maxX();                        // 639
-    static int maxY();                        // 479 or 349
+    static int maxX(); // 639
+    static int maxY(); // 479 or 349
 
     // --- palette -----------------------------------------------------------
-    static void setPalette(int colour, int value);             // 6-bit EGA value
+    static void setPalette(int colour, int value); // 6-bit EGA value
     static int paletteEntry(int colour);
     static void setRgbPalette(int reg, int red, int green, int blue); // VGA DAC, 6-bit each
     // The colour a colour number shows right now, as 0xRRGGBB.
@@ -69,7 +69,7 @@ class Graphics {
     static int getPixel(int x, int y);
     static void line(int x1, int y1, int x2, int y2);
     static void rectangle(int left, int top, int right, int bottom);
-    static void bar(int left, int top, int right, int bottom);   // corners inclusive
+    static void bar(int left, int top, int right, int bottom); // corners inclusive
 
     // --- text --------------------------------------------------------------
     static void setTextStyle(int font, int direction, int size);

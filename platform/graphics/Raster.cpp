@@ -1,0 +1,67 @@
+#include "platform/graphics/Raster.h"
+
+#include <algorithm>
+
+void Raster::reset(int height) {
+    height_ = std::clamp(height, 1, maxHeight);
+    pixels_.fill(0);
+    pending_.clear();
+    shapeDepth_ = 0;
+    dirty_ = true;
+}
+
+void Raster::plot(int x, int y, int colour) {
+    if (!inside(x, y)) return;
+    const std::uint32_t offset = std::uint32_t(y * width + x);
+    if (!xor_) {
+        pixels_[offset] = std::uint8_t(colour & 15);
+    } else if (shapeDepth_ > 0) {
+        pending_.push_back(offset << 4 | std::uint32_t(colour & 15));
+        return;
+    } else {
+        pixels_[offset] ^= std::uint8_t(colour & 15);
+    }
+    dirty_ = true;
+}
+
+void Raster::endShape() {
+    if (shapeDepth_ == 0 || --shapeDepth_ > 0) return;
+    // A shape has one colour, so equal offsets are equal entries.
+    std::sort(pending_.begin(), pending_.end());
+    pending_.erase(std::unique(pending_.begin(), pending_.end()), pending_.end());
+    for (std::uint32_t entry : pending_)
+        pixels_[entry >> 4] ^= std::uint8_t(entry & 15);
+    if (!pending_.empty()) dirty_ = true;
+    pending_.clear();
+}
+
+void Raster::store(int x, int y, int colour) {
+    if (!inside(x, y)) return;
+    pixels_[std::size_t(y * width + x)] = std::uint8_t(colour & 15);
+    dirty_ = true;
+}
+
+void Raster::fill(int left, int top, int right, int bottom, int colour) {
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, width - 1);
+    bottom = std::min(bottom, height_ - 1);
+    if (left > right || top > bottom) return;
+    for (int y = top; y <= bottom; ++y) {
+        auto row = pixels_.begin() + std::ptrdiff_t(y * width);
+        std::fill(row + left, row + right + 1, std::uint8_t(colour & 15));
+    }
+    dirty_ = true;
+}
+
+int Raster::at(int x, int y) const {
+    return inside(x, y) ? pixels_[std::size_t(y * width + x)] : 0;
+}
+
+bool Raster::takeDirty() {
+    const bool was = dirty_;
+    dirty_ = false;
+    return was;
+}

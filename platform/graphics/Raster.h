@@ -1,0 +1,45 @@
+#pragma once
+// The screen memory: 640 columns of colour numbers by 200, 350 or 480 lines,
+// and the write mode every plotted pixel obeys. Nothing outside the screen is
+// ever written.
+//
+// A shape (a line, an outline, a text) is drawn between beginShape() and
+// endShape(): in exclusive-or mode each of its pixels is flipped once even
+// where its strokes cross, so drawing the same shape twice restores the
+// screen exactly.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class Raster {
+  public:
+    static constexpr int width = 640;
+    static constexpr int maxHeight = 480;
+
+    void reset(int height); // the given number of lines, all colour 0
+    int height() const { return height_; }
+    bool inside(int x, int y) const { return x >= 0 && x < width && y >= 0 && y < height_; }
+
+    void setWriteMode(int mode) { xor_ = mode == 1; }
+    int writeMode() const { return xor_ ? 1 : 0; }
+
+    void beginShape() { ++shapeDepth_; }
+    void endShape();
+    void plot(int x, int y, int colour);                             // obeys the write mode
+    void store(int x, int y, int colour);                            // plain copy, clipped
+    void fill(int left, int top, int right, int bottom, int colour); // copy, inclusive
+    int at(int x, int y) const;                                      // 0 outside the screen
+
+    const std::uint8_t* data() const { return pixels_.data(); }
+    void markDirty() { dirty_ = true; }
+    bool takeDirty();
+
+  private:
+    std::array<std::uint8_t, width * maxHeight> pixels_{};
+    int height_ = maxHeight;
+    bool xor_ = false;
+    bool dirty_ = false;
+    int shapeDepth_ = 0;
+    std::vector<std::uint32_t> pending_; // packed (offset << 4 | colour) while a XOR shape is open
+};
