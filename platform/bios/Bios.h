@@ -9,16 +9,20 @@
 #include <vector>
 
 struct Tone {
-    int frequency;    // Hz; 0 is silence
+    int frequency; // Hz; 0 is silence
     int milliseconds;
 };
 
 class Bios {
   public:
     // --- keyboard (interrupt 16h) ----------------------------------------
-    static bool keyWaiting();            // pumps the host, then tests the buffer
-    static std::uint16_t readKey();      // waits (pumping the host) for a key
-    static void pushKey(std::uint16_t code); // host side: a key arrived
+    static bool keyWaiting();       // pumps the host, then tests the buffer
+    static std::uint16_t readKey(); // waits (pumping the host) for a key
+    // Host side: a key arrived. Like the BIOS, a full buffer (15 keys) drops it.
+    static void pushKey(std::uint16_t code);
+    // Host side: keys in the buffer now, without pumping the host.
+    static int keysBuffered();
+    static constexpr int keyCapacity = 15;
     static void clearKeys();
 
     // --- time of day (interrupt 1Ah, function 0) -------------------------

@@ -1,0 +1,213 @@
+#include "platform/host/Host.h"
+
+#include "platform/bios/Clock.h"
+#include "platform/bios/PlatformHooks.h"
+#include "platform/dos/Dos.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/host/HostInput.h"
+#include "platform/host/HostSound.h"
+#include "platform/host/HostWindow.h"
+#include "platform/host/ImageCodec.h"
+#include "platform/host/ScriptRunner.h"
+#include "platform/mouse/MouseDevice.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+constexpr double msPerTick = 1000.0 / 18.2065;
+constexpr std::uint32_t scriptStartTicks = 0x00010000;
+
+struct HostState {
+    bool installed = false;
+    bool scripted = false;
+    bool video = false;
+    bool windowFailed = false;
+    // A real run with TOVANDEL_CLOCK: the virtual clock follows real time.
+    bool followRealTime = false;
+    std::uint64_t clockStartMs = 0;
+    std::uint64_t ticksAdvanced = 0;
+};
+
+HostState& state() {
+    static HostState s;
+    return s;
+}
+
+const char* setting(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+void followWindow() {
+    HostState& s = state();
+    if (s.windowFailed || HostWindow::follow()) return;
+    s.windowFailed = true;
+    if (s.scripted) return; // the screen lives on without a window
+    std::fprintf(stderr, "Tovandel: cannot open a window: %s\n", SDL_GetError());
+    Graphics::close();
+    Dos::exit(1);
+}
+
+void followRealTime() {
+    HostState& s = state();
+    if (!s.followRealTime) return;
+    auto due = static_cast<std::uint64_t>((SDL_GetTicks64() - s.clockStartMs) / msPerTick);
+    if (due > s.ticksAdvanced) {
+        Clock::advance(static_cast<std::uint32_t>(due - s.ticksAdvanced));
+        s.ticksAdvanced = due;
+    }
+}
+
+void pump() {
+    followWindow();
+    if (state().scripted) ScriptRunner::step();
+    followRealTime();
+    HostInput::pollEvents();
+    HostWindow::presentIfDue();
+}
+
+int msUntilNextTick() {
+    double now = static_cast<double>(SDL_GetTicks64());
+    double next = (std::floor(now / msPerTick) + 1) * msPerTick;
+    return std::max(1, static_cast<int>(std::ceil(next - now)));
+}
+
+// The time slice: wait for the next event or clock tick, whichever comes
+// first, so that an idle desk takes no processor time. Scripted runs never
+// wait: their clock moves only with the script.
+void wait() {
+    HostWindow::presentIfDue();
+    HostInput::passEnded();
+    if (state().scripted) {
+        ScriptRunner::passEnded();
+        return;
+    }
+    if (HostInput::pending() || !state().video) return;
+    int timeout = msUntilNextTick();
+    int frame = HostWindow::msUntilPresent();
+    if (frame >= 0) timeout = std::min(timeout, std::max(frame, 1));
+    SDL_WaitEventTimeout(nullptr, timeout);
+    HostWindow::presentIfDue();
+}
+
+void tones(const Tone* list, int count) {
+    HostSound::play(list, count);
+}
+
+void readAdapter() {
+    const char* adapter = setting("TOVANDEL_ADAPTER");
+    if (!adapter) return;
+    std::string a(adapter);
+    for (char& c : a)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (a == "EGA")
+        Graphics::setAdapter(Adapter::Ega);
+    else if (a == "VGA")
+        Graphics::setAdapter(Adapter::Vga);
+    else
+        std::fprintf(stderr, "Tovandel: TOVANDEL_ADAPTER must be EGA or VGA, not %s\n", adapter);
+}
+
+// TOVANDEL_CLOCK=SECONDS: the calendar time at start. False when malformed.
+bool readClock(bool& given, std::int64_t& seconds) {
+    const char* text = setting("TOVANDEL_CLOCK");
+    given = text != nullptr;
+    if (!given) return true;
+    const char* end = text + std::char_traits<char>::length(text);
+    auto [ptr, ec] = std::from_chars(text, end, seconds);
+    return ec == std::errc() && ptr == end && seconds >= 0;
+}
+
+void setUpClock() {
+    HostState& s = state();
+    bool given = false;
+    std::int64_t seconds = 0;
+    if (!readClock(given, seconds)) {
+        std::fprintf(stderr, "Tovandel: TOVANDEL_CLOCK must be a number of seconds\n");
+        if (s.scripted) Dos::exit(3);
+        given = false;
+    }
+    if (s.scripted) {
+        Clock::useVirtual(scriptStartTicks, given ? seconds : Clock::calendarSeconds());
+    } else if (given) {
+        Clock::useVirtual(Clock::ticks(), seconds);
+        s.followRealTime = true;
+        s.clockStartMs = SDL_GetTicks64();
+    }
+}
+
+void startVideo() {
+    HostState& s = state();
+    if (s.scripted) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    s.video = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (!s.video) {
+        std::fprintf(stderr, "Tovandel: no display: %s\n", SDL_GetError());
+        if (s.scripted) Dos::exit(3);
+    }
+    MouseDevice::setInstalled(s.video);
+}
+} // namespace
+
+void Host::install() {
+    HostState& s = state();
+    if (s.installed) return;
+    s.installed = true;
+    std::error_code error;
+    std::string startDirectory = std::filesystem::current_path(error).string();
+    const char* script = setting("TOVANDEL_SCRIPT");
+    s.scripted = script != nullptr;
+    HostSound::setLogging(s.scripted);
+    readAdapter();
+    startVideo();
+    setUpClock();
+    if (s.scripted) ScriptRunner::load(script, startDirectory);
+    PlatformHooks::setPump(pump);
+    PlatformHooks::setWait(wait);
+    PlatformHooks::setTones(tones);
+}
+
+const std::vector<std::string>& Host::arguments() {
+    static const std::vector<std::string> args = [] {
+        std::vector<std::string> out;
+        std::ifstream in("/proc/self/cmdline", std::ios::binary);
+        std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::size_t start = 0;
+        while (start < all.size()) {
+            std::size_t end = all.find('\0', start);
+            if (end == std::string::npos) end = all.size();
+            out.push_back(all.substr(start, end - start));
+            start = end + 1;
+        }
+        return out;
+    }();
+    return args;
+}
+
+bool Host::scripted() {
+    return state().scripted;
+}
+
+bool Host::saveScreenshot(const std::string& hostPath) {
+    if (!Graphics::isOpen()) return false;
+    RgbImage image;
+    image.width = Graphics::width();
+    image.height = Graphics::height();
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+    std::uint32_t colours[16];
+    for (int c = 0; c < 16; ++c)
+        colours[c] = Graphics::rgbOf(c);
+    const std::uint8_t* pixels = Graphics::pixels();
+    for (std::size_t i = 0; i < image.pixels.size(); ++i)
+        image.pixels[i] = colours[pixels[i] & 15];
+    return ImageCodec::savePng(hostPath, image);
+}

@@ -1,0 +1,162 @@
+#include "platform/host/HostInput.h"
+
+#include "platform/bios/Bios.h"
+#include "platform/dos/Dos.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/host/HostWindow.h"
+#include "platform/host/KeyTable.h"
+#include "platform/mouse/MouseDevice.h"
+
+#include <algorithm>
+#include <deque>
+
+namespace {
+struct MouseChange {
+    std::int16_t x, y, buttons;
+    bool motion; // a pure move; consecutive moves may be merged
+};
+
+struct InputState {
+    std::deque<std::uint16_t> keys;
+    std::deque<MouseChange> mouse;
+    std::int16_t buttons = 0;
+    std::int16_t x = 0, y = 0;
+    long passes = 0;
+    long lastDelivery = -1;
+    long lastMouse = -1;
+};
+
+InputState& state() {
+    static InputState s;
+    return s;
+}
+
+std::int16_t screenX(int windowX) {
+    return static_cast<std::int16_t>(std::clamp(windowX / HostWindow::scale(), 0, 639));
+}
+
+std::int16_t screenY(int windowY) {
+    int maxY = Graphics::isOpen() ? Graphics::maxY() : 479;
+    return static_cast<std::int16_t>(std::clamp(windowY / HostWindow::scale(), 0, maxY));
+}
+
+void queueMouse(int windowX, int windowY, bool motion) {
+    InputState& s = state();
+    s.x = screenX(windowX);
+    s.y = screenY(windowY);
+    MouseChange change{s.x, s.y, s.buttons, motion};
+    if (motion && !s.mouse.empty() && s.mouse.back().motion)
+        s.mouse.back() = change;
+    else
+        s.mouse.push_back(change);
+}
+
+std::int16_t buttonBit(std::uint8_t button) {
+    switch (button) {
+    case SDL_BUTTON_LEFT:
+        return 1;
+    case SDL_BUTTON_RIGHT:
+        return 2;
+    case SDL_BUTTON_MIDDLE:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+void onKey(const SDL_KeyboardEvent& key) {
+    std::uint16_t code = KeyTable::code(key.keysym.sym, key.keysym.mod);
+    if (code != 0) state().keys.push_back(code);
+}
+
+void onButton(const SDL_MouseButtonEvent& button, bool down) {
+    InputState& s = state();
+    std::int16_t bit = buttonBit(button.button);
+    if (bit == 0) return;
+    s.buttons = static_cast<std::int16_t>(down ? s.buttons | bit : s.buttons & ~bit);
+    queueMouse(button.x, button.y, false);
+}
+
+void onWindow(const SDL_WindowEvent& window) {
+    switch (window.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        Graphics::close();
+        HostWindow::close();
+        Dos::exit(0);
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED:
+        HostWindow::invalidate();
+        break;
+    default:
+        break;
+    }
+}
+
+void feed() {
+    InputState& s = state();
+    while (!s.keys.empty() && Bios::keysBuffered() < Bios::keyCapacity) {
+        Bios::pushKey(s.keys.front());
+        s.keys.pop_front();
+        s.lastDelivery = s.passes;
+    }
+    if (!s.mouse.empty() && s.passes > s.lastMouse) {
+        const MouseChange& m = s.mouse.front();
+        MouseDevice::setState(m.x, m.y, m.buttons);
+        s.mouse.pop_front();
+        s.lastMouse = s.lastDelivery = s.passes;
+    }
+}
+} // namespace
+
+void HostInput::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        Graphics::close();
+        HostWindow::close();
+        Dos::exit(0);
+    case SDL_WINDOWEVENT:
+        onWindow(event.window);
+        break;
+    case SDL_KEYDOWN:
+        onKey(event.key);
+        break;
+    case SDL_MOUSEMOTION:
+        queueMouse(event.motion.x, event.motion.y, true);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        onButton(event.button, true);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        onButton(event.button, false);
+        break;
+    default:
+        break;
+    }
+}
+
+void HostInput::pollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        handle(event);
+    feed();
+}
+
+void HostInput::passEnded() {
+    ++state().passes;
+}
+
+long HostInput::passes() {
+    return state().passes;
+}
+
+long HostInput::lastDelivery() {
+    return state().lastDelivery;
+}
+
+bool HostInput::drained() {
+    return !pending() && Bios::keysBuffered() == 0;
+}
+
+bool HostInput::pending() {
+    return !state().keys.empty() || !state().mouse.empty();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Turns host events (real ones, or those the scripted host pushes) into the
+// BIOS keyboard buffer and the mouse driver's state, and counts main-loop
+// passes. Keys wait in a queue of their own while the 15-key BIOS buffer is
+// full; mouse changes reach the driver one per main-loop pass, so that every
+// poll sees a press and its release.
+
+#include <SDL.h>
+
+#include <cstdint>
+
+class HostInput {
+  public:
+    // Handles one event. Closing the window ends the program (status 0).
+    static void handle(const SDL_Event& event);
+    // Drains the host's event queue and feeds the BIOS and the mouse driver.
+    static void pollEvents();
+    // A main-loop pass has ended (the time-slice hook was called).
+    static void passEnded();
+    static long passes();
+    // The pass count when input last reached the BIOS or the mouse driver.
+    static long lastDelivery();
+    // No key and no mouse change is waiting anywhere, the BIOS buffer included.
+    static bool drained();
+    // True while keys or mouse changes wait for the program.
+    static bool pending();
+};
