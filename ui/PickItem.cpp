@@ -1,0 +1,11 @@
+#include "ui/PickItem.h"
+
+#include "core/DeskState.h"
+
+PickItem::PickItem(int x, int y, const std::string& text, int maxChars)
+    : ToggleItem(x, y, text, maxChars) {}
+
+int PickItem::mouseButton(int down, int, int) {
+    flipSelection();
+    return down ? 0 : CmdPick;
+}
