@@ -46,12 +46,15 @@ void StrokeFont::draw(Raster& raster, const TextFrame& frame, const std::string&
 
 void StrokeFont::drawGlyph(Raster& raster, const TextFrame& frame, int penUnits,
                            const StrokeGlyph& g, int colour) const {
+    // Each glyph starts at the rounded running total, the advance callers get
+    // from width(); its points are rounded from its own start.
+    const int penPixels = scaled(penUnits);
     LinePen pen; // glyphs are always solid one-pixel lines
     bool strokeOpen = false;
     int lastX = 0, lastY = 0;
     for (int i = 0; i < g.count; ++i) {
         const StrokePoint& p = data_.points[g.first + i];
-        const int u = scaled(penUnits + p.x - g.left), v = scaled(p.y - data_.lineTop);
+        const int u = penPixels + scaled(p.x - g.left), v = scaled(p.y - data_.lineTop);
         const int x = frame.screenX(u, v), y = frame.screenY(u, v);
         if (strokeOpen)
             pen.draw(raster, lastX, lastY, x, y, colour);
