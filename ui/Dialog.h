@@ -21,23 +21,23 @@ class Dialog {
     Dialog& operator=(const Dialog&) = delete;
 
     virtual int open(int x, int y, int width, int height, int fillColour, int fillStyle,
-                     int titleHeight, const std::string& title);   // 0
-    virtual void buildControls();                                   // 1
-    virtual void draw();                                            // 2
-    virtual void drawControls();                                    // 3
-    virtual void rebuild();                                         // 4
-    virtual void dragFinished();                                    // 5
-    virtual void addControl(View* view);                            // 6
-    virtual void focusControl(int index);                           // 7
-    virtual void removeControls();                                  // 8
-    virtual void mouseButton(int px, int py, int down);             // 9
-    virtual void mouseMove(int px, int py);                         // 10
-    virtual View* controlAt(int px, int py);                        // 11
-    virtual void key(std::uint16_t code);                           // 12
-    virtual View* focused();                                        // 13
-    virtual void command(int code);                                 // 14
-    virtual void close();                                           // 15
-    virtual ~Dialog();                                              // 16
+                     int titleHeight, const std::string& title); // 0
+    virtual void buildControls();                                // 1
+    virtual void draw();                                         // 2
+    virtual void drawControls();                                 // 3
+    virtual void rebuild();                                      // 4
+    virtual void dragFinished();                                 // 5
+    virtual void addControl(View* view);                         // 6
+    virtual void focusControl(int index);                        // 7
+    virtual void removeControls();                               // 8
+    virtual void mouseButton(int px, int py, int down);          // 9
+    virtual void mouseMove(int px, int py);                      // 10
+    virtual View* controlAt(int px, int py);                     // 11
+    virtual void key(std::uint16_t code);                        // 12
+    virtual View* focused();                                     // 13
+    virtual void command(int code);                              // 14
+    virtual void close();                                        // 15
+    virtual ~Dialog();                                           // 16
 
     View* focusNext(std::uint16_t code, int n);
     View* focusPrevious(std::uint16_t code, int n);
@@ -77,4 +77,9 @@ class Dialog {
     int dragging_ = 0;
     DisplayList controls_;
     WindowFrame* frame_ = nullptr;
+
+  private:
+    int extendedKey(std::uint16_t code);
+    bool seekFocused();
+    View* moveFocus(std::uint16_t code, int n, bool forward);
 };

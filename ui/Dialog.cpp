@@ -1,0 +1,345 @@
+#include "ui/Dialog.h"
+
+#include <algorithm>
+
+#include "core/DeskState.h"
+#include "platform/graphics/Graphics.h"
+#include "ui/ImageMemory.h"
+#include "ui/View.h"
+#include "ui/WindowFrame.h"
+
+namespace {
+constexpr int titleBarColour = 4;
+constexpr int titleTextColour = 63;
+
+constexpr int charOf(std::uint16_t code) {
+    return code & 0xFF;
+}
+constexpr int scanOf(std::uint16_t code) {
+    return code >> 8;
+}
+
+constexpr int keyTab = 9;
+constexpr int keyEnter = 13;
+constexpr int keyEsc = 27;
+constexpr int scanShiftTab = 15;
+constexpr int scanPageUp = 73;
+constexpr int scanPageDown = 81;
+constexpr int scanLastAltLetter = 50;
+
+void showFocusOf(View* view, int on) {
+    if (view) view->showFocus(on);
+}
+} // namespace
+
+Dialog::~Dialog() {
+    delete frame_;
+    // Whoever destroys a closed window early must not leave it queued for a
+    // second destruction.
+    auto& closed = pendingDeletion();
+    closed.erase(std::remove(closed.begin(), closed.end(), this), closed.end());
+}
+
+int Dialog::open(int x, int y, int width, int height, int fillColour, int fillStyle,
+                 int titleHeight, const std::string& title) {
+    frame_ = new WindowFrame(x, y, width, height, fillColour, fillStyle, titleHeight, title,
+                             titleBarColour, titleTextColour);
+    x_ = x;
+    y_ = y;
+    width_ = width;
+    height_ = height;
+    fillColour_ = fillColour;
+    fillStyle_ = fillStyle;
+    titleHeight_ = titleHeight;
+    previous_ = topWindow();
+    topWindow() = this;
+    if (previous_) {
+        showFocusOf(previous_->focused(), 0);
+        if (!saveBackground()) {
+            close();
+            return 0;
+        }
+    }
+    buttonHeld_ = 0;
+    dragging_ = 0;
+    return 1;
+}
+
+void Dialog::buildControls() {}
+
+void Dialog::draw() {
+    if (frame_) frame_->draw();
+    drawControls();
+}
+
+void Dialog::drawControls() {
+    controls_.goFirst();
+    for (std::int32_t i = 0; i < controls_.count(); ++i) {
+        controls_.currentItem()->draw();
+        controls_.goNext();
+    }
+}
+
+void Dialog::rebuild() {
+    removeControls();
+    buildControls();
+    Graphics::setFillStyle(SolidFill, fillColour_);
+    Graphics::bar(x_ + 5, y_ + titleHeight_ + 8, x_ + width_ - 5, y_ + height_ - 5);
+    drawControls();
+}
+
+void Dialog::dragFinished() {}
+
+// The list inserts after its cursor, which walks and searches move about, so
+// the cursor goes to the end first: controls keep the order they were added.
+void Dialog::addControl(View* view) {
+    controls_.goLast();
+    controls_.add(view);
+}
+
+void Dialog::focusControl(int index) {
+    if (controls_.count() == 0) return;
+    controls_.goFirst();
+    for (int i = 0; i < index; ++i)
+        controls_.goNext();
+    focused_ = controls_.currentItem();
+    focused_->showFocus(1);
+}
+
+void Dialog::removeControls() {
+    controls_.goFirst();
+    while (controls_.count() > 0)
+        controls_.removeCurrent();
+    focused_ = nullptr;
+}
+
+View* Dialog::controlAt(int px, int py) {
+    controls_.goLast();
+    for (std::int32_t i = 0; i < controls_.count(); ++i) {
+        View* view = controls_.currentItem();
+        if (view->contains(px, py)) return view;
+        controls_.goPrevious();
+    }
+    return nullptr;
+}
+
+View* Dialog::focused() {
+    return focused_;
+}
+
+void Dialog::command(int) {}
+
+void Dialog::close() {
+    removeControls();
+    if (upperSaved_ && lowerSaved_) {
+        Graphics::putImage(x_, y_, savedUpper_.data(), CopyPut);
+        Graphics::putImage(x_, y_ + height_ / 2 + 1, savedLower_.data(), CopyPut);
+    }
+    ImageMemory::release(savedUpper_);
+    ImageMemory::release(savedLower_);
+    upperSaved_ = lowerSaved_ = false;
+    delete frame_;
+    frame_ = nullptr;
+    deferDeletion(this);
+    if (topWindow() == this) {
+        topWindow() = previous_;
+    } else {
+        // Closed from below the top: the windows above must not lose their
+        // way down the stack.
+        for (Dialog* w = topWindow(); w; w = w->previous_) {
+            if (w->previous_ == this) {
+                w->previous_ = previous_;
+                break;
+            }
+        }
+    }
+    if (topWindow()) showFocusOf(topWindow()->focused(), 1);
+}
+
+int Dialog::saveBackground() {
+    const int half = height_ / 2;
+    const int upperTop = y_, upperBottom = y_ + half;
+    const int lowerTop = y_ + half + 1, lowerBottom = y_ + height_;
+    upperSaved_ = ImageMemory::obtain(savedUpper_,
+                                      Graphics::imageSize(x_, upperTop, x_ + width_, upperBottom));
+    if (!upperSaved_) return 0;
+    lowerSaved_ = ImageMemory::obtain(savedLower_,
+                                      Graphics::imageSize(x_, lowerTop, x_ + width_, lowerBottom));
+    if (!lowerSaved_) return 0;
+    Graphics::getImage(x_, upperTop, x_ + width_, upperBottom, savedUpper_.data());
+    Graphics::getImage(x_, lowerTop, x_ + width_, lowerBottom, savedLower_.data());
+    return 1;
+}
+
+// --- input routing ---------------------------------------------------------
+
+// A press goes to the control under the pointer, which takes the focus; the
+// release over that same control is its click, a release anywhere else
+// cancels the press through mouseLeft.
+void Dialog::mouseButton(int px, int py, int down) {
+    View* c = controlAt(px, py);
+    if (c == nullptr || (down == 0 && c != focused_)) {
+        if (buttonHeld_ && focused_) {
+            if (dragging_) {
+                endDrag();
+            } else {
+                focused_->mouseLeft();
+                focused_->showFocus(1);
+            }
+        }
+        buttonHeld_ = 0;
+        return;
+    }
+    if (down) {
+        buttonHeld_ = 1;
+        if (dragging_) return;
+        pressX_ = px;
+        pressY_ = py;
+        if (c != focused_) {
+            showFocusOf(focused_, 0);
+            focused_ = c;
+        }
+        const int cmd = focused_->mouseButton(1, px, py);
+        focused_->showFocus(1);
+        if (cmd) command(cmd);
+        return;
+    }
+    int cmd = 0;
+    if (buttonHeld_) {
+        if (dragging_) {
+            endDrag();
+        } else {
+            cmd = focused_->mouseButton(0, px, py);
+            // A disk error reported during the click has put a message box on
+            // top; the focus mark would be drawn over it.
+            if (deskState().criticalError == 0)
+                focused_->showFocus(1);
+            else
+                deskState().criticalError = 0;
+        }
+    }
+    if (cmd) command(cmd);
+    buttonHeld_ = 0;
+}
+
+void Dialog::mouseMove(int px, int py) {
+    if (!buttonHeld_ || focused_ == nullptr) return;
+    dragging_ = focused_->drag(pressX_, pressY_, px, py);
+    pressX_ = px;
+    pressY_ = py;
+}
+
+void Dialog::key(std::uint16_t code) {
+    int cmd = 0;
+    switch (charOf(code)) {
+    case 0:
+        cmd = extendedKey(code);
+        break;
+    case keyTab:
+    case keyEnter:
+        if (focused_ == nullptr) break;
+        cmd = focused_->key(code);
+        clickFocused();
+        // The click may have closed the dialog: then nothing is left to act on.
+        if (focused_ == nullptr) cmd = 0;
+        break;
+    case keyEsc:
+        cmd = CmdClose;
+        break;
+    default:
+        if (focused_) focused_->key(code);
+        break;
+    }
+    if (cmd) command(cmd);
+}
+
+int Dialog::extendedKey(std::uint16_t code) {
+    const int scan = scanOf(code);
+    if (scan == scanPageUp) return CmdPageUp;
+    if (scan == scanPageDown) return CmdPageDown;
+    if (focused_ == nullptr) return 0;
+    if (scan == scanShiftTab || scan > scanLastAltLetter) return focused_->key(code);
+    hotKeySearch(code);
+    return 0;
+}
+
+// Each control from the focused one on is asked whether the key is its hot
+// key, the focus mark moving along; the first that answers is clicked. When
+// none answers the focus is back where it started.
+void Dialog::hotKeySearch(std::uint16_t code) {
+    View* start = focused_;
+    if (start == nullptr) return;
+    for (;;) {
+        if (focused_->key(code) == 1) {
+            clickFocused();
+            return;
+        }
+        if (focusNext(0, 1) == start) return;
+    }
+}
+
+// A press and release at the focused control's corner, read afresh for each
+// half because the press may move the control.
+void Dialog::clickFocused() {
+    if (focused_ == nullptr) return;
+    mouseButton(focused_->x(), focused_->y(), 1);
+    if (focused_ == nullptr) return;
+    mouseButton(focused_->x(), focused_->y(), 0);
+}
+
+void Dialog::endDrag() {
+    focused_->mouseLeft();
+    focused_->showFocus(0);
+    draw();
+    focused_->showFocus(1);
+    dragFinished();
+    dragging_ = 0;
+}
+
+// --- focus -------------------------------------------------------------------
+
+// Puts the list cursor on the focused control; false when it is not there.
+bool Dialog::seekFocused() {
+    controls_.goFirst();
+    for (std::int32_t i = 0; i < controls_.count(); ++i) {
+        if (controls_.currentItem() == focused_) return true;
+        controls_.goNext();
+    }
+    return false;
+}
+
+View* Dialog::moveFocus(std::uint16_t code, int n, bool forward) {
+    if (controls_.count() == 0) return focused_;
+    if (seekFocused()) showFocusOf(focused_, 0);
+    for (int i = 0; i < n; ++i) {
+        if (forward)
+            controls_.goNext();
+        else
+            controls_.goPrevious();
+    }
+    focused_ = controls_.currentItem();
+    focused_->key(code);
+    focused_->showFocus(1);
+    return focused_;
+}
+
+View* Dialog::focusNext(std::uint16_t code, int n) {
+    return moveFocus(code, n, true);
+}
+
+View* Dialog::focusPrevious(std::uint16_t code, int n) {
+    return moveFocus(code, n, false);
+}
+
+int Dialog::focusedIndex() {
+    controls_.goFirst();
+    for (std::int32_t i = 0; i < controls_.count(); ++i) {
+        if (controls_.currentItem() == focused_) return static_cast<int>(i);
+        controls_.goNext();
+    }
+    return -1;
+}
+
+int Dialog::lastIndex() {
+    return static_cast<int>(controls_.count()) - 1;
+}

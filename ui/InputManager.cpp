@@ -1,0 +1,178 @@
+#include "ui/InputManager.h"
+
+#include "core/DeskState.h"
+#include "platform/bios/Bios.h"
+#include "platform/bios/Clock.h"
+#include "platform/graphics/Graphics.h"
+#include "ui/Dialog.h"
+#include "ui/View.h"
+
+namespace {
+constexpr std::int32_t ticksPerStep = 4;
+constexpr int firstStep = 22;
+constexpr int horizontalExtra = 4;
+
+void showFocusOfTop(int on) {
+    Dialog* top = topWindow();
+    if (top && top->focused()) top->focused()->showFocus(on);
+}
+} // namespace
+
+InputManager::InputManager() {
+    reset();
+    lastActivity_ = readTicks();
+    lastBlankStep_ = lastActivity_;
+    blanking_ = 0;
+}
+
+std::int32_t InputManager::readTicks() {
+    bool midnight = false;
+    const std::uint32_t now = Bios::ticks(&midnight);
+    // Reading the count clears the BIOS's note that midnight passed; putting
+    // it back lets the system still advance the date.
+    if (midnight) Bios::setMidnightFlag(1);
+    return static_cast<std::int32_t>(now);
+}
+
+void InputManager::resetIdle() {
+    lastActivity_ = readTicks();
+}
+
+// The count starts again from 0 at midnight, so a negative difference means
+// one wrap of the whole day's count.
+int InputManager::idleExpired() {
+    std::int32_t elapsed = readTicks() - lastActivity_;
+    if (elapsed < 0) elapsed += static_cast<std::int32_t>(Clock::ticksPerDay);
+    return elapsed > blankDelay() ? 1 : 0;
+}
+
+// A click without movement reaches the window but is no activity; movement
+// without a button is activity but reaches no window. While blanked, buttons
+// are ignored and only movement wakes the screen.
+int InputManager::pollMouse() {
+    mouse_ = read();
+    Dialog* top = topWindow();
+    if (!blanking_ && top) {
+        const int down = mouse_.buttons > 0 ? 1 : 0;
+        const bool moved = mouse_.x != lastX_ || mouse_.y != lastY_;
+        if (down != lastButton_) {
+            lastButton_ = down;
+            showCursor(0);
+            top->mouseButton(mouse_.x, mouse_.y, down);
+            showCursor(1);
+        } else if (down && moved) {
+            showCursor(0);
+            top->mouseMove(mouse_.x, mouse_.y);
+            showCursor(1);
+        }
+    }
+    if (mouse_.x == lastX_ && mouse_.y == lastY_) return 0;
+    lastX_ = mouse_.x;
+    lastY_ = mouse_.y;
+    if (blanking_)
+        wakeUp();
+    else
+        resetIdle();
+    return 1;
+}
+
+int InputManager::pollKeyboard() {
+    destroyClosedWindows();
+    if (!Bios::keyWaiting()) return 0;
+    if (blanking_) {
+        wakeUp();
+        Bios::readKey(); // the key only wakes the screen
+    } else {
+        const std::uint16_t code = Bios::readKey();
+        if (Dialog* top = topWindow()) {
+            showCursor(0);
+            top->key(code);
+            showCursor(1);
+        }
+        resetIdle();
+    }
+    return 1;
+}
+
+// Closed windows wait here until their own handlers have returned.
+void InputManager::destroyClosedWindows() {
+    std::vector<Dialog*> closed;
+    closed.swap(pendingDeletion());
+    for (Dialog* dialog : closed)
+        delete dialog;
+}
+
+void InputManager::blankTick() {
+    const std::int32_t now = readTicks();
+    std::int32_t elapsed = now - lastBlankStep_;
+    if (elapsed < 0) elapsed = ticksPerStep;
+    if (elapsed < ticksPerStep) return;
+    blankStep();
+    lastBlankStep_ = now;
+}
+
+void InputManager::blankStep() {
+    if (!blanking_)
+        startBlanking();
+    else
+        drawNextRectangle();
+}
+
+void InputManager::startBlanking() {
+    blanking_ = 1;
+    showCursor(0);
+    showFocusOfTop(0);
+    Graphics::setFillStyle(SolidFill, 0);
+    Graphics::bar(0, 0, Graphics::maxX(), Graphics::maxY());
+    resetRectangle();
+    colour_ = 1;
+    phase_ = 1;
+    Graphics::setLineStyle(SolidLine, 0, NormalWidth);
+    Graphics::setWriteMode(XorPut);
+    windowChain_.clear();
+    for (Dialog* w = topWindow(); w; w = w->previousWindow())
+        windowChain_.push_back(w);
+}
+
+// One pass draws ever smaller rectangles until they meet in the middle; the
+// next pass draws the same ones again, which in exclusive-or erases them, and
+// then the colour moves on.
+void InputManager::drawNextRectangle() {
+    if (top_ < bottom_) {
+        Graphics::setColor(colour_);
+        Graphics::rectangle(left_, top_, right_, bottom_);
+        left_ += step_ + horizontalExtra;
+        top_ += step_;
+        right_ -= step_ + horizontalExtra;
+        bottom_ -= step_;
+        if (step_ > 0) --step_;
+        return;
+    }
+    if (phase_ == 1) {
+        phase_ = 2;
+    } else {
+        phase_ = 1;
+        colour_ = colour_ == 15 ? 1 : colour_ + 1;
+    }
+    resetRectangle();
+}
+
+void InputManager::resetRectangle() {
+    left_ = 0;
+    top_ = 0;
+    right_ = Graphics::maxX();
+    bottom_ = Graphics::maxY();
+    step_ = firstStep;
+}
+
+// The bottom-most window is drawn first, the top window last.
+void InputManager::wakeUp() {
+    Graphics::setWriteMode(CopyPut);
+    for (auto it = windowChain_.rbegin(); it != windowChain_.rend(); ++it)
+        (*it)->draw();
+    windowChain_.clear();
+    showFocusOfTop(1);
+    blanking_ = 0;
+    resetIdle();
+    showCursor(1);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The desk's one source of input: each pass of the main loop polls the
+// mouse and the keyboard once and hands what it finds straight to the window
+// on top. It also measures idle time, runs the screen blanker (shrinking
+// rectangles drawn and erased in exclusive-or) and destroys closed windows
+// at the next keyboard poll.
+
+#include <cstdint>
+#include <vector>
+
+#include "ui/MouseDriver.h"
+
+class Dialog;
+
+class InputManager : public MouseDriver {
+  public:
+    // Resets the mouse driver and starts the idle time now.
+    InputManager();
+
+    int pollMouse();    // 1 if the pointer moved
+    int pollKeyboard(); // 1 if a key was read
+    void resetIdle();
+    int idleExpired(); // 1 once the idle time exceeds blankDelay
+    void blankTick();  // blanks on the first call, then animates
+    std::int32_t readTicks();
+
+    int isBlanking() const { return blanking_; }
+
+  private:
+    void destroyClosedWindows();
+    void blankStep();
+    void startBlanking();
+    void drawNextRectangle();
+    void resetRectangle();
+    void wakeUp();
+
+    MouseState mouse_;
+    std::int32_t lastActivity_ = 0;
+    std::int32_t lastBlankStep_ = 0;
+    // Every window open when blanking began, top first; all are redrawn on
+    // wake-up, however many there are.
+    std::vector<Dialog*> windowChain_;
+    int blanking_ = 0;
+    int step_ = 22;
+    int left_ = 0, right_ = 0, top_ = 0, bottom_ = 0;
+    int colour_ = 1;
+    int phase_ = 1;
+    // What the previous poll saw.
+    int lastButton_ = 0;
+    int lastX_ = 0, lastY_ = 0;
+};
