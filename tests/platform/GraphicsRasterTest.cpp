@@ -1,9 +1,9 @@
-#include "GraphicsTestScreen.h"
+#include "GraphicsFixture.h"
 
 #include <vector>
 
 namespace {
-class GraphicsRaster : public GraphicsScreenTest {};
+class GraphicsRaster : public GraphicsFixture {};
 
 struct BarCase {
     int left, top, right, bottom;                 // as passed

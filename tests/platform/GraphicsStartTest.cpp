@@ -1,7 +1,7 @@
-#include "GraphicsTestScreen.h"
+#include "GraphicsFixture.h"
 
 namespace {
-class GraphicsStart : public GraphicsScreenTest {
+class GraphicsStart : public GraphicsFixture {
   protected:
     void SetUp() override {}
     static std::uint32_t rgb(int r, int g, int b) {

@@ -1,4 +1,4 @@
-#include "GraphicsTestScreen.h"
+#include "GraphicsFixture.h"
 
 #include <cctype>
 #include <set>
@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace {
-class GraphicsText : public GraphicsScreenTest {
+class GraphicsText : public GraphicsFixture {
   protected:
     void SetUp() override {
         open();

@@ -13,7 +13,7 @@ struct InkBox {
     int height() const { return bottom - top + 1; }
 };
 
-class GraphicsScreenTest : public ::testing::Test {
+class GraphicsFixture : public ::testing::Test {
   protected:
     void open(Adapter adapter = Adapter::Vga, int driver = DetectDriver, int mode = 0) {
         Graphics::setAdapter(adapter);
