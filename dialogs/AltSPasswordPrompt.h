@@ -1,0 +1,10 @@
+#pragma once
+// Asks for the desk password before leaving the desk; on OK it sends the same key
+// again, so the desk checks the typed password and acts or asks anew.
+
+#include "dialogs/PasswordPrompt.h"
+
+class AltSPasswordPrompt : public PasswordPrompt {
+  protected:
+    void accepted() override;
+};

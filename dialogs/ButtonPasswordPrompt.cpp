@@ -1,0 +1,7 @@
+#include "dialogs/ButtonPasswordPrompt.h"
+
+#include "dialogs/PendingActivation.h"
+
+void ButtonPasswordPrompt::accepted() {
+    PendingActivation::repeat();
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Lets the user edit the command of a button marked Variables before it
+// starts; on OK the edited command goes into enteredText and the button is
+// activated again.
+
+#include "ui/PromptDialog.h"
+
+class CommandLinePrompt : public PromptDialog {
+  public:
+    CommandLinePrompt();
+    void command(int code) override;
+    // A press at the field's lower-right corner: the caret goes after the
+    // last character of the offered command.
+    void placeCaretAtEnd();
+};

@@ -1,0 +1,430 @@
+#include "dialogs/DeskWindow.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "core/DeskState.h"
+#include "desk/DeskButton.h"
+#include "desk/ImageButton.h"
+#include "desk/PageFile.h"
+#include "dialogs/AltHPasswordPrompt.h"
+#include "dialogs/AltSPasswordPrompt.h"
+#include "dialogs/ButtonPasswordPrompt.h"
+#include "dialogs/CommandLinePrompt.h"
+#include "dialogs/HelperDialog.h"
+#include "dialogs/InformationDialog.h"
+#include "platform/dos/Dos.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/pcx/Pcx.h"
+#include "ui/Beep.h"
+#include "ui/MessageBox.h"
+#include "ui/PasswordScramble.h"
+#include "ui/TitleBar.h"
+#include "ui/WindowFrame.h"
+
+namespace {
+constexpr int ScanShiftTab = 0x0F, ScanAltI = 0x17, ScanAltP = 0x19, ScanAltA = 0x1E,
+              ScanAltS = 0x1F, ScanAltH = 0x23, ScanUp = 0x48, ScanLeft = 0x4B, ScanRight = 0x4D,
+              ScanDown = 0x50, ScanCtrlLeft = 0x73, ScanCtrlRight = 0x74, ScanCtrlPgDn = 0x76,
+              ScanCtrlPgUp = 0x84;
+
+int gridX(int slot) {
+    return PageFile::gridX(slot);
+}
+int gridY(int slot) {
+    return PageFile::gridY(slot);
+}
+} // namespace
+
+DeskWindow::DeskWindow(int colour, int pattern, const std::string& title) {
+    level_ = deskState().currentLevel;
+    open(0, 0, Graphics::maxX(), Graphics::maxY(), colour, pattern, 50, title);
+    buildControls();
+    movingButton_ = nullptr;
+    Pcx::setDisplay(Graphics::maxY() > 350 ? 7 : 5);
+}
+
+DeskWindow::~DeskWindow() = default;
+
+bool DeskWindow::locked() const {
+    return !deskState().lockedMode.empty();
+}
+
+int DeskWindow::toolbarCount() const {
+    if (level_ == 0) return locked() ? 2 : 4;
+    return locked() ? 1 : 2;
+}
+
+int DeskWindow::open(int x, int y, int width, int height, int fillColour, int fillStyle,
+                     int titleHeight, const std::string& title) {
+    const DeskSettings& settings = deskSettings();
+    frame_ = new WindowFrame(x, y, width, height, fillColour, fillStyle, titleHeight, title,
+                             settings.barColor, settings.titleColor);
+    x_ = x;
+    y_ = y;
+    width_ = width;
+    height_ = height;
+    fillColour_ = fillColour;
+    fillStyle_ = fillStyle;
+    titleHeight_ = titleHeight;
+    previous_ = topWindow();
+    topWindow() = this;
+    if (previous_ && previous_->focused()) previous_->focused()->showFocus(0);
+    buttonHeld_ = 0;
+    dragging_ = 0;
+    return 1;
+}
+
+void DeskWindow::addToolbar() {
+    if (level_ == 0) {
+        addControl(new ImageButton(7, 7, "TB-1.TBI", CmdClose, ScanAltS));
+        if (locked()) {
+            addControl(new ImageButton(582, 7, "TB-2.TBI", CmdInformation, ScanAltI));
+            return;
+        }
+        addControl(new ImageButton(58, 7, "TB-2.TBI", CmdInformation, ScanAltI));
+        addControl(new ImageButton(531, 7, "TB-7.TBI", CmdPainter, ScanAltP));
+        addControl(new ImageButton(582, 7, "TB-3.TBI", CmdHelper, ScanAltH));
+        return;
+    }
+    addControl(new ImageButton(7, 7, "TB-8.TBI", CmdClose, ScanAltS));
+    if (!locked()) addControl(new ImageButton(582, 7, "TB-3.TBI", CmdHelper, ScanAltH));
+}
+
+void DeskWindow::buildControls() {
+    PageFile page;
+    page.read(deskState().levelPageFile[level_]);
+    addToolbar();
+    for (int i = 0; i <= page.lastIndex(); ++i) {
+        const ButtonEntry& e = page.entries()[i];
+        addControl(new DeskButton(e.x, e.y, e.title, e.password, e.key, e.path, e.program, e.icon,
+                                  e.isPage, e.waitAfter, e.askVariables, e.isBatchFile));
+    }
+}
+
+void DeskWindow::drawPicture() {
+    const std::string& file = deskSettings().pcxFile;
+    if (level_ != 0 || file.empty()) return;
+    PcxHeader header;
+    if (Pcx::readHeader(file, header) != PcxSuccess) return;
+    const int w = header.xMax - header.xMin;
+    const int h = header.yMax - header.yMin;
+    const int maxy = Graphics::maxY();
+    const int px = w >= 640 ? 0 : (640 - w) / 2;
+    const int py = maxy > h ? (maxy - h) / 2 : 0;
+    Pcx::display(file, px, py);
+}
+
+void DeskWindow::draw() {
+    const DeskSettings& settings = deskSettings();
+    if (deskState().deskChanged && level_ == 0) {
+        frame_->setTitle(deskState().levelTitle[0]);
+        frame_->setFill(fillStyle_, settings.backgroundColor);
+        fillColour_ = settings.backgroundColor;
+        frame_->setTitleBarColour(settings.barColor);
+        frame_->setTitleTextColour(settings.titleColor);
+    }
+    frame_->paintBackground();
+    drawPicture();
+    frame_->titleBar()->draw();
+    drawControls();
+}
+
+void DeskWindow::rebuild() {
+    removeControls();
+    buildControls();
+    Graphics::setFillStyle(fillStyle_, fillColour_);
+    Graphics::bar(3, 75, Graphics::maxX() - 3, Graphics::maxY() - 3);
+    drawControls();
+}
+
+void DeskWindow::dragFinished() {
+    saveDroppedPosition();
+}
+
+void DeskWindow::saveDroppedPosition() {
+    const std::string& file = deskState().levelPageFile[level_];
+    PageFile page;
+    page.read(file);
+    page.first();
+    for (int i = 0; i < focusedIndex() - toolbarCount(); ++i)
+        page.next();
+    if (focused_) page.setCurrentPosition(focused_->x(), focused_->y());
+    page.write(file);
+}
+
+void DeskWindow::arrangeIcons() {
+    const std::string& file = deskState().levelPageFile[level_];
+    PageFile page;
+    page.read(file);
+    const int entries = page.lastIndex() + 1;
+    const int count = std::min(lastIndex() + 1 - toolbarCount(), entries);
+    std::vector<ButtonEntry> ordered;
+    std::array<bool, 20> used{};
+    for (int slot = 0; slot < count; ++slot) {
+        int best = -1;
+        long bestDistance = 7000;
+        for (int i = 0; i < entries; ++i) {
+            if (used[i]) continue;
+            const ButtonEntry& e = page.entries()[i];
+            const long dx = static_cast<std::int16_t>(e.x - gridX(slot)) / 10;
+            const long dy = static_cast<std::int16_t>(e.y - gridY(slot)) / 10;
+            const long d = dx * dx + dy * dy;
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = i;
+            }
+        }
+        if (best < 0) break;
+        used[best] = true;
+        ordered.push_back(page.entries()[best]);
+        ordered.back().x = gridX(slot);
+        ordered.back().y = gridY(slot);
+    }
+    // A button too far from every slot (a hand-edited position) keeps its
+    // place at the end rather than being dropped from the page.
+    for (int i = 0; i < entries; ++i)
+        if (!used[i]) ordered.push_back(page.entries()[i]);
+    for (std::size_t i = 0; i < ordered.size(); ++i)
+        page.entries()[i] = ordered[i];
+    page.write(file);
+}
+
+// --- keys -------------------------------------------------------------------
+
+void DeskWindow::key(std::uint16_t code) {
+    if ((code & 0xFF) != 0)
+        keyCharacter(code);
+    else
+        keyExtended(code);
+}
+
+void DeskWindow::clickFocused() {
+    if (!focused_) return;
+    mouseButton(focused_->x(), focused_->y(), 1);
+    if (focused_) mouseButton(focused_->x(), focused_->y(), 0);
+}
+
+void DeskWindow::keyCharacter(std::uint16_t code) {
+    const int focus = focusedIndex(), last = lastIndex(), a = toolbarCount();
+    switch (code & 0xFF) {
+    case 13:
+        if (deskSettings().cursorMark != 1) return;
+        clickFocused();
+        movingButton_ = nullptr;
+        dragging_ = 0;
+        return;
+    case 9:
+        if (moving()) return;
+        if (focus < last)
+            focusNext(code, 1);
+        else
+            focusPrevious(code, last - a);
+        return;
+    case 32:
+        if (moving()) return;
+        if (focused_) focused_->showFocus(0);
+        focusControl(a);
+        return;
+    case 27:
+        if (!moving()) command(CmdClose);
+        return;
+    default:
+        if (!moving()) hotKeySearch(code);
+        return;
+    }
+}
+
+void DeskWindow::keyExtended(std::uint16_t code) {
+    const int scan = code >> 8;
+    const bool editable = !locked() && deskSettings().cursorMark == 1;
+    switch (scan) {
+    case ScanAltI:
+        if (!moving()) openInformation();
+        return;
+    case ScanAltP:
+        if (!locked() && !moving()) openPainter();
+        return;
+    case ScanAltA:
+        if (locked() || moving() || deskSettings().arrangeIconsOption != 1) return;
+        arrangeIcons();
+        removeControls();
+        buildControls();
+        draw();
+        focusControl(toolbarCount());
+        return;
+    case ScanAltS:
+        if (!moving() && level_ == 0) askMainPasswordThen(code);
+        return;
+    case ScanAltH:
+        if (!locked() && !moving()) askMainPasswordThen(code);
+        return;
+    case ScanCtrlLeft:
+        if (editable) keyboardMove(-1, 0);
+        return;
+    case ScanCtrlRight:
+        if (editable) keyboardMove(1, 0);
+        return;
+    case ScanCtrlPgDn:
+        if (editable) keyboardMove(0, 1);
+        return;
+    case ScanCtrlPgUp:
+        if (editable) keyboardMove(0, -1);
+        return;
+    default:
+        if (!moving()) keyFocusMove(scan, code);
+        return;
+    }
+}
+
+void DeskWindow::keyFocusMove(int scan, std::uint16_t code) {
+    const int focus = focusedIndex(), last = lastIndex(), a = toolbarCount();
+    switch (scan) {
+    case ScanShiftTab:
+        if (focus > a)
+            focusPrevious(code, 1);
+        else
+            focusNext(code, last - a);
+        return;
+    case ScanUp:
+        if (focus - 5 >= a) focusPrevious(code, 5);
+        return;
+    case ScanLeft:
+        if (focus > 1 && (focus - a) % 5 != 0) focusPrevious(code, 1);
+        return;
+    case ScanRight:
+        if (focus < last && (focus - a) % 5 != 4) focusNext(code, 1);
+        return;
+    case ScanDown:
+        if (focus + 5 <= last) focusNext(code, 5);
+        return;
+    default:
+        return;
+    }
+}
+
+void DeskWindow::hotKeySearch(std::uint16_t code) {
+    View* start = focused_;
+    if (!start) return;
+    do {
+        if (focused_->key(code) == 1) {
+            clickFocused();
+            return;
+        }
+        focusNext(0, 1);
+    } while (focused_ != start);
+}
+
+void DeskWindow::keyboardMove(int dx, int dy) {
+    if (!movingButton_) movingButton_ = focused_;
+    if (!movingButton_) return;
+    const int x = movingButton_->x(), y = movingButton_->y();
+    dragging_ = movingButton_->drag(x, y, x + dx, y + dy);
+}
+
+// --- commands ---------------------------------------------------------------
+
+void DeskWindow::command(int code) {
+    if (focusedIndex() < toolbarCount()) focusControl(toolbarCount());
+    switch (code) {
+    case CmdClose:
+        closeLevel();
+        return;
+    case CmdHelper:
+        if (deskSettings().helperButton == 1)
+            openHelper();
+        else
+            Beep::refuse();
+        return;
+    case CmdInformation:
+        openInformation();
+        return;
+    case CmdPainter:
+        openPainter();
+        return;
+    case CmdAskPassword:
+        deskState().pendingButton = static_cast<DeskButton*>(focused_);
+        new ButtonPasswordPrompt();
+        return;
+    case CmdAskCommandLine:
+        deskState().pendingButton = static_cast<DeskButton*>(focused_);
+        (new CommandLinePrompt())->placeCaretAtEnd();
+        return;
+    case CmdOpenPage:
+        openSubpage();
+        return;
+    case CmdLevelLimit:
+        new MessageBox("Message", "Can't have more than five page levels.");
+        return;
+    case CmdDriveError:
+        new MessageBox("Message", deskState().criticalErrorMessage);
+        deskState().criticalError = 0;
+        return;
+    default:
+        return;
+    }
+}
+
+void DeskWindow::closeLevel() {
+    if (level_ > 0) {
+        deskState().currentLevel = static_cast<std::int16_t>(level_ - 1);
+        close();
+        return;
+    }
+    if (deskSettings().stopButton == 1)
+        leaveProgram();
+    else
+        Beep::refuse();
+}
+
+void DeskWindow::openSubpage() {
+    const DeskState& state = deskState();
+    auto* window =
+        new DeskWindow(deskSettings().backgroundColor, 1, state.levelTitle[state.currentLevel]);
+    window->draw();
+    window->focusControl(locked() ? 1 : 2);
+}
+
+void DeskWindow::askMainPasswordThen(std::uint16_t keyCode) {
+    DeskState& state = deskState();
+    const std::string& stored = deskSettings().deskPassword;
+    const bool isStop = (keyCode >> 8) == ScanAltS;
+    if (stored.empty() || PasswordScramble::sameStored(stored, state.enteredText)) {
+        if (isStop) leaveProgram();
+        openHelper();
+        return;
+    }
+    state.enteredText.clear();
+    if (isStop)
+        new AltSPasswordPrompt();
+    else
+        new AltHPasswordPrompt();
+}
+
+void DeskWindow::openHelper() {
+    new HelperDialog();
+}
+void DeskWindow::openInformation() {
+    new InformationDialog();
+}
+void DeskWindow::openPainter() {
+    // The icon painter is opened here once it is part of the desk.
+}
+
+void DeskWindow::leaveProgram() {
+    Graphics::close();
+    Dos::exit(0);
+}
+
+void DeskWindow::close() {
+    removeControls();
+    delete frame_;
+    frame_ = nullptr;
+    deferDeletion(this);
+    topWindow() = previous_;
+    if (previous_) {
+        previous_->draw();
+        if (previous_->focused()) previous_->focused()->showFocus(1);
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The full-screen window of one page level: a title bar with the page's
+// title and its toolbar, and one page button for every entry of the page
+// file. One desk window exists for each open level; the deepest lies on top.
+
+#include <cstdint>
+#include <string>
+
+#include "ui/Dialog.h"
+
+class DeskWindow : public Dialog {
+  public:
+    DeskWindow(int colour, int pattern, const std::string& title);
+
+    int open(int x, int y, int width, int height, int fillColour, int fillStyle, int titleHeight,
+             const std::string& title) override;
+    void buildControls() override;
+    void draw() override;
+    void rebuild() override;
+    void dragFinished() override;
+    void key(std::uint16_t code) override;
+    void command(int code) override;
+    void close() override;
+    ~DeskWindow() override;
+
+    int level() const { return level_; }
+    int toolbarCount() const;
+    void arrangeIcons();
+    void saveDroppedPosition();
+    // Graphics closed, status 0, nothing launched.
+    [[noreturn]] static void leaveProgram();
+
+  private:
+    bool locked() const;
+    bool moving() const { return dragging_ != 0; }
+    void addToolbar();
+    void drawPicture();
+    void keyCharacter(std::uint16_t code);
+    void keyExtended(std::uint16_t code);
+    void keyFocusMove(int scan, std::uint16_t code);
+    void hotKeySearch(std::uint16_t code);
+    void clickFocused();
+    void keyboardMove(int dx, int dy);
+    void closeLevel();
+    void openSubpage();
+    void askMainPasswordThen(std::uint16_t keyCode);
+    void openHelper();
+    void openInformation();
+    void openPainter();
+
+    int level_ = 0;
+    View* movingButton_ = nullptr;
+};

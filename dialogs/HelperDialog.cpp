@@ -1,0 +1,107 @@
+#include "dialogs/HelperDialog.h"
+
+#include "core/DeskState.h"
+#include "desk/PageFile.h"
+#include "platform/graphics/Graphics.h"
+#include "ui/CaptionButton.h"
+#include "ui/ColourButton.h"
+#include "ui/MessageBox.h"
+
+namespace {
+struct Entry {
+    int dy;
+    int command;
+    const char* caption;
+    int hotIndex;
+    int hotKey;
+};
+constexpr Entry pageEntries[] = {
+    {42, CmdAdd, "Add Program or Page", 0, 30},
+    {72, CmdRemove, "Remove Program or Page", 0, 19},
+    {102, CmdViewModify, "View/Modify Program or Page", 0, 47},
+};
+constexpr Entry optionEntries[] = {
+    {141, CmdConfiguration, "Configuration Options", 0, 46},
+    {171, CmdColors, "Color Options", 2, 38},
+    {201, CmdBlanker, "Screen Blanker Options", 0, 31},
+};
+} // namespace
+
+HelperDialog::HelperDialog() {
+    const bool top = deskState().currentLevel == 0;
+    const bool vga = Graphics::maxY() > 350;
+    const int y = top ? (vga ? 115 : 50) : (vga ? 165 : 100);
+    if (!open(162, y, 315, top ? 251 : 151, 56, 1, 25, "Helper")) {
+        deferDeletion(this);
+        return;
+    }
+    addControl(new ColourButton(x_ + 7, y_ + 7, 25, 25, 1, CmdClose));
+    auto add = [this](const Entry& e) {
+        addControl(new CaptionButton(x_ + 25, y_ + e.dy, 25, 25, 60, e.command, e.caption, 28,
+                                     e.hotIndex, e.hotKey));
+    };
+    for (const Entry& e : pageEntries)
+        add(e);
+    if (top)
+        for (const Entry& e : optionEntries)
+            add(e);
+    draw();
+    focusControl(1);
+}
+
+void HelperDialog::draw() {
+    Dialog::draw();
+    if (deskState().currentLevel != 0) return;
+    Graphics::setColor(7);
+    Graphics::setLineStyle(SolidLine, 0, NormalWidth);
+    Graphics::line(x_ + 6, y_ + 134, x_ + 309, y_ + 134);
+}
+
+void HelperDialog::command(int code) {
+    if (code == CmdClose) {
+        closeAndRefreshDesk();
+        return;
+    }
+    openEntry(code);
+}
+
+void HelperDialog::closeAndRefreshDesk() {
+    DeskState& state = deskState();
+    state.enteredText.clear();
+    close();
+    if (!state.deskChanged) return;
+    Dialog* desk = topWindow();
+    desk->removeControls();
+    desk->buildControls();
+    desk->draw();
+    desk->focusControl(state.currentLevel == 0 ? 4 : 2);
+    state.deskChanged = 0;
+}
+
+void HelperDialog::openEntry(int code) {
+    const DeskState& state = deskState();
+    PageFile page;
+    page.read(state.levelPageFile[state.currentLevel]);
+    const int last = page.lastIndex();
+    switch (code) {
+    case CmdAdd:
+        if (last < state.pageCapacity - 1) {
+            // The Add dialog opens here.
+        } else {
+            new MessageBox("Message", "This page is full.");
+        }
+        return;
+    case CmdRemove:
+    case CmdViewModify:
+        if (last < 0) new MessageBox("Message", "This page is empty.");
+        // The Remove and View/Modify dialogs open here.
+        return;
+    case CmdConfiguration:
+    case CmdColors:
+    case CmdBlanker:
+        // The option dialogs open here.
+        return;
+    default:
+        return;
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+// What the three password prompts share: on OK the typed password's stored
+// form goes into enteredText and the prompt closes, then the request that
+// opened it is repeated (accepted); Cancel empties enteredText and closes.
+
+#include "ui/PromptDialog.h"
+
+class PasswordPrompt : public PromptDialog {
+  public:
+    PasswordPrompt();
+    void command(int code) override;
+
+  protected:
+    virtual void accepted() = 0;
+};

@@ -1,0 +1,13 @@
+#include "dialogs/PendingActivation.h"
+
+#include "core/DeskState.h"
+#include "desk/DeskButton.h"
+#include "ui/Dialog.h"
+
+void PendingActivation::repeat() {
+    DeskButton* button = deskState().pendingButton;
+    Dialog* window = topWindow();
+    if (!button || !window) return;
+    window->mouseButton(button->x(), button->y(), 1);
+    window->mouseButton(button->x(), button->y(), 0);
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Runs the activation of the page button that waits for a prompt again, as
+// a press and release at its top-left corner on the window on top.
+
+class PendingActivation {
+  public:
+    static void repeat();
+};
