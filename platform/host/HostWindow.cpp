@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -20,6 +21,7 @@ struct WindowState {
     int scale = 1;
     int lines = 0;
     bool waiting = false; // a drawn frame not yet presented
+    int cursor = -1;      // the host pointer's visibility as last set
     std::uint64_t lastPresent = 0;
 };
 
@@ -29,12 +31,15 @@ WindowState& state() {
 }
 
 // The largest whole factor up to 2 (or TOVANDEL_SCALE) that fits the display.
+// The invisible display of scripted runs has no size worth fitting.
 int fittedScale(int lines) {
     int wanted = 2;
     if (const char* s = std::getenv("TOVANDEL_SCALE")) wanted = std::atoi(s);
     if (wanted < 1) wanted = 1;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool invisible = driver && std::string(driver) == "dummy";
     SDL_Rect bounds;
-    if (SDL_GetDisplayUsableBounds(0, &bounds) == 0) {
+    if (!invisible && SDL_GetDisplayUsableBounds(0, &bounds) == 0) {
         while (wanted > 1 && (640 * wanted > bounds.w || lines * wanted > bounds.h))
             --wanted;
     }
@@ -81,7 +86,16 @@ void present() {
     SDL_UnlockTexture(s.texture);
     SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
     SDL_RenderPresent(s.renderer);
-    SDL_ShowCursor(MouseDevice::pointerShown() ? SDL_ENABLE : SDL_DISABLE);
+}
+
+// The host's pointer stands in for the driver's: visible while the program
+// has it shown.
+void syncCursor() {
+    WindowState& s = state();
+    int wanted = MouseDevice::pointerShown() ? SDL_ENABLE : SDL_DISABLE;
+    if (wanted == s.cursor) return;
+    SDL_ShowCursor(wanted);
+    s.cursor = wanted;
 }
 } // namespace
 
@@ -107,11 +121,13 @@ void HostWindow::close() {
     s.renderer = nullptr;
     s.window = nullptr;
     s.waiting = false;
+    s.cursor = -1;
 }
 
 void HostWindow::presentIfDue() {
     WindowState& s = state();
     if (!s.window) return;
+    syncCursor();
     if (Graphics::isOpen() && Graphics::takeDirty()) s.waiting = true;
     if (!s.waiting) return;
     std::uint64_t now = SDL_GetTicks64();
