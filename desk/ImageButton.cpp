@@ -1,0 +1,37 @@
+#include "desk/ImageButton.h"
+
+#include "platform/graphics/Graphics.h"
+
+ImageButton::ImageButton(int x, int y, const std::string& imageFile, int command, int hotKey)
+    : Button(x, y, 50, 50, command), image_(imageFile) {
+    hotKey_ = hotKey;
+}
+
+void ImageButton::draw() {
+    paintBackground();
+    drawBorder();
+    image_.draw(x_ + 9, y_ + 9);
+}
+
+int ImageButton::key(std::uint16_t code) {
+    return (code & 0xFF) == 0 && (code >> 8) == hotKey_ ? 1 : 0;
+}
+
+// The face-coloured lines cover the column and row the picture leaves behind.
+void ImageButton::drawPressed() {
+    Graphics::setLineStyle(SolidLine, 0, NormalWidth);
+    Graphics::setColor(56);
+    Graphics::line(x_ + 9, y_ + 9, x_ + 9, y_ + 41);
+    Graphics::line(x_ + 9, y_ + 9, x_ + 41, y_ + 9);
+    image_.draw(x_ + 10, y_ + 10);
+    Panel::drawPressed();
+}
+
+void ImageButton::drawReleased() {
+    image_.draw(x_ + 9, y_ + 9);
+    Graphics::setLineStyle(SolidLine, 0, NormalWidth);
+    Graphics::setColor(56);
+    Graphics::line(x_ + 41, y_ + 41, x_ + 41, y_ + 9);
+    Graphics::line(x_ + 41, y_ + 41, x_ + 9, y_ + 41);
+    Panel::drawReleased();
+}

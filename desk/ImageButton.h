@@ -1,0 +1,27 @@
+#pragma once
+// A 50 x 50 push button showing a 32 x 32 picture, pressed by the mouse or by
+// its Alt-letter key: the toolbar of the desk and the OK and STOP pictures of
+// the dialogs. The picture moves one pixel right and down while pressed.
+
+#include <cstdint>
+#include <string>
+
+#include "icons/IconImage.h"
+#include "ui/Button.h"
+
+class ImageButton : public Button {
+  public:
+    ImageButton(int x, int y, const std::string& imageFile, int command, int hotKey);
+
+    void draw() override;
+    int key(std::uint16_t code) override;
+    void drawPressed() override;
+    void drawReleased() override;
+
+    int hotKey() const { return hotKey_; }
+    const std::string& imageFile() const { return image_.fileName(); }
+
+  protected:
+    IconImage image_;
+    int hotKey_ = -1;
+};

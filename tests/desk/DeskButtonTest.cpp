@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "core/DeskState.h"
+#include "core/Launch.h"
+#include "desk/DeskButton.h"
+#include "platform/bios/Clock.h"
+#include "support/ControlScreen.h"
+#include "support/TestIcons.h"
+#include "ui/PasswordScramble.h"
+
+using controlscreen::countColour;
+using controlscreen::pixel;
+
+namespace {
+
+std::vector<LaunchTarget>& launches() {
+    static std::vector<LaunchTarget> list;
+    return list;
+}
+
+int recordLaunch(const LaunchTarget& target) {
+    launches().push_back(target);
+    return CmdDriveError; // as a refused launch: the test process carries on
+}
+
+std::string upper(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+class DeskButtonTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        controlscreen::openVga();
+        controlscreen::resetDesk();
+        Graphics::setFillStyle(SolidFill, 6);
+        Graphics::bar(0, 0, 639, 479);
+        launches().clear();
+        DeskButton::setLauncher(recordLaunch);
+    }
+    void TearDown() override { DeskButton::setLauncher(nullptr); }
+
+    static DeskButton* program(const std::string& password, int askVariables,
+                               const std::string& key = "G") {
+        return new DeskButton(100, 100, "Game", password, key, "C:\\GAMES", "GAME.EXE",
+                              "/tmp/tv-none.ICN", 0, 1, askVariables, 0);
+    }
+    static DeskButton* page(const std::string& password = "") {
+        return new DeskButton(100, 100, "Tools", password, "T", "C:\\TV\\PF-AB.CDE", "",
+                              "/tmp/tv-none.ICN", 1, 0, 0, 0);
+    }
+    // The release over the button, as the dialog delivers it.
+    static int activate(DeskButton& b) { return b.mouseButton(0, b.x() + 5, b.y() + 5); }
+};
+
+TEST_F(DeskButtonTest, KeyMatchesItsLetterInEitherCase) {
+    std::unique_ptr<DeskButton> w(program("", 0, "W"));
+    EXPECT_EQ(w->key(0x1177), 1); // w
+    EXPECT_EQ(w->key(0x1157), 1); // W
+    EXPECT_EQ(w->key(0x1100), 0); // Alt+W
+    EXPECT_EQ(w->key(0x2D78), 0); // x
+    std::unique_ptr<DeskButton> lower(program("", 0, "w"));
+    EXPECT_EQ(lower->key(0x1157), 1);
+    std::unique_ptr<DeskButton> none(program("", 0, ""));
+    for (std::uint16_t code : {0x1177, 0x1157, 0x0000, 0x1C0D})
+        EXPECT_EQ(none->key(code), 0) << code;
+}
+
+TEST_F(DeskButtonTest, TitleBoxIsEightPixelsWiderThanTextAndCentred) {
+    deskSettings().textBoxColor = 11;
+    deskSettings().textColor = 0;
+    const std::string title = "ABCDEFGHIJKLMNOPQRST";
+    DeskButton b(200, 100, title, "", "A", "", "X.EXE", "/tmp/tv-none.ICN", 0, 0, 0, 0);
+    b.draw();
+    Graphics::setTextStyle(SmallFont, HorizontalDir, 0);
+    const int w = Graphics::textWidth(title);
+    ASSERT_GT(w, 40);
+    int left = 640, right = -1;
+    for (int x = 0; x < 640; ++x)
+        if (pixel(x, 155) == 11) left = std::min(left, x), right = std::max(right, x);
+    EXPECT_EQ(left, 200 + 21 - w / 2);
+    EXPECT_EQ(right - left, w + 8);
+    EXPECT_EQ(pixel(left, 171), 11);
+    EXPECT_EQ(pixel(left, 172), 6);
+    EXPECT_EQ(pixel(left, 154), 6);
+    EXPECT_GT(countColour(left, 155, right, 171, 0), 20); // the title itself
+    // The title's ink is centred on x + 25.
+    int inkLeft = 640, inkRight = -1;
+    for (int y = 155; y <= 171; ++y)
+        for (int x = left; x <= right; ++x)
+            if (pixel(x, y) == 0) inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x);
+    EXPECT_NEAR((inkLeft + inkRight) / 2.0, 225, 3);
+}
+
+TEST_F(DeskButtonTest, EmptyTitleDrawsNoBox) {
+    deskSettings().textBoxColor = 11;
+    DeskButton b(200, 100, "", "", "A", "", "X.EXE", "/tmp/tv-none.ICN", 0, 0, 0, 0);
+    b.draw();
+    EXPECT_EQ(countColour(150, 151, 300, 200, 11), 0);
+    EXPECT_EQ(countColour(150, 151, 300, 200, 6), 151 * 50);
+}
+
+struct MarkCase {
+    int cursorMark;
+    int expectedRing; // background 6 XOR cursorColor 7 = 1
+};
+
+class DeskButtonMark : public DeskButtonTest, public ::testing::WithParamInterface<MarkCase> {};
+
+TEST_P(DeskButtonMark, FocusMarkIsExclusiveOrAndDrawnOnlyOnChange) {
+    deskSettings().cursorMark = static_cast<std::int16_t>(GetParam().cursorMark);
+    deskSettings().cursorColor = 7;
+    std::unique_ptr<DeskButton> b(program("", 0));
+    b->draw();
+    b->showFocus(1);
+    EXPECT_EQ(pixel(99, 120), GetParam().expectedRing);
+    EXPECT_EQ(pixel(98, 120), GetParam().expectedRing);
+    EXPECT_EQ(pixel(152, 120), GetParam().expectedRing);
+    EXPECT_EQ(pixel(125, 152), GetParam().expectedRing);
+    EXPECT_EQ(pixel(97, 120), 6);
+    EXPECT_EQ(b->isMarked(), GetParam().cursorMark);
+    b->showFocus(1); // already shown: a second XOR would wipe it
+    EXPECT_EQ(pixel(99, 120), GetParam().expectedRing);
+    b->showFocus(0);
+    EXPECT_EQ(pixel(99, 120), 6);
+    EXPECT_EQ(pixel(98, 120), 6);
+    EXPECT_EQ(b->isMarked(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(CursorOption, DeskButtonMark,
+                         ::testing::Values(MarkCase{1, 1}, MarkCase{0, 6}));
+
+TEST_F(DeskButtonTest, PasswordThenCommandLineThenLaunchWithEditedCommand) {
+    DeskState& s = deskState();
+    std::unique_ptr<DeskButton> b(program(PasswordScramble::scramble("OPEN"), 1));
+
+    EXPECT_EQ(activate(*b), CmdAskPassword);
+    s.enteredText = upper(PasswordScramble::scramble("nope"));
+    EXPECT_EQ(activate(*b), CmdAskPassword); // a wrong password asks again
+    s.enteredText = upper(PasswordScramble::scramble("open"));
+    EXPECT_EQ(activate(*b), CmdAskCommandLine);
+    EXPECT_EQ(s.passwordAccepted, 1);
+    EXPECT_EQ(s.enteredText, "GAME.EXE"); // offered for editing
+
+    s.enteredText = "GAME.EXE /level 3";
+    s.commandLineEntered = 1;
+    EXPECT_EQ(activate(*b), CmdDriveError);
+    ASSERT_EQ(launches().size(), 1u);
+    EXPECT_EQ(launches()[0].program, "GAME.EXE /level 3");
+    EXPECT_EQ(launches()[0].path, "C:\\GAMES");
+    EXPECT_EQ(launches()[0].title, "Game");
+    EXPECT_EQ(launches()[0].waitAfter, 1);
+    EXPECT_EQ(s.passwordAccepted, 0);
+    EXPECT_EQ(s.commandLineEntered, 0);
+    EXPECT_EQ(s.enteredText, "");
+    EXPECT_EQ(b->program(), "GAME.EXE /level 3");
+    EXPECT_EQ(b->password(), PasswordScramble::scramble("OPEN"));
+
+    // A new activation asks for the password again.
+    EXPECT_EQ(activate(*b), CmdAskPassword);
+    EXPECT_EQ(launches().size(), 1u);
+}
+
+TEST_F(DeskButtonTest, ButtonWithoutGuardsLaunchesAtOnce) {
+    deskState().enteredText = "left over";
+    std::unique_ptr<DeskButton> b(program("", 0));
+    EXPECT_EQ(activate(*b), CmdDriveError);
+    ASSERT_EQ(launches().size(), 1u);
+    EXPECT_EQ(launches()[0].program, "GAME.EXE");
+    EXPECT_EQ(deskState().enteredText, "");
+}
+
+TEST_F(DeskButtonTest, PageButtonOpensNextLevel) {
+    DeskState& s = deskState();
+    s.currentLevel = 1;
+    std::unique_ptr<DeskButton> b(page(PasswordScramble::scramble("KEY")));
+    EXPECT_EQ(activate(*b), CmdAskPassword);
+    s.enteredText = PasswordScramble::scramble("key");
+    EXPECT_EQ(activate(*b), CmdOpenPage);
+    EXPECT_EQ(s.currentLevel, 2);
+    EXPECT_EQ(s.levelPageFile[2], "C:\\TV\\PF-AB.CDE");
+    EXPECT_EQ(s.levelTitle[2], "Tools");
+    EXPECT_TRUE(launches().empty());
+}
+
+TEST_F(DeskButtonTest, PageButtonOnLevelFourReportsLevelLimit) {
+    DeskState& s = deskState();
+    s.currentLevel = 4;
+    s.levelPageFile[4] = "C:\\TV\\PF-XX.XXX";
+    std::unique_ptr<DeskButton> b(page());
+    EXPECT_EQ(activate(*b), CmdLevelLimit);
+    EXPECT_EQ(s.currentLevel, 4);
+    EXPECT_EQ(s.levelPageFile[4], "C:\\TV\\PF-XX.XXX");
+}
+
+TEST_F(DeskButtonTest, PressDrawsPressedAndReportsNothing) {
+    std::unique_ptr<DeskButton> b(program("", 0));
+    b->draw();
+    EXPECT_EQ(b->mouseButton(1, 110, 110), 0);
+    EXPECT_EQ(pixel(101, 120), 7);
+    EXPECT_TRUE(launches().empty());
+}
+
+class DeskButtonDrag : public DeskButtonTest {
+  protected:
+    void SetUp() override {
+        DeskButtonTest::SetUp();
+        Clock::useVirtual(1000, 0);
+    }
+    // Waits out the delay: the first request starts it, six ticks later the
+    // button follows.
+    static void startDrag(DeskButton& b) {
+        EXPECT_EQ(b.drag(0, 0, 0, 0), 0);
+        Clock::advance(6);
+    }
+};
+
+TEST_F(DeskButtonDrag, NoMoveWithinFiveTicksOfTheFirstRequest) {
+    std::unique_ptr<DeskButton> b(program("", 0));
+    EXPECT_EQ(b->drag(110, 110, 130, 140), 0);
+    Clock::advance(5);
+    EXPECT_EQ(b->drag(110, 110, 130, 140), 0);
+    EXPECT_EQ(b->x(), 100);
+    EXPECT_EQ(b->y(), 100);
+    Clock::advance(1);
+    EXPECT_EQ(b->drag(110, 110, 130, 140), 1);
+    EXPECT_EQ(b->x(), 120);
+    EXPECT_EQ(b->y(), 130);
+}
+
+TEST_F(DeskButtonDrag, ReleasedPictureRestartsTheDelay) {
+    std::unique_ptr<DeskButton> b(program("", 0));
+    startDrag(*b);
+    EXPECT_EQ(b->drag(0, 0, 10, 10), 1);
+    b->drawReleased();
+    EXPECT_EQ(b->dragStart(), 0u);
+    EXPECT_EQ(b->drag(0, 0, 10, 10), 0);
+    EXPECT_EQ(b->x(), 110);
+}
+
+TEST_F(DeskButtonDrag, ClampedToTheScreen) {
+    std::unique_ptr<DeskButton> b(program("", 0));
+    startDrag(*b);
+    EXPECT_EQ(b->drag(0, 0, 2000, 2000), 1);
+    EXPECT_EQ(b->x(), Graphics::maxX() - 50);
+    EXPECT_EQ(b->y(), Graphics::maxY() - 50);
+    EXPECT_EQ(b->drag(0, 0, -2000, -2000), 1);
+    EXPECT_EQ(b->x(), 0);
+    EXPECT_EQ(b->y(), 0);
+}
+
+TEST_F(DeskButtonDrag, NeverMovesWithArrangeIconsOff) {
+    deskSettings().arrangeIconsOption = 0;
+    std::unique_ptr<DeskButton> b(program("", 0));
+    EXPECT_EQ(b->drag(0, 0, 0, 0), 0);
+    Clock::advance(100);
+    EXPECT_EQ(b->drag(0, 0, 50, 50), 0);
+    EXPECT_EQ(b->x(), 100);
+}
+
+// Each request removes the outline the previous one drew, except the one at
+// the starting place, which waits for the window's redraw.
+TEST_F(DeskButtonDrag, OutlineFollowsInExclusiveOr) {
+    std::unique_ptr<DeskButton> b(program("", 0));
+    startDrag(*b);
+    auto outlineAt = [](int x, int y) {
+        return 51 * 2 - countColour(x, y, x + 50, y, 6) - countColour(x, y + 50, x + 50, y + 50, 6);
+    };
+    b->drag(0, 0, 200, 200); // to (300, 300)
+    EXPECT_GT(outlineAt(100, 100), 20);
+    EXPECT_GT(outlineAt(300, 300), 20);
+    EXPECT_LT(outlineAt(300, 300), 51 * 2); // dashed
+    b->drag(0, 0, 150, -100);               // to (450, 200)
+    EXPECT_GT(outlineAt(100, 100), 20);
+    EXPECT_EQ(outlineAt(300, 300), 0);
+    EXPECT_GT(outlineAt(450, 200), 20);
+    EXPECT_EQ(pixel(450, 200), 6 ^ 14);
+}
+
+} // namespace
