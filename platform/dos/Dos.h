@@ -30,7 +30,7 @@ enum DosAttribute : std::uint8_t {
 
 // One directory search in progress (find first / find next).
 struct DosFind {
-    std::string name;          // upper-case 8.3 name of the current match
+    std::string name; // upper-case 8.3 name of the current match
     std::uint8_t attribute = 0;
     std::uint32_t size = 0;
     // Search state, owned by the layer.
@@ -60,9 +60,9 @@ class Dos {
     static std::string driveRoot(int drive);
 
     // --- current drive and directory ----------------------------------------
-    static int currentDrive();             // 0 = A
-    static int setDrive(int drive);        // selects a drive; returns logicalDrives()
-    static int logicalDrives();            // 26
+    static int currentDrive();                           // 0 = A
+    static int setDrive(int drive);                      // selects a drive; returns logicalDrives()
+    static int logicalDrives();                          // 26
     static int changeDirectory(const std::string& path); // 0 on success, -1 on failure
     // Current directory of a drive in DOS form, "C:\HOME\ME" ("C:\" at the root);
     // drive -1 means the current drive. Empty for an unmapped drive.
@@ -81,13 +81,13 @@ class Dos {
     // Text mode writes CR LF for LF and reads LF or CR LF as LF.
     // Returns null on failure.
     static DosFile* open(const std::string& path, const char* mode);
-    static int close(DosFile* file);                  // 0 on success
-    static int getChar(DosFile* file);                // -1 at end of file
-    static int putChar(int c, DosFile* file);         // the character, or -1
+    static int close(DosFile* file);          // 0 on success
+    static int getChar(DosFile* file);        // -1 at end of file
+    static int putChar(int c, DosFile* file); // the character, or -1
     static std::size_t read(void* buffer, std::size_t size, DosFile* file);
     static std::size_t write(const void* buffer, std::size_t size, DosFile* file);
-    static long length(DosFile* file);                // bytes, -1 on failure
-    static int remove(const std::string& path);       // 0 on success; missing file is 0
+    static long length(DosFile* file);          // bytes, -1 on failure
+    static int remove(const std::string& path); // 0 on success; missing file is 0
     static int rename(const std::string& from, const std::string& to); // 0 on success
     static bool exists(const std::string& path);
     // Unique name from a pattern ending in six X: the X become two letters, a
@@ -103,14 +103,14 @@ class Dos {
     static bool findNext(DosFind& find);
 
     // --- machine ---------------------------------------------------------
-    static std::uint16_t equipmentWord();             // bits 6-7: diskette drives - 1; bit 0 set
+    static std::uint16_t equipmentWord(); // bits 6-7: diskette drives - 1; bit 0 set
     // The file-name parser's verdict on a name's drive: true when the name has
     // no drive or its drive is A:, B: or mapped.
     static bool parseFileNameDrive(const std::string& name);
     static void setCriticalErrorHandler(CriticalErrorHandler handler);
 
     // --- time and exit ---------------------------------------------------
-    static std::int32_t time();                       // calendar seconds
+    static std::int32_t time(); // calendar seconds
     // The 24-character local text form followed by "\n", as the C library
     // gives it: "Tue Mar 05 14:07:09 1996\n".
     static std::string timeText(std::int32_t seconds);
@@ -127,7 +127,7 @@ class Dos {
     static void saveSharedState();
 
     // --- multitasker -----------------------------------------------------
-    static bool multitaskerPresent();                 // the host multitasks: true
+    static bool multitaskerPresent(); // the host multitasks: true
     // Waits for the next input event or clock tick, whichever comes first.
     static void releaseTimeSlice();
 };

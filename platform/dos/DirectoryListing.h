@@ -1,0 +1,31 @@
+#pragma once
+// One host directory as DOS sees it: its regular files and directories with
+// their DOS names, attributes and sizes. Other host objects (sockets, pipes,
+// devices, broken links) are left out.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct DirectoryEntry {
+    std::string hostName;
+    std::string dosName;
+    std::uint8_t attribute = 0;
+    std::uint32_t size = 0;
+};
+
+class DirectoryListing {
+  public:
+    // Reads the directory, entries sorted by host name. With details off the
+    // attributes hold only the directory bit and sizes stay 0, which is all
+    // that name resolution needs. False when the directory cannot be read.
+    static bool read(const std::string& hostDir, std::vector<DirectoryEntry>& entries,
+                     bool details = true);
+    // The host name a DOS name stands for in the directory: the exact name,
+    // else a name equal but for case, else the entry with that DOS name.
+    // Empty when there is none.
+    static std::string resolve(const std::string& hostDir, const std::string& name);
+    // The DOS name of a host entry of the directory; the name in upper case
+    // when the entry is not there.
+    static std::string dosName(const std::string& hostDir, const std::string& hostName);
+};

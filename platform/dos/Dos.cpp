@@ -1,0 +1,295 @@
+#include "platform/dos/Dos.h"
+
+#include "platform/bios/Clock.h"
+#include "platform/bios/PlatformHooks.h"
+#include "platform/dos/CriticalErrors.h"
+#include "platform/dos/DirectoryListing.h"
+#include "platform/dos/DirectorySearch.h"
+#include "platform/dos/DosFile.h"
+#include "platform/dos/DosMachine.h"
+#include "platform/dos/DosPathResolver.h"
+#include "platform/dos/ShortNames.h"
+#include "platform/dos/UniqueNames.h"
+#include "platform/host/os/HostOs.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+DosMachine& machine() {
+    return DosMachine::instance();
+}
+
+// NUL, with any extension, is the null device in every directory.
+bool isNullDevice(const ResolvedPath& path) {
+    if (path.parts.empty()) return false;
+    const std::string last = ShortNames::upper(path.parts.back());
+    return last == "NUL" || last.rfind("NUL.", 0) == 0;
+}
+
+bool isDirectory(const std::string& hostPath) {
+    std::error_code ec;
+    return fs::is_directory(hostPath, ec);
+}
+
+std::string parentOf(const ResolvedPath& path) {
+    std::vector<std::string> parent = path.parts;
+    if (!parent.empty()) parent.pop_back();
+    return DriveTable::join(machine().drives().root(path.drive), parent);
+}
+
+// Resolves a path for a request that touches its drive; an unmapped drive,
+// or one whose medium is missing, is reported as not ready.
+bool touch(const ResolvedPath& path, bool writing) {
+    if (path.drive < 0) return false;
+    if (path.ready) return true;
+    CriticalErrors::raise(path.drive, CriticalNotReady, writing);
+    return false;
+}
+
+std::string dosForm(int drive, const std::vector<std::string>& parts) {
+    std::string text(1, static_cast<char>('A' + drive));
+    text += ":\\";
+    std::string host = machine().drives().root(drive);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i) text += '\\';
+        text += DirectoryListing::dosName(host, parts[i]);
+        host = DriveTable::join(host, {parts[i]});
+    }
+    return text;
+}
+
+void directoryChanged() {
+    machine().followOnHost();
+    machine().saveShared();
+}
+
+} // namespace
+
+// --- drive table -----------------------------------------------------------
+
+void Dos::configureDrives(const std::string& setting) {
+    machine().drives().configure(setting);
+    machine().resetDirectories();
+    machine().followOnHost();
+}
+
+void Dos::configureFromEnvironment() {
+    machine();
+}
+
+std::string Dos::driveRoot(int drive) {
+    return machine().drives().root(drive);
+}
+
+// --- current drive and directory -------------------------------------------
+
+int Dos::currentDrive() {
+    return machine().currentDrive();
+}
+
+int Dos::setDrive(int drive) {
+    if (drive >= 0 && drive < logicalDrives()) {
+        machine().selectDrive(drive);
+        directoryChanged();
+    }
+    return logicalDrives();
+}
+
+int Dos::logicalDrives() {
+    return DriveTable::driveCount;
+}
+
+int Dos::changeDirectory(const std::string& path) {
+    if (path.empty()) return -1;
+    const ResolvedPath target = DosPathResolver::resolve(path);
+    if (!touch(target, false) || !target.found() || !isDirectory(target.host)) return -1;
+    machine().setDirectory(target.drive, target.parts);
+    directoryChanged();
+    return 0;
+}
+
+std::string Dos::currentDirectory(int drive) {
+    if (drive == -1) drive = currentDrive();
+    if (!machine().drives().mapped(drive)) return {};
+    return dosForm(drive, machine().directory(drive));
+}
+
+std::string Dos::hostPath(const std::string& dosPath) {
+    const ResolvedPath path = DosPathResolver::resolve(dosPath);
+    return path.mapped ? path.host : std::string();
+}
+
+std::string Dos::dosPathOf(const std::string& hostPath) {
+    if (hostPath.empty()) return {};
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(hostPath, ec);
+    if (ec) return {};
+    std::vector<std::string> rest;
+    const int drive = machine().drives().driveOf(absolute.string(), rest);
+    return drive < 0 ? std::string() : dosForm(drive, rest);
+}
+
+std::string Dos::programPath() {
+    return dosPathOf(HostOs::executablePath());
+}
+
+// --- files -------------------------------------------------------------------
+
+DosFile* Dos::open(const std::string& path, const char* mode) {
+    DosFile::Access access{};
+    bool text = false;
+    if (!DosFile::parseMode(mode, access, text)) return nullptr;
+    const bool writing = access != DosFile::Access::Read;
+    const ResolvedPath target = DosPathResolver::resolve(path);
+    if (!touch(target, writing) || target.parts.empty()) return nullptr;
+    if (isNullDevice(target))
+        return target.parentFound() && isDirectory(parentOf(target))
+                   ? DosFile::openDevice(target.drive)
+                   : nullptr;
+    if (writing ? !target.parentFound() : !target.found()) return nullptr;
+    return DosFile::open(target.host, mode, target.drive);
+}
+
+int Dos::close(DosFile* file) {
+    if (!file) return -1;
+    const int result = file->close();
+    delete file;
+    return result;
+}
+
+int Dos::getChar(DosFile* file) {
+    return file ? file->getChar() : -1;
+}
+
+int Dos::putChar(int c, DosFile* file) {
+    return file ? file->putChar(c) : -1;
+}
+
+std::size_t Dos::read(void* buffer, std::size_t size, DosFile* file) {
+    return file && buffer ? file->read(buffer, size) : 0;
+}
+
+std::size_t Dos::write(const void* buffer, std::size_t size, DosFile* file) {
+    return file && buffer ? file->write(buffer, size) : 0;
+}
+
+long Dos::length(DosFile* file) {
+    return file ? file->length() : -1;
+}
+
+int Dos::remove(const std::string& path) {
+    const ResolvedPath target = DosPathResolver::resolve(path);
+    if (!touch(target, true)) return -1;
+    if (!target.found() || target.parts.empty()) return 0;
+    // DOS refuses to delete directories and read-only files.
+    if (isDirectory(target.host) || !HostOs::writable(target.host)) return -1;
+    HostOs::clearError();
+    if (std::remove(target.host.c_str()) == 0) return 0;
+    CriticalErrors::raiseForHostError(target.drive, HostOs::lastError(), true);
+    return -1;
+}
+
+int Dos::rename(const std::string& from, const std::string& to) {
+    const ResolvedPath source = DosPathResolver::resolve(from);
+    if (!touch(source, true)) return -1;
+    const ResolvedPath target = DosPathResolver::resolve(to);
+    if (!touch(target, true)) return -1;
+    if (!source.found() || source.parts.empty() || target.drive != source.drive) return -1;
+    if (target.found() || !target.parentFound() || target.parts.empty()) return -1;
+    HostOs::clearError();
+    if (std::rename(source.host.c_str(), target.host.c_str()) == 0) return 0;
+    CriticalErrors::raiseForHostError(source.drive, HostOs::lastError(), true);
+    return -1;
+}
+
+bool Dos::exists(const std::string& path) {
+    const ResolvedPath target = DosPathResolver::resolve(path);
+    if (!touch(target, false)) return false;
+    if (isNullDevice(target)) return target.parentFound() && isDirectory(parentOf(target));
+    return target.found() && !target.parts.empty();
+}
+
+bool Dos::uniqueName(std::string& pattern) {
+    return UniqueNames::fill(pattern);
+}
+
+// --- directory search --------------------------------------------------------
+
+bool Dos::findFirst(const std::string& pattern, int attributeMask, DosFind& find) {
+    return DirectorySearch::first(pattern, attributeMask, find);
+}
+
+bool Dos::findNext(DosFind& find) {
+    return DirectorySearch::next(find);
+}
+
+// --- machine -----------------------------------------------------------------
+
+std::uint16_t Dos::equipmentWord() {
+    const int diskettes = machine().drives().mapped(1) ? 2 : 1;
+    return static_cast<std::uint16_t>(0x0001 | ((diskettes - 1) << 6));
+}
+
+bool Dos::parseFileNameDrive(const std::string& name) {
+    std::string rest;
+    const int drive = DosPathResolver::splitDrive(name, rest);
+    if (drive == -1) return true;
+    return drive == 0 || drive == 1 || machine().drives().mapped(drive);
+}
+
+void Dos::setCriticalErrorHandler(CriticalErrorHandler handler) {
+    CriticalErrors::install(handler);
+}
+
+// --- time and exit -----------------------------------------------------------
+
+std::int32_t Dos::time() {
+    return static_cast<std::int32_t>(Clock::calendarSeconds());
+}
+
+std::string Dos::timeText(std::int32_t seconds) {
+    static constexpr const char* days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::time_t when = seconds;
+    std::tm local{};
+    if (const std::tm* converted = std::localtime(&when)) local = *converted;
+    char text[64];
+    std::snprintf(text, sizeof text, "%s %s %02d %02d:%02d:%02d %4d\n", days[local.tm_wday % 7],
+                  months[local.tm_mon % 12], local.tm_mday, local.tm_hour, local.tm_min,
+                  local.tm_sec, local.tm_year + 1900);
+    return text;
+}
+
+void Dos::exit(int status) {
+    machine().saveShared();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::exit(status);
+}
+
+// --- the machine-wide current directory --------------------------------------
+
+void Dos::loadSharedState() {
+    machine().loadShared();
+}
+
+void Dos::saveSharedState() {
+    machine().saveShared();
+}
+
+// --- multitasker ---------------------------------------------------------------
+
+bool Dos::multitaskerPresent() {
+    return true;
+}
+
+void Dos::releaseTimeSlice() {
+    PlatformHooks::wait();
+}

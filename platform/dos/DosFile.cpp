@@ -1,0 +1,140 @@
+#include "platform/dos/DosFile.h"
+
+#include "platform/dos/CriticalErrors.h"
+#include "platform/host/os/HostOs.h"
+
+#include <cstring>
+#include <filesystem>
+
+bool DosFile::parseMode(const char* mode, Access& access, bool& text) {
+    if (!mode) return false;
+    const std::string m = mode;
+    if (m.empty() || m.size() > 2) return false;
+    switch (m[0]) {
+    case 'r':
+        access = Access::Read;
+        break;
+    case 'w':
+        access = Access::Write;
+        break;
+    case 'a':
+        access = Access::Append;
+        break;
+    default:
+        return false;
+    }
+    if (m.size() == 1 || m[1] == 't') {
+        text = true;
+        return true;
+    }
+    text = false;
+    return m[1] == 'b';
+}
+
+DosFile* DosFile::open(const std::string& hostPath, const char* mode, int drive) {
+    Access access{};
+    bool text = false;
+    if (!parseMode(mode, access, text)) return nullptr;
+    std::error_code ec;
+    if (std::filesystem::is_directory(hostPath, ec)) return nullptr;
+    const char* hostMode = access == Access::Read ? "rb" : access == Access::Write ? "wb" : "ab";
+    HostOs::clearError();
+    std::FILE* stream = std::fopen(hostPath.c_str(), hostMode);
+    if (!stream) {
+        CriticalErrors::raiseForHostError(drive, HostOs::lastError(), access != Access::Read);
+        return nullptr;
+    }
+    return new DosFile(stream, text, drive);
+}
+
+DosFile* DosFile::openDevice(int drive) {
+    return new DosFile(nullptr, false, drive);
+}
+
+DosFile::~DosFile() {
+    if (stream_) std::fclose(stream_);
+}
+
+void DosFile::reportError(bool writing) {
+    if (failed_) return;
+    if (CriticalErrors::raiseForHostError(drive_, HostOs::lastError(), writing)) failed_ = true;
+}
+
+int DosFile::close() {
+    if (!stream_) return 0;
+    HostOs::clearError();
+    const int result = std::fclose(stream_);
+    stream_ = nullptr;
+    if (result != 0) reportError(true);
+    return result == 0 ? 0 : -1;
+}
+
+int DosFile::rawGet() {
+    HostOs::clearError();
+    const int c = std::getc(stream_);
+    if (c == EOF && std::ferror(stream_)) reportError(false);
+    return c == EOF ? -1 : c;
+}
+
+bool DosFile::rawPut(int c) {
+    HostOs::clearError();
+    if (std::putc(c, stream_) != EOF) return true;
+    reportError(true);
+    return false;
+}
+
+int DosFile::getChar() {
+    if (!stream_) return -1;
+    const int c = rawGet();
+    if (!text_ || c != '\r') return c;
+    const int next = std::getc(stream_);
+    if (next == '\n') return '\n';
+    if (next != EOF) std::ungetc(next, stream_);
+    return '\r';
+}
+
+int DosFile::putChar(int c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (!stream_) return byte;
+    if (text_ && byte == '\n' && !rawPut('\r')) return -1;
+    return rawPut(byte) ? byte : -1;
+}
+
+std::size_t DosFile::read(void* buffer, std::size_t size) {
+    if (!stream_) return 0;
+    auto* bytes = static_cast<unsigned char*>(buffer);
+    if (!text_) {
+        HostOs::clearError();
+        const std::size_t got = std::fread(bytes, 1, size, stream_);
+        if (got < size && std::ferror(stream_)) reportError(false);
+        return got;
+    }
+    std::size_t got = 0;
+    for (int c; got < size && (c = getChar()) != -1;)
+        bytes[got++] = static_cast<unsigned char>(c);
+    return got;
+}
+
+std::size_t DosFile::write(const void* buffer, std::size_t size) {
+    if (!stream_) return size;
+    const auto* bytes = static_cast<const unsigned char*>(buffer);
+    if (!text_) {
+        HostOs::clearError();
+        const std::size_t put = std::fwrite(bytes, 1, size, stream_);
+        if (put < size) reportError(true);
+        return put;
+    }
+    std::size_t put = 0;
+    while (put < size && putChar(bytes[put]) != -1)
+        ++put;
+    return put;
+}
+
+long DosFile::length() {
+    if (!stream_) return 0;
+    const long here = std::ftell(stream_);
+    if (here < 0 || std::fseek(stream_, 0, SEEK_END) != 0) return -1;
+    const long end = std::ftell(stream_);
+    std::fseek(stream_, here, SEEK_SET);
+    return end;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// An open DOS file: a host stream in text or binary mode, or the NUL device.
+// Text mode turns LF into CR LF when writing and CR LF back into LF when
+// reading (a lone LF reads as itself). Errors that DOS treats as critical
+// (read-only medium, device failure) go to the critical-error handler.
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+class DosFile {
+  public:
+    enum class Access { Read, Write, Append };
+
+    // Opens a host file; null when the mode is not one DOS offers or the
+    // host refuses. drive is the DOS drive the file lies on (for errors).
+    static DosFile* open(const std::string& hostPath, const char* mode, int drive);
+    // The NUL device: reads end at once, writes vanish.
+    static DosFile* openDevice(int drive);
+
+    ~DosFile();
+    DosFile(const DosFile&) = delete;
+    DosFile& operator=(const DosFile&) = delete;
+
+    int close(); // 0 on success; the object is deleted by the caller
+    int getChar();
+    int putChar(int c);
+    std::size_t read(void* buffer, std::size_t size);
+    std::size_t write(const void* buffer, std::size_t size);
+    long length();
+
+    // Splits a C mode text; false when it is not one of the DOS modes.
+    static bool parseMode(const char* mode, Access& access, bool& text);
+
+  private:
+    DosFile(std::FILE* stream, bool text, int drive)
+        : stream_(stream), text_(text), drive_(drive) {}
+    int rawGet();
+    bool rawPut(int c);
+    void reportError(bool writing);
+
+    std::FILE* stream_ = nullptr; // null for the NUL device
+    bool text_ = false;
+    int drive_ = 0;
+    bool failed_ = false; // a critical error was already reported
+};

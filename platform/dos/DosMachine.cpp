@@ -1,0 +1,148 @@
+#include "platform/dos/DosMachine.h"
+
+#include "platform/host/os/HostOs.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string statePath() {
+    const char* path = std::getenv("TOVANDEL_DOS_STATE");
+    return path ? path : "";
+}
+
+void saveAtExit() {
+    DosMachine::instance().saveShared();
+}
+
+bool readWholeFile(const std::string& path, std::string& text) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    char buffer[4096];
+    text.clear();
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        text.append(buffer, n);
+    std::fclose(file);
+    return true;
+}
+
+} // namespace
+
+DosMachine& DosMachine::instance() {
+    // Deliberately never destroyed: exit handlers and other static objects
+    // still use the DOS layer while the program ends.
+    static DosMachine* machine = [] {
+        auto* created = new DosMachine();
+        std::atexit(saveAtExit);
+        return created;
+    }();
+    return *machine;
+}
+
+DosMachine::DosMachine() {
+    const char* setting = std::getenv("TOVANDEL_DRIVES");
+    drives_.configure(setting ? setting : "");
+    resetDirectories();
+    std::string text;
+    const std::string shared = statePath();
+    if (shared.empty() || !readWholeFile(shared, text) || !parseState(text))
+        startIn(HostOs::workingDirectory());
+    followOnHost();
+}
+
+void DosMachine::selectDrive(int drive) {
+    if (drive >= 0 && drive < DriveTable::driveCount) current_ = drive;
+}
+
+const std::vector<std::string>& DosMachine::directory(int drive) const {
+    static const std::vector<std::string> none;
+    if (drive < 0 || drive >= DriveTable::driveCount) return none;
+    return directories_[static_cast<std::size_t>(drive)];
+}
+
+void DosMachine::setDirectory(int drive, const std::vector<std::string>& parts) {
+    if (drive >= 0 && drive < DriveTable::driveCount)
+        directories_[static_cast<std::size_t>(drive)] = parts;
+}
+
+void DosMachine::resetDirectories() {
+    for (auto& dir : directories_)
+        dir.clear();
+    current_ = drives_.preferredDrive();
+}
+
+void DosMachine::startIn(const std::string& hostDir) {
+    std::vector<std::string> rest;
+    const int drive = hostDir.empty() ? -1 : drives_.driveOf(hostDir, rest);
+    if (drive < 0) {
+        current_ = 'C' - 'A';
+        return;
+    }
+    current_ = drive;
+    directories_[static_cast<std::size_t>(drive)] = rest;
+}
+
+void DosMachine::followOnHost() const {
+    if (!drives_.mapped(current_)) return;
+    std::error_code ec;
+    const std::string host = DriveTable::join(drives_.root(current_), directory(current_));
+    if (fs::is_directory(host, ec)) fs::current_path(host, ec);
+}
+
+std::string DosMachine::stateText() const {
+    std::string text(1, static_cast<char>('A' + current_));
+    text += '\n';
+    for (int d = 0; d < DriveTable::driveCount; ++d) {
+        if (!drives_.mapped(d)) continue;
+        text += static_cast<char>('A' + d);
+        text += ":/";
+        for (std::size_t i = 0; i < directory(d).size(); ++i)
+            text += (i ? "/" : "") + directory(d)[i];
+        text += '\n';
+    }
+    return text;
+}
+
+bool DosMachine::parseState(const std::string& text) {
+    std::istringstream in(text);
+    std::string line;
+    if (!std::getline(in, line) || line.size() != 1 || line[0] < 'A' || line[0] > 'Z') return false;
+    const int drive = line[0] - 'A';
+    std::array<std::vector<std::string>, DriveTable::driveCount> dirs{};
+    while (std::getline(in, line)) {
+        if (line.empty()) continue;
+        if (line.size() < 3 || line[0] < 'A' || line[0] > 'Z' || line[1] != ':' || line[2] != '/')
+            return false;
+        const int d = line[0] - 'A';
+        if (!drives_.mapped(d)) continue;
+        // A directory removed since it was saved leaves its drive at the root.
+        std::vector<std::string> parts = DriveTable::components(line.substr(2));
+        std::error_code ec;
+        if (fs::is_directory(DriveTable::join(drives_.root(d), parts), ec))
+            dirs[static_cast<std::size_t>(d)] = parts;
+    }
+    current_ = drive;
+    directories_ = dirs;
+    return true;
+}
+
+void DosMachine::loadShared() {
+    std::string text;
+    const std::string shared = statePath();
+    if (!shared.empty() && readWholeFile(shared, text) && parseState(text)) followOnHost();
+}
+
+void DosMachine::saveShared() const {
+    const std::string shared = statePath();
+    if (shared.empty()) return;
+    std::FILE* file = std::fopen(shared.c_str(), "wb");
+    if (!file) return;
+    const std::string text = stateText();
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+}

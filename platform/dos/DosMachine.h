@@ -1,0 +1,45 @@
+#pragma once
+// The state DOS keeps for the whole machine: the drive table, the current
+// drive and each drive's current directory (held as host names below the
+// drive's root). Created on first use from the layer settings and the
+// process's working directory, and never destroyed, so that it serves
+// static constructors and exit handlers alike.
+
+#include "platform/dos/DriveTable.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class DosMachine {
+  public:
+    static DosMachine& instance();
+
+    DriveTable& drives() { return drives_; }
+    int currentDrive() const { return current_; }
+    void selectDrive(int drive);
+    const std::vector<std::string>& directory(int drive) const;
+    void setDirectory(int drive, const std::vector<std::string>& parts);
+    // Every drive at its root, the preferred drive current.
+    void resetDirectories();
+    // Takes drive and directory from a host directory (the working
+    // directory at start); C: at its root when no drive holds it.
+    void startIn(const std::string& hostDir);
+    // Makes the host working directory follow the current directory, so
+    // that programs started from here begin in it.
+    void followOnHost() const;
+
+    // The machine-wide state text: the current drive letter on the first
+    // line, then "X:/path" for each mapped drive's current directory in
+    // host names. parse() takes it over only when it is well-formed.
+    std::string stateText() const;
+    bool parseState(const std::string& text);
+    void loadShared();
+    void saveShared() const;
+
+  private:
+    DosMachine();
+    DriveTable drives_;
+    int current_ = 2;
+    std::array<std::vector<std::string>, DriveTable::driveCount> directories_;
+};

@@ -1,0 +1,88 @@
+#include "platform/dos/ShortNames.h"
+
+#include <cctype>
+#include <set>
+#include <string_view>
+
+namespace {
+
+bool validChar(unsigned char c) {
+    if (c >= 0x80) return false;
+    if (std::isalnum(c)) return true;
+    return std::string_view("!#$%&'()-@^_`{}~").find(static_cast<char>(c)) !=
+           std::string_view::npos;
+}
+
+bool validPart(const std::string& part, std::size_t maxLength) {
+    if (part.empty() || part.size() > maxLength) return false;
+    for (char c : part)
+        if (!validChar(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+// Spaces and dots vanish from short names; other characters DOS refuses
+// become '_'.
+std::string filtered(const std::string& text, std::size_t maxLength) {
+    std::string out;
+    for (char c : text) {
+        if (out.size() == maxLength) break;
+        const auto u = static_cast<unsigned char>(c);
+        if (c == ' ' || c == '.') continue;
+        out += validChar(u) ? static_cast<char>(std::toupper(u)) : '_';
+    }
+    return out;
+}
+
+} // namespace
+
+std::string ShortNames::upper(const std::string& text) {
+    std::string out = text;
+    for (char& c : out)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool ShortNames::sameIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && upper(a) == upper(b);
+}
+
+bool ShortNames::isValid(const std::string& name) {
+    const std::size_t dot = name.find('.');
+    if (dot == std::string::npos) return validPart(name, 8);
+    if (name.find('.', dot + 1) != std::string::npos) return false;
+    return validPart(name.substr(0, dot), 8) && validPart(name.substr(dot + 1), 3);
+}
+
+std::string ShortNames::shortName(const std::string& hostName, int number) {
+    std::size_t dot = hostName.rfind('.');
+    if (dot == 0) dot = std::string::npos; // ".profile" has no extension
+    const std::string base = hostName.substr(0, dot);
+    const std::string ext = dot == std::string::npos ? "" : filtered(hostName.substr(dot + 1), 3);
+    const std::string tail = "~" + std::to_string(number);
+    std::string head = filtered(base, 8 - tail.size());
+    if (head.empty()) head = "_";
+    return head + tail + (ext.empty() ? "" : "." + ext);
+}
+
+std::vector<std::string> ShortNames::assign(const std::vector<std::string>& sortedHostNames) {
+    std::vector<std::string> names(sortedHostNames.size());
+    std::set<std::string> taken;
+    // Valid names first, so a short name never takes a name that a host
+    // file already carries.
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (!isValid(sortedHostNames[i])) continue;
+        const std::string name = upper(sortedHostNames[i]);
+        if (taken.insert(name).second) names[i] = name;
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (!names[i].empty()) continue;
+        for (int n = 1; n < 1000000; ++n) {
+            const std::string candidate = shortName(sortedHostNames[i], n);
+            if (taken.insert(candidate).second) {
+                names[i] = candidate;
+                break;
+            }
+        }
+    }
+    return names;
+}

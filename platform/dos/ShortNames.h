@@ -1,0 +1,24 @@
+#pragma once
+// The 8.3 names under which host files appear to DOS programs. A host name
+// that is already a valid 8.3 name appears in upper case; any other (too
+// long, several dots, spaces, a leading dot, or a second name differing
+// only in case) gets a short name "BASE~N.EXT". The names depend only on the
+// set of names in the directory, so they stay the same from call to call and
+// resolve back to their host files.
+
+#include <string>
+#include <vector>
+
+class ShortNames {
+  public:
+    // The DOS names for a directory's host names, given sorted by byte
+    // order; result i belongs to name i.
+    static std::vector<std::string> assign(const std::vector<std::string>& sortedHostNames);
+    // True when the name (in any case) is a valid 8.3 name.
+    static bool isValid(const std::string& name);
+    static std::string upper(const std::string& text);
+    static bool sameIgnoringCase(const std::string& a, const std::string& b);
+
+  private:
+    static std::string shortName(const std::string& hostName, int number);
+};

@@ -1,0 +1,49 @@
+#include "platform/host/os/HostOs.h"
+
+#include <cerrno>
+#include <climits>
+#include <unistd.h>
+
+bool HostOs::writable(const std::string& hostPath) {
+    return access(hostPath.c_str(), W_OK) == 0;
+}
+
+std::string HostOs::executablePath() {
+    std::string buffer(PATH_MAX, '\0');
+    const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+    if (n <= 0) return {};
+    buffer.resize(static_cast<std::size_t>(n));
+    return buffer;
+}
+
+std::string HostOs::workingDirectory() {
+    std::string buffer(PATH_MAX, '\0');
+    if (!getcwd(buffer.data(), buffer.size())) return {};
+    buffer.resize(buffer.find('\0'));
+    return buffer;
+}
+
+bool HostOs::setWorkingDirectory(const std::string& hostPath) {
+    return chdir(hostPath.c_str()) == 0;
+}
+
+int HostOs::lastError() {
+    return errno;
+}
+
+void HostOs::clearError() {
+    errno = 0;
+}
+
+HostFailure HostOs::classify(int errorNumber) {
+    switch (errorNumber) {
+    case 0:
+        return HostFailure::None;
+    case EROFS:
+        return HostFailure::ReadOnly;
+    case EIO:
+        return HostFailure::Device;
+    default:
+        return HostFailure::Plain;
+    }
+}

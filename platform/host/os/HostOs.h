@@ -1,0 +1,31 @@
+#pragma once
+// The few host operating-system calls the DOS layer needs and the standard
+// library does not offer: access rights for this user, the program's own
+// executable, the process working directory, and what an error number means
+// to a DOS program.
+
+#include <string>
+
+// How the DOS layer treats a failed host call.
+enum class HostFailure {
+    None,     // no error
+    ReadOnly, // the medium refuses writing (a write-protected diskette)
+    Device,   // the device failed to read or write
+    Plain,    // anything else: missing file, permission, full disk
+};
+
+class HostOs {
+  public:
+    // True when this user may write the file or directory.
+    static bool writable(const std::string& hostPath);
+    // Host path of the running executable, empty if unknown.
+    static std::string executablePath();
+    // The process working directory, empty if unknown.
+    static std::string workingDirectory();
+    // Makes a host directory the process working directory.
+    static bool setWorkingDirectory(const std::string& hostPath);
+    // The error number of the last failed host call.
+    static int lastError();
+    static void clearError();
+    static HostFailure classify(int errorNumber);
+};

@@ -1,0 +1,127 @@
+#include "DosScratchDrive.h"
+
+#include "platform/dos/Dos.h"
+
+#include <cstring>
+
+namespace {
+
+class DosFileTest : public DosScratchDrive {};
+
+std::string readAll(DosFile* file) {
+    std::string text;
+    for (int c = Dos::getChar(file); c != -1; c = Dos::getChar(file))
+        text += static_cast<char>(c);
+    return text;
+}
+
+TEST_F(DosFileTest, TextModeWritesCrLfAndReadsEitherLineEnd) {
+    DosFile* out = Dos::open("D:\\LINES.TXT", "wt");
+    ASSERT_NE(out, nullptr);
+    Dos::putChar('a', out);
+    Dos::putChar('\n', out);
+    EXPECT_EQ(Dos::write("\n-1\n", 4, out), 4u);
+    EXPECT_EQ(Dos::close(out), 0);
+    EXPECT_EQ(bytesOf("LINES.TXT"), "a\r\n\r\n-1\r\n");
+
+    makeFile("MIXED.TXT", "one\ntwo\r\nlone\rcr\r\n");
+    for (const char* mode : {"rt", "r"}) {
+        DosFile* in = Dos::open("D:\\MIXED.TXT", mode);
+        ASSERT_NE(in, nullptr);
+        EXPECT_EQ(readAll(in), "one\ntwo\nlone\rcr\n") << mode;
+        Dos::close(in);
+    }
+    DosFile* in = Dos::open("D:\\LINES.TXT", "rt");
+    char buffer[16] = {};
+    EXPECT_EQ(Dos::read(buffer, sizeof buffer, in), 6u);
+    EXPECT_STREQ(buffer, "a\n\n-1\n");
+    Dos::close(in);
+}
+
+TEST_F(DosFileTest, BinaryModeKeepsBytesAndLengthCountsThem) {
+    const char bytes[] = {'\r', '\n', '\0', '\x1a', '\n'};
+    DosFile* out = Dos::open("D:\\RAW.BIN", "wb");
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(Dos::write(bytes, sizeof bytes, out), sizeof bytes);
+    EXPECT_EQ(Dos::length(out), 5);
+    Dos::close(out);
+
+    DosFile* in = Dos::open("D:\\RAW.BIN", "rb");
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(Dos::getChar(in), '\r'); // length must not move the read position
+    EXPECT_EQ(Dos::length(in), 5);
+    char back[8] = {};
+    EXPECT_EQ(Dos::read(back, sizeof back, in), 4u);
+    EXPECT_EQ(std::memcmp(back, bytes + 1, 4), 0);
+    EXPECT_EQ(Dos::getChar(in), -1);
+    Dos::close(in);
+}
+
+TEST_F(DosFileTest, AppendAddsToTheEndAndCreatesMissingFiles) {
+    makeFile("LOG.TXT", "old\r\n");
+    for (const char* path : {"D:\\LOG.TXT", "D:\\NEW.LOG"}) {
+        DosFile* out = Dos::open(path, "at");
+        ASSERT_NE(out, nullptr) << path;
+        Dos::putChar('x', out);
+        Dos::putChar('\n', out);
+        Dos::close(out);
+    }
+    EXPECT_EQ(bytesOf("LOG.TXT"), "old\r\nx\r\n");
+    EXPECT_EQ(bytesOf("NEW.LOG"), "x\r\n");
+}
+
+TEST_F(DosFileTest, OpenRefusesWhatDosRefuses) {
+    makeDir("SUB");
+    EXPECT_EQ(Dos::open("D:\\MISSING.TXT", "rt"), nullptr);
+    EXPECT_EQ(Dos::open("D:\\NODIR\\NEW.TXT", "wt"), nullptr);
+    EXPECT_EQ(Dos::open("D:\\SUB", "rb"), nullptr);
+    EXPECT_EQ(Dos::open("D:\\", "rb"), nullptr);
+    EXPECT_EQ(Dos::open("D:\\NEW.TXT", "r+"), nullptr);
+    EXPECT_EQ(Dos::open("D:\\NEW.TXT", "x"), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(host("NEW.TXT")));
+    EXPECT_EQ(Dos::close(nullptr), -1);
+    EXPECT_EQ(Dos::getChar(nullptr), -1);
+    EXPECT_EQ(Dos::length(nullptr), -1);
+}
+
+TEST_F(DosFileTest, NulExistsInEveryExistingDirectoryOnly) {
+    makeDir("CONFIG");
+    for (const char* path :
+         {"D:\\CONFIG\\NUL", "D:\\config\\nul", "D:\\NUL", "D:\\CONFIG\\NUL.TXT"}) {
+        DosFile* device = Dos::open(path, "rt");
+        ASSERT_NE(device, nullptr) << path;
+        EXPECT_EQ(Dos::getChar(device), -1);
+        EXPECT_EQ(Dos::close(device), 0);
+        EXPECT_TRUE(Dos::exists(path)) << path;
+    }
+    DosFile* sink = Dos::open("D:\\CONFIG\\NUL", "wb");
+    ASSERT_NE(sink, nullptr);
+    EXPECT_EQ(Dos::write("abc", 3, sink), 3u);
+    EXPECT_EQ(Dos::putChar('d', sink), 'd');
+    Dos::close(sink);
+    EXPECT_FALSE(std::filesystem::exists(host("CONFIG/NUL")));
+    EXPECT_EQ(Dos::open("D:\\NOWHERE\\NUL", "rt"), nullptr);
+    EXPECT_FALSE(Dos::exists("D:\\NOWHERE\\NUL"));
+}
+
+TEST_F(DosFileTest, RemoveAndRename) {
+    makeFile("A.TXT", "a");
+    makeFile("B.TXT", "b");
+    makeDir("SUB");
+    EXPECT_EQ(Dos::remove("D:\\GONE.TXT"), 0);
+    EXPECT_EQ(Dos::remove("D:\\NODIR\\GONE.TXT"), 0);
+    EXPECT_EQ(Dos::remove("D:\\SUB"), -1);
+    EXPECT_TRUE(std::filesystem::exists(host("SUB")));
+
+    EXPECT_EQ(Dos::rename("D:\\A.TXT", "D:\\B.TXT"), -1); // the target exists
+    EXPECT_EQ(Dos::rename("D:\\GONE.TXT", "D:\\C.TXT"), -1);
+    EXPECT_EQ(Dos::rename("D:\\A.TXT", "C:\\tovandel-never.txt"), -1); // not across drives
+    EXPECT_EQ(Dos::rename("D:\\a.txt", "D:\\SUB\\C.TXT"), 0);
+    EXPECT_EQ(bytesOf("SUB/C.TXT"), "a");
+    EXPECT_FALSE(Dos::exists("D:\\A.TXT"));
+
+    EXPECT_EQ(Dos::remove("D:\\b.txt"), 0);
+    EXPECT_FALSE(std::filesystem::exists(host("B.TXT")));
+}
+
+} // namespace

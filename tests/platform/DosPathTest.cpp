@@ -1,0 +1,105 @@
+#include "DosScratchDrive.h"
+
+#include "platform/dos/Dos.h"
+
+#include <filesystem>
+
+namespace {
+
+class DosPathTest : public DosScratchDrive {
+  protected:
+    void SetUp() override {
+        DosScratchDrive::SetUp();
+        makeDir("Apps/Word Pro");
+        makeDir("Apps/games");
+        makeDir("ICONS");
+        makeFile("Apps/readme.txt");
+        makeFile("Apps/Word Pro/Program Settings.ini");
+    }
+};
+
+TEST_F(DosPathTest, ResolvesDosPathsToHostNames) {
+    ASSERT_EQ(Dos::setDrive(driveD), 26);
+    ASSERT_EQ(Dos::changeDirectory("\\APPS"), 0);
+    const std::string r = root_.string();
+    const struct {
+        const char* dos;
+        std::string host;
+    } cases[] = {
+        {"README.TXT", r + "/Apps/readme.txt"},      // case-insensitive, relative
+        {"D:readme.txt", r + "/Apps/readme.txt"},    // drive-relative
+        {"D:\\APPS\\GAMES", r + "/Apps/games"},      // absolute
+        {"/apps/games/", r + "/Apps/games"},         // host-style separators
+        {"..\\ICONS\\.\\X.ICN", r + "/ICONS/X.ICN"}, // missing name as given
+        {"\\..\\..\\ICONS", r + "/ICONS"},           // '..' stops at the root
+        {"WORDPR~1\\PROGRA~1.INI", r + "/Apps/Word Pro/Program Settings.ini"}, // short names
+        {"new\\Sub\\file.txt", r + "/Apps/new/Sub/file.txt"},
+        {"C:\\", "/"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Dos::hostPath(c.dos), c.host) << c.dos;
+    EXPECT_EQ(Dos::hostPath("Q:\\X"), "");
+    EXPECT_EQ(Dos::hostPath("1:\\X"), "");
+}
+
+TEST_F(DosPathTest, EachDriveKeepsItsOwnCurrentDirectory) {
+    EXPECT_EQ(Dos::currentDrive(), 2); // C: after configuring
+    EXPECT_EQ(Dos::currentDirectory(), "C:\\");
+    EXPECT_EQ(Dos::currentDirectory(driveD), "D:\\");
+
+    ASSERT_EQ(Dos::changeDirectory("D:\\apps\\word pro"), 0); // another drive: C: stays current
+    EXPECT_EQ(Dos::currentDrive(), 2);
+    EXPECT_EQ(Dos::currentDirectory(driveD), "D:\\APPS\\WORDPR~1");
+
+    Dos::setDrive(driveD);
+    EXPECT_EQ(Dos::currentDirectory(), "D:\\APPS\\WORDPR~1");
+    EXPECT_EQ(std::filesystem::current_path(), host("Apps/Word Pro")); // the host follows
+    ASSERT_EQ(Dos::changeDirectory(".."), 0);
+    EXPECT_EQ(Dos::currentDirectory(), "D:\\APPS");
+    EXPECT_EQ(Dos::changeDirectory("GAMES\\NONE"), -1);
+    EXPECT_EQ(Dos::changeDirectory("README.TXT"), -1);
+    EXPECT_EQ(Dos::changeDirectory(""), -1);
+    EXPECT_EQ(Dos::currentDirectory(), "D:\\APPS");
+
+    Dos::setDrive(2);
+    EXPECT_EQ(std::filesystem::current_path(), "/");
+    EXPECT_EQ(Dos::currentDirectory(driveD), "D:\\APPS");
+    EXPECT_EQ(Dos::currentDirectory(5), ""); // F: is not mapped
+}
+
+TEST_F(DosPathTest, DosFormOfHostPaths) {
+    EXPECT_EQ(Dos::dosPathOf(host("Apps/games").string()), "D:\\APPS\\GAMES");
+    EXPECT_EQ(Dos::dosPathOf(host("Apps/Word Pro/none.pcx").string()),
+              "D:\\APPS\\WORDPR~1\\NONE.PCX");
+    EXPECT_EQ(Dos::dosPathOf(root_.string()), "D:\\");
+    EXPECT_EQ(Dos::dosPathOf("/usr"), "C:\\USR"); // the longest root wins, else C:
+    EXPECT_EQ(Dos::hostPath(Dos::dosPathOf(host("Apps/Word Pro/Program Settings.ini").string())),
+              host("Apps/Word Pro/Program Settings.ini").string());
+    const std::string program = Dos::programPath();
+    ASSERT_FALSE(program.empty());
+    EXPECT_TRUE(std::filesystem::equivalent(Dos::hostPath(program), "/proc/self/exe"));
+}
+
+TEST_F(DosPathTest, CreatingUsesTheNameAsGiven) {
+    DosFile* file = Dos::open("D:\\apps\\New File.txt", "wt");
+    ASSERT_NE(file, nullptr);
+    Dos::close(file);
+    EXPECT_TRUE(std::filesystem::exists(host("Apps/New File.txt")));
+    file = Dos::open("D:\\APPS\\README.TXT", "wt"); // an existing name is reused
+    ASSERT_NE(file, nullptr);
+    Dos::close(file);
+    EXPECT_FALSE(std::filesystem::exists(host("Apps/README.TXT")));
+}
+
+TEST_F(DosPathTest, DrivesFromTheSetting) {
+    Dos::configureDrives("d=" + root_.string() + "; A=/nonexistent-floppy ;bad;9=/x;E=relative");
+    EXPECT_EQ(Dos::driveRoot(driveD), root_.string());
+    EXPECT_EQ(Dos::driveRoot(0), "/nonexistent-floppy");
+    EXPECT_EQ(Dos::driveRoot(2), "");
+    EXPECT_EQ(Dos::driveRoot(4), "");
+    EXPECT_EQ(Dos::currentDrive(), 0); // no C:: the first mapped drive
+    Dos::configureDrives("nothing usable");
+    EXPECT_EQ(Dos::driveRoot(2), "/");
+}
+
+} // namespace

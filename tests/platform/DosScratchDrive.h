@@ -1,0 +1,48 @@
+#pragma once
+// A scratch directory mapped as drive D: for the DOS layer tests, removed
+// again afterwards. C: stays the host root.
+
+#include "platform/dos/Dos.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+class DosScratchDrive : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        std::random_device random;
+        for (;;) {
+            root_ = fs::temp_directory_path() / ("tovandel-dos-" + std::to_string(random()));
+            if (fs::create_directory(root_)) break;
+        }
+        root_ = fs::canonical(root_);
+        Dos::configureDrives("C=/;D=" + root_.string());
+        Dos::setCriticalErrorHandler(nullptr);
+    }
+    void TearDown() override {
+        Dos::setCriticalErrorHandler(nullptr);
+        Dos::configureDrives("");
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+
+    std::filesystem::path host(const std::string& relative) const { return root_ / relative; }
+    void makeDir(const std::string& relative) const {
+        std::filesystem::create_directories(host(relative));
+    }
+    void makeFile(const std::string& relative, const std::string& bytes = "") const {
+        std::ofstream(host(relative), std::ios::binary) << bytes;
+    }
+    std::string bytesOf(const std::string& relative) const {
+        std::ifstream in(host(relative), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    static constexpr int driveD = 3;
+    std::filesystem::path root_;
+};
