@@ -1,0 +1,104 @@
+#include "platform/host/os/HostProcess.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+int statusOf(int waitStatus) {
+    if (WIFEXITED(waitStatus)) return WEXITSTATUS(waitStatus);
+    if (WIFSIGNALED(waitStatus)) return 128 + WTERMSIG(waitStatus);
+    return -1;
+}
+
+// Runs argv in a child. The parent ignores the terminal's interrupt and quit
+// keys while it waits, as a shell does, so Ctrl+C stops the program, not the
+// interpreter. A close-on-exec pipe tells a failed exec from a program that
+// exits with 127 itself.
+int spawn(const std::vector<std::string>& args, const std::string& directory) {
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    int failure[2];
+    if (pipe2(failure, O_CLOEXEC) != 0) return -1;
+    struct sigaction ignore {
+    }, oldInt{}, oldQuit{};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGINT, &ignore, &oldInt);
+    sigaction(SIGQUIT, &ignore, &oldQuit);
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        sigaction(SIGINT, &oldInt, nullptr);
+        sigaction(SIGQUIT, &oldQuit, nullptr);
+        close(failure[0]);
+        int error = 0;
+        if (!directory.empty() && chdir(directory.c_str()) != 0) error = errno;
+        if (error == 0) {
+            execv(argv[0], argv.data());
+            error = errno;
+        }
+        (void)!write(failure[1], &error, sizeof error);
+        _exit(127);
+    }
+    close(failure[1]);
+    int status = -1;
+    if (pid > 0) {
+        int error = 0;
+        ssize_t got;
+        do {
+            got = read(failure[0], &error, sizeof error);
+        } while (got < 0 && errno == EINTR);
+        int waitStatus = 0;
+        pid_t done;
+        do {
+            done = waitpid(pid, &waitStatus, 0);
+        } while (done < 0 && errno == EINTR);
+        if (got <= 0 && done == pid) status = statusOf(waitStatus);
+    }
+    close(failure[0]);
+    sigaction(SIGINT, &oldInt, nullptr);
+    sigaction(SIGQUIT, &oldQuit, nullptr);
+    return status;
+}
+
+} // namespace
+
+int HostProcess::runShell(const std::string& command, const std::string& directory) {
+    return spawn({"/bin/sh", "-c", command}, directory);
+}
+
+int HostProcess::runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                            const std::string& directory) {
+    std::vector<std::string> args{program};
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    return spawn(args, directory);
+}
+
+bool HostProcess::setEnvironment(const std::string& name, const std::string& value) {
+    return setenv(name.c_str(), value.c_str(), 1) == 0;
+}
+
+std::string HostProcess::createTemporaryFile(const std::string& prefix) {
+    const char* dir = std::getenv("TMPDIR");
+    std::string pattern = std::string(dir && *dir ? dir : "/tmp") + "/" + prefix + "XXXXXX";
+    const int fd = mkstemp(pattern.data());
+    if (fd < 0) return {};
+    close(fd);
+    return pattern;
+}
+
+std::string HostProcess::executablePath() {
+    std::string buffer(4096, '\0');
+    const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+    if (n <= 0) return {};
+    buffer.resize(static_cast<std::size_t>(n));
+    return buffer;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Running host programs for the batch interpreter: a command line through the
+// host shell or a program with an argument vector, in a given directory, with
+// the terminal inherited, waiting for the exit status. Also the small bits of
+// process environment the interpreter needs around that.
+
+#include <string>
+#include <vector>
+
+class HostProcess {
+  public:
+    // Runs the command through /bin/sh -c in the host directory (empty: the
+    // current one). Returns the exit status 0-255, 128 + the signal number
+    // for a program killed by a signal, -1 when no process could be started.
+    static int runShell(const std::string& command, const std::string& directory);
+    // Runs the program (host path) with the arguments after argument 0.
+    // Results as for runShell; -1 also when the program cannot be executed.
+    static int runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                          const std::string& directory);
+    // Sets an environment variable for this process and its children.
+    static bool setEnvironment(const std::string& name, const std::string& value);
+    // Creates a new empty file with a unique name in the host's temporary
+    // directory ($TMPDIR, else /tmp); returns its path, empty on failure.
+    static std::string createTemporaryFile(const std::string& prefix);
+    // Host path of the running executable, empty if unknown.
+    static std::string executablePath();
+};

@@ -1,0 +1,87 @@
+// The shipped wrapper TOVAN.BAT under tovan with a stand-in desk: the launch
+// cycle, the end of the cycle, and the machine-wide current directory that
+// lets the desk leave the wrapper in its configuration directory.
+
+#include "TovanSandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// bin/ as shipped: tovan, TOVAN.BAT and the stand-in desk as tovandel.
+void installWrapperAndDesk(const TovanSandbox& box) {
+    fs::copy_file(fs::path(TOVANDEL_BIN_DIR) / "TOVAN.BAT", box.bin() / "TOVAN.BAT");
+    fs::copy_file(TOVAN_FAKE_DESK, box.bin() / "tovandel");
+    fs::create_directory(box.root() / "apps");
+    fs::create_directory(box.root() / "cfg");
+}
+
+} // namespace
+
+TEST(TovanCycle, ShippedWrapperHasDosLineEnds) {
+    std::ifstream in(fs::path(TOVANDEL_BIN_DIR) / "TOVAN.BAT", std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+    for (std::size_t i = text.find('\n'); i != std::string::npos; i = text.find('\n', i + 1))
+        EXPECT_EQ(text[i - 1], '\r') << "line end at byte " << i;
+}
+
+TEST(TovanCycle, DeskLaunchesTwiceThenStops) {
+    TovanSandbox box;
+    installWrapperAndDesk(box);
+    const TovanSandbox::Result r = box.run("V");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+    // The desk comes back with the return arguments, started from its own
+    // directory by the launch file.
+    EXPECT_EQ(box.read("desk.log"), "run 1: [V] in D:\\\n"
+                                    "run 2: [V] [N] [0] [D:\\CFG\\] in D:\\BIN\n"
+                                    "run 3: [V] [N] [0] [D:\\CFG\\] in D:\\BIN\n");
+    // Each launched program ran in the button's directory.
+    const std::string apps = (box.root() / "apps").string();
+    EXPECT_EQ(box.read("pwd.txt"), apps + "\n" + apps + "\n");
+}
+
+TEST(TovanCycle, FailedDeskDoesNotRunAStaleLaunchFile) {
+    TovanSandbox box;
+    installWrapperAndDesk(box);
+    box.writeDos("APPBATCH.BAT", "@echo off\necho WRONG: stale launch file ran\n");
+    const TovanSandbox::Result r = box.run("", "FAKE_DESK_MODE=fail");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(box.read("desk.log"), "run 1: in D:\\\n");
+}
+
+TEST(TovanCycle, OwnStateFileIsRemovedAndAnOuterOneIsShared) {
+    TovanSandbox box;
+    fs::create_directory(box.root() / "apps");
+    box.writeDos("bin/TOVAN.BAT", "@echo off\nprintenv TOVANDEL_DOS_STATE > name.txt\n%1 %2\n");
+
+    // Without an outer interpreter tovan makes its own state file and
+    // removes it at exit.
+    ASSERT_EQ(box.run("").status, 0);
+    std::string own = box.read("name.txt");
+    ASSERT_FALSE(own.empty());
+    own.pop_back();
+    EXPECT_FALSE(fs::exists(own)) << own;
+
+    // An outer interpreter's file is used as it is, so what one run leaves
+    // current is where the next one starts.
+    const std::string outer = (box.root() / "outer.state").string();
+    const std::string env = "TOVANDEL_DOS_STATE='" + outer + "'";
+    ASSERT_EQ(box.run("cd 'D:\\APPS'", env).status, 0);
+    EXPECT_EQ(box.read("name.txt"), outer + "\n");
+    EXPECT_TRUE(fs::exists(outer));
+    const TovanSandbox::Result second = box.run("cd", env);
+    EXPECT_EQ(second.out, "D:\\APPS\n");
+    EXPECT_EQ(box.read("apps/name.txt"), outer + "\n");
+}

@@ -1,0 +1,79 @@
+#include "TovanSandbox.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+} // namespace
+
+TovanSandbox::TovanSandbox() {
+    std::random_device random;
+    do {
+        root_ = fs::temp_directory_path() / ("tovan-test-" + std::to_string(random()));
+    } while (!fs::create_directory(root_));
+    root_ = fs::canonical(root_);
+    fs::create_directory(bin());
+    fs::copy_file(fs::path(TOVANDEL_BIN_DIR) / "tovan", bin() / "tovan");
+}
+
+TovanSandbox::~TovanSandbox() {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+}
+
+void TovanSandbox::writeDos(const std::string& relative, const std::string& text) const {
+    const fs::path p = root_ / relative;
+    fs::create_directories(p.parent_path());
+    std::ofstream out(p, std::ios::binary);
+    for (char c : text) {
+        if (c == '\n') out << '\r';
+        out << c;
+    }
+}
+
+void TovanSandbox::copyFixture(const std::string& fixture, const std::string& relative) const {
+    const fs::path p = root_ / relative;
+    fs::create_directories(p.parent_path());
+    fs::copy_file(fs::path(TOVANDEL_FIXTURES) / "tovan" / fixture, p,
+                  fs::copy_options::overwrite_existing);
+}
+
+void TovanSandbox::writeScript(const std::string& relative, const std::string& text) const {
+    const fs::path p = root_ / relative;
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+    fs::permissions(p, fs::perms::owner_all, fs::perm_options::add);
+}
+
+std::string TovanSandbox::read(const std::string& relative) const {
+    return slurp(root_ / relative);
+}
+
+bool TovanSandbox::exists(const std::string& relative) const {
+    return fs::exists(root_ / relative);
+}
+
+TovanSandbox::Result TovanSandbox::run(const std::string& arguments,
+                                       const std::string& environment) const {
+    const std::string r = root_.string();
+    const std::string command =
+        "cd '" + r + "' && env -u TOVANDEL_DOS_STATE 'TOVANDEL_DRIVES=C=/;D=" + r + "' SANDBOX='" +
+        r + "' " + environment + " '" + r + "/bin/tovan' " + arguments + " > '" + r +
+        "/.out' 2> '" + r + "/.err' < /dev/null; echo $? > '" + r + "/.rc'";
+    Result result;
+    if (std::system(command.c_str()) != 0) return result;
+    result.status = std::atoi(read(".rc").c_str());
+    result.out = read(".out");
+    result.err = read(".err");
+    return result;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// A throw-away directory in which the built tovan runs: bin/ holds a copy of
+// tovan (its own directory, where it looks for TOVAN.BAT and tovandel), and
+// the whole directory is drive D:, beside C: = the host root.
+
+#include <filesystem>
+#include <string>
+
+class TovanSandbox {
+  public:
+    struct Result {
+        int status = -1;
+        std::string out;
+        std::string err;
+    };
+
+    TovanSandbox();
+    ~TovanSandbox();
+    TovanSandbox(const TovanSandbox&) = delete;
+    TovanSandbox& operator=(const TovanSandbox&) = delete;
+
+    const std::filesystem::path& root() const { return root_; }
+    std::filesystem::path bin() const { return root_ / "bin"; }
+
+    // Writes a file below the root, turning LF line ends into CR LF.
+    void writeDos(const std::string& relative, const std::string& text) const;
+    // Copies a file of tests/fixtures/tovan below the root.
+    void copyFixture(const std::string& fixture, const std::string& relative) const;
+    // Writes an executable shell script below the root.
+    void writeScript(const std::string& relative, const std::string& text) const;
+    std::string read(const std::string& relative) const;
+    bool exists(const std::string& relative) const;
+
+    // Runs tovan with the arguments (shell words) from the root directory;
+    // environment is extra "NAME=value" words for it.
+    Result run(const std::string& arguments, const std::string& environment = "") const;
+
+  private:
+    std::filesystem::path root_;
+};
