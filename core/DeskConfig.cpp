@@ -1,0 +1,92 @@
+#include "core/DeskConfig.h"
+
+#include <string>
+
+DeskConfig::DeskConfig() = default;
+
+std::int16_t* DeskConfig::numberField(int index) {
+    DeskSettings& v = values_;
+    std::int16_t* fields[14] = {
+        &v.stopButton,         &v.helperButton,    &v.diskAccess, &v.usageLog,    &v.cursorMark,
+        &v.arrangeIconsOption, &v.backgroundColor, &v.textColor,  &v.barColor,    &v.titleColor,
+        &v.textBoxColor,       &v.cursorColor,     &v.blankerOn,  &v.blankerMouse};
+    return fields[index];
+}
+
+// A file that ends early leaves the fields it does not reach at their values.
+void DeskConfig::readNumbers(DosFile* file) {
+    for (int i = 0; i < 14; ++i) {
+        const char* line = readLine(file);
+        if (atEnd()) return;
+        *numberField(i) = toInt16(line);
+    }
+}
+
+void DeskConfig::readTexts(DosFile* file) {
+    std::string* texts[4] = {&mainTitle_, &values_.deskPassword, &values_.pcxFile,
+                             &values_.blankMinutes};
+    const std::size_t capacity[4] = {Capacity::mainTitle, Capacity::password, Capacity::pcxFile,
+                                     Capacity::blankMinutes};
+    for (int i = 0; i < 4; ++i) {
+        const char* line = readLine(file);
+        if (atEnd()) return;
+        *texts[i] = clipText(line, capacity[i]);
+    }
+}
+
+int DeskConfig::read(const std::string& path) {
+    DosFile* file = openRead(path);
+    if (!file) return 0;
+    atEnd_ = false;
+    readNumbers(file);
+    if (!atEnd()) readTexts(file);
+    // Lines 19 and 20 are empty and carry nothing.
+    close(file);
+    return 1;
+}
+
+int DeskConfig::write(const std::string& path) {
+    DosFile* file = openReplace(path);
+    if (!file) return 0;
+    for (int i = 0; i < 14; ++i)
+        writeLine(std::to_string(*numberField(i)), file);
+    writeLine(mainTitle_, file);
+    writeLine(values_.deskPassword, file);
+    writeLine(values_.pcxFile, file);
+    writeLine(values_.blankMinutes, file);
+    writeLine("", file);
+    writeLine("", file);
+    return commitReplace(file, path);
+}
+
+void DeskConfig::setConfigurationOptions(int stopButton, int helperButton, int diskAccess,
+                                         int usageLog, int cursorMark, int arrangeIconsOption,
+                                         const std::string& mainTitle,
+                                         const std::string& deskPassword,
+                                         const std::string& pcxFile) {
+    values_.stopButton = static_cast<std::int16_t>(stopButton);
+    values_.helperButton = static_cast<std::int16_t>(helperButton);
+    values_.diskAccess = static_cast<std::int16_t>(diskAccess);
+    values_.usageLog = static_cast<std::int16_t>(usageLog);
+    values_.cursorMark = static_cast<std::int16_t>(cursorMark);
+    values_.arrangeIconsOption = static_cast<std::int16_t>(arrangeIconsOption);
+    mainTitle_ = clipText(mainTitle, Capacity::mainTitle);
+    values_.deskPassword = clipText(deskPassword, Capacity::password);
+    values_.pcxFile = clipText(pcxFile, Capacity::pcxFile);
+}
+
+void DeskConfig::setColors(int backgroundColor, int textColor, int barColor, int titleColor,
+                           int textBoxColor, int cursorColor) {
+    values_.backgroundColor = static_cast<std::int16_t>(backgroundColor);
+    values_.textColor = static_cast<std::int16_t>(textColor);
+    values_.barColor = static_cast<std::int16_t>(barColor);
+    values_.titleColor = static_cast<std::int16_t>(titleColor);
+    values_.textBoxColor = static_cast<std::int16_t>(textBoxColor);
+    values_.cursorColor = static_cast<std::int16_t>(cursorColor);
+}
+
+void DeskConfig::setBlanker(int blankerOn, int blankerMouse, const std::string& blankMinutes) {
+    values_.blankerOn = static_cast<std::int16_t>(blankerOn);
+    values_.blankerMouse = static_cast<std::int16_t>(blankerMouse);
+    values_.blankMinutes = clipText(blankMinutes, Capacity::blankMinutes);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The image of TB.GNF, the desk's configuration file: fourteen options and
+// four texts. Created, read, changed in one group, written back and dropped;
+// the running desk reads only DeskSettings and the main title.
+
+#include <cstdint>
+#include <string>
+
+#include "core/DeskState.h"
+#include "core/TextFile.h"
+
+class DeskConfig : public TextFile {
+  public:
+    DeskConfig(); // the defaults
+
+    int read(const std::string& path);  // 1 if read; 0 leaves every field as it was
+    int write(const std::string& path); // 1 if written; 0 leaves the old file intact
+
+    std::int16_t stopButton() const { return values_.stopButton; }
+    std::int16_t helperButton() const { return values_.helperButton; }
+    std::int16_t diskAccess() const { return values_.diskAccess; }
+    std::int16_t usageLog() const { return values_.usageLog; }
+    std::int16_t cursorMark() const { return values_.cursorMark; }
+    std::int16_t arrangeIconsOption() const { return values_.arrangeIconsOption; }
+    std::int16_t backgroundColor() const { return values_.backgroundColor; }
+    std::int16_t textColor() const { return values_.textColor; }
+    std::int16_t barColor() const { return values_.barColor; }
+    std::int16_t titleColor() const { return values_.titleColor; }
+    std::int16_t textBoxColor() const { return values_.textBoxColor; }
+    std::int16_t cursorColor() const { return values_.cursorColor; }
+    std::int16_t blankerOn() const { return values_.blankerOn; }
+    std::int16_t blankerMouse() const { return values_.blankerMouse; }
+    const std::string& mainTitle() const { return mainTitle_; }
+    const std::string& deskPassword() const { return values_.deskPassword; }
+    const std::string& pcxFile() const { return values_.pcxFile; }
+    const std::string& blankMinutes() const { return values_.blankMinutes; }
+    // Everything but the main title, as the running desk keeps it.
+    const DeskSettings& settings() const { return values_; }
+
+    void setConfigurationOptions(int stopButton, int helperButton, int diskAccess, int usageLog,
+                                 int cursorMark, int arrangeIconsOption,
+                                 const std::string& mainTitle, const std::string& deskPassword,
+                                 const std::string& pcxFile);
+    void setColors(int backgroundColor, int textColor, int barColor, int titleColor,
+                   int textBoxColor, int cursorColor);
+    void setBlanker(int blankerOn, int blankerMouse, const std::string& blankMinutes);
+
+  private:
+    std::int16_t* numberField(int index); // fields 1 to 14 in file order
+    void readNumbers(DosFile* file);
+    void readTexts(DosFile* file);
+
+    DeskSettings values_;
+    std::string mainTitle_ = "Tovandel";
+};

@@ -1,0 +1,13 @@
+#include "core/Launch.h"
+
+#include "core/DeskState.h"
+#include "core/LaunchFiles.h"
+#include "platform/dos/Dos.h"
+#include "platform/graphics/Graphics.h"
+
+int launchButton(const LaunchTarget& button) {
+    const int refused = LaunchFiles::prepare(button, Dos::programPath());
+    if (refused != CmdNone) return refused;
+    Graphics::close();
+    Dos::exit(0);
+}

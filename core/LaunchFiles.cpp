@@ -1,0 +1,116 @@
+#include "core/LaunchFiles.h"
+
+#include "core/DeskState.h"
+#include "core/DosPath.h"
+#include "core/TextFile.h"
+#include "platform/dos/Dos.h"
+
+namespace {
+std::string configFile(const char* name) {
+    return deskState().configDir + name;
+}
+
+void addLine(std::string& lines, const std::string& line) {
+    lines += line + "\n";
+}
+} // namespace
+
+// Selecting the drive makes DOS touch it; a drive that is not ready raises a
+// critical error, and then nothing is launched.
+bool LaunchFiles::driveFailed(const std::string& path) {
+    const DosPath target(path);
+    if (target.driveNumber() >= 0) {
+        const int remembered = Dos::currentDrive();
+        Dos::setDrive(target.driveNumber());
+        Dos::setDrive(remembered);
+        // Selecting alone need not reach the disk; a look for a file does.
+        if (DosFile* probe = TextFile::openRead(target.drive() + "TEST.TMP"))
+            TextFile::close(probe);
+    }
+    return deskState().criticalError != 0;
+}
+
+std::string LaunchFiles::batchText(const LaunchTarget& button, const std::string& deskPath) {
+    const DosPath target(button.path);
+    const DosPath desk(deskPath);
+    const DeskState& state = deskState();
+    std::string lines;
+    addLine(lines, "@echo off");
+    if (!target.drive().empty()) addLine(lines, target.drive());
+    if (!target.directory().empty()) addLine(lines, "cd " + target.cdDirectory());
+    addLine(lines, button.isBatchFile == 1 ? "call " + button.program : button.program);
+    if (!desk.drive().empty()) addLine(lines, desk.drive());
+    if (!desk.directory().empty()) addLine(lines, "cd " + desk.cdDirectory());
+    addLine(lines, "TOVAN.BAT " + displayOption() + (button.waitAfter != 0 ? " Y " : " N ") +
+                       std::to_string(state.currentLevel) + " " +
+                       (state.configDir.empty() ? std::string(".") : state.configDir));
+    return lines;
+}
+
+// Writes the lines (each ended by "\n") as a text file. A file that could not
+// be written completely is removed again: a half launch file would end the
+// wrapper's loop without a restart.
+bool LaunchFiles::writeLines(const std::string& path, const std::string& lines) {
+    TextFile text;
+    DosFile* file = TextFile::openWrite(path);
+    if (!file) return false;
+    std::size_t from = 0;
+    for (std::size_t end; (end = lines.find('\n', from)) != std::string::npos; from = end + 1)
+        text.writeLine(lines.substr(from, end - from), file);
+    const bool complete = TextFile::close(file) == 0 && !text.writeFailed();
+    if (!complete) TextFile::remove(path);
+    return complete;
+}
+
+bool LaunchFiles::writeMenus() {
+    const DeskState& state = deskState();
+    std::string lines;
+    for (int k = 1; k <= state.currentLevel && k <= 4; ++k) {
+        addLine(lines, state.levelPageFile[k]);
+        addLine(lines, state.levelTitle[k]);
+    }
+    return writeLines(configFile("MENUS.TMP"), lines);
+}
+
+bool LaunchFiles::writeLog(const std::string& title) {
+    const std::int32_t now = Dos::time();
+    std::string lines;
+    addLine(lines, title);
+    addLine(lines, std::to_string(now));
+    // The time text carries its own line end, so an empty fourth line follows.
+    addLine(lines, Dos::timeText(now));
+    return writeLines(configFile("LOG.TMP"), lines);
+}
+
+bool LaunchFiles::enterConfigDir() {
+    const std::string& dir = deskState().configDir;
+    if (dir.empty()) return true;
+    const DosPath config(dir);
+    const int remembered = Dos::currentDrive();
+    if (config.driveNumber() >= 0) Dos::setDrive(config.driveNumber());
+    if (config.directory().empty() || Dos::changeDirectory(config.cdDirectory()) == 0) return true;
+    Dos::setDrive(remembered);
+    return false;
+}
+
+int LaunchFiles::refuse(bool menusWritten, bool logWritten) {
+    if (menusWritten) TextFile::remove(configFile("MENUS.TMP"));
+    if (logWritten) TextFile::remove(configFile("LOG.TMP"));
+    deskState().criticalErrorMessage = cannotWrite;
+    return CmdDriveError;
+}
+
+int LaunchFiles::prepare(const LaunchTarget& button, const std::string& deskPath) {
+    if (driveFailed(button.path)) return CmdDriveError;
+    const bool menus = deskState().currentLevel > 0;
+    if (menus && !writeMenus()) return refuse(false, false);
+    const bool log = deskSettings().usageLog != 0;
+    if (log && !writeLog(button.title)) return refuse(menus, false);
+    const std::string batch = configFile("APPBATCH.BAT");
+    if (!writeLines(batch, batchText(button, deskPath))) return refuse(menus, log);
+    if (!enterConfigDir()) {
+        TextFile::remove(batch);
+        return refuse(menus, log);
+    }
+    return CmdNone;
+}

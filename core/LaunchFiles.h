@@ -1,0 +1,35 @@
+#pragma once
+// The part of a launch that can be undone: writes MENUS.TMP, LOG.TMP and
+// APPBATCH.BAT in the configuration directory and makes that directory
+// current. launchButton then leaves graphics and exits.
+
+#include <cstdint>
+#include <string>
+
+#include "core/Launch.h"
+
+class TextFile;
+
+class LaunchFiles {
+  public:
+    // The message the desk window shows when a launch file cannot be written.
+    static constexpr const char* cannotWrite = "Cannot write the launch file.";
+
+    // deskPath: the desk program's own path in DOS form. Returns CmdNone when
+    // everything is in place for the exit, or CmdDriveError when the launch is
+    // refused (a disk error on the program's drive, or a launch file that
+    // could not be written; then DeskState.criticalErrorMessage says why and
+    // nothing of this attempt is left behind).
+    static int prepare(const LaunchTarget& button, const std::string& deskPath);
+
+    // The lines of APPBATCH.BAT, without line ends.
+    static std::string batchText(const LaunchTarget& button, const std::string& deskPath);
+
+  private:
+    static bool driveFailed(const std::string& path);
+    static bool writeLines(const std::string& path, const std::string& lines);
+    static bool writeMenus();
+    static bool writeLog(const std::string& title);
+    static bool enterConfigDir();
+    static int refuse(bool menusWritten, bool logWritten);
+};

@@ -1,0 +1,95 @@
+#include "core/StartUp.h"
+
+#include "core/CommandLine.h"
+#include "core/CriticalErrorRecorder.h"
+#include "core/DeskConfig.h"
+#include "core/DeskState.h"
+#include "core/DosPath.h"
+#include "core/TextFile.h"
+#include "core/UsageLog.h"
+#include "platform/dos/Dos.h"
+
+void StartUp::installCriticalErrorHandler() {
+    CriticalErrorRecorder::install();
+}
+
+void StartUp::evaluateCommandLine(const CommandLine& commandLine) {
+    commandLine.apply();
+}
+
+void StartUp::enterProgramDirectory(const std::string& programPath) {
+    const DosPath program(programPath);
+    if (program.driveNumber() >= 0) Dos::setDrive(program.driveNumber());
+    if (!program.directory().empty()) Dos::changeDirectory(program.cdDirectory());
+}
+
+void StartUp::deleteLaunchFile() {
+    TextFile::remove(deskState().configDir + "appbatch.bat");
+}
+
+void StartUp::clearClipboard() {
+    deskState().buttonClipboard = ButtonClipboard();
+}
+
+void StartUp::readConfiguration() {
+    DeskConfig config;
+    config.read(deskState().configDir + "TB.GNF");
+    deskSettings() = config.settings();
+    deskState().levelTitle[deskState().currentLevel] = config.mainTitle();
+    // 1092 timer ticks make one minute.
+    blankDelay() = static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(TextFile::toInt32(config.blankMinutes())) * 1092u);
+}
+
+void StartUp::ensureRootPage() {
+    const std::string root = deskState().configDir + "PF-AA.AAA";
+    deskState().levelPageFile[0] = root;
+    if (DosFile* existing = TextFile::openRead(root)) {
+        TextFile::close(existing);
+        return;
+    }
+    TextFile text;
+    if (DosFile* created = TextFile::openWrite(root)) {
+        text.writeLine("", created);
+        text.writeLine("-1", created);
+        TextFile::close(created);
+    }
+}
+
+void StartUp::logReturn(const CommandLine& commandLine) {
+    if (commandLine.returnForm() && deskSettings().usageLog != 0) UsageLog::writeUsageLog();
+}
+
+void StartUp::probeLockedDesk() {
+    DeskState& state = deskState();
+    state.lockedMode.clear();
+    if (DosFile* marker = Dos::open("TB-9.TBI", "rb")) {
+        Dos::close(marker);
+        state.lockedMode = "NM";
+        deskSettings().arrangeIconsOption = 0;
+    }
+}
+
+int StartUp::restoreLevels(int levelCount) {
+    DeskState& state = deskState();
+    const std::string menus = state.configDir + "MENUS.TMP";
+    int restored = 0;
+    if (DosFile* file = TextFile::openRead(menus)) {
+        TextFile text;
+        for (int k = 1; k <= levelCount && k <= 4; ++k) {
+            std::string page = text.readLine(file);
+            std::string title = text.readLine(file);
+            if (text.atEnd()) break;
+            state.levelPageFile[k] = clipText(page, Capacity::levelPageFile);
+            state.levelTitle[k] = clipText(title, Capacity::levelTitle);
+            restored = k;
+        }
+        TextFile::close(file);
+    }
+    TextFile::remove(menus);
+    return restored;
+}
+
+void StartUp::checkMultitasker() {
+    deskState().desqviewPresent = Dos::multitaskerPresent() ? 1 : 0;
+}

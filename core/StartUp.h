@@ -1,0 +1,37 @@
+#pragma once
+// The steps of the desk's start-up that need no window, each on its own so
+// that they can be run one by one. DeskApp runs them in order, between the
+// steps that build the screen.
+
+#include <string>
+
+class CommandLine;
+
+class StartUp {
+  public:
+    // 1: disk errors are noted from here on instead of prompting the user.
+    static void installCriticalErrorHandler();
+    // 2: the configuration directory (and the wait for Enter after a launch).
+    static void evaluateCommandLine(const CommandLine& commandLine);
+    // 3: the program's own directory becomes current (programPath in DOS form).
+    static void enterProgramDirectory(const std::string& programPath);
+    // 4: no launch file is left over, so stopping the desk ends the wrapper.
+    static void deleteLaunchFile();
+    // 6: an empty button clipboard.
+    static void clearClipboard();
+    // 7: DeskSettings, the main title and blankDelay from TB.GNF (or defaults).
+    static void readConfiguration();
+    // 8: levelPageFile[0], creating the root page file when it is missing.
+    static void ensureRootPage();
+    // 10: the usage-log line of the program that has just ended.
+    static void logReturn(const CommandLine& commandLine);
+    // 11: the locked desk: TB-9.TBI in the program's own directory. A locked
+    // desk never lets page buttons be rearranged.
+    static void probeLockedDesk();
+    // 13: reads up to levelCount saved levels from MENUS.TMP into
+    // levelPageFile/levelTitle 1 and up, deletes the file and returns how many
+    // levels were complete.
+    static int restoreLevels(int levelCount);
+    // 16: whether a multitasker wants the time slice back on every pass.
+    static void checkMultitasker();
+};

@@ -1,0 +1,93 @@
+#include "core/TextFile.h"
+
+#include "platform/dos/Dos.h"
+
+DosFile* TextFile::openWrite(const std::string& path) {
+    return Dos::open(path, "wt");
+}
+
+DosFile* TextFile::openRead(const std::string& path) {
+    return Dos::open(path, "rt");
+}
+
+DosFile* TextFile::openAppend(const std::string& path) {
+    return Dos::open(path, "at");
+}
+
+int TextFile::close(DosFile* handle) {
+    return handle ? Dos::close(handle) : -1;
+}
+
+int TextFile::remove(const std::string& path) {
+    return Dos::remove(path);
+}
+
+const char* TextFile::readLine(DosFile* handle) {
+    std::size_t used = 0;
+    bool sawAny = false;
+    int c = -1;
+    while (handle && (c = Dos::getChar(handle)) != -1) {
+        sawAny = true;
+        if (c == '\n') break;
+        if (used < lineCapacity) line_[used++] = static_cast<char>(c);
+    }
+    line_[used] = '\0';
+    atEnd_ = !sawAny;
+    return line_.data();
+}
+
+void TextFile::writeLine(const std::string& text, DosFile* handle) {
+    if (!handle) {
+        writeFailed_ = true;
+        return;
+    }
+    for (char c : text)
+        if (Dos::putChar(static_cast<unsigned char>(c), handle) == -1) writeFailed_ = true;
+    if (Dos::putChar('\n', handle) == -1) writeFailed_ = true;
+}
+
+void TextFile::probeDrive() {
+    if (DosFile* f = Dos::open("TEST.TMP", "rt")) Dos::close(f);
+}
+
+std::string TextFile::scratchNameFor(const std::string& path) {
+    std::size_t cut = path.find_last_of("\\/:");
+    std::string dir = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+    return dir + "TOVSAVE.$$$";
+}
+
+DosFile* TextFile::openReplace(const std::string& path) {
+    writeFailed_ = false;
+    return openWrite(scratchNameFor(path));
+}
+
+int TextFile::commitReplace(DosFile* handle, const std::string& path) {
+    const std::string scratch = scratchNameFor(path);
+    if (!handle) return 0;
+    bool complete = !writeFailed_;
+    if (Dos::close(handle) != 0) complete = false;
+    // The old file goes only once its replacement is complete on disk.
+    if (!complete || (Dos::exists(path) && Dos::remove(path) != 0)) {
+        Dos::remove(scratch);
+        return 0;
+    }
+    // Should the rename fail now, the scratch file is the only copy: keep it.
+    return Dos::rename(scratch, path) == 0 ? 1 : 0;
+}
+
+std::int32_t TextFile::toInt32(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    std::uint32_t value = 0; // wraps like the 32-bit conversion it stands for
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = value * 10u + static_cast<std::uint32_t>(text[i] - '0');
+    if (negative) value = 0u - value;
+    return static_cast<std::int32_t>(value);
+}
+
+std::int16_t TextFile::toInt16(const std::string& text) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(toInt32(text) & 0xFFFF));
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Line-oriented access to the DOS text files of the desk (TB.GNF, the page
+// files, the launch files, USAGE.LOG). A TextFile holds only its line buffer;
+// the caller opens, passes and closes the stream handles.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class DosFile;
+
+class TextFile {
+  public:
+    static constexpr std::size_t lineCapacity = 79; // characters of one line
+
+    TextFile() = default;
+    virtual ~TextFile() = default;
+
+    static DosFile* openWrite(const std::string& path);  // "wt", null on failure
+    static DosFile* openRead(const std::string& path);   // "rt", null on failure
+    static DosFile* openAppend(const std::string& path); // "at", null on failure
+    static int close(DosFile* handle);                   // 0 on success
+    static int remove(const std::string& path);          // 0 on success; missing is fine
+
+    // Reads up to the next line feed. A line longer than 79 characters keeps
+    // its first 79; the rest up to the line feed is dropped so that files of
+    // fixed line counts stay aligned. At the end of the file the text is empty
+    // and atEnd() is true.
+    const char* readLine(DosFile* handle);
+    // True when the last readLine met the end of the file before any character.
+    bool atEnd() const { return atEnd_; }
+    // Writes the text and a line feed. A failed character is remembered.
+    void writeLine(const std::string& text, DosFile* handle);
+    bool writeFailed() const { return writeFailed_; }
+
+    // Touches the current drive so that a drive that is not ready raises a
+    // critical error; the caller tests DeskState.criticalError afterwards.
+    static void probeDrive();
+
+    // Safe replacement of a whole file: openReplace creates a scratch file in
+    // the same directory; commitReplace closes it and, only if every line
+    // went out, puts it in place of the old file. On any failure the old
+    // file stays as it was and the result is 0.
+    DosFile* openReplace(const std::string& path);
+    int commitReplace(DosFile* handle, const std::string& path);
+    static std::string scratchNameFor(const std::string& path);
+
+    // The decimal conversion used for numeric lines: leading blanks skipped,
+    // an optional sign, digits up to the first other character; no digits
+    // give 0. The 16-bit form keeps the low 16 bits.
+    static std::int32_t toInt32(const std::string& text);
+    static std::int16_t toInt16(const std::string& text);
+
+  protected:
+    std::array<char, lineCapacity + 1> line_{};
+    bool atEnd_ = false;
+    bool writeFailed_ = false;
+};

@@ -1,0 +1,48 @@
+#include "core/UsageLog.h"
+
+#include "core/DeskState.h"
+#include "core/TextFile.h"
+#include "platform/dos/Dos.h"
+
+namespace {
+std::string twoDigits(std::int32_t value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+} // namespace
+
+std::string UsageLog::elapsedText(std::int32_t seconds) {
+    if (seconds < 0) seconds = 0;
+    const std::int32_t rest = seconds % 3600;
+    return std::to_string(seconds / 3600) + ":" + twoDigits(rest / 60) + ":" + twoDigits(rest % 60);
+}
+
+std::string UsageLog::line(const std::string& title, const std::string& date,
+                           std::int32_t elapsed) {
+    std::string text = title;
+    if (text.size() < 25) text.append(25 - text.size(), ' ');
+    return text + date + "    Elapsed Time:  " + elapsedText(elapsed);
+}
+
+int UsageLog::writeUsageLog() {
+    const std::string& dir = deskState().configDir;
+    TextFile text;
+    std::string fields[3];
+    bool complete = false;
+    if (DosFile* log = TextFile::openRead(dir + "LOG.TMP")) {
+        complete = true;
+        for (std::string& field : fields) {
+            field = text.readLine(log);
+            if (text.atEnd()) complete = false;
+        }
+        TextFile::close(log);
+    }
+    TextFile::remove(dir + "LOG.TMP");
+    if (!complete) return 0;
+    const std::int32_t elapsed =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(Dos::time()) -
+                                  static_cast<std::uint32_t>(TextFile::toInt32(fields[1])));
+    DosFile* usage = TextFile::openAppend(dir + "USAGE.LOG");
+    if (!usage) return 0;
+    text.writeLine(line(fields[0], fields[2], elapsed), usage);
+    return TextFile::close(usage) == 0 && !text.writeFailed() ? 1 : 0;
+}

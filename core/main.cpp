@@ -1,0 +1,5 @@
+// The desk runs in the constructor of its global DeskApp (core/DeskApp.cpp);
+// by the time main is reached there is nothing left to do.
+int main() {
+    return 0;
+}

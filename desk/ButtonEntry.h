@@ -1,0 +1,27 @@
+#pragma once
+// One button of a page as its page file stores it.
+
+#include <cstdint>
+#include <string>
+
+class ButtonEntry {
+  public:
+    // Copies the texts, each cut to the room its field has.
+    void setFields(const std::string& title, const std::string& path, const std::string& program,
+                   const std::string& icon, const std::string& password, const std::string& key,
+                   int isPage, int waitAfter, int askVariables, int isBatchFile);
+    void setPosition(int x, int y);
+
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    std::string icon;     // icon file, bare name or full path
+    std::string title;    // shown under the button
+    std::string path;     // program: directory to change to; page: its page file
+    std::string program;  // the command; empty for a page button
+    std::string password; // stored (scrambled) form, empty for none
+    std::string key;      // one upper-case character or empty
+    std::int16_t isPage = 0;
+    std::int16_t waitAfter = 0;
+    std::int16_t askVariables = 0;
+    std::int16_t isBatchFile = 0;
+};

@@ -1,0 +1,145 @@
+#include "desk/PageFile.h"
+
+#include "core/DeskState.h"
+#include "platform/dos/Dos.h"
+
+void PageFile::next() {
+    ++entryCursor_;
+    if (entryCursor_ > lastIndex_) entryCursor_ = 0;
+}
+
+void PageFile::previous() {
+    --entryCursor_;
+    if (entryCursor_ < 0) entryCursor_ = lastIndex_;
+}
+
+// Reads the 13 lines of one entry; false when the file ends before its last
+// field (the closing empty line may be missing).
+bool PageFile::readEntry(DosFile* file, ButtonEntry& entry) {
+    std::string line[12];
+    for (std::string& text : line) {
+        text = readLine(file);
+        if (atEnd()) return false;
+    }
+    readLine(file);
+    entry.setPosition(toInt16(line[0]), toInt16(line[1]));
+    entry.setFields(line[2], line[3], line[4], line[5], line[6], line[7], toInt16(line[8]),
+                    toInt16(line[9]), toInt16(line[10]), toInt16(line[11]));
+    return true;
+}
+
+int PageFile::read(const std::string& path) {
+    lastIndex_ = -1;
+    DosFile* file = openRead(path);
+    if (!file) return 0;
+    if (Dos::length(file) <= 0) {
+        close(file);
+        return 0;
+    }
+    readLine(file);
+    int wanted = toInt16(readLine(file));
+    if (wanted > capacity - 1) wanted = capacity - 1;
+    for (int i = 0; i <= wanted; ++i) {
+        if (!readEntry(file, entries_[i])) break;
+        lastIndex_ = static_cast<std::int16_t>(i);
+    }
+    close(file);
+    return 1;
+}
+
+void PageFile::writeEntry(DosFile* file, const ButtonEntry& entry) {
+    writeLine(std::to_string(entry.x), file);
+    writeLine(std::to_string(entry.y), file);
+    writeLine(entry.title, file);
+    writeLine(entry.path, file);
+    writeLine(entry.program, file);
+    writeLine(entry.icon, file);
+    writeLine(entry.password, file);
+    writeLine(entry.key, file);
+    writeLine(std::to_string(entry.isPage), file);
+    writeLine(std::to_string(entry.waitAfter), file);
+    writeLine(std::to_string(entry.askVariables), file);
+    writeLine(std::to_string(entry.isBatchFile), file);
+    writeLine("", file);
+}
+
+int PageFile::write(const std::string& path) {
+    DosFile* file = openReplace(path);
+    if (!file) return 0;
+    writeLine("", file);
+    writeLine(std::to_string(lastIndex_), file);
+    for (int i = 0; i <= lastIndex_; ++i)
+        writeEntry(file, entries_[i]);
+    return commitReplace(file, path);
+}
+
+int PageFile::add(int x, int y, const std::string& title, const std::string& path,
+                  const std::string& program, const std::string& icon, const std::string& password,
+                  const std::string& key, int isPage, int waitAfter, int askVariables,
+                  int isBatchFile) {
+    if (lastIndex_ >= capacity - 1 || entryCursor_ + 1 < 0 || entryCursor_ + 1 >= capacity)
+        return 0;
+    ++lastIndex_;
+    ++entryCursor_;
+    ButtonEntry& entry = entries_[entryCursor_];
+    entry.setPosition(x, y);
+    entry.setFields(title, path, program, icon, password, key, isPage, waitAfter, askVariables,
+                    isBatchFile);
+    return 1;
+}
+
+int PageFile::removeCurrent() {
+    if (!currentValid()) return 0;
+    const ButtonEntry& gone = entries_[entryCursor_];
+    if (gone.isPage == 1 && !gone.path.empty()) Dos::remove(gone.path);
+    for (int i = entryCursor_; i < lastIndex_; ++i)
+        entries_[i] = entries_[i + 1];
+    entries_[lastIndex_] = ButtonEntry();
+    --lastIndex_;
+    return 1;
+}
+
+int PageFile::setCurrent(const std::string& title, const std::string& path,
+                         const std::string& program, const std::string& icon,
+                         const std::string& password, const std::string& key, int isPage,
+                         int waitAfter, int askVariables, int isBatchFile) {
+    if (!currentValid()) return 0;
+    entries_[entryCursor_].setFields(title, path, program, icon, password, key, isPage, waitAfter,
+                                     askVariables, isBatchFile);
+    return 1;
+}
+
+int PageFile::setCurrentPosition(int x, int y) {
+    if (!currentValid()) return 0;
+    entries_[entryCursor_].setPosition(x, y);
+    return 1;
+}
+
+int PageFile::hasSubpages() const {
+    for (int i = 0; i <= lastIndex_; ++i)
+        if (entries_[i].isPage != 0) return 1;
+    return 0;
+}
+
+// Goes through the record, so a source cut short yields a copy of its
+// complete entries only, with a matching count.
+int PageFile::copyPageFile(const std::string& source, const std::string& destination) {
+    PageFile page;
+    if (!page.read(source)) return 0;
+    return page.write(destination);
+}
+
+int PageFile::newPageName(const std::string& configDir, std::string& name) {
+    std::string pattern = configDir + "PF-XXXXXX";
+    if (!Dos::uniqueName(pattern)) return 0;
+    // A page button's path holds the whole name; a cut name would point elsewhere.
+    if (pattern.size() > Capacity::path) return 0;
+    name = pattern;
+    return 1;
+}
+
+int PageFile::createEmpty(const std::string& path) {
+    DosFile* file = openWrite(path);
+    if (!file) return 0;
+    return close(file) == 0 ? 1 : 0;
+}

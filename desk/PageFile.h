@@ -1,0 +1,71 @@
+#pragma once
+// A page of the desk: at most 20 buttons and the text file that holds them.
+//
+// The file: an empty line, the last index in use ("-1" for an empty page),
+// then 13 lines per button: x, y, title, path, program, icon, password, key,
+// isPage, waitAfter, askVariables, isBatchFile and an empty line.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/TextFile.h"
+#include "desk/ButtonEntry.h"
+
+class PageFile : public TextFile {
+  public:
+    static constexpr int capacity = 20;
+    using Entries = std::array<ButtonEntry, capacity>;
+
+    PageFile() = default;
+
+    // 0 (and an empty page) when the file cannot be opened or is 0 bytes long.
+    // An entry cut short by the end of the file is dropped with all after it.
+    int read(const std::string& path);
+    // Replaces the file as a whole; 0 (old file untouched) when that fails.
+    int write(const std::string& path);
+
+    void first() { entryCursor_ = 0; }
+    void last() { entryCursor_ = lastIndex_; }
+    void next();
+    void previous();
+
+    // Appends after the cursor (callers call last() first); 0 when the page is full.
+    int add(int x, int y, const std::string& title, const std::string& path,
+            const std::string& program, const std::string& icon, const std::string& password,
+            const std::string& key, int isPage, int waitAfter, int askVariables, int isBatchFile);
+    // Drops the current entry (deleting its page file if it is a page button);
+    // later entries move down keeping their positions. 0 if the cursor is off the page.
+    int removeCurrent();
+    int setCurrent(const std::string& title, const std::string& path, const std::string& program,
+                   const std::string& icon, const std::string& password, const std::string& key,
+                   int isPage, int waitAfter, int askVariables, int isBatchFile);
+    int setCurrentPosition(int x, int y);
+
+    Entries& entries() { return entries_; }
+    const Entries& entries() const { return entries_; }
+    std::int16_t lastIndex() const { return lastIndex_; }
+    std::int16_t entryCursor() const { return entryCursor_; }
+    int hasSubpages() const;
+
+    // The grid place of a button added as entry n.
+    static int gridX(int n) { return (n % 5) * 124 + 47; }
+    static int gridY(int n) { return (n / 5) * 85 + 95; }
+
+    // Copies a page file; nothing is written when the source is missing or empty.
+    static int copyPageFile(const std::string& source, const std::string& destination);
+    // The first free name configDir + "PF-xx.xxx" (AA.AAA onwards). 0 when every
+    // name is taken or the name would not fit a button's path.
+    static int newPageName(const std::string& configDir, std::string& name);
+    // Creates an empty page file (a new subpage); 1 on success.
+    static int createEmpty(const std::string& path);
+
+  private:
+    bool currentValid() const { return entryCursor_ >= 0 && entryCursor_ <= lastIndex_; }
+    bool readEntry(DosFile* file, ButtonEntry& entry);
+    void writeEntry(DosFile* file, const ButtonEntry& entry);
+
+    Entries entries_{};
+    std::int16_t entryCursor_ = 0;
+    std::int16_t lastIndex_ = -1;
+};

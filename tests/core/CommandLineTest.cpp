@@ -1,0 +1,113 @@
+#include "core/CommandLine.h"
+
+#include <iostream>
+
+#include "core/TempDrive.h"
+
+namespace {
+
+struct FormCase {
+    std::vector<std::string> args; // after the program name
+    bool returnForm;
+    std::string display;
+    bool wait;
+    int levels;
+    bool hasDir;
+    std::string dir;
+};
+
+TEST(CommandLineForms, EveryArgumentCount) {
+    const FormCase cases[] = {
+        {{}, false, "", false, 0, false, ""},
+        {{"E"}, false, "E", false, 0, false, ""},
+        {{"v"}, false, "v", false, 0, false, ""},
+        {{"EGA"}, false, "EGA", false, 0, true, "EGA"},
+        {{"D:\\CFG"}, false, "D:\\CFG", false, 0, true, "D:\\CFG"},
+        {{"V", "D:\\CFG"}, false, "V", false, 0, true, "D:\\CFG"},
+        {{"X", "D:\\CFG"}, false, "X", false, 0, true, "D:\\CFG"},
+        {{"V", "Y", "2", "D:\\CFG\\"}, true, "V", true, 2, true, "D:\\CFG\\"},
+        {{"E", "y", "1", "D:\\CFG\\"}, true, "E", false, 1, true, "D:\\CFG\\"},
+        {{"D", "N", "0", "."}, true, "D", false, 0, false, ""},
+        {{"D", "N", "3"}, true, "D", false, 3, false, ""},
+        {{"D", "N", "9", "."}, true, "D", false, 4, false, ""},
+        {{"D", "N", "-2", "."}, true, "D", false, 0, false, ""},
+        {{"D", "N", "x", "."}, true, "D", false, 0, false, ""},
+        {{"D", "Y", "1", "D:\\A\\", "extra"}, true, "D", true, 1, true, "D:\\A\\"},
+    };
+    for (const FormCase& c : cases) {
+        std::vector<std::string> argv{"C:\\TOVAN\\TOVAN.EXE"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        const CommandLine line(argv);
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        EXPECT_EQ(line.returnForm(), c.returnForm);
+        EXPECT_EQ(line.displayArgument(), c.display);
+        EXPECT_EQ(line.waitForEnter(), c.wait);
+        EXPECT_EQ(line.levelCount(), c.levels);
+        EXPECT_EQ(line.hasConfigDir(), c.hasDir);
+        EXPECT_EQ(line.configDirArgument(), c.dir);
+    }
+}
+
+TEST(CommandLineForms, BackslashIsAddedFromTwoCharactersOn) {
+    const std::pair<const char*, const char*> cases[] = {{"C:", "C:\\"},
+                                                         {"C:\\DESK", "C:\\DESK\\"},
+                                                         {"C:\\DESK\\", "C:\\DESK\\"},
+                                                         {"X", "X"},
+                                                         {"", ""},
+                                                         {"CF", "CF\\"}};
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(CommandLine::withBackslash(in), out) << in;
+}
+
+class ConfigDirTest : public TempDrive {};
+
+TEST_F(ConfigDirTest, ExistingDirectoryIsStoredWithBackslash) {
+    mkdir("CFG");
+    CommandLine::setConfigDir("D:\\CFG");
+    EXPECT_EQ(deskState().configDir, "D:\\CFG\\");
+    CommandLine::setConfigDir("D:");
+    EXPECT_EQ(deskState().configDir, "D:\\");
+}
+
+TEST_F(ConfigDirTest, ApplyTakesDotAsTheProgramsOwnDirectory) {
+    deskState().configDir = "stale";
+    CommandLine({"P", "D", "N", "0", "."}).apply();
+    EXPECT_EQ(deskState().configDir, "");
+    mkdir("CFG");
+    CommandLine({"P", "V", "D:\\CFG"}).apply();
+    EXPECT_EQ(deskState().configDir, "D:\\CFG\\");
+}
+
+// The fatal messages go to the text screen (standard output); the child of
+// the death test sends them to the stream the test can see.
+void setConfigDirShowingOutput(const std::string& text) {
+    std::cout.rdbuf(std::cerr.rdbuf());
+    CommandLine::setConfigDir(text);
+}
+
+TEST_F(ConfigDirTest, MissingDirectoryStopsWithStatusOne) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(setConfigDirShowingOutput("D:\\EGA"), testing::ExitedWithCode(1),
+                "^\n\nCannot find configuration directory\\.\nTovandel aborted\\.\n\n$");
+    EXPECT_EXIT(
+        {
+            std::cout.rdbuf(std::cerr.rdbuf());
+            CommandLine({"P", "EGA"}).apply();
+        },
+        testing::ExitedWithCode(1), "Cannot find configuration directory");
+}
+
+TEST_F(ConfigDirTest, OverlongDirectoryStopsBeforeAnythingElse) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string name = "D:\\" + std::string(57, 'A'); // 60 characters
+    EXPECT_EXIT(setConfigDirShowingOutput(name), testing::ExitedWithCode(1),
+                "^\n\nConfiguration directory name is too long\\.\nTovandel aborted\\.\n\n$");
+}
+
+TEST_F(ConfigDirTest, FiftyNineCharactersStillFit) {
+    mkdir(std::string(56, 'A'));
+    CommandLine::setConfigDir("D:\\" + std::string(56, 'A'));
+    EXPECT_EQ(deskState().configDir, "D:\\" + std::string(56, 'A') + "\\");
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+#include "core/LaunchFiles.h"
+
+#include <regex>
+
+#include "core/CriticalErrorRecorder.h"
+#include "core/TempDrive.h"
+#include "core/TextFile.h"
+
+namespace {
+
+const char* const deskPath = "C:\\TOVAN\\TOVAN.EXE";
+
+class LaunchFilesTest : public TempDrive {
+  protected:
+    void SetUp() override {
+        TempDrive::SetUp();
+        deskSettings().usageLog = 0;
+    }
+};
+
+struct BatchCase {
+    const char* name;
+    LaunchTarget button;
+    const char* display;
+    int level;
+    const char* expected;
+};
+
+// Every case is launched with the configuration in the current directory (D:\).
+TEST_F(LaunchFilesTest, LaunchFileLinesByteForByte) {
+    const BatchCase cases[] = {
+        {"no path",
+         {"", "WP.EXE", "Write", 0, 0},
+         "D",
+         0,
+         "@echo off\r\nWP.EXE\r\nC:\r\ncd \\TOVAN\r\nTOVAN.BAT D N 0 .\r\n"},
+        {"root of C",
+         {"C:\\", "CHKDSK", "Check", 0, 0},
+         "E",
+         0,
+         "@echo off\r\nC:\r\ncd \\\r\nCHKDSK\r\nC:\r\ncd \\TOVAN\r\nTOVAN.BAT E N 0 .\r\n"},
+        {"directory",
+         {"C:\\APPS\\WP\\", "WP.EXE /X", "Write", 0, 0},
+         "D",
+         0,
+         "@echo off\r\nC:\r\ncd \\APPS\\WP\r\nWP.EXE /X\r\nC:\r\ncd \\TOVAN\r\nTOVAN.BAT D N 0 "
+         ".\r\n"},
+        {"no drive",
+         {"  \\GAMES\\", "DOOM", "Doom", 0, 0},
+         "D",
+         0,
+         "@echo off\r\ncd \\GAMES\r\nDOOM\r\nC:\r\ncd \\TOVAN\r\nTOVAN.BAT D N 0 .\r\n"},
+        {"batch file",
+         {"", "SETUP.BAT", "Setup", 0, 1},
+         "D",
+         0,
+         "@echo off\r\ncall SETUP.BAT\r\nC:\r\ncd \\TOVAN\r\nTOVAN.BAT D N 0 .\r\n"},
+        {"wait, VGA",
+         {"", "WP", "Write", 1, 0},
+         "V",
+         1,
+         "@echo off\r\nWP\r\nC:\r\ncd \\TOVAN\r\nTOVAN.BAT V Y 1 .\r\n"},
+    };
+    for (const BatchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        displayOption() = c.display;
+        deskState().currentLevel = static_cast<std::int16_t>(c.level);
+        ASSERT_EQ(LaunchFiles::prepare(c.button, deskPath), CmdNone);
+        EXPECT_EQ(bytes("APPBATCH.BAT"), c.expected);
+        EXPECT_EQ(Dos::currentDirectory(), "D:\\");
+    }
+}
+
+TEST_F(LaunchFilesTest, ConfigDirIsPassedOnAndMadeCurrent) {
+    mkdir("CFG");
+    deskState().configDir = "D:\\CFG\\";
+    LaunchTarget button{"", "WP", "Write", 1, 0};
+    ASSERT_EQ(LaunchFiles::prepare(button, "C:\\TOVAN.EXE"), CmdNone);
+    EXPECT_EQ(bytes("CFG/APPBATCH.BAT"),
+              "@echo off\r\nWP\r\nC:\r\ncd \\\r\nTOVAN.BAT D Y 0 D:\\CFG\\\r\n");
+    EXPECT_EQ(Dos::currentDirectory(), "D:\\CFG");
+}
+
+TEST_F(LaunchFilesTest, MenusHoldEveryLevelAboveTheRoot) {
+    DeskState& state = deskState();
+    state.levelPageFile = {"PF-AA.AAA", "PF-AA.AAB", "PF-AA.AAC", "", ""};
+    state.levelTitle = {"Tovandel", "Games", "Old games", "", ""};
+    state.currentLevel = 2;
+    ASSERT_EQ(LaunchFiles::prepare({"", "X", "X", 0, 0}, deskPath), CmdNone);
+    EXPECT_EQ(bytes("MENUS.TMP"), "PF-AA.AAB\r\nGames\r\nPF-AA.AAC\r\nOld games\r\n");
+    EXPECT_NE(bytes("APPBATCH.BAT").find("TOVAN.BAT D N 2 .\r\n"), std::string::npos);
+}
+
+TEST_F(LaunchFilesTest, RootPageWritesNoMenus) {
+    ASSERT_EQ(LaunchFiles::prepare({"", "X", "X", 0, 0}, deskPath), CmdNone);
+    EXPECT_FALSE(exists("MENUS.TMP"));
+}
+
+TEST_F(LaunchFilesTest, UsageLogRecordsTitleAndLaunchTime) {
+    deskSettings().usageLog = 1;
+    const std::int32_t before = Dos::time();
+    ASSERT_EQ(LaunchFiles::prepare({"", "WP", "Word Processor", 0, 0}, deskPath), CmdNone);
+    const std::string log = bytes("LOG.TMP");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(log, m, std::regex("Word Processor\r\n(\\d+)\r\n(.*)\r\n\r\n")))
+        << log;
+    const std::int32_t at = std::stoi(m[1]);
+    EXPECT_GE(at, before);
+    EXPECT_LE(at, Dos::time());
+    EXPECT_EQ(m[2].str() + "\n", Dos::timeText(at));
+    EXPECT_TRUE(std::regex_match(
+        m[2].str(), std::regex("[A-Z][a-z]{2} [A-Z][a-z]{2} \\d\\d \\d\\d:\\d\\d:\\d\\d \\d{4}")));
+}
+
+TEST_F(LaunchFilesTest, UsageLogOffLeavesAnOldLogAlone) {
+    put("LOG.TMP", "old\r\n");
+    ASSERT_EQ(LaunchFiles::prepare({"", "WP", "Write", 0, 0}, deskPath), CmdNone);
+    EXPECT_EQ(bytes("LOG.TMP"), "old\r\n");
+}
+
+TEST_F(LaunchFilesTest, DriveErrorRefusesBeforeAnyFile) {
+    CriticalErrorRecorder::install();
+    deskSettings().usageLog = 1;
+    deskState().currentLevel = 1;
+    EXPECT_EQ(LaunchFiles::prepare({"Q:\\APPS\\", "X", "X", 0, 0}, deskPath), CmdDriveError);
+    EXPECT_EQ(deskState().criticalError, 1);
+    EXPECT_FALSE(exists("APPBATCH.BAT"));
+    EXPECT_FALSE(exists("MENUS.TMP"));
+    EXPECT_FALSE(exists("LOG.TMP"));
+    EXPECT_EQ(Dos::currentDrive(), 3);
+}
+
+// A launch file that cannot be written: the desk stays, says why and leaves
+// nothing of the attempt behind.
+TEST_F(LaunchFilesTest, UnwritableLaunchFileRefusesAndCleansUp) {
+    mkdir("APPBATCH.BAT");
+    deskSettings().usageLog = 1;
+    deskState().currentLevel = 1;
+    deskState().levelPageFile[1] = "PF-AA.AAB";
+    EXPECT_EQ(LaunchFiles::prepare({"", "X", "X", 0, 0}, deskPath), CmdDriveError);
+    EXPECT_EQ(deskState().criticalErrorMessage, "Cannot write the launch file.");
+    EXPECT_LE(deskState().criticalErrorMessage.size(), Capacity::criticalErrorMessage);
+    EXPECT_FALSE(exists("MENUS.TMP"));
+    EXPECT_FALSE(exists("LOG.TMP"));
+}
+
+TEST_F(LaunchFilesTest, UnwritableMenusRefusesWithoutLaunchFile) {
+    mkdir("MENUS.TMP");
+    deskState().currentLevel = 1;
+    EXPECT_EQ(LaunchFiles::prepare({"", "X", "X", 0, 0}, deskPath), CmdDriveError);
+    EXPECT_FALSE(exists("APPBATCH.BAT"));
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+#include "core/StartUp.h"
+
+#include "core/CommandLine.h"
+#include "core/TempDrive.h"
+
+namespace {
+
+class StartUpTest : public TempDrive {};
+
+TEST_F(StartUpTest, ProgramDirectoryBecomesCurrent) {
+    mkdir("BIN/DESK");
+    const std::pair<const char*, const char*> cases[] = {
+        {"D:\\BIN\\DESK\\TOVAN.EXE", "D:\\BIN\\DESK"},
+        {"D:\\TOVAN.EXE", "D:\\"},
+        {"d:\\BIN\\TOVAN.EXE", "D:\\BIN"},
+    };
+    for (const auto& [program, current] : cases) {
+        Dos::setDrive(2);
+        StartUp::enterProgramDirectory(program);
+        EXPECT_EQ(Dos::currentDirectory(), current) << program;
+    }
+}
+
+TEST_F(StartUpTest, PreviousLaunchFileIsDeleted) {
+    put("APPBATCH.BAT", "@echo off\r\n");
+    StartUp::deleteLaunchFile();
+    EXPECT_FALSE(exists("APPBATCH.BAT"));
+    StartUp::deleteLaunchFile(); // none left: harmless
+}
+
+TEST_F(StartUpTest, ConfigurationDefaultsWithoutFile) {
+    deskSettings().backgroundColor = 99;
+    StartUp::readConfiguration();
+    EXPECT_EQ(deskSettings().backgroundColor, 6);
+    EXPECT_EQ(deskSettings().blankerOn, 0);
+    EXPECT_EQ(deskState().levelTitle[0], "Tovandel");
+    EXPECT_EQ(blankDelay(), 10 * 1092);
+}
+
+TEST_F(StartUpTest, BlankDelayFromMinutes) {
+    const std::pair<const char*, std::int32_t> cases[] = {
+        {"45", 49140}, {"99", 108108}, {"0", 0}, {"", 0}, {"x", 0}};
+    for (const auto& [minutes, ticks] : cases) {
+        std::string file;
+        for (int i = 0; i < 14; ++i)
+            file += "1\r\n";
+        put("TB.GNF", file + "Home\r\n\r\n\r\n" + minutes + "\r\n\r\n\r\n");
+        StartUp::readConfiguration();
+        EXPECT_EQ(blankDelay(), ticks) << minutes;
+        EXPECT_EQ(deskState().levelTitle[0], "Home");
+    }
+}
+
+TEST_F(StartUpTest, RootPageIsCreatedOnlyWhenMissing) {
+    mkdir("CFG");
+    deskState().configDir = "D:\\CFG\\";
+    StartUp::ensureRootPage();
+    EXPECT_EQ(deskState().levelPageFile[0], "D:\\CFG\\PF-AA.AAA");
+    EXPECT_EQ(bytes("CFG/PF-AA.AAA"), "\r\n-1\r\n");
+    put("CFG/PF-AA.AAA", "\r\n0\r\nkept");
+    StartUp::ensureRootPage();
+    EXPECT_EQ(bytes("CFG/PF-AA.AAA"), "\r\n0\r\nkept");
+}
+
+TEST_F(StartUpTest, LockMarkerLocksTheDeskAndStopsRearranging) {
+    StartUp::probeLockedDesk();
+    EXPECT_EQ(deskState().lockedMode, "");
+    EXPECT_EQ(deskSettings().arrangeIconsOption, 1);
+    put("TB-9.TBI", "");
+    StartUp::probeLockedDesk();
+    EXPECT_EQ(deskState().lockedMode, "NM");
+    EXPECT_EQ(deskSettings().arrangeIconsOption, 0);
+}
+
+TEST_F(StartUpTest, UsageLineOnlyOnReturnWithLoggingOn) {
+    const std::string log =
+        "Editor\r\n" + std::to_string(Dos::time()) + "\r\nTue Mar 05 14:07:09 1996\r\n\r\n";
+    put("LOG.TMP", log);
+    StartUp::logReturn(CommandLine({"P"}));
+    deskSettings().usageLog = 0;
+    StartUp::logReturn(CommandLine({"P", "D", "N", "0", "."}));
+    EXPECT_EQ(bytes("LOG.TMP"), log);
+    EXPECT_FALSE(exists("USAGE.LOG"));
+    deskSettings().usageLog = 1;
+    StartUp::logReturn(CommandLine({"P", "D", "N", "0", "."}));
+    EXPECT_FALSE(exists("LOG.TMP"));
+    EXPECT_TRUE(exists("USAGE.LOG"));
+}
+
+struct LevelCase {
+    const char* name;
+    const char* menus; // nullptr: no MENUS.TMP
+    int asked;
+    int restored;
+};
+
+TEST_F(StartUpTest, SavedLevelsAreRestoredAsFarAsComplete) {
+    const std::string two = "D:\\PF-AA.AAB\r\nGames\r\nD:\\PF-AA.AAC\r\nOld games\r\n";
+    const LevelCase cases[] = {
+        {"both levels", two.c_str(), 2, 2},
+        {"level 0 reads nothing", two.c_str(), 0, 0},
+        {"more asked than saved", two.c_str(), 4, 2},
+        {"title missing", "D:\\PF-AA.AAB\r\nGames\r\nD:\\PF-AA.AAC\r\n", 2, 1},
+        {"no file", nullptr, 3, 0},
+    };
+    for (const LevelCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        deskState() = DeskState();
+        if (c.menus) put("MENUS.TMP", c.menus);
+        EXPECT_EQ(StartUp::restoreLevels(c.asked), c.restored);
+        EXPECT_FALSE(exists("MENUS.TMP"));
+        if (c.restored >= 1) {
+            EXPECT_EQ(deskState().levelPageFile[1], "D:\\PF-AA.AAB");
+            EXPECT_EQ(deskState().levelTitle[1], "Games");
+        }
+        if (c.restored >= 2) {
+            EXPECT_EQ(deskState().levelTitle[2], "Old games");
+        }
+        EXPECT_EQ(deskState().levelPageFile[c.restored + 1], "");
+    }
+}
+
+TEST_F(StartUpTest, OverlongLevelLinesAreCut) {
+    put("MENUS.TMP", std::string(70, 'P') + "\r\n" + std::string(30, 'T') + "\r\n");
+    ASSERT_EQ(StartUp::restoreLevels(1), 1);
+    EXPECT_EQ(deskState().levelPageFile[1], std::string(60, 'P'));
+    EXPECT_EQ(deskState().levelTitle[1], std::string(24, 'T'));
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#pragma once
+// A fresh host directory mapped as DOS drive D: (and made current), with the
+// shared desk state reset, for tests of the desk's files.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "core/DeskState.h"
+#include "platform/dos/Dos.h"
+
+class TempDrive : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        static std::atomic<int> counter{0};
+        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        root_ = std::filesystem::temp_directory_path() /
+                ("tovandel-core-" + std::to_string(stamp) + "-" + std::to_string(counter++));
+        std::filesystem::create_directories(root_);
+        Dos::configureDrives("C=/;D=" + root_.string());
+        Dos::setDrive(3);
+        deskState() = DeskState();
+        deskSettings() = DeskSettings();
+        displayOption() = "D";
+    }
+    void TearDown() override {
+        Dos::setCriticalErrorHandler(nullptr);
+        Dos::configureDrives("");
+        std::filesystem::remove_all(root_);
+    }
+
+    std::filesystem::path host(const std::string& name) const { return root_ / name; }
+    bool exists(const std::string& name) const { return std::filesystem::exists(host(name)); }
+    void mkdir(const std::string& name) const { std::filesystem::create_directories(host(name)); }
+    // Raw bytes as they lie on the disk.
+    std::string bytes(const std::string& name) const {
+        std::ifstream in(host(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void put(const std::string& name, const std::string& content) const {
+        std::ofstream out(host(name), std::ios::binary);
+        out << content;
+    }
+
+    std::filesystem::path root_;
+};

@@ -1,0 +1,94 @@
+#include "core/TextFile.h"
+
+#include "core/DeskConfig.h"
+#include "core/TempDrive.h"
+
+namespace {
+
+class TextFileTest : public TempDrive {};
+
+TEST_F(TextFileTest, WritesCrLfLinesAndReadsThemBack) {
+    TextFile text;
+    DosFile* out = TextFile::openWrite("D:\\T.TXT");
+    ASSERT_NE(out, nullptr);
+    text.writeLine("", out);
+    text.writeLine("-1", out);
+    EXPECT_EQ(TextFile::close(out), 0);
+    EXPECT_EQ(bytes("T.TXT"), "\r\n-1\r\n");
+
+    DosFile* in = TextFile::openRead("D:\\T.TXT");
+    ASSERT_NE(in, nullptr);
+    EXPECT_STREQ(text.readLine(in), "");
+    EXPECT_FALSE(text.atEnd());
+    EXPECT_STREQ(text.readLine(in), "-1");
+    EXPECT_STREQ(text.readLine(in), "");
+    EXPECT_TRUE(text.atEnd());
+    TextFile::close(in);
+}
+
+TEST_F(TextFileTest, ReadsLfOnlyLinesLastLineWithoutEndAndStopsAtEnd) {
+    put("LF.TXT", "one\ntwo\nlast");
+    TextFile text;
+    DosFile* in = TextFile::openRead("D:\\LF.TXT");
+    ASSERT_NE(in, nullptr);
+    EXPECT_STREQ(text.readLine(in), "one");
+    EXPECT_STREQ(text.readLine(in), "two");
+    EXPECT_STREQ(text.readLine(in), "last");
+    EXPECT_FALSE(text.atEnd());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_STREQ(text.readLine(in), "");
+        EXPECT_TRUE(text.atEnd());
+    }
+    TextFile::close(in);
+}
+
+TEST_F(TextFileTest, OverlongLineKeeps79CharactersAndDropsTheRest) {
+    const std::string longLine(79, 'a');
+    put("LONG.TXT", longLine + "OVERFLOW-PART\r\nnext\r\n");
+    TextFile text;
+    DosFile* in = TextFile::openRead("D:\\LONG.TXT");
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(std::string(text.readLine(in)), longLine);
+    EXPECT_STREQ(text.readLine(in), "next");
+    TextFile::close(in);
+}
+
+TEST_F(TextFileTest, MissingFilesFailQuietly) {
+    EXPECT_EQ(TextFile::openRead("D:\\NONE.TXT"), nullptr);
+    EXPECT_EQ(TextFile::remove("D:\\NONE.TXT"), 0);
+    DosFile* app = TextFile::openAppend("D:\\NEW.TXT");
+    ASSERT_NE(app, nullptr);
+    TextFile::close(app);
+    EXPECT_TRUE(exists("NEW.TXT"));
+}
+
+TEST(TextFileNumbers, DecimalConversion) {
+    struct Case {
+        const char* text;
+        int value;
+    } cases[] = {{"12", 12},   {"  -7", -7}, {"+3", 3},       {"abc", 0},        {"", 0},
+                 {"42x9", 42}, {"-", 0},     {"70000", 4464}, {"-32768", -32768}};
+    for (const Case& c : cases)
+        EXPECT_EQ(TextFile::toInt16(c.text), c.value) << c.text;
+    EXPECT_EQ(TextFile::toInt32("108108"), 108108);
+    EXPECT_EQ(TextFile::toInt32("-826034829"), -826034829);
+}
+
+// A replacement that cannot be written must leave the old file as it was.
+TEST_F(TextFileTest, FailedReplacementKeepsTheOldFile) {
+    put("TB.GNF", "old contents\r\n");
+    mkdir(TextFile::scratchNameFor("TB.GNF")); // the scratch file cannot be created
+    DeskConfig config;
+    EXPECT_EQ(config.write("D:\\TB.GNF"), 0);
+    EXPECT_EQ(bytes("TB.GNF"), "old contents\r\n");
+}
+
+TEST_F(TextFileTest, ReplacementLeavesNoScratchFileBehind) {
+    put("TB.GNF", "old contents\r\n");
+    DeskConfig config;
+    EXPECT_EQ(config.write("D:\\TB.GNF"), 1);
+    EXPECT_NE(bytes("TB.GNF"), "old contents\r\n");
+    EXPECT_FALSE(exists(TextFile::scratchNameFor("TB.GNF")));
+}
+
+} // namespace

@@ -1,0 +1,248 @@
+#include "desk/PageFile.h"
+
+#include <algorithm>
+
+#include "core/TempDrive.h"
+
+namespace {
+
+std::pair<int, int> position(const ButtonEntry& e) {
+    return {e.x, e.y};
+}
+
+class PageFileTest : public TempDrive {
+  protected:
+    // n program buttons on the grid, titled B0, B1, ...
+    static PageFile pageOf(int n) {
+        PageFile page;
+        for (int i = 0; i < n; ++i) {
+            page.last();
+            page.add(PageFile::gridX(i), PageFile::gridY(i), "B" + std::to_string(i), "C:\\", "P",
+                     "I.ICN", "", "", 0, 0, 0, 0);
+        }
+        return page;
+    }
+};
+
+TEST_F(PageFileTest, TwoEntriesMakeTheTwentyEightLineLayout) {
+    PageFile page;
+    page.read("D:\\NONE");
+    page.last();
+    page.add(-5, 95, "Write", "C:\\WP\\", "WP.EXE", "WP.ICN", "PW", "W", 0, 1, 1, 0);
+    page.last();
+    page.add(171, 95, "Games", "D:\\PF-AA.AAB", "", "G.ICN", "", "", 1, 0, 0, 1);
+    ASSERT_EQ(page.write("D:\\PF-AA.AAA"), 1);
+    EXPECT_EQ(bytes("PF-AA.AAA"), "\r\n1\r\n"
+                                  "-5\r\n95\r\nWrite\r\nC:\\WP\\\r\nWP.EXE\r\nWP.ICN\r\nPW\r\nW\r\n"
+                                  "0\r\n1\r\n1\r\n0\r\n\r\n"
+                                  "171\r\n95\r\nGames\r\nD:\\PF-AA.AAB\r\n\r\nG.ICN\r\n\r\n\r\n"
+                                  "1\r\n0\r\n0\r\n1\r\n\r\n");
+}
+
+TEST_F(PageFileTest, WriteThenReadGivesIdenticalEntries) {
+    PageFile out;
+    out.read("D:\\NONE");
+    out.last();
+    out.add(-40, -1, "T", "C:\\A\\", "", "X.ICN", "ABC", "K", 0, 3, 1, 1);
+    out.last();
+    out.add(543, 350, std::string(20, 't'), "D:\\PF-AA.AAB", "", "", "", "", 1, 0, 0, 0);
+    ASSERT_EQ(out.write("D:\\P"), 1);
+    PageFile in;
+    ASSERT_EQ(in.read("D:\\P"), 1);
+    ASSERT_EQ(in.lastIndex(), 1);
+    for (int i = 0; i <= 1; ++i) {
+        const ButtonEntry& a = out.entries()[i];
+        const ButtonEntry& b = in.entries()[i];
+        EXPECT_EQ(std::tie(a.x, a.y, a.icon, a.title, a.path, a.program, a.password, a.key,
+                           a.isPage, a.waitAfter, a.askVariables, a.isBatchFile),
+                  std::tie(b.x, b.y, b.icon, b.title, b.path, b.program, b.password, b.key,
+                           b.isPage, b.waitAfter, b.askVariables, b.isBatchFile))
+            << "entry " << i;
+    }
+}
+
+TEST_F(PageFileTest, EmptyPages) {
+    PageFile page;
+    put("ROOT", "\r\n-1\r\n");
+    EXPECT_EQ(page.read("D:\\ROOT"), 1);
+    EXPECT_EQ(page.lastIndex(), -1);
+    put("ZERO", "");
+    EXPECT_EQ(pageOf(3).read("D:\\ZERO"), 0);
+    PageFile other = pageOf(3);
+    EXPECT_EQ(other.read("D:\\MISSING"), 0);
+    EXPECT_EQ(other.lastIndex(), -1);
+    EXPECT_EQ(other.hasSubpages(), 0);
+}
+
+TEST_F(PageFileTest, NewButtonsGoOnTheGrid) {
+    const PageFile page = pageOf(20);
+    const std::array<std::pair<int, int>, 20> expected = {{
+        {47, 95},   {171, 95},  {295, 95},  {419, 95},  {543, 95},  {47, 180},  {171, 180},
+        {295, 180}, {419, 180}, {543, 180}, {47, 265},  {171, 265}, {295, 265}, {419, 265},
+        {543, 265}, {47, 350},  {171, 350}, {295, 350}, {419, 350}, {543, 350},
+    }};
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(position(page.entries()[i]), expected[i]) << i;
+}
+
+TEST_F(PageFileTest, FullPageRefusesAnotherButton) {
+    PageFile page = pageOf(20);
+    page.last();
+    EXPECT_EQ(page.add(0, 0, "X", "", "", "", "", "", 0, 0, 0, 0), 0);
+    EXPECT_EQ(page.lastIndex(), 19);
+    EXPECT_EQ(page.entries()[19].title, "B19");
+}
+
+TEST_F(PageFileTest, CursorWrapsAround) {
+    PageFile five = pageOf(5);
+    five.last();
+    five.next();
+    EXPECT_EQ(five.entryCursor(), 0);
+    five.previous();
+    EXPECT_EQ(five.entryCursor(), 4);
+    five.first();
+    five.next();
+    EXPECT_EQ(five.entryCursor(), 1);
+    PageFile one = pageOf(1);
+    one.first();
+    one.next();
+    EXPECT_EQ(one.entryCursor(), 0);
+    one.previous();
+    EXPECT_EQ(one.entryCursor(), 0);
+}
+
+TEST_F(PageFileTest, RemovingKeepsTheOtherPositions) {
+    PageFile page = pageOf(5);
+    page.first();
+    page.next();
+    page.next();
+    ASSERT_EQ(page.removeCurrent(), 1);
+    EXPECT_EQ(page.lastIndex(), 3);
+    EXPECT_EQ(page.entryCursor(), 2);
+    const int xs[] = {47, 171, 419, 543};
+    const char* titles[] = {"B0", "B1", "B3", "B4"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(page.entries()[i].x, xs[i]);
+        EXPECT_EQ(page.entries()[i].y, 95);
+        EXPECT_EQ(page.entries()[i].title, titles[i]);
+    }
+    page.last();
+    ASSERT_EQ(page.removeCurrent(), 1);
+    EXPECT_EQ(page.entryCursor(), 3); // one past the end now
+    EXPECT_EQ(page.removeCurrent(), 0);
+    EXPECT_EQ(page.setCurrent("X", "", "", "", "", "", 0, 0, 0, 0), 0);
+    EXPECT_EQ(page.lastIndex(), 2);
+}
+
+TEST_F(PageFileTest, RemovingAPageButtonDeletesExactlyItsFile) {
+    put("PF-AA.AAB", "\r\n-1\r\n");
+    put("PF-AA.AAC", "\r\n-1\r\n");
+    PageFile page;
+    page.read("D:\\NONE");
+    page.last();
+    page.add(47, 95, "Sub", "D:\\PF-AA.AAB", "", "", "", "", 1, 0, 0, 0);
+    page.last();
+    page.add(171, 95, "Prog", "D:\\PF-AA.AAC", "X", "", "", "", 0, 0, 0, 0);
+    EXPECT_EQ(page.hasSubpages(), 1);
+    page.last();
+    page.removeCurrent(); // a program button: its path is left alone
+    EXPECT_TRUE(exists("PF-AA.AAC"));
+    page.first();
+    page.removeCurrent();
+    EXPECT_FALSE(exists("PF-AA.AAB"));
+    EXPECT_TRUE(exists("PF-AA.AAC"));
+    EXPECT_EQ(page.hasSubpages(), 0);
+}
+
+TEST_F(PageFileTest, SettersChangeOnlyTheirPart) {
+    PageFile page = pageOf(2);
+    page.first();
+    ASSERT_EQ(page.setCurrent("New", std::string(60, 'p'), "RUN", "N.ICN", "", "kk", 0, 1, 0, 1),
+              1);
+    const ButtonEntry& e = page.entries()[0];
+    EXPECT_EQ(e.title, "New");
+    EXPECT_EQ(e.path, std::string(50, 'p'));
+    EXPECT_EQ(e.key, "k");
+    EXPECT_EQ(position(e), std::make_pair(47, 95));
+    ASSERT_EQ(page.setCurrentPosition(300, -2), 1);
+    EXPECT_EQ(position(e), std::make_pair(300, -2));
+    EXPECT_EQ(e.title, "New");
+}
+
+struct DamagedCase {
+    const char* name;
+    std::string head; // line 2
+    int entriesInFile;
+    std::string tail; // appended after the entries
+    int lastIndex;
+};
+
+std::string entryLines(int i) {
+    return std::to_string(i) + "\r\n95\r\nT" + std::to_string(i) +
+           "\r\n\r\nP\r\nI\r\n\r\n\r\n0\r\n0\r\n0\r\n0\r\n\r\n";
+}
+
+TEST_F(PageFileTest, DamagedFilesGiveOnlyCompleteEntries) {
+    const DamagedCase cases[] = {
+        {"count above 19", "25", 21, "", 19},
+        {"count below -1", "-7", 2, "", -1},
+        {"file ends inside entry 2", "3", 2, "5\r\n95\r\nT\r\n", 1},
+        {"closing empty line missing", "0", 0,
+         "7\r\n95\r\nT\r\n\r\nP\r\nI\r\n\r\n\r\n0\r\n0\r\n0\r\n0", 0},
+        {"count line missing", "", 0, "", -1},
+    };
+    for (const DamagedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string file = "\r\n" + c.head + (c.head.empty() ? "" : "\r\n");
+        for (int i = 0; i < c.entriesInFile; ++i)
+            file += entryLines(i);
+        put("BAD", file + c.tail);
+        PageFile page;
+        EXPECT_EQ(page.read("D:\\BAD"), 1);
+        EXPECT_EQ(page.lastIndex(), c.lastIndex);
+    }
+}
+
+TEST_F(PageFileTest, CopyReproducesThePage) {
+    pageOf(3).write("D:\\PF-AA.AAB");
+    ASSERT_EQ(PageFile::copyPageFile("D:\\PF-AA.AAB", "D:\\PF-AA.AAC"), 1);
+    const std::string copy = bytes("PF-AA.AAC");
+    EXPECT_EQ(copy, bytes("PF-AA.AAB"));
+    EXPECT_EQ(std::count(copy.begin(), copy.end(), '\n'), 2 + 13 * 3);
+}
+
+TEST_F(PageFileTest, CopyOfMissingOrEmptySourceWritesNothing) {
+    EXPECT_EQ(PageFile::copyPageFile("D:\\NONE", "D:\\OUT1"), 0);
+    EXPECT_FALSE(exists("OUT1"));
+    put("EMPTY", "");
+    EXPECT_EQ(PageFile::copyPageFile("D:\\EMPTY", "D:\\OUT2"), 0);
+    EXPECT_FALSE(exists("OUT2"));
+}
+
+TEST_F(PageFileTest, NewPageNamesFollowTheRootPage) {
+    put("PF-AA.AAA", "\r\n-1\r\n");
+    std::string name;
+    ASSERT_EQ(PageFile::newPageName("D:\\", name), 1);
+    EXPECT_EQ(name, "D:\\PF-AA.AAB");
+    ASSERT_EQ(PageFile::createEmpty(name), 1);
+    EXPECT_EQ(bytes("PF-AA.AAB"), "");
+    put("PF-AA.AAC", "");
+    put("PF-AA.AAZ", "");
+    ASSERT_EQ(PageFile::newPageName("D:\\", name), 1);
+    EXPECT_EQ(name, "D:\\PF-AA.AAD");
+}
+
+// A page button's path holds the whole name; one that would be cut is refused.
+TEST_F(PageFileTest, NewPageNameThatWouldNotFitAPathIsRefused) {
+    const std::string dir = "D:\\" + std::string(40, 'L') + "\\"; // 44 + 9 characters
+    mkdir(std::string(40, 'L'));
+    std::string name = "unchanged";
+    EXPECT_EQ(PageFile::newPageName(dir, name), 0);
+    EXPECT_EQ(name, "unchanged");
+    const std::string fits = "D:\\" + std::string(37, 'S') + "\\"; // 41 + 9 = 50
+    mkdir(std::string(37, 'S'));
+    EXPECT_EQ(PageFile::newPageName(fits, name), 1);
+    EXPECT_EQ(name, fits + "PF-AA.AAA");
+}
+
+} // namespace
