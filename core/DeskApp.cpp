@@ -3,13 +3,14 @@
 #include "core/CommandLine.h"
 #include "core/DeskState.h"
 #include "core/StartUp.h"
+#include "dialogs/DeskWindow.h"
 #include "icons/IconBuffer.h"
-#include "platform/bios/Bios.h"
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/host/Host.h"
 #include "ui/GraphicsScreen.h"
 #include "ui/InputManager.h"
+#include "ui/View.h"
 
 // The one object whose construction is the desk's run. Everything it reaches
 // is constant-initialised or behind a function-local static.
@@ -49,23 +50,33 @@ void DeskApp::startGraphics() {
     (void)screen;
 }
 
-// Step 12. PENDING (DeskWindow): create the level-0 desk window with
-// deskSettings().backgroundColor, fill pattern 1 and levelTitle[0], then
-// focusControl(lockedMode empty ? 4 : 2).
-void DeskApp::buildRootWindow() {}
+// Step 12: the root page, focus on its first page button after the toolbar.
+void DeskApp::buildRootWindow() {
+    DeskWindow* root =
+        new DeskWindow(deskSettings().backgroundColor, SolidFill, deskState().levelTitle[0]);
+    root->focusControl(root->toolbarCount());
+}
 
-// Step 13. The saved levels are read now; PENDING (DeskWindow): per level k,
-// a desk window with levelTitle[k] and focusControl(lockedMode empty ? 2 : 1).
+// Step 13: on a return, one desk window per saved level, the last on top.
 void DeskApp::rebuildLevels(const CommandLine& commandLine) {
     if (!commandLine.returnForm()) return;
     const int levels = StartUp::restoreLevels(commandLine.levelCount());
-    for (int k = 1; k <= levels; ++k)
+    for (int k = 1; k <= levels; ++k) {
         deskState().currentLevel = static_cast<std::int16_t>(k);
+        DeskWindow* page =
+            new DeskWindow(deskSettings().backgroundColor, SolidFill, deskState().levelTitle[k]);
+        page->focusControl(page->toolbarCount());
+    }
 }
 
 // Step 14: the top window drawn whole, its focus mark off while drawing.
-// PENDING (DeskWindow): focused()->showFocus(0); draw(); focused()->showFocus(1).
-void DeskApp::drawTopWindow() {}
+void DeskApp::drawTopWindow() {
+    Dialog* top = topWindow();
+    if (!top) return;
+    if (View* focus = top->focused()) focus->showFocus(0);
+    top->draw();
+    if (View* focus = top->focused()) focus->showFocus(1);
+}
 
 // Step 15.
 InputManager& DeskApp::createInputManager(BlankerWatch& watch) {
@@ -78,9 +89,7 @@ InputManager& DeskApp::createInputManager(BlankerWatch& watch) {
 void DeskApp::mainLoop(InputManager& input, BlankerWatch& watch) {
     for (;;) {
         const int moved = input.pollMouse();
-        // PENDING (DeskWindow): without a window on top keys reach nobody;
-        // until the desk window exists, Esc stops the desk as STOP would.
-        const int keyed = topWindow() ? input.pollKeyboard() : pollEscapeOnly();
+        const int keyed = input.pollKeyboard();
         driveBlanker(input, watch, moved || keyed);
         if (deskState().desqviewPresent) Dos::releaseTimeSlice();
     }
@@ -99,13 +108,4 @@ void DeskApp::driveBlanker(InputManager& input, BlankerWatch& watch, bool active
     }
     watch.blankerOn = on;
     watch.blankDelay = delay;
-}
-
-int DeskApp::pollEscapeOnly() {
-    if (!Bios::keyWaiting()) return 0;
-    if ((Bios::readKey() & 0xFF) == 27) {
-        Graphics::close();
-        Dos::exit(0);
-    }
-    return 1;
 }

@@ -28,5 +28,4 @@ class DeskApp {
     static InputManager& createInputManager(BlankerWatch& watch);
     [[noreturn]] static void mainLoop(InputManager& input, BlankerWatch& watch);
     static void driveBlanker(InputManager& input, BlankerWatch& watch, bool active);
-    static int pollEscapeOnly();
 };
