@@ -1,0 +1,6 @@
+#include "tools/showcase/Showcase.h"
+
+int main() {
+    Showcase showcase;
+    showcase.run();
+}
