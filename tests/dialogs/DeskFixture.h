@@ -1,0 +1,127 @@
+#pragma once
+// A desk on a scratch drive: graphics on, drive D: a temporary directory
+// that holds the configuration (page files), launches recorded instead of
+// ending the test, and tones caught instead of played.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/DeskState.h"
+#include "core/Launch.h"
+#include "desk/DeskButton.h"
+#include "desk/PageFile.h"
+#include "platform/bios/Bios.h"
+#include "platform/bios/PlatformHooks.h"
+#include "platform/dos/Dos.h"
+#include "support/GraphicsFixture.h"
+
+class DeskFixture : public GraphicsFixture {
+  protected:
+    struct Button {
+        std::string title;
+        std::string key;
+        int isPage = 0;
+        std::string path = "";
+        std::string program = "TRUE";
+        std::string password = "";
+        int askVariables = 0;
+        int x = -1, y = -1; // -1: the grid place of its entry
+    };
+
+    void SetUp() override {
+        GraphicsFixture::SetUp();
+        namespace fs = std::filesystem;
+        std::random_device random;
+        for (;;) {
+            root_ = fs::temp_directory_path() / ("tovandel-desk-" + std::to_string(random()));
+            if (fs::create_directory(root_)) break;
+        }
+        Dos::configureDrives("C=/;D=" + fs::canonical(root_).string());
+        Dos::setDrive(3);
+        Dos::changeDirectory("D:\\");
+        deskState() = DeskState{};
+        deskSettings() = DeskSettings{};
+        deskState().configDir = "D:\\";
+        deskState().levelPageFile[0] = "D:\\PF-AA.AAA";
+        deskState().levelTitle[0] = "Tovandel";
+        deskState().pageCapacity = 20;
+        launches().clear();
+        tones().clear();
+        DeskButton::setLauncher(recordLaunch);
+        PlatformHooks::setTones(recordTones);
+    }
+
+    void TearDown() override {
+        DeskButton::setLauncher(nullptr);
+        PlatformHooks::setTones(nullptr);
+        destroyClosedWindows();
+        for (Dialog* w = topWindow(); w;) {
+            Dialog* below = w->previousWindow();
+            delete w;
+            w = below;
+        }
+        topWindow() = nullptr;
+        GraphicsFixture::TearDown();
+        Dos::configureDrives("");
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+
+    // Writes a page file of the given buttons under its DOS name.
+    static void writePage(const std::string& dosName, const std::vector<Button>& buttons) {
+        PageFile page;
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const Button& b = buttons[i];
+            const int n = static_cast<int>(i);
+            page.last();
+            page.add(b.x < 0 ? PageFile::gridX(n) : b.x, b.y < 0 ? PageFile::gridY(n) : b.y,
+                     b.title, b.path, b.program, "NONE.ICN", b.password, b.key, b.isPage, 0,
+                     b.askVariables, 0);
+        }
+        ASSERT_EQ(page.write(dosName), 1);
+    }
+
+    // Sends a key to the window on top, as the input manager does, and lets
+    // closed windows go as the next keyboard poll would.
+    static void press(std::uint16_t code) {
+        topWindow()->key(code);
+        destroyClosedWindows();
+    }
+    static void type(const std::string& text) {
+        for (char c : text)
+            press(static_cast<std::uint8_t>(c));
+    }
+
+    std::string hostFile(const std::string& name) const { return (root_ / name).string(); }
+
+    static std::vector<LaunchTarget>& launches() {
+        static std::vector<LaunchTarget> list;
+        return list;
+    }
+    static std::vector<Tone>& tones() {
+        static std::vector<Tone> list;
+        return list;
+    }
+
+    static constexpr std::uint16_t Enter = 0x1C0D, Esc = 0x011B, Tab = 0x0F09, ShiftTab = 0x0F00,
+                                   Space = 0x3920, Up = 0x4800, Down = 0x5000, Left = 0x4B00,
+                                   Right = 0x4D00, AltA = 0x1E00, AltH = 0x2300, AltS = 0x1F00,
+                                   AltI = 0x1700, CtrlRight = 0x7400;
+
+    std::filesystem::path root_;
+
+  private:
+    static int recordLaunch(const LaunchTarget& target) {
+        launches().push_back(target);
+        return CmdNone;
+    }
+    static void recordTones(const Tone* list, int count) {
+        for (int i = 0; i < count; ++i)
+            tones().push_back(list[i]);
+    }
+};

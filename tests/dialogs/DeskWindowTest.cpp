@@ -1,0 +1,274 @@
+#include "dialogs/DeskFixture.h"
+
+#include "dialogs/AltHPasswordPrompt.h"
+#include "dialogs/DeskWindow.h"
+#include "dialogs/HelperDialog.h"
+#include "dialogs/InformationDialog.h"
+#include "platform/bios/Clock.h"
+#include "ui/MessageBox.h"
+#include "ui/PasswordScramble.h"
+
+namespace {
+
+class DeskWindowTest : public DeskFixture {
+  protected:
+    DeskWindow* openDesk(int focus = -1) {
+        auto* desk = new DeskWindow(deskSettings().backgroundColor, 1,
+                                    deskState().levelTitle[deskState().currentLevel]);
+        desk->draw();
+        desk->focusControl(focus < 0 ? desk->toolbarCount() : focus);
+        return desk;
+    }
+    static std::vector<Button> lettered(int n) {
+        std::vector<Button> buttons;
+        for (int i = 0; i < n; ++i)
+            buttons.push_back({std::string("B") + char('A' + i), std::string(1, char('A' + i))});
+        return buttons;
+    }
+};
+
+// Focus moves on the five-column grid of a seven-button root page: controls
+// 0 to 3 are the toolbar, 4 to 10 the page buttons.
+TEST_F(DeskWindowTest, FocusKeysFollowTheGrid) {
+    struct Case {
+        std::uint16_t key;
+        int from, to;
+    };
+    const Case cases[] = {
+        {Right, 4, 5}, {Right, 8, 8}, {Right, 10, 10},  {Left, 5, 4},      {Left, 4, 4},
+        {Left, 9, 9},  {Down, 4, 9},  {Down, 6, 6},     {Up, 9, 4},        {Up, 5, 5},
+        {Tab, 4, 5},   {Tab, 10, 4},  {ShiftTab, 5, 4}, {ShiftTab, 4, 10}, {Space, 7, 4},
+    };
+    writePage("D:\\PF-AA.AAA", lettered(7));
+    DeskWindow* desk = openDesk();
+    for (const Case& c : cases) {
+        desk->focusControl(c.from);
+        press(c.key);
+        EXPECT_EQ(desk->focusedIndex(), c.to)
+            << std::hex << c.key << " from " << std::dec << c.from;
+    }
+}
+
+TEST_F(DeskWindowTest, ToolbarDependsOnLevelAndLockedMode) {
+    struct Case {
+        int level;
+        bool locked;
+        int toolbar;
+    };
+    for (const Case c :
+         {Case{0, false, 4}, Case{0, true, 2}, Case{1, false, 2}, Case{1, true, 1}}) {
+        deskState().currentLevel = static_cast<std::int16_t>(c.level);
+        deskState().levelPageFile[c.level] = "D:\\PF-AA.AAA";
+        deskState().lockedMode = c.locked ? "NM" : "";
+        DeskWindow* desk = openDesk();
+        EXPECT_EQ(desk->toolbarCount(), c.toolbar);
+        EXPECT_EQ(desk->lastIndex() + 1, c.toolbar);
+        topWindow() = nullptr;
+        delete desk;
+    }
+}
+
+TEST_F(DeskWindowTest, LetterActivatesTheFirstButtonWithThatKeyFromTheFocus) {
+    std::vector<Button> buttons = lettered(4);
+    buttons[3].key = "B"; // a second B after the first
+    writePage("D:\\PF-AA.AAA", buttons);
+    DeskWindow* desk = openDesk(6);
+    press('b');
+    ASSERT_EQ(launches().size(), 1u);
+    EXPECT_EQ(launches()[0].title, "BD"); // from control 6 the later B comes first
+    press('B');
+    ASSERT_EQ(launches().size(), 2u);
+    EXPECT_EQ(launches()[1].title, "BD");
+    EXPECT_EQ(desk->focusedIndex(), 7);
+    press('z'); // nobody answers: the search comes back to where it began
+    EXPECT_EQ(launches().size(), 2u);
+    EXPECT_EQ(desk->focusedIndex(), 7);
+}
+
+TEST_F(DeskWindowTest, ArrangeSnapsScatteredButtonsToTheGridNearestFirst) {
+    std::vector<Button> buttons = lettered(7);
+    const int spots[7][2] = {{300, 300}, {60, 100}, {500, 400}, {180, 90},
+                             {420, 100}, {50, 190}, {290, 110}};
+    for (int i = 0; i < 7; ++i) {
+        buttons[i].x = spots[i][0];
+        buttons[i].y = spots[i][1];
+    }
+    writePage("D:\\PF-AA.AAA", buttons);
+    openDesk();
+    press(AltA);
+    PageFile page;
+    ASSERT_EQ(page.read("D:\\PF-AA.AAA"), 1);
+    ASSERT_EQ(page.lastIndex(), 6);
+    // slot 0 (47,95): B nearest; slot 1 (171,95): D; slot 2 (295,95): G;
+    // slot 3 (419,95): E; slot 4 (543,95): C (nearest of A, C, F: A 26, C 107,
+    // F 2*...); the rest by order of distance.
+    const std::string expected[7] = {"BB", "BD", "BG", "BE"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(page.entries()[i].title, expected[i]) << "slot " << i;
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(page.entries()[i].x, PageFile::gridX(i));
+        EXPECT_EQ(page.entries()[i].y, PageFile::gridY(i));
+    }
+}
+
+TEST_F(DeskWindowTest, KeyboardMoveWaitsForTheHoldThenMovesAndEnterSavesIt) {
+    Clock::useVirtual(0x10000, 0);
+    writePage("D:\\PF-AA.AAA", lettered(3));
+    DeskWindow* desk = openDesk(5);
+    View* button = desk->focused();
+    const int x0 = button->x();
+    press(CtrlRight); // starts the hold
+    Clock::advance(3);
+    press(CtrlRight); // within the delay: refused
+    EXPECT_EQ(button->x(), x0);
+    EXPECT_FALSE(desk->isDragging());
+    Clock::advance(3);
+    press(CtrlRight);
+    press(CtrlRight);
+    EXPECT_EQ(button->x(), x0 + 2);
+    EXPECT_TRUE(desk->isDragging());
+    press(Right); // focus keys are ignored while moving
+    EXPECT_EQ(desk->focusedIndex(), 5);
+    press(Enter);
+    EXPECT_FALSE(desk->isDragging());
+    PageFile page;
+    page.read("D:\\PF-AA.AAA");
+    EXPECT_EQ(page.entries()[1].x, x0 + 2);
+    EXPECT_TRUE(launches().empty());
+}
+
+TEST_F(DeskWindowTest, CloseOnSubpageLowersTheLevelAndStopCanBeSwitchedOff) {
+    writePage("D:\\PF-AA.AAA", lettered(1));
+    DeskWindow* root = openDesk();
+    deskState().currentLevel = 1;
+    deskState().levelPageFile[1] = "D:\\PF-AA.AAA";
+    deskState().levelTitle[1] = "Sub";
+    openDesk();
+    press(Esc);
+    EXPECT_EQ(deskState().currentLevel, 0);
+    EXPECT_EQ(topWindow(), root);
+    deskSettings().stopButton = 0;
+    press(Esc);
+    EXPECT_EQ(topWindow(), root);
+    ASSERT_GE(tones().size(), 2u);
+    EXPECT_EQ(tones()[0].frequency, 349);
+    EXPECT_EQ(tones()[1].frequency, 262);
+}
+
+TEST_F(DeskWindowTest, StopLeavesTheProgramWithStatusZero) {
+    writePage("D:\\PF-AA.AAA", {});
+    openDesk();
+    EXPECT_EXIT(press(Esc), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(DeskWindowTest, PageButtonOpensTheNextLevelUntilTheFifth) {
+    writePage("D:\\PF-AA.AAA", {{"Deeper", "D", 1, "D:\\PF-AA.AAA", ""}});
+    openDesk();
+    for (int level = 1; level <= 4; ++level) {
+        press('d');
+        EXPECT_EQ(deskState().currentLevel, level);
+        auto* desk = dynamic_cast<DeskWindow*>(topWindow());
+        ASSERT_NE(desk, nullptr);
+        EXPECT_EQ(desk->level(), level);
+    }
+    press('d');
+    EXPECT_EQ(deskState().currentLevel, 4);
+    EXPECT_NE(dynamic_cast<MessageBox*>(topWindow()), nullptr);
+}
+
+TEST_F(DeskWindowTest, HelperMenuRefusesFullAndEmptyPages) {
+    writePage("D:\\PF-AA.AAA", {});
+    openDesk();
+    press(AltH);
+    ASSERT_NE(dynamic_cast<HelperDialog*>(topWindow()), nullptr);
+    topWindow()->command(CmdRemove);
+    EXPECT_NE(dynamic_cast<MessageBox*>(topWindow()), nullptr);
+    press(Esc);
+    deskState().pageCapacity = 15;
+    writePage("D:\\PF-AA.AAA", lettered(15));
+    topWindow()->command(CmdAdd);
+    EXPECT_NE(dynamic_cast<MessageBox*>(topWindow()), nullptr);
+}
+
+TEST_F(DeskWindowTest, HelperCloseRebuildsTheDeskOnlyAfterAChange) {
+    writePage("D:\\PF-AA.AAA", lettered(2));
+    DeskWindow* desk = openDesk();
+    press(AltH);
+    press(Esc);
+    EXPECT_EQ(topWindow(), desk);
+    EXPECT_EQ(desk->lastIndex(), 5);
+    press(AltH);
+    writePage("D:\\PF-AA.AAA", lettered(3)); // as the Add dialog would
+    deskState().deskChanged = 1;
+    press(Esc);
+    EXPECT_EQ(desk->lastIndex(), 6);
+    EXPECT_EQ(desk->focusedIndex(), 4);
+    EXPECT_EQ(deskState().deskChanged, 0);
+}
+
+TEST_F(DeskWindowTest, MainPasswordGuardsAltHWhateverCaseAndTrailingBlanks) {
+    writePage("D:\\PF-AA.AAA", {});
+    deskSettings().deskPassword = PasswordScramble::scramble("Secret");
+    openDesk();
+    press(AltH);
+    ASSERT_NE(dynamic_cast<AltHPasswordPrompt*>(topWindow()), nullptr);
+    type("wrong");
+    press(Enter);
+    ASSERT_NE(dynamic_cast<AltHPasswordPrompt*>(topWindow()), nullptr); // asked again
+    type("secret  ");
+    press(Enter);
+    EXPECT_NE(dynamic_cast<HelperDialog*>(topWindow()), nullptr);
+}
+
+TEST_F(DeskWindowTest, CancelOnThePasswordPromptLeavesTheDesk) {
+    writePage("D:\\PF-AA.AAA", {});
+    deskSettings().deskPassword = PasswordScramble::scramble("X");
+    DeskWindow* desk = openDesk();
+    press(AltH);
+    press(Esc);
+    EXPECT_EQ(topWindow(), desk);
+    EXPECT_TRUE(deskState().enteredText.empty());
+}
+
+TEST_F(DeskWindowTest, ButtonPasswordAndCommandLineThenLaunchWithTheEditedCommand) {
+    writePage("D:\\PF-AA.AAA",
+              {{"Edit", "E", 0, "D:\\", "VI NOTES", PasswordScramble::scramble("pw"), 1}});
+    openDesk();
+    press('e');
+    type("PW");
+    press(Enter);
+    // The command line offered with the caret after its end.
+    type(" MORE");
+    press(Enter);
+    ASSERT_EQ(launches().size(), 1u);
+    EXPECT_EQ(launches()[0].program, "VI NOTES MORE");
+    PageFile page;
+    page.read("D:\\PF-AA.AAA");
+    EXPECT_EQ(page.entries()[0].program, "VI NOTES");
+}
+
+TEST_F(DeskWindowTest, CancellingTheCommandLineAsksForThePasswordAgain) {
+    writePage("D:\\PF-AA.AAA",
+              {{"Edit", "E", 0, "D:\\", "VI", PasswordScramble::scramble("pw"), 1}});
+    DeskWindow* desk = openDesk();
+    press('e');
+    type("pw");
+    press(Enter);
+    press(Esc);
+    EXPECT_EQ(topWindow(), desk);
+    EXPECT_EQ(deskState().passwordAccepted, 0);
+    press('e');
+    EXPECT_EQ(dynamic_cast<DeskWindow*>(topWindow()), nullptr); // the password prompt
+    EXPECT_TRUE(launches().empty());
+}
+
+TEST_F(DeskWindowTest, InformationBoxClosesWithAltS) {
+    writePage("D:\\PF-AA.AAA", {});
+    DeskWindow* desk = openDesk();
+    press(AltI);
+    ASSERT_NE(dynamic_cast<InformationDialog*>(topWindow()), nullptr);
+    press(AltS);
+    EXPECT_EQ(topWindow(), desk);
+}
+
+} // namespace
