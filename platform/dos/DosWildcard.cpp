@@ -34,7 +34,3 @@ bool DosWildcard::matches(const std::string& pattern, const std::string& name) {
         if (p[i] != '?' && p[i] != n[i]) return false;
     return true;
 }
-
-bool DosWildcard::hasWildcards(const std::string& text) {
-    return text.find_first_of("*?") != std::string::npos;
-}

@@ -11,7 +11,6 @@
 class DosWildcard {
   public:
     static bool matches(const std::string& pattern, const std::string& name);
-    static bool hasWildcards(const std::string& text);
 
   private:
     static std::array<char, 11> layout(const std::string& text);

@@ -23,10 +23,6 @@ std::string HostOs::workingDirectory() {
     return buffer;
 }
 
-bool HostOs::setWorkingDirectory(const std::string& hostPath) {
-    return chdir(hostPath.c_str()) == 0;
-}
-
 int HostOs::lastError() {
     return errno;
 }

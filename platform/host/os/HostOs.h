@@ -22,8 +22,6 @@ class HostOs {
     static std::string executablePath();
     // The process working directory, empty if unknown.
     static std::string workingDirectory();
-    // Makes a host directory the process working directory.
-    static bool setWorkingDirectory(const std::string& hostPath);
     // The error number of the last failed host call.
     static int lastError();
     static void clearError();
