@@ -1,22 +1,47 @@
 #pragma once
 // Reading and writing icon files (.ICN, .TBI: 515 bytes, 32 columns of 16
 // bytes, two pixels a byte) and importing 32 x 32 16-colour Windows icons.
-// Shared by the desk and icnconv.
+// Shared by the desk, icnconv and the build's picture generator.
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "icons/IconBuffer.h"
 
 enum IconReadResult { Failed = 0, Loaded = 1, Reserved = 30 };
 
+// The three header bytes of the 515-byte layout.
+struct IconHeader {
+    int lastColumn = 0;
+    int lastRow = 0;
+    int version = 0;
+};
+
+// A whole icon file as it lies on disk.
+using IconBytes = std::array<std::uint8_t, 515>;
+
 class IconFile {
   public:
+    static constexpr long fileSize = 515;
+    static constexpr int currentVersion = 3;
+    static constexpr int reservedVersion = 0;
+
     // A name without an extension gets ".ICN"; any other name is used as typed.
     static std::string withDefaultExtension(const std::string& name);
     // On Loaded the pixels hold the picture; otherwise they are unchanged.
     static IconReadResult read(const std::string& name, IconPixels& pixels);
     static IconReadResult read(const std::string& name) { return read(name, IconBuffer::pixels()); }
-    // 1 when written, 0 when the file cannot be created.
+    // 1 when written, 0 when the file cannot be created or written completely.
     static int write(const std::string& name, const IconPixels& pixels);
     static int write(const std::string& name) { return write(name, IconBuffer::pixels()); }
+
+    // The 515-byte layout alone, from the path exactly as given. Failed unless
+    // the file is 515 bytes long with a header of at most 31, 31; Reserved for
+    // version 0; otherwise Loaded with the columns and rows the header covers
+    // stored as they are. The header is filled whenever it could be read.
+    static IconReadResult readLayout(const std::string& path, IconPixels& pixels,
+                                     IconHeader& header);
+    // The file image of a picture: 31, 31, the version, then the pixels.
+    static IconBytes encode(const IconPixels& pixels, int version);
 };

@@ -5,21 +5,26 @@
 // the next draw.
 
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 class IconImage {
   public:
+    static constexpr std::size_t nameCapacity = 54;
+
     explicit IconImage(const std::string& fileName);
     IconImage(const IconImage&) = delete;
     IconImage& operator=(const IconImage&) = delete;
     ~IconImage();
 
     void draw(int x, int y);
-    bool isCached() const { return !cache_.empty(); }
+    bool isCached() const { return cache_ != nullptr; }
     const std::string& fileName() const { return fileName_; }
 
   private:
+    bool drawFromFile(int x, int y);
+    void capture(int x, int y);
+
     std::string fileName_; // at most 54 characters
-    std::vector<std::uint8_t> cache_;
+    std::unique_ptr<std::uint8_t[]> cache_;
 };

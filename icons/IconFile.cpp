@@ -1,0 +1,143 @@
+#include "icons/IconFile.h"
+
+#include "platform/dos/Dos.h"
+
+namespace {
+
+constexpr int lastIndex = 31;
+constexpr std::uint8_t greyColour = 8; // what a transparent Windows-icon pixel becomes
+
+// Closes the file on every way out of a reader.
+class OpenFile {
+  public:
+    OpenFile(const std::string& path, const char* mode) : file_(Dos::open(path, mode)) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (file_) Dos::close(file_);
+    }
+    DosFile* get() const { return file_; }
+    // Closes now and tells whether the close went well.
+    bool close() {
+        const bool ok = Dos::close(file_) == 0;
+        file_ = nullptr;
+        return ok;
+    }
+
+  private:
+    DosFile* file_;
+};
+
+bool skip(DosFile* file, int count) {
+    for (int i = 0; i < count; ++i)
+        if (Dos::getChar(file) < 0) return false;
+    return true;
+}
+
+// The pixels are staged in a copy so that a file that ends early leaves the
+// caller's picture as it was.
+IconReadResult readIconLayout(DosFile* file, IconPixels& pixels, IconHeader& header) {
+    const int column = Dos::getChar(file);
+    const int row = Dos::getChar(file);
+    const int version = Dos::getChar(file);
+    if (column < 0 || row < 0 || version < 0) return Failed;
+    header = IconHeader{column, row, version};
+    if (version == IconFile::reservedVersion) return Reserved;
+    // The picture holds 32 x 32 pixels only: a header claiming more is not ours.
+    if (column > lastIndex || row > lastIndex) return Failed;
+    IconPixels staged = pixels;
+    for (int x = 0; x <= column; ++x) {
+        for (int k = 0; k <= row / 2; ++k) {
+            const int byte = Dos::getChar(file);
+            if (byte < 0) return Failed;
+            staged[x][2 * k] = static_cast<std::int16_t>(byte >> 4);
+            if (2 * k + 1 <= row) staged[x][2 * k + 1] = static_cast<std::int16_t>(byte & 15);
+        }
+    }
+    pixels = staged;
+    return Loaded;
+}
+
+// Colour plane and mask of a single-image 32 x 32 16-colour icon, both stored
+// bottom row first. The colour numbers are taken as they stand: our palette
+// follows the same 16-colour order as the icon's.
+IconReadResult readWindowsIcon(DosFile* file, IconPixels& pixels) {
+    if (!skip(file, 6)) return Failed;
+    const int width = Dos::getChar(file);
+    const int height = Dos::getChar(file);
+    const int colours = Dos::getChar(file);
+    if (width != 32 || height != 32 || colours != 16 || !skip(file, 117)) return Failed;
+    IconPixels staged{};
+    for (int y = lastIndex; y >= 0; --y) {
+        for (int pair = 0; pair < 16; ++pair) {
+            const int byte = Dos::getChar(file);
+            if (byte < 0) return Failed;
+            staged[2 * pair][y] = static_cast<std::int16_t>(byte >> 4);
+            staged[2 * pair + 1][y] = static_cast<std::int16_t>(byte & 15);
+        }
+    }
+    for (int y = lastIndex; y >= 0; --y) {
+        for (int group = 0; group < 4; ++group) {
+            const int byte = Dos::getChar(file);
+            if (byte < 0) return Failed;
+            for (int bit = 0; bit < 8; ++bit)
+                if (byte & (0x80 >> bit)) staged[8 * group + bit][y] = greyColour;
+        }
+    }
+    pixels = staged;
+    return Loaded;
+}
+
+} // namespace
+
+std::string IconFile::withDefaultExtension(const std::string& name) {
+    const std::size_t separator = name.find_last_of("\\/:");
+    const std::size_t start = separator == std::string::npos ? 0 : separator + 1;
+    if (name.find('.', start) != std::string::npos) return name;
+    return name + ".ICN";
+}
+
+IconReadResult IconFile::readLayout(const std::string& path, IconPixels& pixels,
+                                    IconHeader& header) {
+    OpenFile file(path, "rb");
+    if (!file.get() || Dos::length(file.get()) != fileSize) return Failed;
+    return readIconLayout(file.get(), pixels, header);
+}
+
+IconReadResult IconFile::read(const std::string& name, IconPixels& pixels) {
+    OpenFile file(withDefaultExtension(name), "rb");
+    if (!file.get()) return Failed;
+    const long length = Dos::length(file.get());
+    // Between our layout and a complete Windows icon lies nothing we can read
+    // whole: such a file is refused rather than half loaded.
+    constexpr long windowsIconSize = 766;
+    if (length == fileSize) {
+        IconHeader header;
+        return readIconLayout(file.get(), pixels, header);
+    }
+    if (length >= windowsIconSize) return readWindowsIcon(file.get(), pixels);
+    return Failed;
+}
+
+IconBytes IconFile::encode(const IconPixels& pixels, int version) {
+    IconBytes bytes{};
+    bytes[0] = lastIndex;
+    bytes[1] = lastIndex;
+    bytes[2] = static_cast<std::uint8_t>(version);
+    // Colours are masked so that a stray value cannot spill into its neighbour's nibble.
+    for (int x = 0; x <= lastIndex; ++x)
+        for (int k = 0; k < 16; ++k)
+            bytes[3 + 16 * x + k] = static_cast<std::uint8_t>(((pixels[x][2 * k] & 15) << 4) |
+                                                              (pixels[x][2 * k + 1] & 15));
+    return bytes;
+}
+
+int IconFile::write(const std::string& name, const IconPixels& pixels) {
+    OpenFile file(withDefaultExtension(name), "wb");
+    if (!file.get()) return 0;
+    const IconBytes bytes = encode(pixels, currentVersion);
+    const bool written = Dos::write(bytes.data(), bytes.size(), file.get()) == bytes.size();
+    // A full disk must not pass for a saved icon.
+    const bool closed = file.close();
+    return written && closed ? 1 : 0;
+}

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "icons/IconFile.h"
+#include "icons/ScratchDir.h"
+
+namespace {
+
+IconPixels pattern() {
+    IconPixels p{};
+    for (int x = 0; x < 32; ++x)
+        for (int y = 0; y < 32; ++y)
+            p[x][y] = static_cast<std::int16_t>((x * 7 + y * 3 + x * y) % 16);
+    return p;
+}
+
+IconPixels filled(int colour) {
+    IconPixels p{};
+    for (auto& column : p)
+        column.fill(static_cast<std::int16_t>(colour));
+    return p;
+}
+
+TEST(IconFileWrite, WritesTheLayoutAndReadsBack) {
+    ScratchDir dir;
+    const IconPixels picture = pattern();
+    ASSERT_EQ(IconFile::write(dir.dos("PIC"), picture), 1);
+
+    const Bytes file = dir.get("PIC.ICN");
+    ASSERT_EQ(file.size(), 515u);
+    EXPECT_EQ(file[0], 31);
+    EXPECT_EQ(file[1], 31);
+    EXPECT_EQ(file[2], 3);
+    // Column first, upper row in the high nibble.
+    EXPECT_EQ(file[3], (picture[0][0] << 4) | picture[0][1]);
+    EXPECT_EQ(file[19] >> 4, picture[1][0]);
+    for (int x = 0; x < 32; ++x)
+        for (int y = 0; y < 32; ++y)
+            ASSERT_EQ(storedPixel(file, x, y), picture[x][y]) << x << "," << y;
+
+    for (const char* name : {"PIC", "PIC.ICN"}) {
+        IconPixels back = filled(8);
+        EXPECT_EQ(IconFile::read(dir.dos(name), back), Loaded) << name;
+        EXPECT_EQ(back, picture) << name;
+    }
+}
+
+TEST(IconFileWrite, IcoNameGetsTheIconLayoutAndStrayColoursStayInTheirNibble) {
+    ScratchDir dir;
+    IconPixels picture = filled(0);
+    picture[0][0] = 0x13; // only the low four bits count
+    ASSERT_EQ(IconFile::write(dir.dos("OUT.ICO"), picture), 1);
+    const Bytes file = dir.get("OUT.ICO");
+    ASSERT_EQ(file.size(), 515u);
+    EXPECT_FALSE(dir.has("OUT.ICO.ICN"));
+    EXPECT_EQ(file[3], 0x30);
+}
+
+TEST(IconFileWrite, FailsWhenTheFileCannotBeCreated) {
+    ScratchDir dir;
+    EXPECT_EQ(IconFile::write(dir.dos("NODIR\\PIC.ICN"), pattern()), 0);
+}
+
+TEST(IconFileName, DefaultExtensionOnlyWithoutOne) {
+    const struct {
+        const char* typed;
+        const char* used;
+    } cases[] = {
+        {"PIC", "PIC.ICN"},
+        {"C:\\ICONS\\PIC", "C:\\ICONS\\PIC.ICN"},
+        {"C:\\MY.DIR\\PIC", "C:\\MY.DIR\\PIC.ICN"},
+        {"C:PIC", "C:PIC.ICN"},
+        {"PIC.ICN", "PIC.ICN"},
+        {"PIC.ICO", "PIC.ICO"},
+        {"TB-4.TBI", "TB-4.TBI"},
+        {"C:\\ICONS\\PIC.X", "C:\\ICONS\\PIC.X"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IconFile::withDefaultExtension(c.typed), c.used) << c.typed;
+}
+
+// Files the reader must refuse or hold back, each leaving the picture alone.
+TEST(IconFileRead, RefusalsLeaveThePictureUnchanged) {
+    ScratchDir dir;
+    Bytes goodWindowsHeader(766, 0);
+    goodWindowsHeader[6] = 32, goodWindowsHeader[7] = 32, goodWindowsHeader[8] = 16;
+    Bytes shortWindows = goodWindowsHeader;
+    shortWindows.resize(765);
+    Bytes in516 = goodWindowsHeader;
+    in516.resize(516);
+    Bytes wrongEntry = goodWindowsHeader;
+    wrongEntry[8] = 0; // 256 colours or more
+    Bytes in514 = iconBytes(31, 31, 3, [](int, int) { return 0x11; });
+    in514.pop_back();
+
+    const struct {
+        const char* name;
+        Bytes bytes;
+        IconReadResult expected;
+    } cases[] = {
+        {"V0.ICN", iconBytes(31, 31, 0, [](int, int) { return 0x11; }), Reserved},
+        {"S514.ICN", in514, Failed},
+        {"WIDE.ICN", iconBytes(32, 31, 3, [](int, int) { return 0x11; }), Failed},
+        {"TALL.ICN", iconBytes(31, 255, 3, [](int, int) { return 0x11; }), Failed},
+        {"S516.ICO", in516, Failed},
+        {"S765.ICO", shortWindows, Failed},
+        {"W256.ICO", wrongEntry, Failed},
+    };
+    for (const auto& c : cases) {
+        dir.put(c.name, c.bytes);
+        IconPixels picture = pattern();
+        EXPECT_EQ(IconFile::read(dir.dos(c.name), picture), c.expected) << c.name;
+        EXPECT_EQ(picture, pattern()) << c.name;
+    }
+    IconPixels picture = pattern();
+    EXPECT_EQ(IconFile::read(dir.dos("MISSING"), picture), Failed);
+    EXPECT_EQ(picture, pattern());
+}
+
+TEST(IconFileRead, OldVersionsLoadAsStored) {
+    ScratchDir dir;
+    for (int version : {1, 2, 7}) {
+        dir.put("OLD.ICN", iconBytes(31, 31, version, [](int x, int k) { return x * 16 + k; }));
+        IconPixels picture = filled(8);
+        ASSERT_EQ(IconFile::read(dir.dos("OLD"), picture), Loaded) << version;
+        EXPECT_EQ(picture[3][4], 3); // high nibble of column 3, byte 2
+        EXPECT_EQ(picture[3][5], 2); // its low nibble
+        EXPECT_EQ(picture[31][31], 15);
+    }
+}
+
+// A smaller header covers fewer columns and rows, read one after the other.
+TEST(IconFileRead, SmallerHeaderLoadsOnlyTheCoveredCells) {
+    ScratchDir dir;
+    Bytes file{1, 2, 3}; // two columns, three rows: 2 bytes per column
+    for (std::uint8_t b : {0x12, 0x3F, 0x45, 0x6F})
+        file.push_back(b);
+    file.resize(515, 0xEE);
+    dir.put("SMALL.ICN", file);
+    IconPixels picture = filled(8);
+    ASSERT_EQ(IconFile::read(dir.dos("SMALL.ICN"), picture), Loaded);
+    EXPECT_EQ(picture[0][0], 1);
+    EXPECT_EQ(picture[0][1], 2);
+    EXPECT_EQ(picture[0][2], 3);
+    EXPECT_EQ(picture[0][3], 8); // row 3 is not covered: the low nibble 0xF is dropped
+    EXPECT_EQ(picture[1][0], 4);
+    EXPECT_EQ(picture[1][1], 5);
+    EXPECT_EQ(picture[1][2], 6);
+    EXPECT_EQ(picture[2][0], 8);
+}
+
+// The fixture's picture rule (see tests/fixtures/icons/make-windows-icon.py):
+// colour (x + 3y) mod 16 in the standard order, transparent where x + y < 6 and
+// in the 4 x 4 block at the bottom right.
+TEST(IconFileRead, ImportsAWindowsIconBottomRowFirstWithItsMask) {
+    ScratchDir dir;
+    std::filesystem::copy_file(TOVANDEL_FIXTURES "/icons/WIN16.ICO", dir.host("WIN16.ICO"));
+    const Bytes ico = dir.get("WIN16.ICO");
+    ASSERT_EQ(ico.size(), 766u);
+    constexpr std::uint32_t standard[16] = {
+        0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0x808080,
+        0xC0C0C0, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+    // The icon keeps its own colour table; the reader takes the numbers as they
+    // stand, so the table tells which colour each stored number shows.
+    auto tableColour = [&](int n) {
+        const int at = 62 + 4 * n; // blue, green, red, 0
+        return std::uint32_t(ico[at + 2]) << 16 | std::uint32_t(ico[at + 1]) << 8 | ico[at];
+    };
+
+    IconPixels picture = filled(0);
+    ASSERT_EQ(IconFile::read(dir.dos("WIN16.ICO"), picture), Loaded);
+    for (int x = 0; x < 32; ++x) {
+        for (int y = 0; y < 32; ++y) {
+            const bool transparent = x + y < 6 || (x >= 28 && y >= 28);
+            if (transparent)
+                ASSERT_EQ(picture[x][y], 8) << x << "," << y;
+            else
+                ASSERT_EQ(tableColour(picture[x][y]), standard[(x + 3 * y) % 16]) << x << "," << y;
+        }
+    }
+}
+
+} // namespace

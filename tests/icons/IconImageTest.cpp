@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "icons/IconImage.h"
+#include "icons/ScratchDir.h"
+#include "support/ControlScreen.h"
+
+namespace {
+
+constexpr int background = 5;
+
+int colourAt(int x, int y) {
+    return (x + 2 * y + x * y) % 16;
+}
+
+Bytes picture(int version) {
+    return iconBytes(31, 31, version,
+                     [](int x, int k) { return colourAt(x, 2 * k) << 4 | colourAt(x, 2 * k + 1); });
+}
+
+class IconImageTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        controlscreen::openVga();
+        Graphics::setFillStyle(SolidFill, background);
+        Graphics::bar(0, 0, 639, 479);
+    }
+    void TearDown() override { Graphics::close(); }
+
+    // The square at (x, y) shows the test picture.
+    static void expectPicture(int left, int top) {
+        for (int x = 0; x < 32; ++x)
+            for (int y = 0; y < 32; ++y)
+                ASSERT_EQ(Graphics::getPixel(left + x, top + y), colourAt(x, y)) << x << "," << y;
+    }
+    static void expectUntouched(int left, int top) {
+        EXPECT_EQ(controlscreen::countColour(left, top, left + 31, top + 31, background), 32 * 32);
+    }
+
+    ScratchDir dir;
+};
+
+// A reserved (version 0) file draws like any other: the header is not looked at.
+TEST_F(IconImageTest, DrawsFromTheFileOnceThenFromTheCapturedImage) {
+    dir.put("TB-X.TBI", picture(0));
+    IconImage image(dir.dos("TB-X.TBI"));
+    EXPECT_FALSE(image.isCached());
+    image.draw(100, 50);
+    expectPicture(100, 50);
+    EXPECT_EQ(Graphics::getPixel(132, 50), background); // covers x to x + 31 only
+    EXPECT_EQ(Graphics::getPixel(100, 82), background);
+    ASSERT_TRUE(image.isCached());
+
+    // With the file gone, and its old place painted over, the picture still
+    // comes back, now from memory.
+    std::filesystem::remove(dir.host("TB-X.TBI"));
+    Graphics::bar(0, 0, 639, 479);
+    image.draw(300, 200);
+    expectPicture(300, 200);
+    expectUntouched(100, 50);
+}
+
+TEST_F(IconImageTest, MissingFileDrawsNothingUntilItAppears) {
+    IconImage image(dir.dos("LATE.ICN"));
+    image.draw(10, 10);
+    expectUntouched(10, 10);
+    EXPECT_FALSE(image.isCached());
+
+    dir.put("LATE.ICN", picture(3));
+    image.draw(10, 10);
+    expectPicture(10, 10);
+    EXPECT_TRUE(image.isCached());
+}
+
+TEST_F(IconImageTest, FileCutShortDrawsNothingAndIsTriedAgain) {
+    Bytes cut = picture(3);
+    cut.resize(300);
+    dir.put("CUT.ICN", cut);
+    IconImage image(dir.dos("CUT.ICN"));
+    image.draw(40, 40);
+    expectUntouched(40, 40);
+    EXPECT_FALSE(image.isCached());
+
+    dir.put("CUT.ICN", picture(3));
+    image.draw(40, 40);
+    expectPicture(40, 40);
+}
+
+TEST(IconImageName, KeepsAtMost54Characters) {
+    const std::string name(70, 'A');
+    EXPECT_EQ(IconImage(name).fileName(), name.substr(0, 54));
+    EXPECT_EQ(IconImage("TB-4.TBI").fileName(), "TB-4.TBI");
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "icons/ScratchDir.h"
+#include "tools/icnconv/IconConverter.h"
+
+namespace {
+
+// Old colour order to current, as the converter must map it.
+constexpr int oldToNew[16] = {0, 4, 2, 6, 1, 5, 3, 8, 7, 12, 10, 14, 9, 13, 11, 15};
+
+Bytes uniform(int version, int colour) {
+    return iconBytes(31, 31, version, [=](int, int) { return colour << 4 | colour; });
+}
+
+// Every old colour in both nibbles, varying by column and byte.
+int oldColour(int x, int y) {
+    return (x + y) % 16;
+}
+Bytes allColours(int version) {
+    return iconBytes(31, 31, version, [](int x, int k) {
+        return oldColour(x, 2 * k) << 4 | oldColour(x, 2 * k + 1);
+    });
+}
+
+std::string runConverter(const std::string& argument, int& status) {
+    std::FILE* out = std::tmpfile();
+    IconConverter converter;
+    status = converter.run(argument, out);
+    std::rewind(out);
+    std::string text;
+    for (int c; (c = std::fgetc(out)) != EOF;)
+        text += static_cast<char>(c);
+    std::fclose(out);
+    return text;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        result.push_back(line);
+    return result;
+}
+
+TEST(Icnconv, RecoloursAnOldFileOnceAndReportsIt) {
+    ScratchDir dir;
+    dir.put("RED.ICN", uniform(1, 1));
+    int status = -1;
+    EXPECT_EQ(runConverter(dir.dos(), status), "RED.ICN converted\n\n1 file(s) color-converted.\n");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(dir.get("RED.ICN"), uniform(3, 4));
+
+    EXPECT_EQ(runConverter(dir.dos() + "\\", status), "\n0 file(s) color-converted.\n");
+    EXPECT_EQ(dir.get("RED.ICN"), uniform(3, 4));
+}
+
+TEST(Icnconv, MapsEveryOldColour) {
+    ScratchDir dir;
+    dir.put("ALL.ICN", allColours(2));
+    int status = -1;
+    runConverter(dir.dos(), status);
+    const Bytes file = dir.get("ALL.ICN");
+    ASSERT_EQ(file.size(), 515u);
+    EXPECT_EQ(file[2], 3);
+    for (int x = 0; x < 32; ++x)
+        for (int y = 0; y < 32; ++y)
+            ASSERT_EQ(storedPixel(file, x, y), oldToNew[oldColour(x, y)]) << x << "," << y;
+}
+
+TEST(Icnconv, SkipsFilesThatAreCurrentReservedOrNotAFullIcon) {
+    ScratchDir dir;
+    Bytes in514 = uniform(1, 1);
+    in514.pop_back();
+    Bytes in516 = uniform(1, 1);
+    in516.push_back(0);
+    const struct {
+        const char* name;
+        Bytes bytes;
+    } skipped[] = {
+        {"CURRENT.ICN", uniform(3, 1)},
+        {"RESERVED.ICN", uniform(0, 1)},
+        {"S514.ICN", in514},
+        {"S516.ICN", in516},
+        {"NARROW.ICN", iconBytes(30, 31, 1, [](int, int) { return 0x11; })},
+        {"SHORT.ICN", iconBytes(31, 29, 1, [](int, int) { return 0x11; })},
+        {"OLD.TXT", uniform(1, 1)},
+    };
+    for (const auto& s : skipped)
+        dir.put(s.name, s.bytes);
+    dir.put("ONE.ICN", uniform(1, 9));
+    dir.put("TWO.ICN", uniform(5, 11));
+
+    int status = -1;
+    std::vector<std::string> out = lines(runConverter(dir.dos(), status));
+    ASSERT_EQ(out.size(), 4u);
+    std::sort(out.begin(), out.begin() + 2);
+    EXPECT_EQ(out[0], "ONE.ICN converted");
+    EXPECT_EQ(out[1], "TWO.ICN converted");
+    EXPECT_EQ(out[2], "");
+    EXPECT_EQ(out[3], "2 file(s) color-converted.");
+    for (const auto& s : skipped)
+        EXPECT_EQ(dir.get(s.name), s.bytes) << s.name;
+    EXPECT_EQ(dir.get("ONE.ICN"), uniform(3, 12));
+    EXPECT_EQ(dir.get("TWO.ICN"), uniform(3, 14));
+}
+
+TEST(Icnconv, DirectoryPrefix) {
+    const std::string name47(47, 'D');
+    const struct {
+        std::string argument;
+        int accepted;
+        std::string prefix;
+    } cases[] = {
+        {"", 1, ""},
+        {"C:\\ICONS", 1, "C:\\ICONS\\"},
+        {"C:\\ICONS\\", 1, "C:\\ICONS\\"},
+        {name47, 1, name47 + "\\"},
+        {name47 + "\\", 1, name47 + "\\"},
+        {name47 + "D", 0, ""},
+        {name47 + "D\\", 0, ""},
+    };
+    for (const auto& c : cases) {
+        std::string prefix;
+        EXPECT_EQ(IconConverter::directoryPrefix(c.argument, prefix), c.accepted) << c.argument;
+        if (c.accepted) {
+            EXPECT_EQ(prefix, c.prefix) << c.argument;
+        }
+    }
+}
+
+TEST(Icnconv, RefusesATooLongDirectoryAndFindsNothingInAMissingOne) {
+    int status = -1;
+    const std::string out = runConverter("C:\\" + std::string(46, 'X'), status);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(out.find("too long"), std::string::npos);
+    EXPECT_EQ(out.find("color-converted"), std::string::npos);
+
+    ScratchDir dir;
+    EXPECT_EQ(runConverter(dir.dos("NOWHERE"), status), "\n0 file(s) color-converted.\n");
+    EXPECT_EQ(status, 0);
+}
+
+// The program itself: only its first argument counts, and it ends with status 0.
+TEST(Icnconv, ProgramConvertsTheDirectoryGiven) {
+    ScratchDir dir;
+    dir.put("OLD.ICN", uniform(1, 7));
+    const std::string output = dir.host("out.txt").string();
+    const std::string command = std::string("'") + TOVANDEL_BIN_DIR + "/icnconv' '" + dir.dos() +
+                                "' 'C:\\IGNORED' > '" + output + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    const Bytes text = dir.get("out.txt");
+    EXPECT_EQ(std::string(text.begin(), text.end()),
+              "OLD.ICN converted\n\n1 file(s) color-converted.\n");
+    EXPECT_EQ(dir.get("OLD.ICN"), uniform(3, 8));
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+#include "tools/icnconv/IconConverter.h"
+
+#include <array>
+
+#include "icons/IconFile.h"
+#include "platform/dos/Dos.h"
+
+int IconConverter::recolour(int colour) {
+    static constexpr std::array<int, 16> map = {0, 4,  2,  6,  1, 5,  3,  8,
+                                                7, 12, 10, 14, 9, 13, 11, 15};
+    return map[colour & 15];
+}
+
+int IconConverter::directoryPrefix(const std::string& argument, std::string& prefix) {
+    prefix = argument;
+    if (!prefix.empty() && prefix.back() != '\\' && prefix.back() != '/') prefix += '\\';
+    return prefix.size() <= directoryCapacity ? 1 : 0;
+}
+
+int IconConverter::convertFile(const std::string& path) {
+    IconHeader header;
+    if (IconFile::readLayout(path, pixels_, header) != Loaded) return 0;
+    // Our record holds exactly one full picture: a partial one would be
+    // written out with the previous file's colours in the cells it lacks.
+    if (header.lastColumn != 31 || header.lastRow != 31 ||
+        header.version == IconFile::currentVersion)
+        return 0;
+    for (auto& column : pixels_)
+        for (auto& cell : column)
+            cell = static_cast<std::int16_t>(recolour(cell));
+    return IconFile::write(path, pixels_);
+}
+
+int IconConverter::run(const std::string& argument, std::FILE* out) {
+    std::string prefix;
+    if (!directoryPrefix(argument, prefix)) {
+        std::fprintf(out,
+                     "icnconv: the directory name is too long (at most %zu characters "
+                     "with its final backslash).\n",
+                     directoryCapacity);
+        return 1;
+    }
+    DosFind find;
+    bool found = Dos::findFirst(prefix + "*.ICN", AttrReadOnly | AttrArchive, find);
+    for (; found; found = Dos::findNext(find)) {
+        path_ = prefix + find.name;
+        if (path_.size() > pathCapacity) continue;
+        if (convertFile(path_)) {
+            ++converted_;
+            std::fprintf(out, "%s converted\n", find.name.c_str());
+        }
+    }
+    std::fprintf(out, "\n%d file(s) color-converted.\n", converted_);
+    return 0;
+}
