@@ -25,7 +25,10 @@ int colourShowing(std::uint32_t rgb) {
 class PcxPicture : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / "tovandel-pcx-test";
+        // CTest runs the tests of this file side by side: each gets its own folder.
+        dir = std::filesystem::temp_directory_path() /
+              ("tovandel-pcx-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         int driver = VgaDriver, mode = VgaHigh;
