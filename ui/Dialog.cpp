@@ -34,6 +34,8 @@ void showFocusOf(View* view, int on) {
 
 Dialog::~Dialog() {
     delete frame_;
+    // A window destroyed without closing must not stay on top.
+    if (topWindow() == this) topWindow() = previous_;
     // Whoever destroys a closed window early must not leave it queued for a
     // second destruction.
     auto& closed = pendingDeletion();
