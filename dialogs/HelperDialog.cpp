@@ -2,6 +2,9 @@
 
 #include "core/DeskState.h"
 #include "desk/PageFile.h"
+#include "dialogs/BlankerOptionsDialog.h"
+#include "dialogs/ColorOptionsDialog.h"
+#include "dialogs/ConfigurationOptionsDialog.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/CaptionButton.h"
 #include "ui/ColourButton.h"
@@ -97,9 +100,13 @@ void HelperDialog::openEntry(int code) {
         // The Remove and View/Modify dialogs open here.
         return;
     case CmdConfiguration:
+        new ConfigurationOptionsDialog();
+        return;
     case CmdColors:
+        new ColorOptionsDialog();
+        return;
     case CmdBlanker:
-        // The option dialogs open here.
+        new BlankerOptionsDialog();
         return;
     default:
         return;

@@ -1,0 +1,84 @@
+#include "dialogs/BlankerOptionsDialog.h"
+
+#include "core/DeskConfig.h"
+#include "core/DeskState.h"
+#include "core/TextFile.h"
+#include "desk/ImageButton.h"
+#include "platform/graphics/Graphics.h"
+#include "ui/ColourButton.h"
+#include "ui/TextField.h"
+#include "ui/YesNoToggle.h"
+
+namespace {
+constexpr int ScanAltB = 48, ScanAltM = 50, ScanAltT = 20, ScanAltO = 24;
+} // namespace
+
+BlankerOptionsDialog::BlankerOptionsDialog() {
+    const int top = Graphics::maxY() > 350 ? 90 : 25;
+    if (!open(222, top, 255, 170, 56, SolidFill, 25, "Screen Blanker Options")) {
+        deferDeletion(this);
+        return;
+    }
+    const DeskSettings& s = deskSettings();
+    addControl(new ColourButton(229, top + 7, 25, 25, 1, CmdClose));
+    blanker_ = new YesNoToggle(325, top + 57, s.blankerOn, "Blanker", 7, 0, ScanAltB);
+    addControl(blanker_);
+    mouse_ = new YesNoToggle(325, top + 87, s.blankerMouse, "Mouse", 7, 0, ScanAltM);
+    addControl(mouse_);
+    timer_ = new TextField(325, top + 117, static_cast<int>(Capacity::blankMinutes), s.blankMinutes,
+                           "Timer", 0, ScanAltT);
+    addControl(timer_);
+    addControl(new ImageButton(249, top + 74, "TB-4.TBI", CmdOk, ScanAltO));
+    draw();
+    focusControl(TimerPosition);
+}
+
+void BlankerOptionsDialog::command(int code) {
+    keepFocusOnTimer();
+    switch (code) {
+    case CmdClose:
+        close();
+        return;
+    case CmdOk:
+        accept();
+        return;
+    default:
+        Dialog::command(code);
+        return;
+    }
+}
+
+void BlankerOptionsDialog::keepFocusOnTimer() {
+    if (focusedIndex() == TimerPosition) return;
+    if (focused_) focused_->showFocus(0);
+    focusControl(TimerPosition);
+}
+
+int BlankerOptionsDialog::clampMinutes(std::string& text) {
+    const std::int32_t n = TextFile::toInt32(text);
+    if (n >= 60) {
+        text = "59";
+        return 59;
+    }
+    if (n <= 0) {
+        text = "0";
+        return 0;
+    }
+    return static_cast<int>(n);
+}
+
+// TB.GNF keeps the text as typed; the running desk uses it within 0 to 59
+// minutes, counted from the next pass of the main loop.
+void BlankerOptionsDialog::accept() {
+    const std::string file = deskState().configDir + "TB.GNF";
+    DeskConfig config;
+    config.read(file);
+    DeskSettings& s = deskSettings();
+    s.blankerOn = static_cast<std::int16_t>(blanker_->isMarked());
+    s.blankerMouse = static_cast<std::int16_t>(mouse_->isMarked());
+    s.blankMinutes = clipText(timer_->text(), Capacity::blankMinutes);
+    config.setBlanker(s.blankerOn, s.blankerMouse, s.blankMinutes);
+    config.write(file);
+    blankDelay() = clampMinutes(s.blankMinutes) * ticksPerMinute;
+    close();
+}

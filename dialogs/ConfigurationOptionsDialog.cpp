@@ -1,0 +1,165 @@
+#include "dialogs/ConfigurationOptionsDialog.h"
+
+#include "core/DeskConfig.h"
+#include "core/DeskState.h"
+#include "desk/ImageButton.h"
+#include "platform/graphics/Graphics.h"
+#include "ui/CaptionButton.h"
+#include "ui/ColourButton.h"
+#include "ui/PasswordField.h"
+#include "ui/TextField.h"
+#include "ui/YesNoToggle.h"
+
+namespace {
+constexpr int ScanAltA = 30, ScanAltC = 46, ScanAltD = 32, ScanAltS = 31, ScanAltH = 35,
+              ScanAltU = 22, ScanAltP = 25, ScanAltM = 50, ScanAltW = 17, ScanAltX = 45,
+              ScanAltO = 24;
+constexpr int ToggleCaptionWidth = 13;
+
+enum Toggle { ArrangeIcons, Cursor, DiskAccess, StopButton, HelperButton, UsageLog };
+
+struct ToggleSpec {
+    int x, dy;
+    const char* caption;
+    int hotKey;
+};
+constexpr ToggleSpec toggleSpecs[6] = {
+    {178, 47, "Arrange Icons", ScanAltA}, {178, 77, "Cursor", ScanAltC},
+    {178, 107, "Disk Access", ScanAltD},  {357, 47, "STOP Button", ScanAltS},
+    {357, 77, "Helper Button", ScanAltH}, {357, 107, "Usage Log", ScanAltU},
+};
+
+int initialState(int toggle) {
+    const DeskSettings& s = deskSettings();
+    switch (toggle) {
+    case ArrangeIcons:
+        return s.arrangeIconsOption;
+    case Cursor:
+        return s.cursorMark;
+    case DiskAccess:
+        return s.diskAccess;
+    case StopButton:
+        return s.stopButton;
+    case HelperButton:
+        return s.helperButton;
+    default:
+        return s.usageLog;
+    }
+}
+} // namespace
+
+ConfigurationOptionsDialog::ConfigurationOptionsDialog() {
+    const int top = Graphics::maxY() > 350 ? 90 : 25;
+    if (!open(87, top, 465, 302, 56, SolidFill, 25, "Configuration Options")) {
+        deferDeletion(this);
+        return;
+    }
+    const DeskSettings& s = deskSettings();
+    addControl(new ColourButton(94, top + 7, 25, 25, 1, CmdClose));
+    addToggles(top);
+    addControl(
+        new CaptionButton(113, top + 162, 25, 25, 60, CmdPcxFiles, "PCX Files", 9, 0, ScanAltP));
+    mainTitle_ = new TextField(113, top + 197, static_cast<int>(Capacity::mainTitle),
+                               deskState().levelTitle[0], "Main Title", 0, ScanAltM);
+    addControl(mainTitle_);
+    password_ = new PasswordField(337, top + 197, static_cast<int>(Capacity::password),
+                                  s.deskPassword, "Password", 4, ScanAltW);
+    addControl(password_);
+    pcxFile_ = new TextField(113, top + 242, static_cast<int>(Capacity::pcxFile), s.pcxFile,
+                             "PCX File", 2, ScanAltX);
+    addControl(pcxFile_);
+    addControl(new ImageButton(109, top + 64, "TB-4.TBI", CmdOk, ScanAltO));
+    draw();
+    focusControl(MainTitlePosition);
+}
+
+void ConfigurationOptionsDialog::addToggles(int top) {
+    for (int i = 0; i < 6; ++i) {
+        const ToggleSpec& t = toggleSpecs[i];
+        toggles_[i] = new YesNoToggle(t.x, top + t.dy, initialState(i), t.caption,
+                                      ToggleCaptionWidth, 0, t.hotKey);
+        addControl(toggles_[i]);
+    }
+}
+
+void ConfigurationOptionsDialog::command(int code) {
+    keepFocusOnFields();
+    switch (code) {
+    case CmdClose:
+        cancel();
+        return;
+    case CmdOk:
+        accept();
+        return;
+    case CmdNextField:
+        nextField();
+        return;
+    case CmdPreviousField:
+        previousField();
+        return;
+    case CmdPcxFiles:
+        choosePcxFile();
+        return;
+    default:
+        Dialog::command(code);
+        return;
+    }
+}
+
+// The toggles are worked with the mouse or their hot keys; the keyboard
+// always stays in one of the three fields.
+void ConfigurationOptionsDialog::keepFocusOnFields() {
+    const int focus = focusedIndex();
+    if (focus >= MainTitlePosition && focus <= PcxFilePosition) return;
+    if (focused_) focused_->showFocus(0);
+    focusControl(MainTitlePosition);
+}
+
+void ConfigurationOptionsDialog::nextField() {
+    if (focusedIndex() != PcxFilePosition) focusNext(0, 1);
+}
+
+void ConfigurationOptionsDialog::previousField() {
+    if (focusedIndex() != MainTitlePosition) focusPrevious(0, 1);
+}
+
+void ConfigurationOptionsDialog::cancel() {
+    deskState().enteredText.clear();
+    close();
+}
+
+int ConfigurationOptionsDialog::toggleState(int index) const {
+    return toggles_[index]->isMarked();
+}
+
+// Only this dialog's group is taken from the screen; every other entry of
+// TB.GNF is written back as it was read from the file.
+void ConfigurationOptionsDialog::accept() {
+    DeskState& state = deskState();
+    DeskSettings& s = deskSettings();
+    const std::string file = state.configDir + "TB.GNF";
+    DeskConfig config;
+    config.read(file);
+    s.arrangeIconsOption = static_cast<std::int16_t>(toggleState(ArrangeIcons));
+    s.cursorMark = static_cast<std::int16_t>(toggleState(Cursor));
+    s.diskAccess = static_cast<std::int16_t>(toggleState(DiskAccess));
+    s.stopButton = static_cast<std::int16_t>(toggleState(StopButton));
+    s.helperButton = static_cast<std::int16_t>(toggleState(HelperButton));
+    s.usageLog = static_cast<std::int16_t>(toggleState(UsageLog));
+    state.levelTitle[0] = clipText(mainTitle_->text(), Capacity::mainTitle);
+    s.deskPassword = clipText(password_->text(), Capacity::password);
+    s.pcxFile = clipText(pcxFile_->text(), Capacity::pcxFile);
+    config.setConfigurationOptions(s.stopButton, s.helperButton, s.diskAccess, s.usageLog,
+                                   s.cursorMark, s.arrangeIconsOption, state.levelTitle[0],
+                                   s.deskPassword, s.pcxFile);
+    config.write(file);
+    state.enteredText.clear();
+    state.deskChanged = 1;
+    close();
+}
+
+void ConfigurationOptionsDialog::choosePcxFile() {
+    if (focused_) focused_->showFocus(0);
+    focusControl(PcxFilePosition);
+    // The file chooser opens here once it is part of the desk.
+}
