@@ -1,7 +1,6 @@
 #include "core/CommandLine.h"
 
 #include <cstdio>
-#include <iostream>
 
 #include "core/DeskState.h"
 #include "core/TextFile.h"
@@ -36,7 +35,9 @@ CommandLine::CommandLine(const std::vector<std::string>& arguments) {
 
 void CommandLine::apply() const {
     if (waitForEnter_) {
-        std::cout << "Press ENTER to return to Tovandel.\n" << std::flush;
+        // C streams: the desk runs before the C++ streams are set up.
+        std::fputs("Press ENTER to return to Tovandel.\n", stdout);
+        std::fflush(stdout);
         std::getchar();
     }
     if (hasConfigDir_)
@@ -66,9 +67,7 @@ void CommandLine::setConfigDir(const std::string& text) {
 }
 
 void CommandLine::stop(const char* message) {
-    std::cout << "\n\n"
-              << message << "\n"
-              << "Tovandel aborted.\n\n"
-              << std::flush;
+    std::printf("\n\n%s\nTovandel aborted.\n\n", message);
+    std::fflush(stdout);
     Dos::exit(1);
 }

@@ -1,6 +1,8 @@
 #include "core/CommandLine.h"
 
-#include <iostream>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "core/TempDrive.h"
 
@@ -80,8 +82,13 @@ TEST_F(ConfigDirTest, ApplyTakesDotAsTheProgramsOwnDirectory) {
 
 // The fatal messages go to the text screen (standard output); the child of
 // the death test sends them to the stream the test can see.
+void showOutput() {
+    std::fflush(stdout);
+    dup2(2, 1);
+}
+
 void setConfigDirShowingOutput(const std::string& text) {
-    std::cout.rdbuf(std::cerr.rdbuf());
+    showOutput();
     CommandLine::setConfigDir(text);
 }
 
@@ -91,7 +98,7 @@ TEST_F(ConfigDirTest, MissingDirectoryStopsWithStatusOne) {
                 "^\n\nCannot find configuration directory\\.\nTovandel aborted\\.\n\n$");
     EXPECT_EXIT(
         {
-            std::cout.rdbuf(std::cerr.rdbuf());
+            showOutput();
             CommandLine({"P", "EGA"}).apply();
         },
         testing::ExitedWithCode(1), "Cannot find configuration directory");

@@ -1,0 +1,115 @@
+// The whole cycle a user lives in, with the real programs: the wrapper starts
+// the desk, the user opens a subpage and starts a program with Wait, the
+// program runs in its own directory, the desk asks for Enter, comes back on
+// the same subpage with the level below rebuilt, logs the run, and STOP ends
+// the session with no launch file left.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeDos(const fs::path& p, const std::string& lines) {
+    std::string out;
+    for (char c : lines) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    std::ofstream(p, std::ios::binary) << out;
+}
+
+// One page button entry in the page-file layout.
+std::string entry(int x, int y, const std::string& title, const std::string& path,
+                  const std::string& program, const std::string& key, int isPage, int wait) {
+    std::ostringstream s;
+    s << x << "\n" << y << "\n" << title << "\n" << path << "\n" << program << "\n"
+      << "D:\\NONE.ICN\n\n" << key << "\n" << isPage << "\n" << wait << "\n0\n0\n\n";
+    return s.str();
+}
+
+class LaunchCycle : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::random_device random;
+        for (;;) {
+            root = fs::temp_directory_path() / ("tovandel-cycle-" + std::to_string(random()));
+            if (fs::create_directory(root)) break;
+        }
+        root = fs::canonical(root);
+        fs::create_directories(root / "DESK");
+        fs::create_directories(root / "WORK");
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+
+    // Runs the wrapper on the desk with the given script; Enter on stdin.
+    int runWrapper(const std::string& out) {
+        const std::string cmd = "cd '" + root.string() + "' && printf '\\n\\n' | env TOVANDEL_DRIVES='C=/;D=" +
+                                root.string() + "' TOVANDEL_SCRIPT='" + (root / "script.txt").string() +
+                                "' TOVANDEL_CLOCK=1000000000 '" TOVANDEL_BIN_DIR "/tovan' 'D:\\DESK' > '" +
+                                out + "' 2>&1";
+        return std::system(cmd.c_str());
+    }
+
+    fs::path root;
+};
+
+TEST_F(LaunchCycle, ProgramRunsInItsDirectoryAndTheDeskComesBackOnTheSamePage) {
+    writeDos(root / "DESK" / "PF-AA.AAA",
+             "\n0\n" + entry(47, 95, "Sub", "D:\\DESK\\PF-AA.AAB", "", "S", 1, 0));
+    // The program notes where it ran, then hands the desk its second script.
+    writeDos(root / "DESK" / "PF-AA.AAB",
+             "\n0\n" + entry(47, 95, "Where", "D:\\WORK\\",
+                             "pwd > where.txt; cp ../second.txt ../script.txt", "W", 0, 1));
+    const std::string at = root.string() + "/";
+    std::ofstream(root / "script.txt")
+        << "shot " << at << "first.png\nkey s\nshot " << at << "sub-before.png\nkey w\n";
+    std::ofstream(root / "second.txt") << "shot " << at << "sub-after.png\nkey Esc\nshot " << at
+                                       << "root-after.png\nkey Alt+S\n";
+
+    const std::string out = (root / "out.txt").string();
+    const int status = runWrapper(out);
+    const std::string output = slurp(out);
+    EXPECT_EQ(status, 0) << output;
+
+    EXPECT_EQ(slurp(root / "WORK" / "where.txt"), (root / "WORK").string() + "\n");
+    EXPECT_NE(output.find("Press ENTER to return to Tovandel."), std::string::npos) << output;
+    // Back on the subpage, exactly as it was left; then the root below it.
+    ASSERT_TRUE(fs::exists(root / "sub-after.png"));
+    EXPECT_EQ(slurp(root / "sub-after.png"), slurp(root / "sub-before.png"));
+    EXPECT_EQ(slurp(root / "root-after.png"), slurp(root / "first.png"));
+    // The run is logged; nothing is left to launch.
+    const std::string log = slurp(root / "DESK" / "USAGE.LOG");
+    EXPECT_EQ(log.rfind("Where                    ", 0), 0u) << log;
+    EXPECT_NE(log.find("    Elapsed Time:  0:00:0"), std::string::npos) << log;
+    EXPECT_FALSE(fs::exists(root / "DESK" / "APPBATCH.BAT"));
+    EXPECT_FALSE(fs::exists(root / "DESK" / "MENUS.TMP"));
+    EXPECT_FALSE(fs::exists(root / "DESK" / "LOG.TMP"));
+}
+
+TEST_F(LaunchCycle, StopOnTheRootPageEndsTheSession) {
+    writeDos(root / "DESK" / "PF-AA.AAA", "\n-1\n");
+    std::ofstream(root / "script.txt") << "key Esc\n";
+    const std::string out = (root / "out.txt").string();
+    EXPECT_EQ(runWrapper(out), 0) << slurp(out);
+    EXPECT_FALSE(fs::exists(root / "DESK" / "APPBATCH.BAT"));
+}
+
+} // namespace
