@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <fstream>
 
 namespace {
@@ -28,7 +29,8 @@ class PcxPicture : public ::testing::Test {
         // CTest runs the tests of this file side by side: each gets its own folder.
         dir = std::filesystem::temp_directory_path() /
               ("tovandel-pcx-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+               "-" + std::to_string(std::random_device{}()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         int driver = VgaDriver, mode = VgaHigh;

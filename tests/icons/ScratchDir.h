@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ class ScratchDir {
     ScratchDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         host_ = std::filesystem::temp_directory_path() /
-                ("tovandel-" + std::string(info->test_suite_name()) + "-" + info->name());
+                ("tovandel-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
+                 std::to_string(std::random_device{}()));
         std::filesystem::remove_all(host_);
         std::filesystem::create_directories(host_);
         Dos::configureDrives("");
