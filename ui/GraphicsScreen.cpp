@@ -42,7 +42,7 @@ void GraphicsScreen::chooseDisplay(const std::vector<std::string>& arguments, in
     const bool vga = first == "V" || first == "v";
     const bool ega = first == "E" || first == "e";
     if (!vga && !ega) {
-        displayOption() = "D";
+        displayOption().assign(1, 'D'); // (a one-character assign keeps GCC 12 quiet)
         return;
     }
     driver = vga ? VgaDriver : EgaDriver;
