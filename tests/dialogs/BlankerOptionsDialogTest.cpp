@@ -1,0 +1,154 @@
+#include "dialogs/BlankerOptionsDialog.h"
+
+#include "core/StartUp.h"
+#include "dialogs/OptionsFixture.h"
+#include "ui/TitleBar.h"
+#include "ui/WindowFrame.h"
+
+namespace {
+
+constexpr int ScanAltB = 48, ScanAltM = 50, ScanAltT = 20, ScanAltO = 24;
+constexpr int Timer = BlankerOptionsDialog::TimerPosition;
+
+class BlankerOptionsTest : public OptionsFixture {
+  protected:
+    BlankerOptionsDialog* openDialog() {
+        dialog = new BlankerOptionsDialog();
+        return dialog;
+    }
+    void retypeTimer(const std::string& text) {
+        press(keys::Del);
+        press(keys::Del);
+        type(text);
+    }
+    BlankerOptionsDialog* dialog = nullptr;
+};
+
+TEST_F(BlankerOptionsTest, OpensAtItsPlaceWithTheRunningSettingsAndTheFocusOnTimer) {
+    struct Screen {
+        Adapter adapter;
+        int top;
+    };
+    for (const Screen s : {Screen{Adapter::Vga, 90}, Screen{Adapter::Ega, 25}}) {
+        SCOPED_TRACE(s.top);
+        openScreen(s.adapter);
+        deskSettings().blankerOn = 1;
+        deskSettings().blankerMouse = 0;
+        deskSettings().blankMinutes = "7";
+        openDialog();
+        const int t = s.top;
+        EXPECT_EQ(dialog->x(), 222);
+        EXPECT_EQ(dialog->y(), t);
+        EXPECT_EQ(dialog->width(), 255);
+        EXPECT_EQ(dialog->height(), 170);
+        EXPECT_EQ(dialog->frame()->titleBar()->text(), "Screen Blanker Options");
+        const int places[5][2] = {
+            {229, t + 7}, {325, t + 57}, {325, t + 87}, {325, t + 117}, {249, t + 74}};
+        ASSERT_EQ(dialog->lastIndex(), 4);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(control(dialog, i)->x(), places[i][0]) << "control " << i;
+            EXPECT_EQ(control(dialog, i)->y(), places[i][1]) << "control " << i;
+        }
+        EXPECT_EQ(control(dialog, 1)->isMarked(), 1);
+        EXPECT_EQ(control(dialog, 2)->isMarked(), 0);
+        EXPECT_EQ(control(dialog, Timer)->text(), "7");
+        EXPECT_EQ(dialog->focusedIndex(), Timer);
+        destroyWindows();
+    }
+}
+
+TEST_F(BlankerOptionsTest, TheTogglesHandTheKeyboardBackToTimer) {
+    openDialog();
+    click(control(dialog, 1));
+    EXPECT_EQ(control(dialog, 1)->isMarked(), 1);
+    EXPECT_EQ(dialog->focusedIndex(), Timer);
+    press(keys::alt(ScanAltM));
+    EXPECT_EQ(control(dialog, 2)->isMarked(), 0);
+    EXPECT_EQ(dialog->focusedIndex(), Timer);
+    press(keys::Tab);
+    press(keys::Up);
+    EXPECT_EQ(dialog->focusedIndex(), Timer);
+    press(keys::alt(ScanAltT));
+    EXPECT_EQ(dialog->focusedIndex(), Timer);
+    EXPECT_EQ(topWindow(), dialog);
+}
+
+// TB.GNF keeps what was typed; the running desk clamps it to 0 to 59
+// minutes and counts the delay in ticks from it.
+TEST_F(BlankerOptionsTest, OkStoresTheTextAsTypedAndRunsWithTheClampedMinutes) {
+    struct Case {
+        const char* typed;
+        const char* running;
+        std::int32_t delay;
+    };
+    const Case cases[] = {
+        {"5", "5", 5460},   {"59", "59", 64428}, {"60", "59", 64428}, {"99", "59", 64428},
+        {"0", "0", 0},      {"-5", "0", 0},      {"ab", "0", 0},      {"", "0", 0},
+        {" 3", " 3", 3276}, {"7x", "7x", 7644},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        putGnf(sampleGnf());
+        deskSettings() = DeskSettings{};
+        openDialog();
+        press(keys::alt(ScanAltB)); // blanker on
+        retypeTimer(c.typed);
+        press(keys::alt(ScanAltO));
+        EXPECT_EQ(topWindow(), nullptr);
+        std::vector<std::string> expected = sampleGnf();
+        expected[12] = "1";
+        expected[13] = "1";
+        expected[17] = c.typed;
+        EXPECT_EQ(gnfLines(), expected);
+        EXPECT_EQ(deskSettings().blankerOn, 1);
+        EXPECT_EQ(deskSettings().blankMinutes, c.running);
+        EXPECT_EQ(blankDelay(), c.delay);
+        destroyWindows();
+    }
+}
+
+// The desk as start-up leaves it after reading TB.GNF; one toggle changed.
+TEST_F(BlankerOptionsTest, ChangingOnlyMouseChangesOnlyMouse) {
+    putGnf(sampleGnf());
+    StartUp::readConfiguration();
+    const DeskSettings before = deskSettings();
+    const std::int32_t delayBefore = blankDelay();
+    openDialog();
+    press(keys::alt(ScanAltM));
+    press(keys::alt(ScanAltO));
+    std::vector<std::string> expected = sampleGnf();
+    expected[13] = "1";
+    EXPECT_EQ(gnfLines(), expected);
+    std::vector<std::string> settings = fields(before);
+    settings[13] = "1";
+    EXPECT_EQ(fields(deskSettings()), settings);
+    EXPECT_EQ(blankDelay(), delayBefore);
+}
+
+TEST_F(BlankerOptionsTest, CancelAfterEditingChangesNothing) {
+    putGnf(sampleGnf());
+    const std::string before = bytes("TB.GNF");
+    openDialog();
+    press(keys::alt(ScanAltB));
+    press(keys::alt(ScanAltM));
+    retypeTimer("1");
+    press(keys::Esc);
+    EXPECT_EQ(topWindow(), nullptr);
+    EXPECT_EQ(bytes("TB.GNF"), before);
+    EXPECT_EQ(fields(deskSettings()), fields(DeskSettings{}));
+    EXPECT_EQ(blankDelay(), 10 * 1092);
+}
+
+TEST_F(BlankerOptionsTest, OkWithoutTbGnfWritesDefaultsBesideTheBlanker) {
+    deskSettings().backgroundColor = 3;
+    openDialog();
+    retypeTimer("4");
+    press(keys::alt(ScanAltO));
+    const std::vector<std::string> expected = {"1",        "1", "1",  "1",  "1", "1", "6",
+                                               "0",        "4", "63", "63", "7", "0", "1",
+                                               "Tovandel", "",  "",   "4",  "",  ""};
+    EXPECT_EQ(gnfLines(), expected);
+    EXPECT_EQ(blankDelay(), 4 * 1092);
+}
+
+} // namespace

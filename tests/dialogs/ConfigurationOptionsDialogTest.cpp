@@ -1,0 +1,207 @@
+#include "dialogs/ConfigurationOptionsDialog.h"
+
+#include "dialogs/OptionsFixture.h"
+#include "ui/PasswordScramble.h"
+#include "ui/TitleBar.h"
+#include "ui/WindowFrame.h"
+
+namespace {
+
+constexpr int ScanAltA = 30, ScanAltD = 32, ScanAltU = 22, ScanAltO = 24, ScanAltW = 17,
+              ScanAltX = 45, ScanAltM = 50;
+constexpr int MainTitle = ConfigurationOptionsDialog::MainTitlePosition;
+constexpr int Password = ConfigurationOptionsDialog::PasswordPosition;
+constexpr int PcxFile = ConfigurationOptionsDialog::PcxFilePosition;
+
+class ConfigurationOptionsTest : public OptionsFixture {
+  protected:
+    ConfigurationOptionsDialog* openDialog() {
+        dialog = new ConfigurationOptionsDialog();
+        return dialog;
+    }
+    View* at(int index) { return control(dialog, index); }
+    // Empties the focused field (its caret stands at the start) and types.
+    void retype(const std::string& text) {
+        for (int i = 0; i < 60; ++i)
+            press(keys::Del);
+        type(text);
+    }
+
+    ConfigurationOptionsDialog* dialog = nullptr;
+};
+
+TEST_F(ConfigurationOptionsTest, OpensAtItsPlaceOnBothScreensWithTheFocusOnMainTitle) {
+    struct Screen {
+        Adapter adapter;
+        int top;
+    };
+    for (const Screen s : {Screen{Adapter::Vga, 90}, Screen{Adapter::Ega, 25}}) {
+        SCOPED_TRACE(s.top);
+        openScreen(s.adapter);
+        openDialog();
+        const int t = s.top;
+        EXPECT_EQ(topWindow(), dialog);
+        EXPECT_EQ(dialog->x(), 87);
+        EXPECT_EQ(dialog->y(), t);
+        EXPECT_EQ(dialog->width(), 465);
+        EXPECT_EQ(dialog->height(), 302);
+        EXPECT_EQ(dialog->frame()->titleBar()->text(), "Configuration Options");
+        // Close box, the six toggles, PCX Files, the three fields, OK.
+        const int places[12][2] = {{94, t + 7},    {178, t + 47},  {178, t + 77},  {178, t + 107},
+                                   {357, t + 47},  {357, t + 77},  {357, t + 107}, {113, t + 162},
+                                   {113, t + 197}, {337, t + 197}, {113, t + 242}, {109, t + 64}};
+        ASSERT_EQ(dialog->lastIndex(), 11);
+        for (int i = 0; i < 12; ++i) {
+            EXPECT_EQ(at(i)->x(), places[i][0]) << "control " << i;
+            EXPECT_EQ(at(i)->y(), places[i][1]) << "control " << i;
+        }
+        EXPECT_EQ(dialog->focusedIndex(), MainTitle);
+        destroyWindows();
+    }
+}
+
+TEST_F(ConfigurationOptionsTest, StartsFromTheRunningSettingsAndTheTopPageTitle) {
+    DeskSettings& s = deskSettings();
+    s.arrangeIconsOption = 0;
+    s.cursorMark = 1;
+    s.diskAccess = 0;
+    s.stopButton = 1;
+    s.helperButton = 0;
+    s.usageLog = 1;
+    s.deskPassword = PasswordScramble::scramble("OPEN");
+    s.pcxFile = "C:\\PICS\\SKY.PCX";
+    deskState().levelTitle[0] = "Front Desk";
+    openDialog();
+    const int expected[6] = {0, 1, 0, 1, 0, 1};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(at(1 + i)->isMarked(), expected[i]) << "toggle " << i;
+    EXPECT_EQ(at(MainTitle)->text(), "Front Desk");
+    EXPECT_EQ(at(Password)->text(), PasswordScramble::scramble("OPEN"));
+    EXPECT_EQ(at(PcxFile)->text(), "C:\\PICS\\SKY.PCX");
+}
+
+// The toggles never keep the keyboard: after a click or a hot key the focus
+// is back in the fields, which the field keys walk without wrapping.
+TEST_F(ConfigurationOptionsTest, TheKeyboardStaysOnTheThreeFields) {
+    openDialog();
+    click(at(6)); // Usage Log
+    EXPECT_EQ(at(6)->isMarked(), 0);
+    EXPECT_EQ(dialog->focusedIndex(), MainTitle);
+
+    press(keys::Tab);
+    EXPECT_EQ(dialog->focusedIndex(), Password);
+    press(keys::Enter);
+    EXPECT_EQ(dialog->focusedIndex(), PcxFile);
+    press(keys::Tab);
+    EXPECT_EQ(dialog->focusedIndex(), PcxFile);
+    press(keys::alt(ScanAltD)); // Disk Access, found from PCX File on
+    EXPECT_EQ(at(3)->isMarked(), 0);
+    EXPECT_EQ(dialog->focusedIndex(), MainTitle);
+    press(keys::Up);
+    EXPECT_EQ(dialog->focusedIndex(), MainTitle);
+    press(keys::Down);
+    press(keys::Down);
+    press(keys::ShiftTab);
+    EXPECT_EQ(dialog->focusedIndex(), Password);
+
+    press(keys::alt(ScanAltX));
+    EXPECT_EQ(dialog->focusedIndex(), PcxFile);
+    press(keys::alt(ScanAltW));
+    EXPECT_EQ(dialog->focusedIndex(), Password);
+    press(keys::alt(ScanAltM));
+    EXPECT_EQ(dialog->focusedIndex(), MainTitle);
+    EXPECT_EQ(topWindow(), dialog);
+}
+
+TEST_F(ConfigurationOptionsTest, OkSavesItsOwnGroupAndWritesTheOthersBackAsTheFileHadThem) {
+    putGnf(sampleGnf());
+    // The running colours and blanker differ from the file's.
+    deskState().enteredText = "OPEN";
+    openDialog();
+    press(keys::alt(ScanAltA)); // Arrange Icons off
+    click(at(6));               // Usage Log off
+    retype("My Desk");
+    press(keys::Tab);
+    type("secret");
+    press(keys::Tab);
+    type("C:\\PICS\\SKY.PCX");
+    press(keys::alt(ScanAltO));
+
+    std::vector<std::string> expected = sampleGnf();
+    const char* mine[6] = {"1", "1", "1",
+                           "0", "1", "0"}; // STOP, Helper, Disk, Usage, Cursor, Arrange
+    for (int i = 0; i < 6; ++i)
+        expected[i] = mine[i];
+    expected[14] = "My Desk";
+    expected[15] = PasswordScramble::scramble("SECRET");
+    expected[16] = "C:\\PICS\\SKY.PCX";
+    EXPECT_EQ(gnfLines(), expected);
+
+    const DeskSettings& s = deskSettings();
+    EXPECT_EQ(s.usageLog, 0);
+    EXPECT_EQ(s.arrangeIconsOption, 0);
+    EXPECT_EQ(s.stopButton, 1);
+    EXPECT_EQ(s.deskPassword, PasswordScramble::scramble("secret"));
+    EXPECT_EQ(s.pcxFile, "C:\\PICS\\SKY.PCX");
+    EXPECT_EQ(deskState().levelTitle[0], "My Desk");
+    // The groups of the other dialogs keep their running values.
+    EXPECT_EQ(s.backgroundColor, 6);
+    EXPECT_EQ(s.blankerOn, 0);
+    EXPECT_EQ(s.blankMinutes, "10");
+    EXPECT_EQ(deskState().deskChanged, 1);
+    EXPECT_EQ(deskState().enteredText, "");
+    EXPECT_EQ(topWindow(), nullptr);
+}
+
+TEST_F(ConfigurationOptionsTest, OkWithoutTbGnfCreatesItWithDefaultsForTheOtherGroups) {
+    deskSettings().backgroundColor = 12;
+    deskSettings().blankMinutes = "3";
+    openDialog();
+    press(keys::alt(ScanAltU));
+    press(keys::alt(ScanAltO));
+    const std::vector<std::string> expected = {"1",        "1", "1",  "0",  "1", "1", "6",
+                                               "0",        "4", "63", "63", "7", "0", "1",
+                                               "Tovandel", "",  "",   "10", "",  ""};
+    EXPECT_EQ(gnfLines(), expected);
+}
+
+TEST_F(ConfigurationOptionsTest, CancelChangesNothingAndForgetsTheEnteredPassword) {
+    for (bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "Esc" : "close box");
+        putGnf(sampleGnf());
+        const std::string before = bytes("TB.GNF");
+        deskSettings() = DeskSettings{};
+        deskState().enteredText = "OPEN";
+        openDialog();
+        press(keys::alt(ScanAltD));
+        click(at(4));
+        retype("Changed");
+        press(keys::Tab);
+        type("pw");
+        if (byKey)
+            press(keys::Esc);
+        else
+            click(at(0));
+        EXPECT_EQ(topWindow(), nullptr);
+        EXPECT_EQ(bytes("TB.GNF"), before);
+        EXPECT_EQ(fields(deskSettings()), fields(DeskSettings{}));
+        EXPECT_EQ(deskState().levelTitle[0], "Tovandel");
+        EXPECT_EQ(deskState().enteredText, "");
+        EXPECT_EQ(deskState().deskChanged, 0);
+        destroyWindows();
+    }
+}
+
+TEST_F(ConfigurationOptionsTest, AFileThatCannotBeWrittenStillChangesTheRunningDesk) {
+    deskState().configDir = "D:\\NOWHERE\\";
+    openDialog();
+    press(keys::alt(ScanAltA));
+    retype("Still Here");
+    press(keys::alt(ScanAltO));
+    EXPECT_EQ(deskSettings().arrangeIconsOption, 0);
+    EXPECT_EQ(deskState().levelTitle[0], "Still Here");
+    EXPECT_FALSE(exists("NOWHERE"));
+    EXPECT_EQ(topWindow(), nullptr);
+}
+
+} // namespace

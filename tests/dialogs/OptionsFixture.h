@@ -1,0 +1,170 @@
+#pragma once
+// The option dialogs' surroundings: the screen in graphics mode (VGA or EGA)
+// with the desk's palette, the configuration directory D: on a fresh host
+// directory, and the program's own directory E: (the build's bin directory,
+// which holds the OK picture) made current. Keys and clicks are handed to
+// the window on top as the input manager hands them.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/DeskState.h"
+#include "platform/dos/Dos.h"
+#include "platform/graphics/Graphics.h"
+#include "ui/Dialog.h"
+#include "ui/DisplayList.h"
+#include "ui/GraphicsScreen.h"
+#include "ui/View.h"
+
+namespace keys {
+inline constexpr std::uint16_t Enter = 0x1C0D, Tab = 0x0F09, Esc = 0x011B, ShiftTab = 0x0F00,
+                               Up = 0x4800, Down = 0x5000, Backspace = 0x0E08, Del = 0x5300;
+inline constexpr std::uint16_t alt(int scan) {
+    return static_cast<std::uint16_t>(scan << 8);
+}
+} // namespace keys
+
+class OptionsFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        static std::atomic<int> counter{0};
+        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        root_ = std::filesystem::temp_directory_path() /
+                ("tovandel-options-" + std::to_string(stamp) + "-" + std::to_string(counter++));
+        std::filesystem::create_directories(root_);
+        Dos::configureDrives("C=/;D=" + root_.string() + ";E=" TOVANDEL_BIN_DIR);
+        Dos::setDrive(4);
+        Dos::changeDirectory("\\");
+        deskState() = DeskState{};
+        deskSettings() = DeskSettings{};
+        deskState().configDir = "D:\\";
+        deskState().levelTitle[0] = "Tovandel";
+        blankDelay() = 10 * 1092;
+        topWindow() = nullptr;
+        pendingDeletion().clear();
+        openScreen(Adapter::Vga);
+    }
+
+    void TearDown() override {
+        destroyWindows();
+        Graphics::setWriteMode(CopyPut);
+        screen_.reset();
+        Graphics::setAdapter(Adapter::Vga);
+        Dos::configureDrives("");
+        std::filesystem::remove_all(root_);
+    }
+
+    // Graphics started as the desk starts them, with that card's display
+    // forced on the command line.
+    void openScreen(Adapter adapter) {
+        screen_.reset();
+        Graphics::setAdapter(adapter);
+        screen_ = std::make_unique<GraphicsScreen>(
+            std::vector<std::string>{"tovandel", adapter == Adapter::Vga ? "V" : "E"});
+        Graphics::setWriteMode(CopyPut);
+    }
+
+    // Every window still open and every closed one waiting for deletion.
+    static void destroyWindows() {
+        for (Dialog* w = topWindow(); w;) {
+            Dialog* below = w->previousWindow();
+            delete w;
+            w = below;
+        }
+        topWindow() = nullptr;
+        std::vector<Dialog*> closed;
+        closed.swap(pendingDeletion());
+        for (Dialog* d : closed)
+            delete d;
+    }
+
+    // --- input, as the input manager delivers it -------------------------
+
+    static void press(std::uint16_t code) { topWindow()->key(code); }
+    static void type(const std::string& text) {
+        for (char c : text)
+            press(static_cast<std::uint8_t>(c));
+    }
+    // A click on the middle of a control of the window on top.
+    static void click(View* view) {
+        const int x = view->x() + view->width() / 2, y = view->y() + view->height() / 2;
+        topWindow()->mouseButton(x, y, 1);
+        topWindow()->mouseButton(x, y, 0);
+    }
+    static View* control(Dialog* dialog, int index) {
+        DisplayList& list = dialog->controls();
+        list.goFirst();
+        for (int i = 0; i < index; ++i)
+            list.goNext();
+        return list.currentItem();
+    }
+
+    // --- TB.GNF -------------------------------------------------------------
+
+    std::filesystem::path host(const std::string& name) const { return root_ / name; }
+    bool exists(const std::string& name) const { return std::filesystem::exists(host(name)); }
+    std::string bytes(const std::string& name) const {
+        std::ifstream in(host(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void put(const std::string& name, const std::string& content) const {
+        std::ofstream(host(name), std::ios::binary) << content;
+    }
+    // Writes TB.GNF from its 20 lines.
+    void putGnf(const std::vector<std::string>& lines) const {
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\r\n";
+        put("TB.GNF", text);
+    }
+    // The lines of TB.GNF; a line not ended by CR LF is marked.
+    std::vector<std::string> gnfLines() const {
+        std::vector<std::string> lines;
+        const std::string text = bytes("TB.GNF");
+        std::size_t at = 0;
+        while (at < text.size()) {
+            const std::size_t end = text.find("\r\n", at);
+            if (end == std::string::npos) {
+                lines.push_back(text.substr(at) + "<no CR LF>");
+                break;
+            }
+            lines.push_back(text.substr(at, end - at));
+            at = end + 2;
+        }
+        return lines;
+    }
+
+    // The running settings in the order of TB.GNF's lines 1 to 14, 16 to 18.
+    static std::vector<std::string> fields(const DeskSettings& s) {
+        std::vector<std::string> f;
+        for (int n : {s.stopButton, s.helperButton, s.diskAccess, s.usageLog, s.cursorMark,
+                      s.arrangeIconsOption, s.backgroundColor, s.textColor, s.barColor,
+                      s.titleColor, s.textBoxColor, s.cursorColor, s.blankerOn, s.blankerMouse})
+            f.push_back(std::to_string(n));
+        f.push_back(s.deskPassword);
+        f.push_back(s.pcxFile);
+        f.push_back(s.blankMinutes);
+        return f;
+    }
+
+    // A TB.GNF in which every group differs from the defaults.
+    static std::vector<std::string> sampleGnf() {
+        return {"0",  "1",  "0", "1", "0",      "1",      "12",        "14", "2", "11",
+                "13", "10", "1", "0", "Office", "QRSTUV", "D:\\A.PCX", "25", "",  ""};
+    }
+
+    std::filesystem::path root_;
+
+  private:
+    std::unique_ptr<GraphicsScreen> screen_;
+};
