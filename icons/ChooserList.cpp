@@ -1,0 +1,76 @@
+#include "icons/ChooserList.h"
+
+#include "core/DeskState.h"
+#include "platform/dos/Dos.h"
+
+namespace {
+constexpr int normalFiles = AttrReadOnly | AttrArchive;
+// Bits 6 and 7 of the equipment word: the number of diskette drives less one.
+constexpr std::uint16_t secondDiskette = 0xC0;
+constexpr int firstFixedDrive = 2; // C:
+
+std::string driveName(int drive) {
+    return std::string(1, static_cast<char>('A' + drive)) + ":";
+}
+} // namespace
+
+ChooserList::ChooserList(const Extensions& extensions) {
+    for (std::size_t i = 0; i < extensions.size(); ++i)
+        extensions_[i] = clipText(extensions[i], extensionCapacity);
+}
+
+bool ChooserList::isDrive(const std::string& entry) {
+    return !entry.empty() && entry.back() == ':';
+}
+
+bool ChooserList::isDirectory(const std::string& entry) {
+    return !entry.empty() && entry.back() == '\\';
+}
+
+void ChooserList::build() {
+    entries_.clear();
+    addDrives();
+    addDirectories();
+    addFiles();
+}
+
+void ChooserList::add(const std::string& entry) {
+    if (entries_.size() < capacity) entries_.push_back(entry);
+}
+
+// A: is always there; the fixed drives are asked of the file-name parser only,
+// so that no medium is touched.
+void ChooserList::addDrives() {
+    add(driveName(0));
+    if (Dos::equipmentWord() & secondDiskette) add(driveName(1));
+    const int drives = Dos::setDrive(Dos::currentDrive());
+    for (int d = firstFixedDrive; d < drives; ++d)
+        if (Dos::parseFileNameDrive(driveName(d) + "DUMMY")) add(driveName(d));
+}
+
+// Only plain directories: one with any other attribute bit is not offered.
+void ChooserList::addDirectories() {
+    DosFind find;
+    if (!Dos::findFirst("*.*", AttrDirectory, find)) return;
+    bool more = true;
+    if (find.name == ".") more = Dos::findNext(find);
+    for (; more; more = Dos::findNext(find))
+        if (find.attribute == AttrDirectory) add(find.name + "\\");
+}
+
+void ChooserList::addFiles() {
+    DosFind find;
+    for (bool more = Dos::findFirst("*.*", normalFiles, find); more; more = Dos::findNext(find))
+        if ((find.attribute & AttrDirectory) == 0 && wanted(find.name)) add(find.name);
+}
+
+// The extension with its dot, as the system spells the name; a name without
+// a dot has none and matches nothing, not even ":".
+bool ChooserList::wanted(const std::string& fileName) const {
+    const std::size_t dot = fileName.rfind('.');
+    if (dot == std::string::npos) return false;
+    const std::string extension = fileName.substr(dot);
+    for (const std::string& e : extensions_)
+        if (extension == e) return true;
+    return false;
+}

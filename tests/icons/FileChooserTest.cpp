@@ -1,0 +1,332 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/CriticalErrorRecorder.h"
+#include "core/DeskState.h"
+#include "icons/ChooserList.h"
+#include "icons/FileChooserDialog.h"
+#include "platform/dos/Dos.h"
+#include "support/ControlScreen.h"
+#include "support/Screenshot.h"
+#include "ui/ColourButton.h"
+#include "ui/MessageBox.h"
+#include "ui/TextField.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint16_t keyDown = 0x5000, keyUp = 0x4800, keyEnter = 0x1C0D, keyEsc = 0x011B;
+constexpr std::uint16_t keyPageUp = 0x4900, keyPageDown = 0x5100;
+
+// The dialog the chooser opens over: a close box and two fields, like the
+// Path and Program fields of the Add dialog; the first has the focus.
+class FieldWindow : public Dialog {
+  public:
+    explicit FieldWindow(int pathChars = 50) {
+        open(75, 75, 500, 325, 56, SolidFill, 25, "Fields");
+        addControl(new ColourButton(82, 82, 25, 25, 1, CmdClose));
+        path = new TextField(145, 190, pathChars, "", "Path", 1, 30);
+        program = new TextField(145, 230, 50, "", "Program", 6, 50);
+        addControl(path);
+        addControl(program);
+        draw();
+        focusControl(1);
+    }
+    TextField* path;
+    TextField* program;
+};
+
+class FileChooserTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        controlscreen::openVga();
+        controlscreen::resetDesk();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = fs::temp_directory_path() / ("tovandel-chooser-" + std::string(info->name()));
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        Dos::configureDrives("C=/;D=" + root_.string());
+        Dos::setDrive(3);
+        CriticalErrorRecorder::install();
+    }
+    void TearDown() override {
+        while (topWindow() && topWindow() != base_)
+            topWindow()->close();
+        for (Dialog* d : pendingDeletion())
+            delete d;
+        pendingDeletion().clear();
+        delete base_;
+        topWindow() = nullptr;
+        Dos::setCriticalErrorHandler(nullptr);
+        Dos::configureDrives("");
+        fs::remove_all(root_);
+    }
+
+    void put(const std::string& name) const {
+        fs::create_directories((root_ / name).parent_path());
+        std::ofstream(root_ / name) << "x";
+    }
+    void mkdir(const std::string& name) const { fs::create_directories(root_ / name); }
+    // The toolbar pictures of the page buttons, where the chooser will look for them.
+    void pagePictures(const std::string& dir) const {
+        for (const char* name : {"TB-5.TBI", "TB-6.TBI"}) {
+            const fs::path built = fs::path(TOVANDEL_BIN_DIR) / name;
+            if (fs::exists(built)) fs::copy_file(built, root_ / dir / name);
+        }
+    }
+
+    FieldWindow* base(int pathChars = 50) { return base_ = new FieldWindow(pathChars); }
+    FileChooserDialog* iconChooser() {
+        return new FileChooserDialog("Icon Files", ".ICN", ":", ":", FileChooserDialog::FullPath);
+    }
+
+    // The sixteen lines as they are shown.
+    static std::vector<std::string> lines(Dialog* chooser) {
+        std::vector<std::string> texts;
+        DisplayList& controls = chooser->controls();
+        controls.goFirst();
+        for (int i = 0; i < controls.count(); ++i, controls.goNext())
+            if (i >= FileChooserDialog::firstLine) texts.push_back(controls.currentItem()->text());
+        return texts;
+    }
+    static std::vector<std::string> entries(const ChooserList& list) {
+        std::vector<std::string> all;
+        for (int i = 0; i <= list.lastIndex(); ++i)
+            all.push_back(list.entry(i));
+        return all;
+    }
+    static void keys(std::initializer_list<std::uint16_t> codes) {
+        for (std::uint16_t code : codes)
+            topWindow()->key(code);
+    }
+    // Moves the focus down to the line showing the text and presses Enter.
+    static void choose(FileChooserDialog* chooser, const std::string& text) {
+        for (int step = 0; step < FileChooserDialog::lineCount; ++step) {
+            if (chooser->focused()->text() == text) {
+                topWindow()->key(keyEnter);
+                return;
+            }
+            topWindow()->key(keyDown);
+        }
+        ADD_FAILURE() << text << " is not on the page";
+    }
+
+    fs::path root_;
+    FieldWindow* base_ = nullptr;
+};
+
+TEST_F(FileChooserTest, RootListsDrivesThenPlainDirectoriesThenWantedFilesWithoutParent) {
+    mkdir("ICONS");
+    mkdir("APPS");
+    mkdir(".HIDDEN");
+    for (const char* name : {"FACE.ICN", "FACE.ICO", "README", "TB.ICN.BAK"})
+        put(name);
+    base();
+    auto* chooser = iconChooser();
+    EXPECT_EQ(entries(chooser->list()),
+              (std::vector<std::string>{"A:", "C:", "D:", "APPS\\", "ICONS\\", "FACE.ICN"}));
+    EXPECT_EQ(lines(chooser)[5], "FACE.ICN");
+    EXPECT_EQ(lines(chooser)[6], "");
+    EXPECT_EQ(chooser->currentPath(), "D:\\");
+    EXPECT_EQ(chooser->focusedIndex(), FileChooserDialog::firstLine);
+}
+
+TEST_F(FileChooserTest, SecondDisketteAppearsWhenTheMachineHasTwo) {
+    Dos::configureDrives("B=" + root_.string() + ";C=/;D=" + root_.string());
+    Dos::setDrive(3);
+    ChooserList list({".ICN", ":", ":"});
+    list.build();
+    EXPECT_EQ(entries(list), (std::vector<std::string>{"A:", "B:", "C:", "D:"}));
+}
+
+TEST_F(FileChooserTest, ExtensionsFilterFilesAndColonStandsForNone) {
+    for (const char* name : {"FACE.ICN", "FACE.ICO", "GAME.EXE", "RUN.BAT", "TOOL.COM", "NOTE"})
+        put("F/" + std::string(name));
+    Dos::changeDirectory("D:\\F");
+    struct Case {
+        ChooserList::Extensions wanted;
+        std::vector<std::string> files;
+    } cases[] = {
+        {{".ICN", ":", ":"}, {"FACE.ICN"}},
+        {{".ICN", ".ICO", ":"}, {"FACE.ICN", "FACE.ICO"}},
+        {{".ICN", ".ICN", ".ICN"}, {"FACE.ICN"}},
+        {{".COM", ".EXE", ".BAT"}, {"GAME.EXE", "RUN.BAT", "TOOL.COM"}},
+        {{":", ":", ":"}, {}},
+    };
+    for (const Case& c : cases) {
+        ChooserList list(c.wanted);
+        list.build();
+        std::vector<std::string> files = entries(list);
+        files.erase(files.begin(), files.begin() + 4); // A: C: D: ..\ first
+        EXPECT_EQ(files, c.files) << c.wanted[0] << c.wanted[1] << c.wanted[2];
+    }
+}
+
+TEST_F(FileChooserTest, ListStopsAt1024Entries) {
+    mkdir("MANY");
+    for (int i = 0; i < 1100; ++i)
+        put("MANY/F" + std::to_string(i) + ".ICN");
+    Dos::changeDirectory("D:\\MANY");
+    ChooserList list({".ICN", ":", ":"});
+    list.build();
+    EXPECT_EQ(list.lastIndex(), 1023);
+    EXPECT_EQ(list.entry(3), "..\\");
+}
+
+TEST_F(FileChooserTest, EnteringSubdirectoryPutsParentFirstAndChoosingFileGivesFullPath) {
+    mkdir("ICONS/OLD");
+    put("ICONS/FACE.ICN");
+    put("ICONS/FACE.ICO");
+    FieldWindow* window = base();
+    auto* chooser = iconChooser();
+    choose(chooser, "ICONS\\");
+    EXPECT_EQ(chooser->currentPath(), "D:\\ICONS\\");
+    EXPECT_EQ(Dos::currentDirectory(), "D:\\ICONS");
+    EXPECT_EQ(lines(chooser),
+              (std::vector<std::string>{"A:", "C:", "D:", "..\\", "OLD\\", "FACE.ICN", "", "", "",
+                                        "", "", "", "", "", "", ""}));
+    EXPECT_EQ(chooser->focusedIndex(), FileChooserDialog::firstLine);
+    choose(chooser, "FACE.ICN");
+    EXPECT_EQ(topWindow(), window);
+    EXPECT_EQ(window->path->text(), "D:\\ICONS\\FACE.ICN");
+    EXPECT_EQ(window->program->text(), "");
+    EXPECT_EQ(window->focused(), window->path);
+    EXPECT_EQ(Dos::currentDrive(), 3);
+    EXPECT_EQ(Dos::currentDirectory(), "D:\\");
+}
+
+TEST_F(FileChooserTest, ParentEntryLeadsBackUp) {
+    mkdir("APPS/WP");
+    Dos::changeDirectory("D:\\APPS\\WP");
+    base();
+    auto* chooser = iconChooser();
+    EXPECT_EQ(chooser->currentPath(), "D:\\APPS\\WP\\");
+    choose(chooser, "..\\");
+    EXPECT_EQ(chooser->currentPath(), "D:\\APPS\\");
+    EXPECT_EQ(lines(chooser)[4], "WP\\");
+    keys({keyEsc});
+    EXPECT_EQ(Dos::currentDirectory(), "D:\\APPS\\WP");
+}
+
+TEST_F(FileChooserTest, SplitModePutsDirectoryInFocusedFieldAndNameInTheNext) {
+    put("APPS/WP/WP.EXE");
+    FieldWindow* window = base();
+    auto* chooser =
+        new FileChooserDialog("Program Files", ".COM", ".EXE", ".BAT", FileChooserDialog::Split);
+    choose(chooser, "APPS\\");
+    choose(chooser, "WP\\");
+    choose(chooser, "WP.EXE");
+    EXPECT_EQ(topWindow(), window);
+    EXPECT_EQ(window->path->text(), "D:\\APPS\\WP\\");
+    EXPECT_EQ(window->program->text(), "WP.EXE");
+    EXPECT_EQ(window->focused(), window->program);
+    EXPECT_EQ(Dos::currentDirectory(), "D:\\");
+}
+
+TEST_F(FileChooserTest, CloseBoxAndEscPutStartingDriveAndDirectoryBackAndChangeNoField) {
+    mkdir("ICONS");
+    for (bool useCloseBox : {false, true}) {
+        FieldWindow* window = base();
+        window->path->setText("KEEP");
+        auto* chooser = iconChooser();
+        choose(chooser, "ICONS\\");
+        choose(chooser, "C:");
+        EXPECT_EQ(Dos::currentDrive(), 2);
+        if (useCloseBox) {
+            chooser->mouseButton(chooser->x() + 10, chooser->y() + 10, 1);
+            chooser->mouseButton(chooser->x() + 10, chooser->y() + 10, 0);
+        } else {
+            keys({keyEsc});
+        }
+        EXPECT_EQ(topWindow(), window);
+        EXPECT_EQ(Dos::currentDrive(), 3);
+        EXPECT_EQ(Dos::currentDirectory(), "D:\\");
+        EXPECT_EQ(window->path->text(), "KEEP");
+        window->close();
+        delete window;
+        pendingDeletion().clear();
+        base_ = nullptr;
+    }
+}
+
+TEST_F(FileChooserTest, DriveNotReadyShowsMessageAndChooserGoesOnWithTheDirectoryShown) {
+    mkdir("ICONS");
+    put("ICONS/FACE.ICN");
+    FieldWindow* window = base();
+    auto* chooser = iconChooser();
+    const std::vector<std::string> before = lines(chooser);
+    choose(chooser, "A:");
+    auto* box = dynamic_cast<MessageBox*>(topWindow());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->previousWindow(), chooser);
+    EXPECT_EQ(deskState().criticalError, 0);
+    EXPECT_EQ(Dos::currentDrive(), 3);
+    keys({keyEnter}); // closes the message
+    EXPECT_EQ(topWindow(), chooser);
+    EXPECT_EQ(lines(chooser), before);
+    EXPECT_EQ(chooser->currentPath(), "D:\\");
+    chooser->focusControl(FileChooserDialog::firstLine);
+    choose(chooser, "ICONS\\");
+    EXPECT_EQ(chooser->currentPath(), "D:\\ICONS\\");
+    choose(chooser, "FACE.ICN");
+    EXPECT_EQ(window->path->text(), "D:\\ICONS\\FACE.ICN");
+    EXPECT_EQ(Dos::currentDirectory(), "D:\\");
+}
+
+TEST_F(FileChooserTest, PagesTurnBySixteenAndStopAtBothEnds) {
+    mkdir("MANY");
+    for (int i = 0; i < 40; ++i)
+        put("MANY/I" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".ICN");
+    pagePictures("MANY");
+    Dos::changeDirectory("D:\\MANY");
+    base();
+    auto* chooser = iconChooser(); // 3 drives, ..\ and 40 icons: 44 entries
+    ASSERT_EQ(chooser->list().lastIndex(), 43);
+    keys({keyDown, keyDown, keyPageUp});
+    EXPECT_EQ(chooser->firstShown(), 0);
+    EXPECT_EQ(chooser->focusedIndex(), FileChooserDialog::firstLine);
+    keys({keyPageDown});
+    EXPECT_EQ(chooser->firstShown(), 16);
+    EXPECT_EQ(lines(chooser)[0], "I12.ICN");
+    screenshot::save("chooser-icons");
+    keys({keyPageDown, keyDown, keyPageDown});
+    EXPECT_EQ(chooser->firstShown(), 32);
+    EXPECT_EQ(chooser->focusedIndex(), FileChooserDialog::firstLine);
+    EXPECT_EQ(lines(chooser)[11], "I39.ICN");
+    EXPECT_EQ(lines(chooser)[12], "");
+    keys({keyPageUp});
+    EXPECT_EQ(chooser->firstShown(), 16);
+}
+
+TEST_F(FileChooserTest, BlankLineDoesNothingAndKeepsChooserOpen) {
+    FieldWindow* window = base();
+    auto* chooser = iconChooser(); // A: C: D:
+    keys({keyUp});                 // from the first line four steps back to the last line
+    EXPECT_EQ(chooser->focusedIndex(), FileChooserDialog::firstLine + 15);
+    keys({keyEnter});
+    EXPECT_EQ(topWindow(), chooser);
+    EXPECT_EQ(chooser->currentPath(), "D:\\");
+    EXPECT_EQ(window->path->text(), "");
+    keys({keyDown}); // from the last line back to the first
+    EXPECT_EQ(chooser->focusedIndex(), FileChooserDialog::firstLine);
+}
+
+TEST_F(FileChooserTest, PathTooLongForTheFieldIsRefusedAndChooserStays) {
+    put("LONGNAME/SUBDIR01/FACE.ICN");
+    FieldWindow* window = base(20);
+    auto* chooser = iconChooser();
+    choose(chooser, "LONGNAME\\");
+    choose(chooser, "SUBDIR01\\");
+    choose(chooser, "FACE.ICN"); // D:\LONGNAME\SUBDIR01\FACE.ICN has 29 characters
+    ASSERT_NE(dynamic_cast<MessageBox*>(topWindow()), nullptr);
+    EXPECT_EQ(topWindow()->previousWindow(), chooser);
+    EXPECT_EQ(window->path->text(), "");
+    EXPECT_EQ(Dos::currentDirectory(), "D:\\LONGNAME\\SUBDIR01");
+}
+
+} // namespace
