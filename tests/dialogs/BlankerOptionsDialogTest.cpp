@@ -2,6 +2,7 @@
 
 #include "core/StartUp.h"
 #include "dialogs/OptionsFixture.h"
+#include "support/Screenshot.h"
 #include "ui/TitleBar.h"
 #include "ui/WindowFrame.h"
 
@@ -149,6 +150,21 @@ TEST_F(BlankerOptionsTest, OkWithoutTbGnfWritesDefaultsBesideTheBlanker) {
                                                "Tovandel", "",  "",   "4",  "",  ""};
     EXPECT_EQ(gnfLines(), expected);
     EXPECT_EQ(blankDelay(), 4 * 1092);
+}
+
+// Over the desk: the picture for the documentation, and the desk put back
+// exactly as it was when the dialog goes.
+TEST_F(BlankerOptionsTest, ClosingPutsTheDeskBackAsItWas) {
+    writeDemoPage({0, 1, 2, 5, 6});
+    showDesk();
+    const auto desk = screen();
+    openDialog();
+    press(keys::alt(ScanAltB));
+    retypeTimer("5");
+    screenshot::save("blanker");
+    EXPECT_TRUE(screen() != desk);
+    press(keys::Esc);
+    EXPECT_TRUE(screen() == desk);
 }
 
 } // namespace

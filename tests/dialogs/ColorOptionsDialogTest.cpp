@@ -1,6 +1,7 @@
 #include "dialogs/ColorOptionsDialog.h"
 
 #include "dialogs/OptionsFixture.h"
+#include "support/Screenshot.h"
 #include "ui/TitleBar.h"
 #include "ui/WindowFrame.h"
 
@@ -218,6 +219,21 @@ TEST_F(ColorOptionsTest, CancelAfterSeveralPressesChangesNothing) {
     EXPECT_EQ(bytes("TB.GNF"), before);
     EXPECT_EQ(fields(deskSettings()), fields(DeskSettings{}));
     EXPECT_EQ(deskState().deskChanged, 0);
+}
+
+// Over the desk: the picture for the documentation, and the desk put back
+// exactly as it was when the dialog goes.
+TEST_F(ColorOptionsTest, ClosingPutsTheDeskBackAsItWas) {
+    writeDemoPage({0, 1, 2, 5, 6});
+    showDesk();
+    const auto desk = screen();
+    openDialog();
+    press(keys::alt(ScanAltC));
+    press(keys::alt(ScanAltC));
+    screenshot::save("colors");
+    EXPECT_TRUE(screen() != desk);
+    press(keys::Esc);
+    EXPECT_TRUE(screen() == desk);
 }
 
 } // namespace

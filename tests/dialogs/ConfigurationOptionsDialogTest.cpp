@@ -1,6 +1,7 @@
 #include "dialogs/ConfigurationOptionsDialog.h"
 
 #include "dialogs/OptionsFixture.h"
+#include "support/Screenshot.h"
 #include "ui/PasswordScramble.h"
 #include "ui/TitleBar.h"
 #include "ui/WindowFrame.h"
@@ -202,6 +203,22 @@ TEST_F(ConfigurationOptionsTest, AFileThatCannotBeWrittenStillChangesTheRunningD
     EXPECT_EQ(deskState().levelTitle[0], "Still Here");
     EXPECT_FALSE(exists("NOWHERE"));
     EXPECT_EQ(topWindow(), nullptr);
+}
+
+// Over the desk: the picture for the documentation, and the desk put back
+// exactly as it was when the dialog goes.
+TEST_F(ConfigurationOptionsTest, ClosingPutsTheDeskBackAsItWas) {
+    writeDemoPage({0, 1, 2, 5, 6});
+    showDesk();
+    const auto desk = screen();
+    openDialog();
+    click(at(6));
+    press(keys::alt(ScanAltX));
+    type("C:\\PICS\\SUNSET.PCX");
+    screenshot::save("config");
+    EXPECT_TRUE(screen() != desk);
+    press(keys::Esc);
+    EXPECT_TRUE(screen() == desk);
 }
 
 } // namespace

@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "core/DeskState.h"
+#include "desk/PageFile.h"
+#include "dialogs/DeskWindow.h"
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/Dialog.h"
@@ -49,6 +51,7 @@ class OptionsFixture : public ::testing::Test {
         deskSettings() = DeskSettings{};
         deskState().configDir = "D:\\";
         deskState().levelTitle[0] = "Tovandel";
+        deskState().levelPageFile[0] = "D:\\PF-AA.AAA";
         blankDelay() = 10 * 1092;
         topWindow() = nullptr;
         pendingDeletion().clear();
@@ -86,6 +89,36 @@ class OptionsFixture : public ::testing::Test {
         closed.swap(pendingDeletion());
         for (Dialog* d : closed)
             delete d;
+    }
+
+    // The whole screen, to compare before and after.
+    static std::vector<std::uint8_t> screen() {
+        const std::uint8_t* p = Graphics::pixels();
+        return std::vector<std::uint8_t>(p, p + Graphics::width() * Graphics::height());
+    }
+
+    // The desk window of a level, drawn, with the focus on its first page
+    // button as its creator leaves it.
+    static DeskWindow* showDesk(int level = 0) {
+        deskState().currentLevel = static_cast<std::int16_t>(level);
+        auto* desk = new DeskWindow(deskSettings().backgroundColor, SolidFill,
+                                    deskState().levelTitle[level]);
+        desk->draw();
+        desk->focusControl(desk->toolbarCount());
+        return desk;
+    }
+    // A top page of a few buttons with the icons that ship with the desk.
+    static void writeDemoPage(const std::vector<int>& slots) {
+        static const char* const names[][2] = {{"Calculator", "CALC"}, {"Notepad", "NOTEPAD"},
+                                               {"Clock", "CLOCK"},     {"Globe", "GLOBE"},
+                                               {"Shell", "SHELL"},     {"Disk", "DISK"}};
+        PageFile page;
+        for (std::size_t i = 0; i < slots.size() && i < 6; ++i) {
+            page.last();
+            page.add(PageFile::gridX(slots[i]), PageFile::gridY(slots[i]), names[i][0], "", "X.EXE",
+                     std::string("E:\\ICONS\\") + names[i][1] + ".ICN", "", "", 0, 0, 0, 0);
+        }
+        page.write(deskState().levelPageFile[0]);
     }
 
     // --- input, as the input manager delivers it -------------------------

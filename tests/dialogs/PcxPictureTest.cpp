@@ -1,0 +1,155 @@
+// The PCX picture behind the top page: made by another program, shown
+// centred on both screen heights, and never shown (nor disturbing the desk)
+// when it is missing, broken, or the page is not the top one.
+
+#include <cstdlib>
+
+#include "desk/PageFile.h"
+#include "dialogs/DeskWindow.h"
+#include "dialogs/OptionsFixture.h"
+#include "platform/pcx/Pcx.h"
+#include "support/Screenshot.h"
+
+namespace {
+
+constexpr std::uint32_t Magenta = 0xFF55FF, LightCyan = 0x55FFFF;
+constexpr int BelowToolbar = 60;
+
+class PcxPictureTest : public OptionsFixture {
+  public:
+    struct Box {
+        int left = 640, top = 480, right = -1, bottom = -1;
+        bool operator==(const Box&) const = default;
+    };
+
+  protected:
+    void SetUp() override {
+        OptionsFixture::SetUp();
+        deskState().levelPageFile[1] = "D:\\PF-AA.AAB";
+        deskState().levelTitle[1] = "Games";
+    }
+
+    // A light magenta picture with a light cyan 10 x 10 square in its
+    // top-left corner, written by ImageMagick as a 256-colour PCX file.
+    bool makePicture(const std::string& name, int width, int height) {
+        const std::string cmd = "convert -size " + std::to_string(width) + "x" +
+                                std::to_string(height) +
+                                " xc:'#FF55FF' -fill '#55FFFF' -draw 'rectangle 0,0 9,9' "
+                                "-type Palette 'PCX:" +
+                                host(name).string() + "' 2>/dev/null";
+        return std::system(cmd.c_str()) == 0;
+    }
+
+    // Where a colour, as the screen shows it, lies below the toolbar (whose
+    // pictures hold every colour).
+    static Box boxOf(std::uint32_t rgb) {
+        Box b;
+        for (int y = BelowToolbar; y < Graphics::height(); ++y)
+            for (int x = 0; x < Graphics::width(); ++x)
+                if (Graphics::rgbOf(Graphics::getPixel(x, y)) == rgb)
+                    b = {std::min(b.left, x), std::min(b.top, y), std::max(b.right, x),
+                         std::max(b.bottom, y)};
+        return b;
+    }
+};
+
+std::ostream& operator<<(std::ostream& os, const PcxPictureTest::Box& b) {
+    return os << "(" << b.left << "," << b.top << ")-(" << b.right << "," << b.bottom << ")";
+}
+
+TEST_F(PcxPictureTest, ShownCentredBehindTheTopPageOnBothScreens) {
+    struct Case {
+        Adapter adapter;
+        int width, height;
+        int x, y;
+    };
+    const Case cases[] = {
+        {Adapter::Vga, 320, 200, 160, 140}, {Adapter::Ega, 320, 200, 160, 75},
+        {Adapter::Vga, 800, 100, 0, 190},   {Adapter::Ega, 800, 100, 0, 125},
+        {Adapter::Ega, 300, 400, 170, 0}, // taller than the screen: from the top
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) +
+                     (c.adapter == Adapter::Vga ? " VGA" : " EGA"));
+        openScreen(c.adapter);
+        ASSERT_TRUE(makePicture("SKY.PCX", c.width, c.height));
+        deskSettings().pcxFile = "D:\\SKY.PCX";
+        showDesk(0);
+        const int right = std::min(c.x + c.width - 1, 639);
+        const int bottom = std::min(c.y + c.height - 1, Graphics::maxY());
+        const Box picture = boxOf(Magenta);
+        EXPECT_EQ(picture.left, c.x);
+        EXPECT_EQ(picture.right, right);
+        EXPECT_EQ(picture.bottom, bottom);
+        if (c.y >= BelowToolbar) {
+            EXPECT_EQ(picture.top, c.y);
+            EXPECT_EQ(boxOf(LightCyan), (Box{c.x, c.y, c.x + 9, c.y + 9}));
+        }
+        destroyWindows();
+    }
+}
+
+// Each desk window tells the PCX kit which screen it draws on.
+TEST_F(PcxPictureTest, EachDeskWindowSelectsTheDisplayTypeOfItsScreen) {
+    Pcx::setDisplay(5);
+    showDesk(0);
+    EXPECT_EQ(Pcx::displayType(), 7);
+    destroyWindows();
+    openScreen(Adapter::Ega);
+    showDesk(0);
+    EXPECT_EQ(Pcx::displayType(), 5);
+}
+
+TEST_F(PcxPictureTest, NothingIsShownWhenThereIsNoPictureToShow) {
+    ASSERT_TRUE(makePicture("SKY.PCX", 320, 200));
+    put("BROKEN.PCX", "This is a text file, not a picture.\r\n");
+    std::string header(128, '\0');
+    header[0] = 10;
+    put("EMPTY.PCX", header);
+    struct Case {
+        const char* pcxFile;
+        int level;
+    };
+    const Case cases[] = {{"D:\\MISSING.PCX", 0},
+                          {"D:\\BROKEN.PCX", 0},
+                          {"D:\\EMPTY.PCX", 0},
+                          {"D:\\SKY.PCX", 1}, // only the top page has a picture
+                          {"", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pcxFile);
+        deskSettings().pcxFile = "";
+        showDesk(c.level);
+        const auto plain = screen();
+        destroyWindows();
+        Graphics::clearDevice();
+        deskSettings().pcxFile = c.pcxFile;
+        DeskWindow* desk = showDesk(c.level);
+        EXPECT_TRUE(screen() == plain);
+        EXPECT_EQ(topWindow(), desk);
+        destroyWindows();
+    }
+}
+
+TEST_F(PcxPictureTest, ScreenshotOfADeskWithAPicture) {
+    // A landscape in the desk's own colours: sky, sun, cloud and two hills.
+    const std::string cmd =
+        "convert -size 400x260 xc:'#5555FF' -fill '#FFFF55' -draw 'circle 300,70 300,40' "
+        "-fill white -draw 'ellipse 110,60 60,18 0,360' -draw 'ellipse 150,50 40,16 0,360' "
+        "-fill '#00AA00' -draw 'ellipse 90,260 200,90 0,360' "
+        "-fill '#55FF55' -draw 'ellipse 330,270 170,80 0,360' "
+        "-type Palette 'PCX:" +
+        host("SUN.PCX").string() + "' 2>/dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    writeDemoPage({0, 2, 4});
+    deskSettings().pcxFile = "D:\\SUN.PCX";
+    showDesk(0);
+    // The picture fills its middle, the background shows round it, and the
+    // page buttons stand on top of it.
+    EXPECT_EQ(Graphics::rgbOf(Graphics::getPixel(420, 180)), 0xFFFF55u); // the sun
+    EXPECT_EQ(Graphics::getPixel(60, 460), 6);
+    const int slot2x = PageFile::gridX(2), slot2y = PageFile::gridY(2);
+    EXPECT_EQ(Graphics::getPixel(slot2x + 3, slot2y + 3), 8);
+    screenshot::save("pcx");
+}
+
+} // namespace
