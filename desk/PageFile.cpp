@@ -91,7 +91,7 @@ int PageFile::add(int x, int y, const std::string& title, const std::string& pat
 int PageFile::removeCurrent() {
     if (!currentValid()) return 0;
     const ButtonEntry& gone = entries_[entryCursor_];
-    if (gone.isPage == 1 && !gone.path.empty()) Dos::remove(gone.path);
+    if (gone.isPage == 1 && isPageFileName(gone.path)) Dos::remove(gone.path);
     for (int i = entryCursor_; i < lastIndex_; ++i)
         entries_[i] = entries_[i + 1];
     entries_[lastIndex_] = ButtonEntry();
@@ -136,6 +136,19 @@ int PageFile::newPageName(const std::string& configDir, std::string& name) {
     if (pattern.size() > Capacity::path) return 0;
     name = pattern;
     return 1;
+}
+
+bool PageFile::isPageFileName(const std::string& path) {
+    const std::size_t cut = path.find_last_of("\\/:");
+    const std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+    if (name.size() != 9 || (name[0] != 'P' && name[0] != 'p') ||
+        (name[1] != 'F' && name[1] != 'f') || name[2] != '-' || name[5] != '.')
+        return false;
+    for (std::size_t i : {3u, 4u, 6u, 7u, 8u}) {
+        const char c = name[i];
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+    }
+    return true;
 }
 
 int PageFile::createEmpty(const std::string& path) {

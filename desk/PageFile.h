@@ -34,8 +34,9 @@ class PageFile : public TextFile {
     int add(int x, int y, const std::string& title, const std::string& path,
             const std::string& program, const std::string& icon, const std::string& password,
             const std::string& key, int isPage, int waitAfter, int askVariables, int isBatchFile);
-    // Drops the current entry (deleting its page file if it is a page button);
-    // later entries move down keeping their positions. 0 if the cursor is off the page.
+    // Drops the current entry (deleting its page file if it is a page button
+    // and the file has a page file's name); later entries move down keeping
+    // their positions. 0 if the cursor is off the page.
     int removeCurrent();
     int setCurrent(const std::string& title, const std::string& path, const std::string& program,
                    const std::string& icon, const std::string& password, const std::string& key,
@@ -57,6 +58,10 @@ class PageFile : public TextFile {
     // The first free name configDir + "PF-xx.xxx" (AA.AAA onwards). 0 when every
     // name is taken or the name would not fit a button's path.
     static int newPageName(const std::string& configDir, std::string& name);
+    // True when the file's own name has the form PF-xx.xxx (letters). Only
+    // such files are ever deleted with a page: a page button's path edited to
+    // name another file must not take a document of the user with it.
+    static bool isPageFileName(const std::string& path);
     // Creates an empty page file (a new subpage); 1 on success.
     static int createEmpty(const std::string& path);
 

@@ -2,9 +2,12 @@
 
 #include "core/DeskState.h"
 #include "desk/PageFile.h"
+#include "dialogs/AddDialog.h"
 #include "dialogs/BlankerOptionsDialog.h"
 #include "dialogs/ColorOptionsDialog.h"
 #include "dialogs/ConfigurationOptionsDialog.h"
+#include "dialogs/ModifyChooserDialog.h"
+#include "dialogs/RemoveDialog.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/CaptionButton.h"
 #include "ui/ColourButton.h"
@@ -88,16 +91,22 @@ void HelperDialog::openEntry(int code) {
     const int last = page.lastIndex();
     switch (code) {
     case CmdAdd:
-        if (last < state.pageCapacity - 1) {
-            // The Add dialog opens here.
-        } else {
+        if (last < state.pageCapacity - 1)
+            new AddDialog;
+        else
             new MessageBox("Message", "This page is full.");
-        }
         return;
     case CmdRemove:
+        if (last < 0)
+            new MessageBox("Message", "This page is empty.");
+        else
+            new RemoveDialog;
+        return;
     case CmdViewModify:
-        if (last < 0) new MessageBox("Message", "This page is empty.");
-        // The Remove and View/Modify dialogs open here.
+        if (last < 0)
+            new MessageBox("Message", "This page is empty.");
+        else
+            new ModifyChooserDialog;
         return;
     case CmdConfiguration:
         new ConfigurationOptionsDialog();

@@ -1,0 +1,16 @@
+#pragma once
+// "Add Program or Page": adds one button to the page on screen, after its last
+// button. A page button gets a new page file of its own, filled with a copy of
+// the pasted page when a page button was pasted.
+
+#include "dialogs/ButtonEditorDialog.h"
+
+class AddDialog : public ButtonEditorDialog {
+  public:
+    AddDialog();
+
+    void command(int code) override;
+
+  private:
+    void addButton();
+};

@@ -1,0 +1,76 @@
+#pragma once
+// What the Add and View/Modify dialogs share: the form of sixteen controls
+// that holds one button's information, the keys that move through its
+// fields, the file choosers that fill them, and the button clipboard.
+
+#include <string>
+
+#include "desk/ButtonEntry.h"
+#include "ui/Dialog.h"
+
+class IconField;
+class PasswordField;
+class TextField;
+class View;
+
+class ButtonEditorDialog : public Dialog {
+  public:
+    // Positions of the controls in the form.
+    enum Index {
+        CloseIndex = 0,
+        TitleIndex = 5,
+        PasswordIndex = 6,
+        KeyIndex = 7,
+        PathIndex = 8,
+        ProgramIndex = 9,
+        IconIndex = 10,
+        PageIndex = 11,
+    };
+
+    void command(int code) override;
+
+    const std::string& pastedPageFile() const { return pastedPageFile_; }
+
+  protected:
+    // Opens the window at the form's place; 0 when it could not be opened.
+    int openForm(const std::string& title);
+    // Adds the sixteen controls filled from the entry (as it lies in the page
+    // file for a program button; a page button shows neither path nor program).
+    void addForm(const ButtonEntry& shown);
+    void keepFocusOnFields();
+
+    // The button as the form describes it now. A page button gets no path:
+    // the caller decides which page file it opens.
+    ButtonEntry collect();
+    // The Path field as a directory: a backslash is added unless the text is
+    // shorter than two characters or already ends in one or in a colon.
+    static std::string asDirectory(const std::string& path);
+    // Puts the form on the clipboard; a page button's page file is pagePath.
+    void copyToClipboard(const std::string& pagePath);
+    void paste();
+    // A new, empty page file; false (with a message) when none can be made.
+    bool createPage(std::string& name);
+    // True (with a message) when the pasted page has come to contain page
+    // buttons since it was copied: a copy would make two pages share one
+    // subpage file, and removing either page button would delete it.
+    bool pastedPageRefused();
+
+    bool pageMarked();
+
+    TextField* title_ = nullptr;
+    PasswordField* password_ = nullptr;
+    TextField* key_ = nullptr;
+    TextField* path_ = nullptr;
+    TextField* program_ = nullptr;
+    IconField* icon_ = nullptr;
+    View* page_ = nullptr;
+    View* batch_ = nullptr;
+    View* variables_ = nullptr;
+    View* wait_ = nullptr;
+    std::string pastedPageFile_;
+
+  private:
+    void nextField();
+    void previousField();
+    void openChooser(int fieldIndex, bool programs);
+};

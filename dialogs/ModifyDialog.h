@@ -1,0 +1,28 @@
+#pragma once
+// "View/Modify Program or Page": the Add dialog's form filled with one button
+// of the page, written back on OK. It can also turn a program button into a
+// page button and back; a page that holds subpages is never deleted.
+
+#include <string>
+
+#include "dialogs/ButtonEditorDialog.h"
+
+class ModifyDialog : public ButtonEditorDialog {
+  public:
+    explicit ModifyDialog(int editedIndex);
+
+    void buildControls() override;
+    void command(int code) override;
+
+    int editedIndex() const { return editedIndex_; }
+    const std::string& ownPageFile() const { return ownPageFile_; }
+
+  private:
+    void ok();
+    int save();
+    void copy();
+    int pageFileFor(ButtonEntry& entry, std::string& made);
+
+    int editedIndex_ = 0;
+    std::string ownPageFile_;
+};

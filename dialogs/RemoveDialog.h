@@ -1,0 +1,27 @@
+#pragma once
+// "Remove Program or Page": the titles of the page's buttons, any number of
+// which are selected and removed together on OK. A page button goes with its
+// page file, unless that page holds page buttons of its own.
+
+#include <cstdint>
+#include <vector>
+
+#include "ui/Dialog.h"
+
+class RemoveDialog : public Dialog {
+  public:
+    RemoveDialog();
+
+    void command(int code) override;
+
+    std::int16_t listedLast() const { return listedLast_; }
+
+  private:
+    void nextItem();
+    void previousItem();
+    void ok();
+    std::vector<bool> selection();
+    bool removeSelected(const std::vector<bool>& selected);
+
+    std::int16_t listedLast_ = -1; // the page's last index when the list was made
+};
