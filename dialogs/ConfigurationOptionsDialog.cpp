@@ -3,6 +3,7 @@
 #include "core/DeskConfig.h"
 #include "core/DeskState.h"
 #include "desk/ImageButton.h"
+#include "icons/FileChooserDialog.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/CaptionButton.h"
 #include "ui/ColourButton.h"
@@ -158,8 +159,10 @@ void ConfigurationOptionsDialog::accept() {
     close();
 }
 
+// The chooser hands the chosen file's full path to the focused field of
+// the dialog underneath: the PCX File field.
 void ConfigurationOptionsDialog::choosePcxFile() {
     if (focused_) focused_->showFocus(0);
     focusControl(PcxFilePosition);
-    // The file chooser opens here once it is part of the desk.
+    new FileChooserDialog("PCX Files", ".PCX", ":", ":", FileChooserDialog::FullPath);
 }

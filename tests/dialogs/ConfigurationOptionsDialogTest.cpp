@@ -1,5 +1,7 @@
 #include "dialogs/ConfigurationOptionsDialog.h"
 
+#include "icons/FileChooserDialog.h"
+
 #include "dialogs/OptionsFixture.h"
 #include "support/Screenshot.h"
 #include "ui/PasswordScramble.h"
@@ -203,6 +205,40 @@ TEST_F(ConfigurationOptionsTest, AFileThatCannotBeWrittenStillChangesTheRunningD
     EXPECT_EQ(deskState().levelTitle[0], "Still Here");
     EXPECT_FALSE(exists("NOWHERE"));
     EXPECT_EQ(topWindow(), nullptr);
+}
+
+// The PCX Files button: the chooser lists only PCX files of the current
+// directory and puts the chosen one, with its full path, into PCX File.
+TEST_F(ConfigurationOptionsTest, PcxFilesPutsTheChosenPictureIntoPcxFile) {
+    put("SKY.PCX", "picture");
+    put("SKY.ICN", "icon");
+    put("NOTES.TXT", "text");
+    openDialog();
+    Dos::setDrive(3); // the pictures lie in D:\ (the OK picture is drawn already)
+    click(at(7));
+    auto* chooser = dynamic_cast<FileChooserDialog*>(topWindow());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->frame()->titleBar()->text(), "PCX Files");
+    EXPECT_EQ(dialog->focusedIndex(), PcxFile);
+    std::vector<std::string> files;
+    int sky = -1;
+    for (int i = 0; i <= chooser->list().lastIndex(); ++i) {
+        const std::string& e = chooser->list().entry(i);
+        if (e.find('.') == std::string::npos || e.back() == '\\') continue;
+        files.push_back(e);
+        if (e == "SKY.PCX") sky = i;
+    }
+    EXPECT_EQ(files, std::vector<std::string>{"SKY.PCX"});
+    ASSERT_GE(sky, 0);
+    ASSERT_LT(sky, FileChooserDialog::lineCount);
+    click(control(chooser, FileChooserDialog::firstLine + sky));
+
+    EXPECT_EQ(topWindow(), dialog);
+    EXPECT_EQ(dialog->focusedIndex(), PcxFile);
+    EXPECT_EQ(at(PcxFile)->text(), "D:\\SKY.PCX");
+    press(keys::alt(ScanAltO));
+    EXPECT_EQ(deskSettings().pcxFile, "D:\\SKY.PCX");
+    EXPECT_EQ(gnfLines()[16], "D:\\SKY.PCX");
 }
 
 // Over the desk: the picture for the documentation, and the desk put back
