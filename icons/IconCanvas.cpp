@@ -1,0 +1,160 @@
+#include "icons/IconCanvas.h"
+
+#include "core/DeskState.h"
+#include "icons/IconBuffer.h"
+#include "icons/IconPreview.h"
+#include "platform/graphics/Graphics.h"
+
+namespace {
+constexpr int keyEnter = 13;
+constexpr int scanUp = 0x48, scanDown = 0x50, scanLeft = 0x4B, scanRight = 0x4D;
+constexpr int scanCtrlLeft = 0x73, scanCtrlRight = 0x74, scanCtrlPgUp = 0x84, scanCtrlPgDn = 0x76;
+constexpr int gridColour = 0;
+constexpr int cursorColour = 59; // shows as yellow: colours count by their low four bits
+constexpr int areaSize = IconCanvas::cellCount * IconCanvas::cellSize;
+} // namespace
+
+IconCanvas::IconCanvas(int x, int y, int previewY) {
+    setPosition(x, y);
+    setSize(size, size);
+    setFill(SolidFill, 56);
+    preview_ = new IconPreview(x + previewOffset, previewY);
+}
+
+IconCanvas::~IconCanvas() {
+    delete preview_;
+}
+
+void IconCanvas::draw() {
+    paintBackground();
+    drawGrid();
+    const IconPixels& pixels = IconBuffer::pixels();
+    for (int c = 0; c < cellCount; ++c)
+        for (int r = 0; r < cellCount; ++r)
+            fillCell(c, r, pixels[c][r]);
+    preview_->draw();
+    if (cursorShown_) drawCursor(cursorColour);
+}
+
+void IconCanvas::drawGrid() {
+    const int left = cellLeft(), top = cellTop();
+    const int right = left + areaSize, bottom = top + areaSize;
+    Graphics::setLineStyle(SolidLine, 0, NormalWidth);
+    Graphics::setColor(gridColour);
+    Graphics::rectangle(left, top, right, bottom);
+    for (int i = 1; i < cellCount; ++i) {
+        Graphics::line(left + cellSize * i, top, left + cellSize * i, bottom);
+        Graphics::line(left, top + cellSize * i, right, top + cellSize * i);
+    }
+}
+
+void IconCanvas::fillCell(int column, int row, int colour) {
+    const int left = cellLeft() + 1 + cellSize * column, top = cellTop() + 1 + cellSize * row;
+    Graphics::setFillStyle(SolidFill, colour);
+    Graphics::bar(left, top, left + cellSize - 2, top + cellSize - 2);
+}
+
+// A point on a grid line belongs to the cell right of it or below it; the
+// margin around the cells paints nothing.
+int IconCanvas::mouseButton(int down, int px, int py) {
+    if (!down || !inCellArea(px, py)) return 0;
+    paintCell((px - cellLeft()) / cellSize, (py - cellTop()) / cellSize);
+    return 0;
+}
+
+void IconCanvas::mouseLeft() {}
+
+int IconCanvas::key(std::uint16_t code) {
+    if ((code & 0xFF) == keyEnter) {
+        paintCell(column_, row_);
+        return 0;
+    }
+    if ((code & 0xFF) != 0) return 0;
+    switch (code >> 8) {
+    case scanUp:
+        moveCursor(0, -1);
+        break;
+    case scanDown:
+        moveCursor(0, 1);
+        break;
+    case scanLeft:
+        moveCursor(-1, 0);
+        break;
+    case scanRight:
+        moveCursor(1, 0);
+        break;
+    case scanCtrlLeft:
+        paintAndMove(-1, 0);
+        break;
+    case scanCtrlRight:
+        paintAndMove(1, 0);
+        break;
+    case scanCtrlPgUp:
+        paintAndMove(0, -1);
+        break;
+    case scanCtrlPgDn:
+        paintAndMove(0, 1);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+// Holding a mouse button and sweeping over the canvas paints every cell the
+// pointer passes. The canvas itself never moves, so it reports no drag.
+int IconCanvas::drag(int, int, int px, int py) {
+    if (contains(px, py)) mouseButton(1, px, py);
+    return 0;
+}
+
+void IconCanvas::showFocus(int on) {
+    if (deskSettings().cursorMark != 1) return;
+    cursorShown_ = on != 0;
+    drawCursor(on ? cursorColour : gridColour);
+}
+
+bool IconCanvas::inCellArea(int px, int py) const {
+    const int left = cellLeft(), top = cellTop();
+    return px >= left && px < left + areaSize && py >= top && py < top + areaSize;
+}
+
+void IconCanvas::paintCell(int column, int row) {
+    const int colour = paintColour() & 15;
+    showFocus(0);
+    column_ = column;
+    row_ = row;
+    fillCell(column, row, colour);
+    preview_->mouseButton(1, preview_->x() + IconPreview::inset + column,
+                          preview_->y() + IconPreview::inset + row);
+    IconBuffer::pixels()[column][row] = static_cast<std::int16_t>(colour);
+    showFocus(1);
+}
+
+// Switching the cursor off draws its square in the grid colour, which puts
+// the grid lines back.
+void IconCanvas::drawCursor(int colour) {
+    const int left = cellLeft() + cellSize * column_, top = cellTop() + cellSize * row_;
+    Graphics::setLineStyle(SolidLine, 0, NormalWidth);
+    Graphics::setColor(colour);
+    Graphics::rectangle(left, top, left + cellSize, top + cellSize);
+}
+
+void IconCanvas::moveCursor(int dColumn, int dRow) {
+    if (!onBoard(column_ + dColumn, row_ + dRow)) return;
+    showFocus(0);
+    column_ += dColumn;
+    row_ += dRow;
+    showFocus(1);
+}
+
+// At an edge nothing is painted either.
+void IconCanvas::paintAndMove(int dColumn, int dRow) {
+    if (!onBoard(column_ + dColumn, row_ + dRow)) return;
+    paintCell(column_, row_);
+    moveCursor(dColumn, dRow);
+}
+
+bool IconCanvas::onBoard(int column, int row) {
+    return column >= 0 && column < cellCount && row >= 0 && row < cellCount;
+}

@@ -1,0 +1,65 @@
+#include "icons/IconFileDialog.h"
+
+#include "core/DeskState.h"
+#include "desk/ImageButton.h"
+#include "icons/FileChooserDialog.h"
+#include "platform/graphics/Graphics.h"
+#include "ui/CaptionButton.h"
+#include "ui/ColourButton.h"
+#include "ui/TextField.h"
+
+namespace {
+constexpr int scanAltI = 0x17, scanAltF = 0x21, scanAltO = 0x18;
+constexpr int left = 68, top = 175;
+} // namespace
+
+IconFileDialog::IconFileDialog(const std::string& title) : title_(title) {}
+
+void IconFileDialog::start() {
+    if (!open(left, top, 505, 135, 56, SolidFill, 25, title_)) {
+        deferDeletion(this);
+        return;
+    }
+    buildControls();
+    draw();
+    focusControl(NameField);
+}
+
+void IconFileDialog::buildControls() {
+    addControl(new ColourButton(left + 7, top + 7, 25, 25, 1, CmdClose));
+    addControl(
+        new CaptionButton(140, 223, 25, 25, 60, CmdIconFiles, "Icon Files", 10, 0, scanAltI));
+    field_ = new TextField(140, 258, nameCapacity, "", "Icon File", 5, scanAltF);
+    addControl(field_);
+    addControl(new ImageButton(79, 233, "TB-4.TBI", CmdOk, scanAltO));
+}
+
+void IconFileDialog::command(int code) {
+    focusField();
+    switch (code) {
+    case CmdClose:
+        close();
+        break;
+    case CmdOk:
+    case CmdNextField:
+        confirm(field_ ? field_->text() : std::string());
+        break;
+    case CmdIconFiles:
+        new FileChooserDialog("Icon Files", ".ICN", secondExtension(), ":",
+                              FileChooserDialog::FullPath);
+        break;
+    default:
+        Dialog::command(code);
+        break;
+    }
+}
+
+void IconFileDialog::focusField() {
+    if (field_ == nullptr || focused_ == field_) return;
+    if (focused_) focused_->showFocus(0);
+    focusControl(NameField);
+}
+
+void IconFileDialog::forgetDiskError() {
+    deskState().criticalError = 0;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// What Read Icon and Write Icon share: a small window over the painter with a
+// close box, an "Icon Files" button that opens the file chooser, the "Icon
+// File" field and OK. Whatever command arrives, the focus goes back to the
+// field first, so a name picked in the chooser lands there.
+
+#include <string>
+
+#include "ui/Dialog.h"
+
+class TextField;
+
+class IconFileDialog : public Dialog {
+  public:
+    enum Position { CloseBox = 0, FilesButton = 1, NameField = 2, OkButton = 3 };
+    static constexpr int CmdIconFiles = 21;
+    static constexpr int nameCapacity = 50;
+
+    void buildControls() override;
+    void command(int code) override;
+
+    TextField* nameField() const { return field_; }
+
+  protected:
+    explicit IconFileDialog(const std::string& title);
+    // Opens the dialog; done in the concrete constructor, once its own
+    // operations are in place.
+    void start();
+
+    // Acts on the typed name (OK or Enter in the field).
+    virtual void confirm(const std::string& name) = 0;
+    // The second extension the chooser offers (":" for none).
+    virtual std::string secondExtension() const = 0;
+
+    // Disk errors have been answered with our own message.
+    static void forgetDiskError();
+
+  private:
+    void focusField();
+
+    std::string title_;
+    TextField* field_ = nullptr;
+};

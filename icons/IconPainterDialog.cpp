@@ -1,0 +1,301 @@
+#include "icons/IconPainterDialog.h"
+
+#include "core/DeskState.h"
+#include "desk/ImageButton.h"
+#include "icons/IconBuffer.h"
+#include "icons/IconCanvas.h"
+#include "icons/ReadIconDialog.h"
+#include "icons/WriteIconDialog.h"
+#include "platform/graphics/Graphics.h"
+#include "ui/Beep.h"
+#include "ui/CaptionButton.h"
+#include "ui/PaletteButton.h"
+#include "ui/PasswordScramble.h"
+#include "ui/WindowFrame.h"
+
+namespace {
+constexpr int keyEnter = 13, keySpace = 32, keyEsc = 27;
+constexpr int scanUp = 0x48, scanDown = 0x50, scanLeft = 0x4B, scanRight = 0x4D;
+constexpr int scanAltF = 0x21, scanAltR = 0x13, scanAltS = 0x1F, scanAltW = 0x11, scanAltH = 0x23;
+constexpr std::uint16_t readReturnKey = scanAltS << 8, writeReturnKey = scanAltH << 8;
+constexpr int titleBarColour = 4, titleTextColour = 63;
+constexpr int buttonColour = 60;
+constexpr int coloursPerColumn = 8;
+
+int middle() {
+    return Graphics::maxY() / 2;
+}
+} // namespace
+
+IconPainterDialog::PasswordPrompter& IconPainterDialog::passwordPrompter() {
+    static PasswordPrompter prompter = nullptr;
+    return prompter;
+}
+
+IconCanvas*& IconPainterDialog::canvas() {
+    static IconCanvas* open = nullptr;
+    return open;
+}
+
+IconPainterDialog::IconPainterDialog(const std::string& title, int fillColour, int fillStyle) {
+    if (!open(0, 0, Graphics::maxX(), Graphics::maxY(), fillColour, fillStyle, 50, title)) {
+        deferDeletion(this);
+        return;
+    }
+    buildControls();
+    draw();
+    focusControl(FirstColour);
+}
+
+IconPainterDialog::~IconPainterDialog() {
+    if (canvas_ && canvas() == canvas_) canvas() = nullptr;
+}
+
+// The painter covers the whole screen, so nothing beneath is saved.
+int IconPainterDialog::open(int x, int y, int width, int height, int fillColour, int fillStyle,
+                            int titleHeight, const std::string& title) {
+    frame_ = new WindowFrame(x, y, width, height, fillColour, fillStyle, titleHeight, title,
+                             titleBarColour, titleTextColour);
+    x_ = x;
+    y_ = y;
+    width_ = width;
+    height_ = height;
+    fillColour_ = fillColour;
+    fillStyle_ = fillStyle;
+    titleHeight_ = titleHeight;
+    previous_ = topWindow();
+    topWindow() = this;
+    if (previous_ && previous_->focused()) previous_->focused()->showFocus(0);
+    buttonHeld_ = 0;
+    dragging_ = 0;
+    return 1;
+}
+
+void IconPainterDialog::buildControls() {
+    const int m = middle();
+    addControl(new ImageButton(7, 7, "TB-1.TBI", CmdClose, -1));
+    for (int colour = 0; colour < 16; ++colour) {
+        const int x = colour < coloursPerColumn ? 50 : 104;
+        const int y = m - 67 + 29 * (colour % coloursPerColumn);
+        addControl(new PaletteButton(x, y, 50, 25, colour, CmdColour + colour));
+    }
+    canvas_ = new IconCanvas(198, m - 95, m);
+    addControl(canvas_);
+    canvas() = canvas_;
+    addControl(new CaptionButton(462, m - 95, 25, 25, buttonColour, CmdFillAll, "Fill All", 10, 0,
+                                 scanAltF));
+    addControl(new CaptionButton(462, m + 88, 25, 25, buttonColour, CmdReadIcon, "Read Icon", 10, 0,
+                                 scanAltR));
+    addControl(new CaptionButton(462, m + 123, 25, 25, buttonColour, CmdWriteIcon, "Write Icon", 10,
+                                 0, scanAltW));
+}
+
+void IconPainterDialog::draw() {
+    Dialog::draw();
+    drawSample();
+}
+
+void IconPainterDialog::drawSample() {
+    const int m = middle();
+    Graphics::setFillStyle(SolidFill, paintColour());
+    Graphics::bar(70, m - 101, 130, m - 81);
+    Graphics::setLineStyle(SolidLine, 0, NormalWidth);
+    Graphics::setColor(0);
+    Graphics::rectangle(70, m - 101, 130, m - 81);
+}
+
+// Sent only while a mouse button is held: the canvas paints what the pointer
+// sweeps over, wherever the press began.
+void IconPainterDialog::mouseMove(int px, int py) {
+    if (focused_) focused_->drag(0, 0, px, py);
+}
+
+// No hot-key search and no Tab movement: the painter's keys are its own.
+void IconPainterDialog::key(std::uint16_t code) {
+    switch (code & 0xFF) {
+    case 0:
+        extendedKey(code);
+        break;
+    case keyEnter:
+        enterKey(code);
+        break;
+    case keySpace:
+        spaceKey();
+        break;
+    case keyEsc:
+        command(CmdClose);
+        break;
+    default:
+        if (focused_) focused_->key(code);
+        break;
+    }
+}
+
+// Without the cell cursor the keyboard shows no place to act on, so Enter
+// does nothing.
+void IconPainterDialog::enterKey(std::uint16_t code) {
+    if (deskSettings().cursorMark != 1) return;
+    if (onColour())
+        clickFocused();
+    else if (focused_)
+        focused_->key(code);
+}
+
+void IconPainterDialog::spaceKey() {
+    const int f = focusedIndex();
+    if (isColour(f))
+        focusNext(0, Canvas - f);
+    else if (f == Canvas)
+        focusNext(0, lastIndex() + 1 - Canvas + FirstColour);
+    else
+        focusPosition(FirstColour);
+}
+
+// What a key's control answers is not acted on: the leave button would
+// otherwise close the painter on its Alt+S.
+void IconPainterDialog::extendedKey(std::uint16_t code) {
+    const int scan = code >> 8;
+    switch (scan) {
+    case scanUp:
+    case scanDown:
+    case scanLeft:
+    case scanRight:
+        arrowKey(scan);
+        break;
+    case scanAltF:
+        fillAll();
+        break;
+    case scanAltR:
+    case scanAltS:
+        passGate(code, true);
+        break;
+    case scanAltW:
+    case scanAltH:
+        passGate(code, false);
+        break;
+    default:
+        break;
+    }
+    if (focused_) focused_->key(code);
+}
+
+// Up and Down walk the sixteen colours in a ring; Left and Right switch
+// between the two columns.
+void IconPainterDialog::arrowKey(int scan) {
+    const int f = focusedIndex();
+    if (!isColour(f)) return;
+    const int last = LastColour - FirstColour;
+    switch (scan) {
+    case scanUp:
+        if (f == FirstColour)
+            focusNext(0, last);
+        else
+            focusPrevious(0, 1);
+        break;
+    case scanDown:
+        if (f == LastColour)
+            focusPrevious(0, last);
+        else
+            focusNext(0, 1);
+        break;
+    default:
+        if (f < FirstColour + coloursPerColumn)
+            focusNext(0, coloursPerColumn);
+        else
+            focusPrevious(0, coloursPerColumn);
+        break;
+    }
+}
+
+void IconPainterDialog::focusPosition(int position) {
+    if (focused_) focused_->showFocus(0);
+    focusControl(position);
+}
+
+void IconPainterDialog::command(int code) {
+    const int f = focusedIndex();
+    if (!isColour(f) && f != Canvas) focusPosition(FirstColour);
+    switch (code) {
+    case CmdClose:
+        close();
+        break;
+    case CmdFillAll:
+        fillAll();
+        break;
+    case CmdReadIcon:
+        readButton();
+        break;
+    case CmdWriteIcon:
+        writeButton();
+        break;
+    default:
+        if (code >= CmdColour && code < CmdColour + 16) {
+            paintColour() = static_cast<std::int16_t>(code - CmdColour);
+            drawSample();
+            break;
+        }
+        Dialog::command(code);
+        break;
+    }
+}
+
+void IconPainterDialog::fillAll() {
+    IconBuffer::fill(paintColour());
+    if (canvas_) canvas_->draw();
+}
+
+void IconPainterDialog::readButton() {
+    if (deskSettings().diskAccess == 1)
+        openFileDialog(true);
+    else
+        Beep::refuse();
+}
+
+void IconPainterDialog::writeButton() {
+    if (deskSettings().diskAccess == 1)
+        openFileDialog(false);
+    else
+        Beep::refuse();
+}
+
+// The keys are guarded by the desk password alone, as the desk's STOP and
+// Helper keys are. The prompt's return key comes back here once the user
+// confirms; it empties the accepted text so that the next use asks again.
+void IconPainterDialog::passGate(std::uint16_t code, bool reading) {
+    DeskState& state = deskState();
+    const bool returned = (code >> 8) == (reading ? scanAltS : scanAltH);
+    const std::string& stored = deskSettings().deskPassword;
+    if (stored.empty() || PasswordScramble::sameStored(stored, state.enteredText)) {
+        if (returned) state.enteredText.clear();
+        openFileDialog(reading);
+        return;
+    }
+    state.enteredText.clear();
+    // Without a prompt to ask with, the guarded dialog stays shut.
+    if (PasswordPrompter prompt = passwordPrompter())
+        prompt(reading ? readReturnKey : writeReturnKey);
+    else
+        Beep::refuse();
+}
+
+void IconPainterDialog::openFileDialog(bool reading) {
+    if (reading)
+        new ReadIconDialog();
+    else
+        new WriteIconDialog();
+}
+
+// Nothing of the screen was saved: the window below is drawn afresh.
+void IconPainterDialog::close() {
+    removeControls();
+    if (canvas() == canvas_) canvas() = nullptr;
+    canvas_ = nullptr;
+    delete frame_;
+    frame_ = nullptr;
+    deferDeletion(this);
+    if (topWindow() == this) topWindow() = previous_;
+    if (previous_) {
+        previous_->draw();
+        if (previous_->focused()) previous_->focused()->showFocus(1);
+    }
+}

@@ -1,0 +1,29 @@
+#include "icons/ReadIconDialog.h"
+
+#include "icons/IconCanvas.h"
+#include "icons/IconFile.h"
+#include "icons/IconPainterDialog.h"
+#include "ui/MessageBox.h"
+
+ReadIconDialog::ReadIconDialog() : IconFileDialog("Read Icon") {
+    start();
+}
+
+// An empty name would stand for the file ".ICN"; it names nothing the user
+// chose, so it is refused like an unreadable file.
+void ReadIconDialog::confirm(const std::string& name) {
+    const IconReadResult result = name.empty() ? Failed : IconFile::read(name);
+    forgetDiskError();
+    switch (result) {
+    case Loaded:
+        close();
+        if (IconCanvas* canvas = IconPainterDialog::canvas()) canvas->draw();
+        break;
+    case Reserved:
+        new MessageBox("Message", "Can't edit a reserved Tovandel file.");
+        break;
+    default:
+        new MessageBox("Message", "Unable to read this file.");
+        break;
+    }
+}

@@ -1,0 +1,20 @@
+#include "icons/WriteIconDialog.h"
+
+#include "icons/IconFile.h"
+#include "ui/MessageBox.h"
+
+WriteIconDialog::WriteIconDialog() : IconFileDialog("Write Icon") {
+    start();
+}
+
+// An empty name would create the nameless file ".ICN": refused instead.
+void WriteIconDialog::confirm(const std::string& name) {
+    const int written = name.empty() ? 0 : IconFile::write(name);
+    forgetDiskError();
+    if (!written) {
+        new MessageBox("Message", "Unable to write to this file.");
+        return;
+    }
+    close();
+    new MessageBox("Message", "Icon file saved.");
+}

@@ -1,0 +1,174 @@
+#pragma once
+// The icon painter on a VGA screen over a plain window, as the desk opens
+// it: drive A: is a fresh scratch directory for icon files, the current
+// directory holds the toolbar pictures, tones are caught instead of played,
+// and input goes to the window on top as the input manager would send it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/DeskState.h"
+#include "icons/IconBuffer.h"
+#include "icons/IconCanvas.h"
+#include "icons/IconPainterDialog.h"
+#include "icons/IconPreview.h"
+#include "platform/bios/Bios.h"
+#include "platform/bios/PlatformHooks.h"
+#include "platform/dos/Dos.h"
+#include "support/GraphicsFixture.h"
+#include "support/Screenshot.h"
+#include "ui/MessageBox.h"
+
+// A full-screen window standing in for the desk: it counts its redraws.
+class WindowBelow : public Dialog {
+  public:
+    WindowBelow() { open(0, 0, 639, 479, 6, SolidFill, 50, "Desk"); }
+    void draw() override {
+        ++draws;
+        Dialog::draw();
+    }
+    int draws = 0;
+};
+
+class IconPainterFixture : public GraphicsFixture {
+  protected:
+    static constexpr std::uint16_t Enter = 0x1C0D, Esc = 0x011B, Space = 0x3920, Up = 0x4800,
+                                   Down = 0x5000, Left = 0x4B00, Right = 0x4D00, CtrlLeft = 0x7300,
+                                   CtrlRight = 0x7400, CtrlPgUp = 0x8400, CtrlPgDn = 0x7600,
+                                   AltF = 0x2100, AltR = 0x1300, AltW = 0x1100, AltS = 0x1F00,
+                                   AltH = 0x2300;
+
+    void SetUp() override {
+        GraphicsFixture::SetUp();
+        namespace fs = std::filesystem;
+        std::random_device random;
+        for (;;) {
+            scratch_ = fs::temp_directory_path() / ("tovandel-painter-" + std::to_string(random()));
+            if (fs::create_directory(scratch_)) break;
+        }
+        Dos::configureDrives("C=/;A=" + fs::canonical(scratch_).string());
+        Dos::setDrive(2);
+        Dos::changeDirectory(Dos::dosPathOf(TOVANDEL_BIN_DIR));
+        deskState() = DeskState{};
+        deskSettings() = DeskSettings{};
+        IconBuffer::fill(8);
+        paintColour() = 8;
+        tones().clear();
+        PlatformHooks::setTones(recordTones);
+        below = new WindowBelow;
+        below->draw();
+    }
+
+    void TearDown() override {
+        PlatformHooks::setTones(nullptr);
+        IconPainterDialog::passwordPrompter() = nullptr;
+        destroyClosedWindows();
+        for (Dialog* w = topWindow(); w;) {
+            Dialog* next = w->previousWindow();
+            delete w;
+            w = next;
+        }
+        topWindow() = nullptr;
+        GraphicsFixture::TearDown();
+        Dos::configureDrives("");
+        std::error_code ec;
+        std::filesystem::remove_all(scratch_, ec);
+    }
+
+    IconPainterDialog* openPainter() {
+        painter = new IconPainterDialog("Painter", 56, SolidFill);
+        canvas = IconPainterDialog::canvas();
+        return painter;
+    }
+
+    // Input as the input manager hands it over; closed windows go as at the
+    // next keyboard poll.
+    static void press(std::uint16_t code) {
+        topWindow()->key(code);
+        destroyClosedWindows();
+    }
+    static void type(const std::string& text) {
+        for (char c : text)
+            press(static_cast<std::uint8_t>(c));
+    }
+    static void click(int x, int y) {
+        topWindow()->mouseButton(x, y, 1);
+        topWindow()->mouseButton(x, y, 0);
+        destroyClosedWindows();
+    }
+
+    // The middle of a cell on the screen.
+    int cellX(int column) const { return canvas->cellLeft() + 7 * column + 3; }
+    int cellY(int row) const { return canvas->cellTop() + 7 * row + 3; }
+    // What the screen shows for a cell: its interior colour and its preview pixel.
+    int shownCell(int column, int row) const { return pixel(cellX(column), cellY(row)); }
+    int shownPreview(int column, int row) const {
+        IconPreview* p = canvas->preview();
+        return pixel(p->x() + IconPreview::inset + column, p->y() + IconPreview::inset + row);
+    }
+    static int picture(int column, int row) { return IconBuffer::pixels()[column][row]; }
+
+    // The colour button of a colour: position colour + 1 in the painter.
+    View* colourButton(int colour) {
+        painter->controls().goFirst();
+        for (int i = 0; i <= colour; ++i)
+            painter->controls().goNext();
+        return painter->controls().currentItem();
+    }
+
+    // A message box is on top showing exactly this text under "Message": a
+    // second box with that text, opened over it, must look the same.
+    static void expectMessage(const std::string& text) {
+        auto* box = dynamic_cast<MessageBox*>(topWindow());
+        ASSERT_NE(box, nullptr) << "no message for: " << text;
+        const std::vector<std::uint8_t> shown = screen();
+        auto* same = new MessageBox("Message", text);
+        const std::vector<std::uint8_t> expected = screen();
+        same->close();
+        destroyClosedWindows();
+        EXPECT_TRUE(shown == expected) << "another message than: " << text;
+    }
+    // Closes the message box on top.
+    static void dismissMessage() {
+        ASSERT_NE(dynamic_cast<MessageBox*>(topWindow()), nullptr);
+        press(Esc);
+    }
+
+    std::string hostFile(const std::string& name) const { return (scratch_ / name).string(); }
+    std::vector<std::uint8_t> fileBytes(const std::string& name) const {
+        std::ifstream in(hostFile(name), std::ios::binary);
+        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+    }
+    void putFile(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+        std::ofstream out(hostFile(name), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+    }
+
+    static std::vector<Tone>& tones() {
+        static std::vector<Tone> list;
+        return list;
+    }
+    static bool refused() {
+        const auto& t = tones();
+        return t.size() >= 2 && t[0].frequency == 349 && t[0].milliseconds == 200 &&
+               t[1].frequency == 262 && t[1].milliseconds == 200;
+    }
+
+    WindowBelow* below = nullptr;
+    IconPainterDialog* painter = nullptr;
+    IconCanvas* canvas = nullptr;
+    std::filesystem::path scratch_;
+
+  private:
+    static void recordTones(const Tone* list, int count) {
+        for (int i = 0; i < count; ++i)
+            tones().push_back(list[i]);
+    }
+};
