@@ -14,6 +14,7 @@
 #include "dialogs/CommandLinePrompt.h"
 #include "dialogs/HelperDialog.h"
 #include "dialogs/InformationDialog.h"
+#include "icons/IconPainterDialog.h"
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/pcx/Pcx.h"
@@ -409,7 +410,15 @@ void DeskWindow::openInformation() {
     new InformationDialog();
 }
 void DeskWindow::openPainter() {
-    // The icon painter is opened here once it is part of the desk.
+    // The painter guards its Read Icon and Write Icon keys with the desk's own
+    // password prompts, which send their key back to the painter on OK.
+    IconPainterDialog::passwordPrompter() = [](std::uint16_t returnKey) {
+        if ((returnKey >> 8) == ScanAltS)
+            new AltSPasswordPrompt();
+        else
+            new AltHPasswordPrompt();
+    };
+    new IconPainterDialog("Painter", 56, SolidFill);
 }
 
 void DeskWindow::leaveProgram() {
