@@ -1,6 +1,8 @@
 #include "platform/dos/ShortNames.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <set>
 #include <string_view>
 
@@ -53,14 +55,29 @@ bool ShortNames::isValid(const std::string& name) {
     return validPart(name.substr(0, dot), 8) && validPart(name.substr(dot + 1), 3);
 }
 
+// The head of a short name is the first two characters of the name and four
+// hex digits of a hash of the whole host name, so a file keeps its short name
+// when other files come and go beside it: a desk that stored "D:\\MY5A3F~1"
+// in a page file finds the same directory tomorrow. Only names whose heads
+// collide are told apart by their number, in host byte order.
 std::string ShortNames::shortName(const std::string& hostName, int number) {
     std::size_t dot = hostName.rfind('.');
     if (dot == 0) dot = std::string::npos; // ".profile" has no extension
     const std::string base = hostName.substr(0, dot);
     const std::string ext = dot == std::string::npos ? "" : filtered(hostName.substr(dot + 1), 3);
     const std::string tail = "~" + std::to_string(number);
-    std::string head = filtered(base, 8 - tail.size());
+    std::string head = filtered(base, 2);
     if (head.empty()) head = "_";
+    std::uint32_t hash = 2166136261u; // FNV-1a
+    for (char c : hostName) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    static constexpr char hex[] = "0123456789ABCDEF";
+    const std::uint32_t folded = (hash ^ (hash >> 16)) & 0xFFFF;
+    for (int shift = 12; shift >= 0; shift -= 4)
+        head += hex[(folded >> shift) & 15];
+    head.resize(std::min<std::size_t>(head.size(), 8 - tail.size()));
     return head + tail + (ext.empty() ? "" : "." + ext);
 }
 

@@ -6,8 +6,12 @@
 #include "platform/dos/UniqueNames.h"
 #include "platform/host/os/HostProcess.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
 
 namespace {
 
@@ -116,26 +120,88 @@ TEST_F(DosMachineTest, TimeTextIsTheCLibraryForm) {
     EXPECT_EQ(Dos::timeText(0).size(), 25u);
 }
 
-TEST(DosShortNames, InvalidNamesGetStableShortNames) {
-    const struct {
-        std::vector<std::string> hostNames; // sorted
-        std::vector<std::string> dosNames;
-    } cases[] = {
-        {{"README.TXT", "readme.txt"}, {"README.TXT", "README~1.TXT"}},
-        {{"Makefile", "a.b.c", "x y.txt"}, {"MAKEFILE", "AB~1.C", "XY~1.TXT"}},
-        {{".profile", "Program Files", "ProgramData"}, {"PROFIL~1", "PROGRA~1", "PROGRA~2"}},
-        {{"LONGNA~1.ICN", "Long Name.icn"}, {"LONGNA~1.ICN", "LONGNA~2.ICN"}},
-        {{"caf\xc3\xa9.txt", "notes.text", "a+b=c"}, {"CAF__~1.TXT", "NOTES~1.TEX", "A_B_C~1"}},
-        {{"..."}, {"_~1"}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ShortNames::assign(c.hostNames), c.dosNames) << c.hostNames[0];
-    std::vector<std::string> many;
-    for (int i = 0; i < 11; ++i)
-        many.push_back("Program Files " + std::to_string(100 + i));
-    EXPECT_EQ(ShortNames::assign(many)[10], "PROGR~11"); // the base shrinks for two digits
+std::string shortOf(const std::vector<std::string>& sorted, const std::string& name) {
+    const auto names = ShortNames::assign(sorted);
+    for (std::size_t i = 0; i < sorted.size(); ++i)
+        if (sorted[i] == name) return names[i];
+    return "";
+}
+
+TEST(DosShortNames, ValidNamesShowInUpperCaseAndTheFirstClaimantWins) {
+    EXPECT_EQ(ShortNames::assign({"Makefile", "README.TXT", "pf-aa.aaa"}),
+              (std::vector<std::string>{"MAKEFILE", "README.TXT", "PF-AA.AAA"}));
+    const auto pair = ShortNames::assign({"README.TXT", "readme.txt"});
+    EXPECT_EQ(pair[0], "README.TXT");
+    EXPECT_NE(pair[1], "README.TXT");
     EXPECT_TRUE(ShortNames::isValid("pf-aa.aaa"));
     EXPECT_FALSE(ShortNames::isValid("README."));
+}
+
+TEST(DosShortNames, OtherNamesGetTwoLettersAHashAndANumber) {
+    const std::regex form("[A-Z0-9_!#$%&'()@^`{}~-]{1,2}[0-9A-F]{4}~[0-9]\\.?[A-Z0-9_]{0,3}");
+    const struct {
+        std::string host;
+        std::string start; // the name's own first characters
+        std::string ext;
+    } cases[] = {
+        {"Program Files", "PR", ""},
+        {"x y.txt", "XY", ".TXT"},
+        {"a.b.c", "AB", ".C"},
+        {".profile", "PR", ""},
+        {"notes.text", "NO", ".TEX"},
+        {"a+b=c", "A_", ""},
+        {"caf\xc3\xa9.txt", "CA", ".TXT"},
+        {"...", "_", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string name = ShortNames::assign({c.host})[0];
+        EXPECT_TRUE(std::regex_match(name, form)) << c.host << " -> " << name;
+        EXPECT_EQ(name.rfind(c.start, 0), 0u) << c.host << " -> " << name;
+        EXPECT_EQ(name.size() >= c.ext.size() ? name.substr(name.size() - c.ext.size()) : "", c.ext)
+            << name;
+        EXPECT_LE(name.find('.') == std::string::npos ? name.size() : name.find('.'), 8u);
+    }
+}
+
+// A page file may hold a short name; it must still name the same file after
+// other files came and went beside it.
+TEST(DosShortNames, AShortNameStaysWhileNeighboursComeAndGo) {
+    const std::string mine = "Tovandel Configuration";
+    const std::string alone = shortOf({mine}, mine);
+    std::vector<std::string> crowd;
+    for (int i = 0; i < 200; ++i)
+        crowd.push_back("Tovandel Configuration " + std::to_string(1000 + i));
+    crowd.push_back(mine);
+    std::sort(crowd.begin(), crowd.end());
+    const std::string crowded = shortOf(crowd, mine);
+    EXPECT_EQ(crowded, alone);
+    const auto names = ShortNames::assign(crowd);
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+}
+
+TEST(DosShortNames, NamesWhoseHeadsCollideAreNumbered) {
+    // Find two names that hash alike, as a crowded directory will hold.
+    std::map<std::string, std::string> seen;
+    std::string first, second;
+    for (int i = 0; second.empty(); ++i) {
+        const std::string host = "collide " + std::to_string(i);
+        const std::string name = ShortNames::assign({host})[0];
+        auto [it, fresh] = seen.emplace(name, host);
+        if (!fresh) {
+            first = it->second;
+            second = host;
+        }
+    }
+    std::vector<std::string> both = {first, second};
+    std::sort(both.begin(), both.end());
+    const auto names = ShortNames::assign(both);
+    EXPECT_EQ(names[0].substr(0, 7), names[1].substr(0, 6) + "~");
+    EXPECT_EQ(names[0].back(), '1');
+    EXPECT_EQ(names[1].back(), '2');
+    // A valid name already carrying the short form keeps it; the long name moves on.
+    const auto taken = ShortNames::assign({names[0], both[0]});
+    EXPECT_EQ(taken[0], names[0]);
+    EXPECT_EQ(taken[1], names[1]);
 }
 
 } // namespace

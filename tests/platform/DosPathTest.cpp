@@ -1,6 +1,7 @@
 #include "DosScratchDrive.h"
 
 #include "platform/dos/Dos.h"
+#include "platform/dos/ShortNames.h"
 
 #include <filesystem>
 
@@ -18,10 +19,16 @@ class DosPathTest : public DosScratchDrive {
     }
 };
 
+// The short name a host name shows under; it depends on the name alone.
+std::string shortName(const std::string& host) {
+    return ShortNames::assign({host})[0];
+}
+
 TEST_F(DosPathTest, ResolvesDosPathsToHostNames) {
     ASSERT_EQ(Dos::setDrive(driveD), 26);
     ASSERT_EQ(Dos::changeDirectory("\\APPS"), 0);
     const std::string r = root_.string();
+    const std::string shortPath = shortName("Word Pro") + "\\" + shortName("Program Settings.ini");
     const struct {
         const char* dos;
         std::string host;
@@ -32,7 +39,7 @@ TEST_F(DosPathTest, ResolvesDosPathsToHostNames) {
         {"/apps/games/", r + "/Apps/games"},         // host-style separators
         {"..\\ICONS\\.\\X.ICN", r + "/ICONS/X.ICN"}, // missing name as given
         {"\\..\\..\\ICONS", r + "/ICONS"},           // '..' stops at the root
-        {"WORDPR~1\\PROGRA~1.INI", r + "/Apps/Word Pro/Program Settings.ini"}, // short names
+        {shortPath.c_str(), r + "/Apps/Word Pro/Program Settings.ini"}, // short names
         {"new\\Sub\\file.txt", r + "/Apps/new/Sub/file.txt"},
         {"C:\\", "/"},
     };
@@ -49,10 +56,10 @@ TEST_F(DosPathTest, EachDriveKeepsItsOwnCurrentDirectory) {
 
     ASSERT_EQ(Dos::changeDirectory("D:\\apps\\word pro"), 0); // another drive: C: stays current
     EXPECT_EQ(Dos::currentDrive(), 2);
-    EXPECT_EQ(Dos::currentDirectory(driveD), "D:\\APPS\\WORDPR~1");
+    EXPECT_EQ(Dos::currentDirectory(driveD), "D:\\APPS\\" + shortName("Word Pro"));
 
     Dos::setDrive(driveD);
-    EXPECT_EQ(Dos::currentDirectory(), "D:\\APPS\\WORDPR~1");
+    EXPECT_EQ(Dos::currentDirectory(), "D:\\APPS\\" + shortName("Word Pro"));
     EXPECT_EQ(std::filesystem::current_path(), host("Apps/Word Pro")); // the host follows
     ASSERT_EQ(Dos::changeDirectory(".."), 0);
     EXPECT_EQ(Dos::currentDirectory(), "D:\\APPS");
@@ -70,7 +77,7 @@ TEST_F(DosPathTest, EachDriveKeepsItsOwnCurrentDirectory) {
 TEST_F(DosPathTest, DosFormOfHostPaths) {
     EXPECT_EQ(Dos::dosPathOf(host("Apps/games").string()), "D:\\APPS\\GAMES");
     EXPECT_EQ(Dos::dosPathOf(host("Apps/Word Pro/none.pcx").string()),
-              "D:\\APPS\\WORDPR~1\\NONE.PCX");
+              "D:\\APPS\\" + shortName("Word Pro") + "\\NONE.PCX");
     EXPECT_EQ(Dos::dosPathOf(root_.string()), "D:\\");
     EXPECT_EQ(Dos::dosPathOf("/usr"), "C:\\USR"); // the longest root wins, else C:
     EXPECT_EQ(Dos::hostPath(Dos::dosPathOf(host("Apps/Word Pro/Program Settings.ini").string())),

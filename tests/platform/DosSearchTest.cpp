@@ -1,8 +1,10 @@
 #include "DosScratchDrive.h"
 
 #include "platform/dos/Dos.h"
+#include "platform/dos/ShortNames.h"
 #include "platform/host/os/HostOs.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -30,6 +32,7 @@ class DosSearchTest : public DosScratchDrive {
         std::string name;
         int attribute;
         bool operator==(const Found&) const = default;
+        bool operator<(const Found& other) const { return name < other.name; }
     };
     static std::vector<Found> search(const std::string& pattern, int mask) {
         std::vector<Found> found;
@@ -38,24 +41,33 @@ class DosSearchTest : public DosScratchDrive {
             found.push_back({find.name, find.attribute});
         return found;
     }
+    // The short names of the test's long names; they depend on the name alone.
+    static std::string sn(const std::string& host) { return ShortNames::assign({host})[0]; }
+    // face.icn is the case twin of Face.icn, which claims FACE.ICN first.
+    const std::string face = ShortNames::assign({"Face.icn", "face.icn"})[1],
+                      hidden = sn(".hidden.icn"), longName = sn("Long Name.icn"),
+                      tar = sn("tar.gz.icn");
+    template <class T> static T sorted(T list) {
+        std::sort(list.begin(), list.end());
+        return list;
+    }
 };
 
 TEST_F(DosSearchTest, ListsDotsFirstThenSortedEightThreeNames) {
     // A user who may write anything (root) sees no read-only bit.
     const int locked = HostOs::writable(host("ICONS/locked.icn").string()) ? 0x20 : 0x21;
-    const std::vector<Found> expected = {
-        {".", 0x10},
-        {"..", 0x10},
+    std::vector<Found> expected = sorted(std::vector<Found>{
         {"ARROW.ICN", 0x20},
         {"FACE.ICN", 0x20},
-        {"FACE~1.ICN", 0x20},
-        {"HIDDEN~1.ICN", 0x22},
+        {face, 0x20},
+        {hidden, 0x22},
         {"LOCKED.ICN", locked},
-        {"LONGNA~1.ICN", 0x20},
+        {longName, 0x20},
         {"README", 0x20},
         {"SUB", 0x10},
-        {"TARGZ~1.ICN", 0x20},
-    };
+        {tar, 0x20},
+    });
+    expected.insert(expected.begin(), {{".", 0x10}, {"..", 0x10}});
     EXPECT_EQ(search("D:\\ICONS\\*.*", 0x16), expected);
 }
 
@@ -63,8 +75,8 @@ TEST_F(DosSearchTest, MaskAdmitsNormalFilesAlwaysAndSpecialEntriesOnRequest) {
     std::vector<std::string> names;
     for (const Found& f : search("D:\\ICONS\\*.*", 0x01 | 0x20))
         names.push_back(f.name);
-    const std::vector<std::string> files = {"ARROW.ICN",    "FACE.ICN", "FACE~1.ICN", "LOCKED.ICN",
-                                            "LONGNA~1.ICN", "README",   "TARGZ~1.ICN"};
+    const std::vector<std::string> files = sorted(std::vector<std::string>{
+        "ARROW.ICN", "FACE.ICN", face, "LOCKED.ICN", longName, "README", tar});
     EXPECT_EQ(names, files);
     EXPECT_EQ(search("D:\\ICONS\\S*.*", 0x10), (std::vector<Found>{{"SUB", 0x10}}));
     EXPECT_EQ(search("D:\\ICONS\\*.*", 0x02).size(), files.size() + 1);
@@ -78,11 +90,12 @@ TEST_F(DosSearchTest, WildcardsFollowDosFieldRules) {
         const char* pattern;
         std::vector<std::string> names;
     } cases[] = {
-        {"*.ICN",
-         {"ARROW.ICN", "FACE.ICN", "FACE~1.ICN", "LOCKED.ICN", "LONGNA~1.ICN", "TARGZ~1.ICN"}},
+        {"*.ICN", sorted(std::vector<std::string>{"ARROW.ICN", "FACE.ICN", face, "LOCKED.ICN",
+                                                  longName, tar})},
         {"*", {"README"}}, // no extension in the pattern: only names without one
         {"F???.ICN", {"FACE.ICN"}},
-        {"face*.icn", {"FACE.ICN", "FACE~1.ICN"}},
+        {"face*.icn", {"FACE.ICN"}},
+        {"fa*.icn", sorted(std::vector<std::string>{"FACE.ICN", face})},
         {"README.???", {"README"}},
         {"AR*W.*", {"ARROW.ICN"}}, // after '*' the rest of the field is ignored
         {"*.IC", {}},
@@ -98,13 +111,13 @@ TEST_F(DosSearchTest, WildcardsFollowDosFieldRules) {
 
 TEST_F(DosSearchTest, ReportedNamesResolveBackAndSizesAreGiven) {
     DosFind find;
-    ASSERT_TRUE(Dos::findFirst("D:\\ICONS\\FACE~1.ICN", 0, find)); // face.icn
+    ASSERT_TRUE(Dos::findFirst("D:\\ICONS\\" + face, 0, find)); // face.icn
     EXPECT_EQ(find.size, 515u);
     for (const Found& f : search("D:\\ICONS\\*.*", 0x16)) {
         if (f.name == "." || f.name == "..") continue;
         EXPECT_TRUE(Dos::exists("D:\\ICONS\\" + f.name)) << f.name;
     }
-    EXPECT_EQ(Dos::hostPath("D:\\ICONS\\FACE~1.ICN"), host("ICONS/face.icn").string());
+    EXPECT_EQ(Dos::hostPath("D:\\ICONS\\" + face), host("ICONS/face.icn").string());
     EXPECT_EQ(Dos::hostPath("D:\\ICONS\\FACE.ICN"), host("ICONS/Face.icn").string());
     EXPECT_FALSE(Dos::findFirst("D:\\NODIR\\*.*", 0x16, find));
     EXPECT_FALSE(Dos::findFirst("D:\\ICONS\\", 0x16, find));
