@@ -13,7 +13,7 @@ constexpr std::int16_t egaPageCapacity = 15;
 
 // The desk's colours in the Windows 16-colour order, as palette values; six
 // of them are already the layer's defaults.
-constexpr int deskPalette[16] = {0, 4, 2, 6, 1, 5, 3, 56, 7, 60, 58, 62, 57, 59, 61, 63};
+constexpr int deskPalette[16] = {0, 4, 2, 6, 1, 5, 3, 56, 7, 60, 58, 62, 57, 61, 59, 63};
 
 // On VGA the DAC registers behind palette values 56 and 7 become a half and
 // a three-quarter grey, so the 3-D faces look as intended.

@@ -13,7 +13,7 @@ namespace controlscreen {
 
 // The desk's colour order over the EGA palette, with the two VGA greys.
 inline void installDeskPalette() {
-    static constexpr int values[16] = {0, 4, 2, 6, 1, 5, 3, 56, 7, 60, 58, 62, 57, 59, 61, 63};
+    static constexpr int values[16] = {0, 4, 2, 6, 1, 5, 3, 56, 7, 60, 58, 62, 57, 61, 59, 63};
     for (int c = 0; c < 16; ++c)
         Graphics::setPalette(c, values[c]);
     Graphics::setRgbPalette(56, 31, 31, 31);

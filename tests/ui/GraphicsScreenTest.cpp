@@ -58,7 +58,7 @@ TEST_F(GraphicsScreenStart, TheFirstArgumentChoosesTheDisplay) {
 
 TEST_F(GraphicsScreenStart, InstallsTheDeskPaletteAndTheVgaGreys) {
     GraphicsScreen screen({"TOVANDEL.EXE"});
-    const int palette[16] = {0, 4, 2, 6, 1, 5, 3, 56, 7, 60, 58, 62, 57, 59, 61, 63};
+    const int palette[16] = {0, 4, 2, 6, 1, 5, 3, 56, 7, 60, 58, 62, 57, 61, 59, 63};
     for (int colour = 0; colour < 16; ++colour)
         EXPECT_EQ(Graphics::paletteEntry(colour), palette[colour]) << colour;
     EXPECT_EQ(Graphics::rgbOf(0), 0u);
