@@ -3,6 +3,7 @@
 // probe tells where the picture landed and whether it moved.
 
 #include <cstdio>
+#include <random>
 #include <string>
 
 #include "icons/IconFile.h"
@@ -25,7 +26,8 @@ inline IconPixels quarterPixels() {
 class TempIcon {
   public:
     explicit TempIcon(const std::string& stem)
-        : path_("/tmp/tv-" + stem + "-" + std::to_string(counter()++) + ".ICN") {
+        : path_("/tmp/tv-" + stem + "-" + std::to_string(runId()) + "-" +
+                std::to_string(counter()++) + ".ICN") {
         written_ = IconFile::write(path_, quarterPixels()) == 1;
     }
     ~TempIcon() { std::remove(path_.c_str()); }
@@ -33,6 +35,11 @@ class TempIcon {
     TempIcon& operator=(const TempIcon&) = delete;
 
     const std::string& path() const { return path_; }
+    // Test programs run side by side: each run names its files apart.
+    static unsigned runId() {
+        static const unsigned id = std::random_device{}();
+        return id;
+    }
     bool written() const { return written_; }
 
   private:
