@@ -2,6 +2,7 @@
 
 #include "platform/dos/Dos.h"
 #include "platform/host/os/HostProcess.h"
+#include "tools/tovan/DosProgram.h"
 
 #include <cctype>
 #include <cstdio>
@@ -191,6 +192,8 @@ void BatchInterpreter::runCommand(const BatchLine& line, bool called) {
         startBatch(batch, line.word, line.arguments, called);
         return;
     }
+    const std::string dosProgram = DosProgram::find(line.word);
+    if (!dosProgram.empty()) return runDos(dosProgram, line.arguments);
     runHost(line.text);
 }
 
@@ -233,6 +236,13 @@ void BatchInterpreter::runHost(const std::string& command) {
     Dos::loadSharedState();
     if (status < 0) return fail("Bad command or file name");
     status_ = status;
+}
+
+// DOSBox neither sees nor changes our drives' current directories, so the
+// shared machine state needs no saving around it.
+void BatchInterpreter::runDos(const std::string& program, const std::string& arguments) {
+    std::fflush(nullptr);
+    status_ = DosProgram::run(program, arguments);
 }
 
 void BatchInterpreter::fail(const char* message) {

@@ -41,6 +41,7 @@ class BatchInterpreter {
                     bool called);
     void runDesk(const std::string& tail);
     void runHost(const std::string& command);
+    void runDos(const std::string& program, const std::string& arguments);
     void fail(const char* message);
 
     std::string deskProgram_;
