@@ -57,23 +57,12 @@ int DeskWindow::toolbarCount() const {
     return locked() ? 1 : 2;
 }
 
+// As any window opens, but in the configured title colours and without
+// saving the screen beneath: the desk window covers it all.
 int DeskWindow::open(int x, int y, int width, int height, int fillColour, int fillStyle,
                      int titleHeight, const std::string& title) {
-    const DeskSettings& settings = deskSettings();
-    frame_ = new WindowFrame(x, y, width, height, fillColour, fillStyle, titleHeight, title,
-                             settings.barColor, settings.titleColor);
-    x_ = x;
-    y_ = y;
-    width_ = width;
-    height_ = height;
-    fillColour_ = fillColour;
-    fillStyle_ = fillStyle;
-    titleHeight_ = titleHeight;
-    previous_ = topWindow();
-    topWindow() = this;
-    if (previous_ && previous_->focused()) previous_->focused()->showFocus(0);
-    buttonHeld_ = 0;
-    dragging_ = 0;
+    openOnTop(x, y, width, height, fillColour, fillStyle, titleHeight, title,
+              deskSettings().barColor, deskSettings().titleColor);
     return 1;
 }
 

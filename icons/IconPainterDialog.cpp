@@ -54,20 +54,8 @@ IconPainterDialog::~IconPainterDialog() {
 // The painter covers the whole screen, so nothing beneath is saved.
 int IconPainterDialog::open(int x, int y, int width, int height, int fillColour, int fillStyle,
                             int titleHeight, const std::string& title) {
-    frame_ = new WindowFrame(x, y, width, height, fillColour, fillStyle, titleHeight, title,
-                             titleBarColour, titleTextColour);
-    x_ = x;
-    y_ = y;
-    width_ = width;
-    height_ = height;
-    fillColour_ = fillColour;
-    fillStyle_ = fillStyle;
-    titleHeight_ = titleHeight;
-    previous_ = topWindow();
-    topWindow() = this;
-    if (previous_ && previous_->focused()) previous_->focused()->showFocus(0);
-    buttonHeld_ = 0;
-    dragging_ = 0;
+    openOnTop(x, y, width, height, fillColour, fillStyle, titleHeight, title, titleBarColour,
+              titleTextColour);
     return 1;
 }
 

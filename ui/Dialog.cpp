@@ -44,8 +44,19 @@ Dialog::~Dialog() {
 
 int Dialog::open(int x, int y, int width, int height, int fillColour, int fillStyle,
                  int titleHeight, const std::string& title) {
+    openOnTop(x, y, width, height, fillColour, fillStyle, titleHeight, title, titleBarColour,
+              titleTextColour);
+    if (previous_ && !saveBackground()) {
+        close();
+        return 0;
+    }
+    return 1;
+}
+
+void Dialog::openOnTop(int x, int y, int width, int height, int fillColour, int fillStyle,
+                       int titleHeight, const std::string& title, int barColour, int textColour) {
     frame_ = new WindowFrame(x, y, width, height, fillColour, fillStyle, titleHeight, title,
-                             titleBarColour, titleTextColour);
+                             barColour, textColour);
     x_ = x;
     y_ = y;
     width_ = width;
@@ -55,16 +66,9 @@ int Dialog::open(int x, int y, int width, int height, int fillColour, int fillSt
     titleHeight_ = titleHeight;
     previous_ = topWindow();
     topWindow() = this;
-    if (previous_) {
-        showFocusOf(previous_->focused(), 0);
-        if (!saveBackground()) {
-            close();
-            return 0;
-        }
-    }
+    if (previous_) showFocusOf(previous_->focused(), 0);
     buttonHeld_ = 0;
     dragging_ = 0;
-    return 1;
 }
 
 void Dialog::buildControls() {}

@@ -59,6 +59,12 @@ class Dialog {
     DisplayList& controls() { return controls_; }
 
   protected:
+    // What every opening does: the frame, the rectangle, and this window on
+    // top of the stack with the focus mark taken off the window below.
+    // Full-screen windows, which save nothing beneath them, open with this
+    // alone.
+    void openOnTop(int x, int y, int width, int height, int fillColour, int fillStyle,
+                   int titleHeight, const std::string& title, int barColour, int textColour);
     int saveBackground();
     void hotKeySearch(std::uint16_t code);
     void clickFocused();
