@@ -8,6 +8,7 @@
 
 #include "core/DeskState.h"
 #include "platform/graphics/Graphics.h"
+#include "support/Screenshot.h"
 
 namespace controlscreen {
 
@@ -53,19 +54,7 @@ inline int countColour(int left, int top, int right, int bottom, int colour) {
 // Writes the screen as PNG (through a PPM and ImageMagick); true on success.
 inline bool saveScreenshot(const std::string& pngPath) {
     const std::string ppm = pngPath + ".ppm";
-    std::FILE* f = std::fopen(ppm.c_str(), "wb");
-    if (!f) return false;
-    const int w = Graphics::width(), h = Graphics::height();
-    std::fprintf(f, "P6\n%d %d\n255\n", w, h);
-    const std::uint8_t* px = Graphics::pixels();
-    for (int i = 0; i < w * h; ++i) {
-        const std::uint32_t rgb = Graphics::rgbOf(px[i]);
-        const unsigned char bytes[3] = {static_cast<unsigned char>(rgb >> 16),
-                                        static_cast<unsigned char>(rgb >> 8),
-                                        static_cast<unsigned char>(rgb)};
-        std::fwrite(bytes, 1, 3, f);
-    }
-    std::fclose(f);
+    if (!screenshot::writePpm(ppm)) return false;
     const std::string cmd = "convert '" + ppm + "' '" + pngPath + "' 2>/dev/null";
     const bool ok = std::system(cmd.c_str()) == 0;
     std::remove(ppm.c_str());
