@@ -1,6 +1,8 @@
 #include "dialogs/DeskFixture.h"
 
 #include "dialogs/AltHPasswordPrompt.h"
+#include "dialogs/AltSPasswordPrompt.h"
+#include "dialogs/ButtonPasswordPrompt.h"
 #include "dialogs/DeskWindow.h"
 #include "dialogs/HelperDialog.h"
 #include "dialogs/InformationDialog.h"
@@ -99,11 +101,12 @@ TEST_F(DeskWindowTest, ArrangeSnapsScatteredButtonsToTheGridNearestFirst) {
     PageFile page;
     ASSERT_EQ(page.read("D:\\PF-AA.AAA"), 1);
     ASSERT_EQ(page.lastIndex(), 6);
-    // slot 0 (47,95): B nearest; slot 1 (171,95): D; slot 2 (295,95): G;
-    // slot 3 (419,95): E; slot 4 (543,95): C (nearest of A, C, F: A 26, C 107,
-    // F 2*...); the rest by order of distance.
-    const std::string expected[7] = {"BB", "BD", "BG", "BE"};
-    for (int i = 0; i < 4; ++i)
+    // Each slot in turn takes the nearest free button, in tens of pixels:
+    // slot 0 (47,95) BB at d 1, slot 1 (171,95) BD at 0, slot 2 (295,95) BG
+    // at 1, slot 3 (419,95) BE at 0, slot 4 (543,95) BC at 916 before BA at
+    // 976, slot 5 (47,180) BF at 1, and BA last.
+    const std::string expected[7] = {"BB", "BD", "BG", "BE", "BC", "BF", "BA"};
+    for (int i = 0; i < 7; ++i)
         EXPECT_EQ(page.entries()[i].title, expected[i]) << "slot " << i;
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(page.entries()[i].x, PageFile::gridX(i));
@@ -269,6 +272,73 @@ TEST_F(DeskWindowTest, InformationBoxClosesWithAltS) {
     ASSERT_NE(dynamic_cast<InformationDialog*>(topWindow()), nullptr);
     press(AltS);
     EXPECT_EQ(topWindow(), desk);
+}
+
+TEST_F(DeskWindowTest, DisabledHelperButtonBeepsWhileAltHStillOpensTheMenu) {
+    writePage("D:\\PF-AA.AAA", {});
+    DeskWindow* desk = openDesk();
+    deskSettings().helperButton = 0;
+    desk->command(CmdHelper);
+    EXPECT_EQ(topWindow(), desk);
+    ASSERT_EQ(tones().size(), 3u);
+    EXPECT_EQ(tones()[0].frequency, 349);
+    press(AltH);
+    EXPECT_NE(dynamic_cast<HelperDialog*>(topWindow()), nullptr);
+}
+
+TEST_F(DeskWindowTest, DriveErrorShowsTheRecordedMessageAndClearsTheFlag) {
+    writePage("D:\\PF-AA.AAA", {});
+    DeskWindow* desk = openDesk();
+    deskState().criticalError = 1;
+    deskState().criticalErrorMessage = "Error: Drive not ready on Drive A";
+    desk->command(CmdDriveError);
+    EXPECT_NE(dynamic_cast<MessageBox*>(topWindow()), nullptr);
+    EXPECT_EQ(deskState().criticalError, 0);
+    press(Esc);
+    EXPECT_EQ(topWindow(), desk);
+}
+
+TEST_F(DeskWindowTest, AltSOnlyOnTheRootPageAndBehindTheDeskPassword) {
+    writePage("D:\\PF-AA.AAA", {});
+    deskSettings().deskPassword = PasswordScramble::scramble("go");
+    deskSettings().stopButton = 0; // Alt+S never asks the STOP option
+    DeskWindow* root = openDesk();
+    deskState().currentLevel = 1;
+    deskState().levelPageFile[1] = "D:\\PF-AA.AAA";
+    DeskWindow* sub = openDesk();
+    press(AltS);
+    EXPECT_EQ(topWindow(), sub); // nothing on a subpage
+    press(Esc);
+    ASSERT_EQ(topWindow(), root);
+    press(AltS);
+    ASSERT_NE(dynamic_cast<AltSPasswordPrompt*>(topWindow()), nullptr);
+    press(Esc); // Cancel: the desk stays
+    EXPECT_EQ(topWindow(), root);
+    EXPECT_TRUE(deskState().enteredText.empty());
+    press(AltS);
+    type("no");
+    press(Enter);
+    ASSERT_NE(dynamic_cast<AltSPasswordPrompt*>(topWindow()), nullptr); // asked again
+    type("GO");
+    EXPECT_EXIT(press(Enter), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(DeskWindowTest, CancelOnTheButtonPasswordLeavesTheButtonUnstarted) {
+    writePage("D:\\PF-AA.AAA",
+              {{"Safe", "S", 0, "D:\\", "TRUE", PasswordScramble::scramble("pw")}});
+    DeskWindow* desk = openDesk();
+    press('s');
+    ASSERT_NE(dynamic_cast<ButtonPasswordPrompt*>(topWindow()), nullptr);
+    press(Esc);
+    EXPECT_EQ(topWindow(), desk);
+    EXPECT_TRUE(launches().empty());
+    press('s');
+    type("wrong");
+    press(Enter);
+    EXPECT_NE(dynamic_cast<ButtonPasswordPrompt*>(topWindow()), nullptr); // asked again
+    type("pw");
+    press(Enter);
+    EXPECT_EQ(launches().size(), 1u);
 }
 
 } // namespace
