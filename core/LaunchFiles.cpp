@@ -47,19 +47,18 @@ std::string LaunchFiles::batchText(const LaunchTarget& button, const std::string
     return lines;
 }
 
-// Writes the lines (each ended by "\n") as a text file. A file that could not
-// be written completely is removed again: a half launch file would end the
-// wrapper's loop without a restart.
+// Writes the lines (each ended by "\n") as a text file. The lines go to a
+// scratch file that takes the file's name only once it is complete: a half
+// launch file would run a cut command and end the wrapper's loop without a
+// restart, and a drive that fails in the middle may not let us delete it.
 bool LaunchFiles::writeLines(const std::string& path, const std::string& lines) {
     TextFile text;
-    DosFile* file = TextFile::openWrite(path);
+    DosFile* file = text.openReplace(path);
     if (!file) return false;
     std::size_t from = 0;
     for (std::size_t end; (end = lines.find('\n', from)) != std::string::npos; from = end + 1)
         text.writeLine(lines.substr(from, end - from), file);
-    const bool complete = TextFile::close(file) == 0 && !text.writeFailed();
-    if (!complete) TextFile::remove(path);
-    return complete;
+    return text.commitReplace(file, path) == 1;
 }
 
 bool LaunchFiles::writeMenus() {

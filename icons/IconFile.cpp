@@ -132,12 +132,23 @@ IconBytes IconFile::encode(const IconPixels& pixels, int version) {
     return bytes;
 }
 
+// The picture goes to a scratch file beside the icon first and takes the
+// icon's name only once it is complete, so that a full disk or a failing
+// drive leaves the old icon as it was instead of cut short.
 int IconFile::write(const std::string& name, const IconPixels& pixels) {
-    OpenFile file(withDefaultExtension(name), "wb");
+    const std::string path = withDefaultExtension(name);
+    const std::size_t cut = path.find_last_of("\\/:");
+    const std::string scratch =
+        (cut == std::string::npos ? std::string() : path.substr(0, cut + 1)) + "TOVICON.$$$";
+    OpenFile file(scratch, "wb");
     if (!file.get()) return 0;
     const IconBytes bytes = encode(pixels, currentVersion);
     const bool written = Dos::write(bytes.data(), bytes.size(), file.get()) == bytes.size();
     // A full disk must not pass for a saved icon.
     const bool closed = file.close();
-    return written && closed ? 1 : 0;
+    if (!written || !closed || (Dos::exists(path) && Dos::remove(path) != 0)) {
+        Dos::remove(scratch);
+        return 0;
+    }
+    return Dos::rename(scratch, path) == 0 ? 1 : 0;
 }

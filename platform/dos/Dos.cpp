@@ -10,6 +10,7 @@
 #include "platform/dos/DosPathResolver.h"
 #include "platform/dos/ShortNames.h"
 #include "platform/dos/UniqueNames.h"
+#include "platform/dos/WriteFaults.h"
 #include "platform/host/os/HostOs.h"
 
 #include <cstdio>
@@ -148,6 +149,7 @@ DosFile* Dos::open(const std::string& path, const char* mode) {
     const bool writing = access != DosFile::Access::Read;
     const ResolvedPath target = DosPathResolver::resolve(path);
     if (!touch(target, writing) || target.parts.empty()) return nullptr;
+    if (writing && WriteFaults::refusesChange(target.drive)) return nullptr;
     if (isNullDevice(target))
         return target.parentFound() && isDirectory(parentOf(target))
                    ? DosFile::openDevice(target.drive)
@@ -187,6 +189,7 @@ int Dos::remove(const std::string& path) {
     const ResolvedPath target = DosPathResolver::resolve(path);
     if (!touch(target, true)) return -1;
     if (!target.found() || target.parts.empty()) return 0;
+    if (WriteFaults::refusesChange(target.drive)) return -1;
     // DOS refuses to delete directories and read-only files.
     if (isDirectory(target.host) || !HostOs::writable(target.host)) return -1;
     HostOs::clearError();
@@ -202,6 +205,7 @@ int Dos::rename(const std::string& from, const std::string& to) {
     if (!touch(target, true)) return -1;
     if (!source.found() || source.parts.empty() || target.drive != source.drive) return -1;
     if (target.found() || !target.parentFound() || target.parts.empty()) return -1;
+    if (WriteFaults::refusesChange(source.drive)) return -1;
     HostOs::clearError();
     if (std::rename(source.host.c_str(), target.host.c_str()) == 0) return 0;
     CriticalErrors::raiseForHostError(source.drive, HostOs::lastError(), true);
@@ -245,6 +249,10 @@ bool Dos::parseFileNameDrive(const std::string& name) {
 
 void Dos::setCriticalErrorHandler(CriticalErrorHandler handler) {
     CriticalErrors::install(handler);
+}
+
+void Dos::setWriteFault(long bytes, WriteFault kind) {
+    WriteFaults::arm(bytes, kind);
 }
 
 // --- time and exit -----------------------------------------------------------

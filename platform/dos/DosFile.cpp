@@ -1,6 +1,7 @@
 #include "platform/dos/DosFile.h"
 
 #include "platform/dos/CriticalErrors.h"
+#include "platform/dos/WriteFaults.h"
 #include "platform/host/os/HostOs.h"
 
 #include <cstring>
@@ -76,7 +77,17 @@ int DosFile::rawGet() {
     return c == EOF ? -1 : c;
 }
 
+void DosFile::reportFault() {
+    if (failed_) return;
+    failed_ = true;
+    WriteFaults::raiseForWrite(drive_);
+}
+
 bool DosFile::rawPut(int c) {
+    if (WriteFaults::take(1) == 0) {
+        reportFault();
+        return false;
+    }
     HostOs::clearError();
     if (std::putc(c, stream_) != EOF) return true;
     reportError(true);
@@ -119,9 +130,13 @@ std::size_t DosFile::write(const void* buffer, std::size_t size) {
     if (!stream_) return size;
     const auto* bytes = static_cast<const unsigned char*>(buffer);
     if (!text_) {
+        const std::size_t granted = WriteFaults::take(size);
         HostOs::clearError();
-        const std::size_t put = std::fwrite(bytes, 1, size, stream_);
-        if (put < size) reportError(true);
+        const std::size_t put = std::fwrite(bytes, 1, granted, stream_);
+        if (put < granted)
+            reportError(true);
+        else if (granted < size)
+            reportFault();
         return put;
     }
     std::size_t put = 0;

@@ -38,6 +38,7 @@ class DosFile {
     int rawGet();
     bool rawPut(int c);
     void reportError(bool writing);
+    void reportFault(); // a write refused by the disk-fault seam
 
     std::FILE* stream_ = nullptr; // null for the NUL device
     bool text_ = false;

@@ -14,6 +14,16 @@ constexpr std::size_t headerSize = 128;
 
 constinit int currentDisplay = vgaDisplay;
 
+// The screen shows at most 640 x 480 of a picture. A header that claims a
+// far larger one (up to 65536 a side) would have the decoder allocate
+// gigabytes and spend seconds on every redraw of the desk: such a file is
+// refused like any other that is not a picture for this screen.
+constexpr int largestSide = 4096;
+
+bool showable(const PcxHeader& h) {
+    return h.xMax - h.xMin + 1 <= largestSide && h.yMax - h.yMin + 1 <= largestSide;
+}
+
 std::int16_t word(const std::array<std::uint8_t, headerSize>& b, int at) {
     return static_cast<std::int16_t>(b[at] | b[at + 1] << 8);
 }
@@ -65,6 +75,7 @@ int Pcx::display(const std::string& path, int x, int y) {
     PcxHeader header;
     int result = readHeader(path, header);
     if (result != PcxSuccess) return result;
+    if (!showable(header)) return PcxFormatError;
     if (!Graphics::isOpen()) return PcxDisplayError;
     RgbImage image;
     if (!ImageCodec::decode(Dos::hostPath(path), image)) return PcxFormatError;

@@ -26,6 +26,7 @@ class Pcx {
     // Reads the 128-byte header. PcxSuccess (0) when the file is a PCX file.
     static int readHeader(const std::string& path, PcxHeader& header);
     // Shows the file with its top-left corner at (x, y), each pixel mapped to
-    // the nearest of the 16 screen colours in the current palette.
+    // the nearest of the 16 screen colours in the current palette. A picture
+    // of more than 4096 pixels a side is refused (PcxFormatError).
     static int display(const std::string& path, int x, int y);
 };

@@ -1,0 +1,212 @@
+#include "fuzz/FuzzFileEntries.h"
+
+#include <string>
+#include <vector>
+
+#include "core/CommandLine.h"
+#include "core/DeskConfig.h"
+#include "core/DeskState.h"
+#include "core/StartUp.h"
+#include "core/UsageLog.h"
+#include "desk/PageFile.h"
+#include "fuzz/FuzzDrive.h"
+#include "fuzz/FuzzScreen.h"
+#include "icons/IconFile.h"
+#include "icons/IconImage.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/pcx/Pcx.h"
+#include "tools/icnconv/IconConverter.h"
+
+namespace {
+
+bool fits(const ButtonEntry& e) {
+    return e.title.size() <= Capacity::title && e.path.size() <= Capacity::path &&
+           e.program.size() <= Capacity::program && e.icon.size() <= Capacity::icon &&
+           e.password.size() <= Capacity::password && e.key.size() <= Capacity::key;
+}
+
+bool same(const ButtonEntry& a, const ButtonEntry& b) {
+    return a.x == b.x && a.y == b.y && a.icon == b.icon && a.title == b.title && a.path == b.path &&
+           a.program == b.program && a.password == b.password && a.key == b.key &&
+           a.isPage == b.isPage && a.waitAfter == b.waitAfter && a.askVariables == b.askVariables &&
+           a.isBatchFile == b.isBatchFile;
+}
+
+bool samePage(const PageFile& a, const PageFile& b) {
+    if (a.lastIndex() != b.lastIndex()) return false;
+    for (int i = 0; i <= a.lastIndex(); ++i)
+        if (!same(a.entries()[i], b.entries()[i])) return false;
+    return true;
+}
+
+// A DOS text file of exactly n lines, every one ended by CR LF.
+bool hasLines(const std::string& bytes, int n) {
+    int lines = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\n') continue;
+        if (i == 0 || bytes[i - 1] != '\r') return false;
+        ++lines;
+    }
+    return lines == n && !bytes.empty() && bytes.back() == '\n';
+}
+
+bool sameSettings(const DeskSettings& a, const DeskSettings& b) {
+    return a.stopButton == b.stopButton && a.helperButton == b.helperButton &&
+           a.diskAccess == b.diskAccess && a.usageLog == b.usageLog &&
+           a.cursorMark == b.cursorMark && a.arrangeIconsOption == b.arrangeIconsOption &&
+           a.backgroundColor == b.backgroundColor && a.textColor == b.textColor &&
+           a.barColor == b.barColor && a.titleColor == b.titleColor &&
+           a.textBoxColor == b.textBoxColor && a.cursorColor == b.cursorColor &&
+           a.blankerOn == b.blankerOn && a.blankerMouse == b.blankerMouse &&
+           a.deskPassword == b.deskPassword && a.pcxFile == b.pcxFile &&
+           a.blankMinutes == b.blankMinutes;
+}
+
+void freshState() {
+    deskState() = DeskState();
+    deskSettings() = DeskSettings();
+    deskState().configDir = "D:\\";
+}
+
+} // namespace
+
+// A page read from any bytes holds at most 20 entries whose texts fit their
+// fields, and writing it out and reading it back gives the same page.
+bool FuzzFileEntries::pageFile(const std::uint8_t* data, std::size_t size) {
+    const FuzzDrive& drive = FuzzDrive::enter();
+    drive.put("PF-AA.AAB", data, size);
+    PageFile page;
+    const int result = page.read("D:\\PF-AA.AAB");
+    bool ok = page.lastIndex() >= -1 && page.lastIndex() < PageFile::capacity;
+    if (result == 0) ok = ok && page.lastIndex() == -1;
+    for (int i = 0; ok && i <= page.lastIndex(); ++i)
+        ok = fits(page.entries()[i]);
+    ok = ok && page.write("D:\\PF-AA.AAC") == 1 &&
+         hasLines(drive.get("PF-AA.AAC"), 2 + 13 * (page.lastIndex() + 1));
+    PageFile again;
+    ok = ok && again.read("D:\\PF-AA.AAC") == 1 && samePage(page, again);
+    ok = ok && PageFile::copyPageFile("D:\\PF-AA.AAB", "D:\\PF-AA.AAD") == result &&
+         (result == 0 || drive.get("PF-AA.AAD") == drive.get("PF-AA.AAC"));
+    drive.clear();
+    return ok;
+}
+
+// TB.GNF of any bytes gives settings whose texts fit, written back as 20
+// lines that read the same; start-up takes over exactly those settings.
+bool FuzzFileEntries::configFile(const std::uint8_t* data, std::size_t size) {
+    const FuzzDrive& drive = FuzzDrive::enter();
+    freshState();
+    drive.put("TB.GNF", data, size);
+    DeskConfig config;
+    bool ok = config.read("D:\\TB.GNF") == 1;
+    ok = ok && config.mainTitle().size() <= Capacity::mainTitle &&
+         config.deskPassword().size() <= Capacity::password &&
+         config.pcxFile().size() <= Capacity::pcxFile &&
+         config.blankMinutes().size() <= Capacity::blankMinutes;
+    StartUp::readConfiguration();
+    ok = ok && sameSettings(deskSettings(), config.settings()) &&
+         deskState().levelTitle[0] == config.mainTitle();
+    ok = ok && config.write("D:\\TB.GNF") == 1 && hasLines(drive.get("TB.GNF"), 20);
+    DeskConfig again;
+    ok = ok && again.read("D:\\TB.GNF") == 1 && sameSettings(again.settings(), config.settings()) &&
+         again.mainTitle() == config.mainTitle();
+    drive.clear();
+    return ok;
+}
+
+// Whatever MENUS.TMP holds, no more levels come back than were asked for
+// and fit, each name and title fits its array, and the file is gone.
+bool FuzzFileEntries::menusFile(const std::uint8_t* data, std::size_t size) {
+    const FuzzDrive& drive = FuzzDrive::enter();
+    freshState();
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const std::size_t cut = input.find('\n');
+    const std::string level = input.substr(0, cut);
+    const std::string menus = cut == std::string::npos ? std::string() : input.substr(cut + 1);
+    drive.put("MENUS.TMP", menus);
+    const CommandLine commandLine({"TOVANDEL", "V", "N", level, "D:\\"});
+    const int asked = commandLine.levelCount();
+    bool ok = commandLine.returnForm() && asked >= 0 && asked <= 4;
+    const int restored = StartUp::restoreLevels(asked);
+    ok = ok && restored >= 0 && restored <= asked && !drive.has("MENUS.TMP");
+    for (int k = 1; ok && k <= 4; ++k)
+        ok = deskState().levelPageFile[k].size() <= Capacity::levelPageFile &&
+             deskState().levelTitle[k].size() <= Capacity::levelTitle;
+    drive.clear();
+    return ok;
+}
+
+// LOG.TMP of any bytes is deleted, and USAGE.LOG grows by one whole line or
+// not at all.
+bool FuzzFileEntries::logFile(const std::uint8_t* data, std::size_t size) {
+    const FuzzDrive& drive = FuzzDrive::enter();
+    freshState();
+    const std::string before = "OLD LINE\r\n";
+    drive.put("USAGE.LOG", before);
+    drive.put("LOG.TMP", data, size);
+    const int written = UsageLog::writeUsageLog();
+    const std::string after = drive.get("USAGE.LOG");
+    bool ok = !drive.has("LOG.TMP") && after.compare(0, before.size(), before) == 0;
+    const std::string added = after.substr(before.size());
+    if (written)
+        ok = ok && added.size() >= 2 && added.find('\n') == added.size() - 1 &&
+             added.compare(added.size() - 2, 2, "\r\n") == 0;
+    else
+        ok = ok && added.empty();
+    drive.clear();
+    return ok;
+}
+
+// An icon file of any bytes loads only colours 0 to 15, or leaves the
+// picture alone; it draws without harm, and the converter either leaves it
+// or turns it into a current icon file.
+bool FuzzFileEntries::iconFile(const std::uint8_t* data, std::size_t size) {
+    const FuzzDrive& drive = FuzzDrive::enter();
+    FuzzScreen::open();
+    drive.put("X.ICN", data, size);
+    bool ok = true;
+    for (const char* name : {"D:\\X", "D:\\X.ICN"}) {
+        IconPixels pixels;
+        for (auto& column : pixels)
+            column.fill(7);
+        const IconPixels before = pixels;
+        const IconReadResult result = IconFile::read(name, pixels);
+        for (const auto& column : pixels)
+            for (std::int16_t cell : column)
+                ok = ok && cell >= 0 && cell <= 15;
+        if (result != Loaded) ok = ok && pixels == before;
+    }
+    IconImage image("D:\\X.ICN");
+    image.draw(100, 100);
+    image.draw(600, 440); // partly off the screen
+    IconConverter converter;
+    if (converter.convertFile("D:\\X.ICN") == 1) {
+        const std::string out = drive.get("X.ICN");
+        IconPixels pixels{};
+        ok = ok && out.size() == 515 && out[2] == IconFile::currentVersion &&
+             IconFile::read("D:\\X.ICN", pixels) == Loaded;
+    }
+    drive.clear();
+    return ok;
+}
+
+// A PCX file of any bytes is shown or refused without harm, placed the way
+// the desk places it.
+bool FuzzFileEntries::pcxFile(const std::uint8_t* data, std::size_t size) {
+    const FuzzDrive& drive = FuzzDrive::enter();
+    FuzzScreen::open();
+    drive.put("PIC.PCX", data, size);
+    PcxHeader header;
+    const int result = Pcx::readHeader("D:\\PIC.PCX", header);
+    bool ok = result == PcxSuccess || result == PcxFileError || result == PcxFormatError;
+    if (result == PcxSuccess) {
+        ok = ok && header.xMax >= header.xMin && header.yMax >= header.yMin;
+        const int w = header.xMax - header.xMin, h = header.yMax - header.yMin;
+        const int maxy = Graphics::maxY();
+        const int shown = Pcx::display("D:\\PIC.PCX", w >= 640 ? 0 : (640 - w) / 2,
+                                       maxy > h ? (maxy - h) / 2 : 0);
+        ok = ok && (shown == PcxSuccess || shown == PcxFormatError);
+    }
+    drive.clear();
+    return ok;
+}

@@ -1,0 +1,15 @@
+// The libFuzzer harness of one reader; the build makes one program per reader
+// and names the reader in TOVANDEL_FUZZ_READER. A broken promise of the
+// reader is a finding like a crash.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "fuzz/FuzzReaders.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const FuzzReader* reader = FuzzReaders::find(TOVANDEL_FUZZ_READER);
+    if (!reader || !reader->entry(data, size)) std::abort();
+    return 0;
+}
