@@ -32,12 +32,12 @@ InputState& state() {
 }
 
 std::int16_t screenX(int windowX) {
-    return static_cast<std::int16_t>(std::clamp(windowX / HostWindow::scale(), 0, 639));
+    return static_cast<std::int16_t>(std::clamp(HostWindow::screenX(windowX), 0, 639));
 }
 
 std::int16_t screenY(int windowY) {
     int maxY = Graphics::isOpen() ? Graphics::maxY() : 479;
-    return static_cast<std::int16_t>(std::clamp(windowY / HostWindow::scale(), 0, maxY));
+    return static_cast<std::int16_t>(std::clamp(HostWindow::screenY(windowY), 0, maxY));
 }
 
 void queueMouse(int windowX, int windowY, bool motion) {
@@ -65,6 +65,7 @@ std::int16_t buttonBit(std::uint8_t button) {
 }
 
 void onKey(const SDL_KeyboardEvent& key) {
+    if (HostWindow::takeKey(key.keysym.sym, key.keysym.mod)) return;
     std::uint16_t code = KeyTable::code(key.keysym.sym, key.keysym.mod);
     if (code != 0) state().keys.push_back(code);
 }

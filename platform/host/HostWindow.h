@@ -1,7 +1,9 @@
 #pragma once
 // The real window that shows the 16-colour screen, scaled by a whole factor.
 // It follows the graphics layer: it opens when graphics open and closes when
-// they close, and presents what was drawn at most 60 times a second.
+// they close, and presents what was drawn at most 60 times a second. The
+// host's own pointer is hidden over it; while the program shows the mouse
+// pointer, the driver's arrow is drawn over each presented frame.
 
 #include <cstdint>
 
@@ -12,8 +14,8 @@ class HostWindow {
     static bool follow();
     static bool isOpen();
     static void close();
-    // Presents the screen if something was drawn and the last frame is at
-    // least a 60th of a second old.
+    // Presents the screen if something was drawn (or the pointer moved) and
+    // the last frame is at least a 60th of a second old.
     static void presentIfDue();
     // Milliseconds until a waiting frame may be presented, or -1 when none waits.
     static int msUntilPresent();
@@ -21,4 +23,10 @@ class HostWindow {
     static void invalidate();
     // Window pixels per screen pixel.
     static int scale();
+    // The screen pixel under a point of the window (not yet clamped to the screen).
+    static int screenX(int windowX);
+    static int screenY(int windowY);
+    // Keys the window answers itself: Alt+Enter switches between the window
+    // and full screen. True when the key was taken (the program never sees it).
+    static bool takeKey(std::int32_t key, std::uint16_t modifiers);
 };

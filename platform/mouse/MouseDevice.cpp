@@ -49,3 +49,7 @@ void MouseDevice::setState(std::int16_t x, std::int16_t y, std::int16_t buttons)
     if (!mouse.installed) return; // no driver: nothing reaches the program
     mouse.reading = MouseReading{buttons, x, y};
 }
+
+MouseReading MouseDevice::position() {
+    return mouse.reading;
+}

@@ -15,12 +15,14 @@ class MouseDevice {
     // Function 0: status (-1 when a driver is installed, 0 without one) and
     // the number of buttons. Hides the pointer.
     static std::int16_t reset(std::int16_t* buttonCount);
-    static void showPointer();   // function 1
-    static void hidePointer();   // function 2
+    static void showPointer(); // function 1
+    static void hidePointer(); // function 2
     static bool pointerShown();
-    static MouseReading read();  // function 3 (pumps the host first)
+    static MouseReading read(); // function 3 (pumps the host first)
 
     // Host side.
     static void setInstalled(bool installed);
     static void setState(std::int16_t x, std::int16_t y, std::int16_t buttons);
+    // The last state set, without pumping the host: where to draw the pointer.
+    static MouseReading position();
 };

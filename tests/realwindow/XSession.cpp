@@ -1,0 +1,100 @@
+#include "XSession.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string trimmed(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+        text.pop_back();
+    return text;
+}
+
+std::string quoted(const fs::path& p) {
+    return "'" + p.string() + "'";
+}
+
+} // namespace
+
+XSession::XSession() {
+    std::random_device random;
+    do {
+        scratch_ = fs::temp_directory_path() / ("tovandel-x-" + std::to_string(random()));
+    } while (!fs::create_directory(scratch_));
+}
+
+XSession::~XSession() {
+    stop();
+    std::error_code ignored;
+    fs::remove_all(scratch_, ignored);
+}
+
+bool XSession::start(int width, int height) {
+    if (std::system("command -v Xvfb > /dev/null 2>&1") != 0) {
+        why_ = "Xvfb is not installed (apt-get install xvfb)";
+        return false;
+    }
+    // -displayfd: the server picks a free display number and writes it to
+    // file descriptor 3 once it accepts clients.
+    const fs::path number = scratch_ / "display";
+    const std::string command = "Xvfb -displayfd 3 -screen 0 " + std::to_string(width) + "x" +
+                                std::to_string(height) + "x24 -nolisten tcp 3> " + quoted(number) +
+                                " > " + quoted(scratch_ / "xvfb.log") + " 2>&1 & echo $! > " +
+                                quoted(scratch_ / "xvfb.pid");
+    if (std::system(command.c_str()) != 0) {
+        why_ = "Xvfb could not be started";
+        return false;
+    }
+    serverPid_ = trimmed(slurp(scratch_ / "xvfb.pid"));
+    for (int i = 0; i < 200 && display_.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const std::string n = trimmed(slurp(number));
+        if (!n.empty()) display_ = ":" + n;
+    }
+    if (display_.empty()) {
+        why_ = "Xvfb did not start: " + slurp(scratch_ / "xvfb.log");
+        stop();
+        return false;
+    }
+    return true;
+}
+
+void XSession::stop() {
+    if (serverPid_.empty()) return;
+    const std::string kill = "kill " + serverPid_ + " 2> /dev/null";
+    (void)std::system(kill.c_str());
+    serverPid_.clear();
+}
+
+bool XSession::run(const std::string& command, int seconds) const {
+    const fs::path script = scratch_ / "command.sh";
+    std::ofstream(script) << command << "\n";
+    const std::string line =
+        "DISPLAY=" + display_ + " timeout " + std::to_string(seconds) + " sh " + quoted(script);
+    return std::system(line.c_str()) == 0;
+}
+
+std::string XSession::output(const std::string& command, int seconds) const {
+    const fs::path out = scratch_ / "output.txt";
+    fs::remove(out);
+    run(command + " > " + quoted(out), seconds);
+    return trimmed(slurp(out));
+}
+
+bool XSession::capture(const std::string& window, const fs::path& png, RgbImage& image) const {
+    fs::remove(png);
+    if (!run("import -window " + window + " " + quoted(png))) return false;
+    return ImageCodec::decode(png.string(), image);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// A private X server (Xvfb) for tests that need a real window system, and
+// the X tools that drive it: xdotool for input, ImageMagick's import for
+// screenshots, xprop for window properties. Every command runs under a
+// bounded timeout; the server is killed (by its own process id) when the
+// session ends.
+
+#include "platform/host/ImageCodec.h"
+
+#include <filesystem>
+#include <string>
+
+class XSession {
+  public:
+    XSession();
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    // Starts Xvfb with one screen of the given size. False, with why() set,
+    // when it cannot start (not installed, no display number).
+    bool start(int width, int height);
+    const std::string& why() const { return why_; }
+    // The DISPLAY value, such as ":3".
+    const std::string& display() const { return display_; }
+    const std::filesystem::path& scratch() const { return scratch_; }
+
+    // Runs a shell command with DISPLAY set, under a timeout of the given
+    // seconds; true when it succeeded. output() returns what it printed.
+    bool run(const std::string& command, int seconds = 20) const;
+    std::string output(const std::string& command, int seconds = 20) const;
+    // Takes a screenshot of a window into a PNG file and decodes it.
+    bool capture(const std::string& window, const std::filesystem::path& png,
+                 RgbImage& image) const;
+
+  private:
+    void stop();
+
+    std::filesystem::path scratch_;
+    std::string display_;
+    std::string serverPid_;
+    std::string why_;
+};
