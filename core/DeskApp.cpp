@@ -45,9 +45,14 @@ void DeskApp::runDesk() {
 
 // Step 5: sets displayOption and pageCapacity, or ends the program with status 1.
 // The screen stays for the whole run; every exit leaves graphics itself.
+namespace {
+// Kept where the leak checker of the sanitizer build can see it: a pointer
+// nothing reads would be optimised away and the screen reported as lost.
+constinit GraphicsScreen* deskScreen = nullptr;
+} // namespace
+
 void DeskApp::startGraphics() {
-    static GraphicsScreen* screen = new GraphicsScreen(Host::arguments());
-    (void)screen;
+    if (!deskScreen) deskScreen = new GraphicsScreen(Host::arguments());
 }
 
 // Step 12: the root page, focus on its first page button after the toolbar.

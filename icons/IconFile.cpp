@@ -132,14 +132,18 @@ IconBytes IconFile::encode(const IconPixels& pixels, int version) {
     return bytes;
 }
 
-// The picture goes to a scratch file beside the icon first and takes the
-// icon's name only once it is complete, so that a full disk or a failing
-// drive leaves the old icon as it was instead of cut short.
+// The picture goes to a scratch file beside the icon first (the icon's own
+// name with the extension ".$$$", so that icons saved side by side do not
+// share it) and takes the icon's name only once it is complete: a full disk
+// or a failing drive leaves the old icon as it was instead of cut short.
 int IconFile::write(const std::string& name, const IconPixels& pixels) {
     const std::string path = withDefaultExtension(name);
-    const std::size_t cut = path.find_last_of("\\/:");
-    const std::string scratch =
-        (cut == std::string::npos ? std::string() : path.substr(0, cut + 1)) + "TOVICON.$$$";
+    const std::size_t separator = path.find_last_of("\\/:");
+    const std::size_t dot = path.rfind('.');
+    const bool hasExtension =
+        dot != std::string::npos && (separator == std::string::npos || dot > separator);
+    std::string scratch = (hasExtension ? path.substr(0, dot) : path) + ".$$$";
+    if (scratch == path) scratch.back() = '1'; // an icon saved under a scratch name
     OpenFile file(scratch, "wb");
     if (!file.get()) return 0;
     const IconBytes bytes = encode(pixels, currentVersion);

@@ -248,7 +248,10 @@ TEST_F(FileChooserTest, CloseBoxAndEscPutStartingDriveAndDirectoryBackAndChangeN
         EXPECT_EQ(Dos::currentDirectory(), "D:\\");
         EXPECT_EQ(window->path->text(), "KEEP");
         window->close();
+        std::erase(pendingDeletion(), window);
         delete window;
+        for (Dialog* closed : pendingDeletion()) // the chooser
+            delete closed;
         pendingDeletion().clear();
         base_ = nullptr;
     }
