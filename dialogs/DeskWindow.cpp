@@ -83,6 +83,11 @@ void DeskWindow::addToolbar() {
 }
 
 void DeskWindow::buildControls() {
+    // A keyboard move begun on a button of the old set (its hold not yet
+    // over, so the Helper menu and Alt+A were still allowed) must not go on
+    // with a button that the rebuild has deleted.
+    movingButton_ = nullptr;
+    dragging_ = 0;
     PageFile page;
     page.read(deskState().levelPageFile[level_]);
     addToolbar();
