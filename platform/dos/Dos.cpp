@@ -154,7 +154,8 @@ DosFile* Dos::open(const std::string& path, const char* mode) {
         return target.parentFound() && isDirectory(parentOf(target))
                    ? DosFile::openDevice(target.drive)
                    : nullptr;
-    if (writing ? !target.parentFound() : !target.found()) return nullptr;
+    const bool creates = access == DosFile::Access::Write || access == DosFile::Access::Append;
+    if (creates ? !target.parentFound() : !target.found()) return nullptr;
     return DosFile::open(target.host, mode, target.drive);
 }
 

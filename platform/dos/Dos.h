@@ -85,7 +85,9 @@ class Dos {
     static std::string programPath();
 
     // --- files ----------------------------------------------------------
-    // Modes "rt", "wt", "at", "rb", "wb" (and "r", "w", "a" as text).
+    // Modes "rt", "wt", "at", "rb", "wb" (and "r", "w", "a" as text), and
+    // "r+b" ("r+", "r+t" as text): an existing file, neither created nor
+    // cut, read and overwritten where it lies.
     // Text mode writes CR LF for LF and reads LF or CR LF as LF.
     // Returns null on failure.
     static DosFile* open(const std::string& path, const char* mode);

@@ -9,11 +9,13 @@
 
 bool DosFile::parseMode(const char* mode, Access& access, bool& text) {
     if (!mode) return false;
-    const std::string m = mode;
+    std::string m = mode;
+    const bool update = m.size() >= 2 && m[0] == 'r' && m[1] == '+';
+    if (update) m.erase(1, 1);
     if (m.empty() || m.size() > 2) return false;
     switch (m[0]) {
     case 'r':
-        access = Access::Read;
+        access = update ? Access::Update : Access::Read;
         break;
     case 'w':
         access = Access::Write;
@@ -38,7 +40,10 @@ DosFile* DosFile::open(const std::string& hostPath, const char* mode, int drive)
     if (!parseMode(mode, access, text)) return nullptr;
     std::error_code ec;
     if (std::filesystem::is_directory(hostPath, ec)) return nullptr;
-    const char* hostMode = access == Access::Read ? "rb" : access == Access::Write ? "wb" : "ab";
+    const char* hostMode = access == Access::Read     ? "rb"
+                           : access == Access::Write  ? "wb"
+                           : access == Access::Update ? "r+b"
+                                                      : "ab";
     HostOs::clearError();
     std::FILE* stream = std::fopen(hostPath.c_str(), hostMode);
     if (!stream) {

@@ -10,7 +10,8 @@
 
 class DosFile {
   public:
-    enum class Access { Read, Write, Append };
+    // Update ("r+"): an existing file, read and overwritten where it lies.
+    enum class Access { Read, Write, Append, Update };
 
     // Opens a host file; null when the mode is not one DOS offers or the
     // host refuses. drive is the DOS drive the file lies on (for errors).

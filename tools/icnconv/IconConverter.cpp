@@ -28,7 +28,20 @@ int IconConverter::convertFile(const std::string& path) {
     for (auto& column : pixels_)
         for (auto& cell : column)
             cell = static_cast<std::int16_t>(recolour(cell));
-    return IconFile::write(path, pixels_);
+    return rewrite(path);
+}
+
+// A converted icon keeps its 515 bytes, so it is overwritten where it lies:
+// that needs no new room on the disk, so a full disk cannot cut it short,
+// and there is no scratch file to create, look up and rename among
+// thousands of icons, each of which costs a search of the whole directory.
+int IconConverter::rewrite(const std::string& path) const {
+    DosFile* file = Dos::open(path, "r+b");
+    if (!file) return 0;
+    const IconBytes bytes = IconFile::encode(pixels_, IconFile::currentVersion);
+    const bool written = Dos::write(bytes.data(), bytes.size(), file) == bytes.size();
+    const bool closed = Dos::close(file) == 0;
+    return written && closed ? 1 : 0;
 }
 
 int IconConverter::run(const std::string& argument, std::FILE* out) {

@@ -27,6 +27,8 @@ class IconConverter {
     int convertedCount() const { return converted_; }
 
   private:
+    int rewrite(const std::string& path) const;
+
     IconPixels pixels_{};
     std::string path_;
     int converted_ = 0;
