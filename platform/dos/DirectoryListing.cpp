@@ -13,14 +13,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Without details the type the directory itself records is enough, so no
+// entry but a link has to be examined: name resolution lists whole
+// directories, and a stat of every file made that slow in a large one.
 bool describe(const fs::directory_entry& item, bool details, DirectoryEntry& entry) {
     std::error_code ec;
-    const fs::file_status status = item.status(ec); // follows links; broken ones fail
-    if (ec) return false;
+    bool directory = false, regular = false;
+    if (details) {
+        const fs::file_status status = item.status(ec); // follows links; broken ones fail
+        if (ec) return false;
+        directory = fs::is_directory(status);
+        regular = fs::is_regular_file(status);
+    } else {
+        directory = item.is_directory(ec); // links are followed here too
+        regular = !directory && item.is_regular_file(ec);
+    }
     const bool hidden = !entry.hostName.empty() && entry.hostName[0] == '.';
-    if (fs::is_directory(status)) {
+    if (directory) {
         entry.attribute = AttrDirectory;
-    } else if (fs::is_regular_file(status)) {
+    } else if (regular) {
         entry.attribute = AttrArchive;
         if (details) {
             const std::uintmax_t size = item.file_size(ec);
@@ -32,6 +43,21 @@ bool describe(const fs::directory_entry& item, bool details, DirectoryEntry& ent
         return false;
     }
     if (hidden && details) entry.attribute |= AttrHidden;
+    return true;
+}
+
+// The entries of the directory other than `name` whose names equal it but
+// for case; only names are read. False when the directory cannot be read.
+bool caseTwins(const std::string& hostDir, const std::string& name,
+               std::vector<fs::directory_entry>& twins) {
+    std::error_code ec;
+    fs::directory_iterator it(hostDir, ec);
+    if (ec) return false;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) return false;
+        const std::string other = it->path().filename().string();
+        if (other != name && ShortNames::sameIgnoringCase(other, name)) twins.push_back(*it);
+    }
     return true;
 }
 
@@ -65,6 +91,17 @@ std::string DirectoryListing::resolve(const std::string& hostDir, const std::str
     if (name.empty()) return {};
     std::error_code ec;
     if (fs::exists(fs::path(DriveTable::join(hostDir, {name})), ec)) return name;
+    // Made-up short names all carry a '~': any other name can only be found
+    // as a name equal but for case, and when there is one such name, it is
+    // the answer. Only the rare rest needs the whole listing.
+    if (name.find('~') == std::string::npos) {
+        std::vector<fs::directory_entry> twins;
+        if (!caseTwins(hostDir, name, twins)) return {};
+        if (twins.empty()) return {};
+        DirectoryEntry only;
+        only.hostName = twins.front().path().filename().string();
+        if (twins.size() == 1 && describe(twins.front(), false, only)) return only.hostName;
+    }
     std::vector<DirectoryEntry> entries;
     if (!read(hostDir, entries, false)) return {};
     const std::string wanted = ShortNames::upper(name);
@@ -84,9 +121,11 @@ std::string DirectoryListing::resolve(const std::string& hostDir, const std::str
 
 std::string DirectoryListing::dosName(const std::string& hostDir, const std::string& hostName) {
     if (ShortNames::isValid(hostName)) {
-        // The common case needs no listing unless a case twin might exist.
+        // The common case needs no listing unless a case twin exists.
         const std::string upper = ShortNames::upper(hostName);
-        if (upper == hostName) return upper;
+        std::vector<fs::directory_entry> twins;
+        if (upper == hostName || (caseTwins(hostDir, hostName, twins) && twins.empty()))
+            return upper;
     }
     std::vector<DirectoryEntry> entries;
     if (read(hostDir, entries, false))

@@ -44,8 +44,14 @@ std::string ShortNames::upper(const std::string& text) {
     return out;
 }
 
+// Called for every entry of a directory that is searched: no copies.
 bool ShortNames::sameIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && upper(a) == upper(b);
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) !=
+            std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
 }
 
 bool ShortNames::isValid(const std::string& name) {

@@ -1,0 +1,37 @@
+#include "DosScratchDrive.h"
+
+#include "platform/dos/Dos.h"
+
+#include <filesystem>
+
+namespace {
+
+// Names that differ from the host's only in case, alone or with a twin that
+// differs in case too, and entries DOS never lists.
+class DosCaseTwin : public DosScratchDrive {};
+
+TEST_F(DosCaseTwin, ANameFindsTheOneEntryThatDosShowsUnderIt) {
+    makeFile("Readme.md", "one");
+    makeFile("NOTES.txt", "upper");
+    makeFile("notes.txt", "lower");
+    std::filesystem::create_symlink(host("gone.txt"), host("link.txt"));
+    const std::string r = root_.string();
+    const struct {
+        const char* dos;
+        std::string host;
+    } cases[] = {
+        {"D:\\README.MD", r + "/Readme.md"},
+        {"D:\\NOTES.TXT", r + "/NOTES.txt"}, // of the twins, the first in byte order
+        {"D:\\LINK.TXT", r + "/LINK.TXT"},   // a broken link is no file: the name as given
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Dos::hostPath(c.dos), c.host) << c.dos;
+
+    // The other twin shows under a short name of its own, which leads back to it.
+    const std::string lower = Dos::dosPathOf(host("notes.txt").string());
+    EXPECT_NE(lower, "D:\\NOTES.TXT");
+    EXPECT_EQ(Dos::hostPath(lower), host("notes.txt").string());
+    EXPECT_EQ(Dos::dosPathOf(host("Readme.md").string()), "D:\\README.MD");
+}
+
+} // namespace
