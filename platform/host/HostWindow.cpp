@@ -159,8 +159,15 @@ void present() {
     SDL_UnlockTexture(s.texture);
     layOut();
     const SDL_Rect place{s.offsetX, s.offsetY, 640 * s.shown, s.lines * s.shown};
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(s.renderer);
+    // Only a screen that leaves a border needs the window cleared first;
+    // clearing all of a large window that the copy covers anyway costs a
+    // good part of every frame.
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(s.renderer, &outputWidth, &outputHeight);
+    if (place.x != 0 || place.y != 0 || place.w != outputWidth || place.h != outputHeight) {
+        SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(s.renderer);
+    }
     SDL_RenderCopy(s.renderer, s.texture, nullptr, &place);
     SDL_RenderPresent(s.renderer);
 }
@@ -222,6 +229,16 @@ void HostWindow::presentIfDue() {
     if (now - s.lastPresent < frameMs) return;
     present();
     s.lastPresent = now;
+    s.waiting = false;
+}
+
+void HostWindow::flush() {
+    WindowState& s = state();
+    if (!s.window) return;
+    if (Graphics::isOpen() && Graphics::takeDirty()) s.waiting = true;
+    if (!s.waiting) return;
+    present();
+    s.lastPresent = SDL_GetTicks64();
     s.waiting = false;
 }
 

@@ -17,6 +17,9 @@ class HostWindow {
     // Presents the screen if something was drawn (or the pointer moved) and
     // the last frame is at least a 60th of a second old.
     static void presentIfDue();
+    // Presents a waiting frame at once, whatever the frame rate: the last
+    // frame of a run that ends.
+    static void flush();
     // Milliseconds until a waiting frame may be presented, or -1 when none waits.
     static int msUntilPresent();
     // Forces the next presentIfDue to draw (the window was uncovered).

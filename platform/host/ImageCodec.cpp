@@ -1,10 +1,40 @@
 #include "platform/host/ImageCodec.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+namespace {
+
+// The host's image library is loaded on first use, not with the program: it
+// brings a dozen more shared libraries (PNG, JPEG, TIFF, WebP and theirs)
+// whose loading would lengthen every start of the desk, which needs a
+// picture only for a PCX background or a screenshot.
+struct ImageLibrary {
+    using Load = SDL_Surface* (*)(const char* file);
+    using SavePng = int (*)(SDL_Surface* surface, const char* file);
+    Load load = nullptr;
+    SavePng savePng = nullptr;
+};
+
+const ImageLibrary& library() {
+    static const ImageLibrary loaded = [] {
+        ImageLibrary lib;
+        void* object = nullptr;
+        for (const char* name : {"libSDL2_image-2.0.so.0", "libSDL2_image.so"})
+            if (!object) object = SDL_LoadObject(name);
+        if (!object) return lib;
+        lib.load = reinterpret_cast<ImageLibrary::Load>(SDL_LoadFunction(object, "IMG_Load"));
+        lib.savePng =
+            reinterpret_cast<ImageLibrary::SavePng>(SDL_LoadFunction(object, "IMG_SavePNG"));
+        return lib;
+    }();
+    return loaded;
+}
+
+} // namespace
 
 bool ImageCodec::decode(const std::string& hostPath, RgbImage& image) {
-    SDL_Surface* loaded = IMG_Load(hostPath.c_str());
+    if (!library().load) return false;
+    SDL_Surface* loaded = library().load(hostPath.c_str());
     if (!loaded) return false;
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
     SDL_FreeSurface(loaded);
@@ -29,7 +59,7 @@ bool ImageCodec::decode(const std::string& hostPath, RgbImage& image) {
 }
 
 bool ImageCodec::savePng(const std::string& hostPath, const RgbImage& image) {
-    if (image.width <= 0 || image.height <= 0) return false;
+    if (image.width <= 0 || image.height <= 0 || !library().savePng) return false;
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 24, SDL_PIXELFORMAT_RGB24);
     if (!surface) return false;
@@ -44,7 +74,7 @@ bool ImageCodec::savePng(const std::string& hostPath, const RgbImage& image) {
         }
     }
     SDL_UnlockSurface(surface);
-    int result = IMG_SavePNG(surface, hostPath.c_str());
+    int result = library().savePng(surface, hostPath.c_str());
     SDL_FreeSurface(surface);
     return result == 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Picture files in and out: decodes any picture the host's image library
-// reads into 0xRRGGBB pixels, and writes RGB pixels as a PNG file.
+// reads into 0xRRGGBB pixels, and writes RGB pixels as a PNG file. The
+// library is loaded at the first call; without it both calls fail.
 
 #include <cstdint>
 #include <string>

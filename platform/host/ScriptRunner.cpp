@@ -152,6 +152,9 @@ void ScriptRunner::step() {
         return;
     }
     if (s.next == s.commands.size()) {
+        // What the run drew last reaches the window before it closes, as it
+        // would on a screen.
+        HostWindow::flush();
         Graphics::close();
         HostWindow::close();
         Dos::exit(2);
