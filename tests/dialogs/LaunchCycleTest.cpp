@@ -37,8 +37,15 @@ void writeDos(const fs::path& p, const std::string& lines) {
 std::string entry(int x, int y, const std::string& title, const std::string& path,
                   const std::string& program, const std::string& key, int isPage, int wait) {
     std::ostringstream s;
-    s << x << "\n" << y << "\n" << title << "\n" << path << "\n" << program << "\n"
-      << "D:\\NONE.ICN\n\n" << key << "\n" << isPage << "\n" << wait << "\n0\n0\n\n";
+    s << x << "\n"
+      << y << "\n"
+      << title << "\n"
+      << path << "\n"
+      << program << "\n"
+      << "D:\\NONE.ICN\n\n"
+      << key << "\n"
+      << isPage << "\n"
+      << wait << "\n0\n0\n\n";
     return s.str();
 }
 
@@ -61,10 +68,12 @@ class LaunchCycle : public ::testing::Test {
 
     // Runs the wrapper on the desk with the given script; Enter on stdin.
     int runWrapper(const std::string& out) {
-        const std::string cmd = "cd '" + root.string() + "' && printf '\\n\\n' | env TOVANDEL_DRIVES='C=/;D=" +
-                                root.string() + "' TOVANDEL_SCRIPT='" + (root / "script.txt").string() +
-                                "' TOVANDEL_CLOCK=1000000000 '" TOVANDEL_BIN_DIR "/tovan' 'D:\\DESK' > '" +
-                                out + "' 2>&1";
+        const std::string cmd =
+            "cd '" + root.string() +
+            "' && printf '\\n\\n' | env TOVANDEL_DRIVES='C=/;D=" + root.string() +
+            "' TOVANDEL_SCRIPT='" + (root / "script.txt").string() +
+            "' TOVANDEL_CLOCK=1000000000 '" TOVANDEL_BIN_DIR "/tovan' 'D:\\DESK' > '" + out +
+            "' 2>&1";
         return std::system(cmd.c_str());
     }
 
@@ -81,8 +90,8 @@ TEST_F(LaunchCycle, ProgramRunsInItsDirectoryAndTheDeskComesBackOnTheSamePage) {
     const std::string at = root.string() + "/";
     std::ofstream(root / "script.txt")
         << "shot " << at << "first.png\nkey s\nshot " << at << "sub-before.png\nkey w\n";
-    std::ofstream(root / "second.txt") << "shot " << at << "sub-after.png\nkey Esc\nshot " << at
-                                       << "root-after.png\nkey Alt+S\n";
+    std::ofstream(root / "second.txt")
+        << "shot " << at << "sub-after.png\nkey Esc\nshot " << at << "root-after.png\nkey Alt+S\n";
 
     const std::string out = (root / "out.txt").string();
     const int status = runWrapper(out);
