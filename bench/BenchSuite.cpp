@@ -1,0 +1,346 @@
+#include "bench/BenchSuite.h"
+
+#include "bench/BenchmarkCsv.h"
+#include "bench/DeskSandbox.h"
+#include "bench/Statistics.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int oldIconCount = 10000;
+
+int countLines(const fs::path& file) {
+    std::ifstream in(file);
+    int lines = 0;
+    for (std::string line; std::getline(in, line);)
+        ++lines;
+    return lines;
+}
+
+std::string lastLine(const fs::path& file) {
+    std::ifstream in(file);
+    std::string last;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) last = line;
+    return last;
+}
+
+// The programs and pictures of the desk's own directory, without the icons:
+// a launch changes back to that directory before it restarts the wrapper.
+void copyProgramDirectory(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to);
+    for (const auto& entry : fs::directory_iterator(from))
+        if (entry.is_regular_file())
+            fs::copy_file(entry.path(), to / entry.path().filename(),
+                          fs::copy_options::overwrite_existing);
+}
+
+void sleepFor(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+double now() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Written data of the last run must not be flushed during the next one.
+void settleDisk() {
+    ChildProcess::run(ProcessSpec({"sync"}));
+}
+
+int versionByte(const fs::path& icon) {
+    std::ifstream in(icon, std::ios::binary);
+    char header[3] = {};
+    in.read(header, 3);
+    return in ? header[2] : -1;
+}
+
+ResultRow row(const std::string& item, const std::string& measure, const std::string& figure,
+              const std::string& baseline, double ratio) {
+    ResultRow r;
+    r.item = item;
+    r.measure = measure;
+    r.figure = figure;
+    r.baseline = baseline;
+    r.ratio = ratio;
+    return r;
+}
+
+} // namespace
+
+BenchSuite::BenchSuite(BenchPaths paths, int repetitions)
+    : paths_(std::move(paths)), repetitions_(repetitions < 1 ? 1 : repetitions) {}
+
+void BenchSuite::run(ResultTable& table, const std::string& items) {
+    const auto wanted = [&](char item) {
+        return items.empty() || items.find(item) != std::string::npos;
+    };
+    // Item 2 measures against item 1's baseline; item 6 comes with item 1.
+    if (wanted('1') || wanted('2') || wanted('6')) startUp(table);
+    if (wanted('2')) launchCycle(table);
+    if (wanted('3')) idleProcessor(table);
+    if (wanted('4')) inProcess(table);
+    if (wanted('5')) iconConversion(table);
+}
+
+bool BenchSuite::Series::runOnce() {
+    if (prepare) prepare();
+    const ProcessResult result = ChildProcess::run(spec);
+    if (!check(result)) {
+        failure = spec.argv.front() + " ended with status " + std::to_string(result.status) +
+                  " or left the wrong files";
+        return false;
+    }
+    wall.push_back(result.wallSeconds);
+    peakKiB.push_back(static_cast<double>(result.peakKiB));
+    return true;
+}
+
+bool BenchSuite::alternate(Series& desk, Series& baseline, int count) {
+    if (!desk.runOnce() || !baseline.runOnce()) return false;
+    desk.wall.clear(), desk.peakKiB.clear(), baseline.wall.clear(), baseline.peakKiB.clear();
+    for (int i = 0; i < count; ++i)
+        if (!desk.runOnce() || !baseline.runOnce()) return false;
+    return true;
+}
+
+// Items 1 and 6: the desk in its return form rebuilds five levels of 20
+// buttons, draws the top one, presents it and, its script being empty, ends
+// after the first pass with the scripted host's status 2. Its window shows
+// the screen at factor 2, as scripted runs do; the baseline opens the same.
+void BenchSuite::startUp(ResultTable& table) {
+    const DeskSandbox sandbox(paths_.work / "start", paths_.bin / "icons");
+    sandbox.writeLevels();
+    const fs::path script = paths_.work / "empty.scr";
+    std::ofstream{script};
+    Series desk(ProcessSpec({(paths_.bin / "tovandel").string(), "V", "N", "4", "D:\\DESK"})
+                    .with("TOVANDEL_DRIVES=" + sandbox.drives())
+                    .with("TOVANDEL_SCRIPT=" + script.string())
+                    .with("TOVANDEL_SCALE=2"));
+    desk.prepare = [&] { sandbox.writeReturnState(); };
+    // MENUS.TMP gone: start-up read the saved levels and got to the loop.
+    desk.check = [&](const ProcessResult& r) {
+        return r.status == 2 && !fs::exists(sandbox.deskDirectory() / "MENUS.TMP");
+    };
+    Series sdl(
+        ProcessSpec({(paths_.bench / "sdl_baseline").string(), "2"}).with("SDL_VIDEODRIVER=dummy"));
+    sdl.check = [](const ProcessResult& r) { return r.status == 0; };
+    if (!alternate(desk, sdl, 3 * repetitions_)) {
+        table.failed("1", "return start-up, five levels", desk.failure + sdl.failure);
+        return;
+    }
+    const double start = Statistics::median(desk.wall);
+    bareStart_ = Statistics::median(sdl.wall);
+    ResultRow r =
+        row("1", "return start-up, five levels of 20 buttons, to the first frame",
+            ResultTable::milliseconds(start),
+            ResultTable::milliseconds(bareStart_) + " (SDL: init, 1280 × 960 window, one frame)",
+            start / bareStart_);
+    r.target = "≤ 1.30";
+    r.met = r.ratio <= 1.3;
+    table.add(r);
+
+    const double peak = Statistics::median(desk.peakKiB);
+    const double sdlPeak = Statistics::median(sdl.peakKiB);
+    r = row("6", "peak memory, five levels open", ResultTable::mebibytes(static_cast<long>(peak)),
+            ResultTable::mebibytes(static_cast<long>(sdlPeak)) + " (the same SDL program)",
+            peak / sdlPeak);
+    r.target = "< 32 MiB";
+    r.met = peak < 32 * 1024;
+    table.add(r);
+}
+
+// Item 2: the wrapper starts the desk, which launches its button `true`; the
+// launch file runs it and restarts the wrapper, which starts the desk in its
+// return form, which ends after its first frame. The script is named
+// relative to the working directory: the first desk runs where tovan was
+// started and finds "key t", the second runs in the desk's own directory
+// (where every launch file returns) and finds an empty script.
+void BenchSuite::launchCycle(ResultTable& table) {
+    const fs::path root = paths_.work / "cycle";
+    const DeskSandbox sandbox(root, paths_.bin / "icons");
+    sandbox.writeLaunchPage();
+    const fs::path programs = root / "BIN";
+    copyProgramDirectory(paths_.bin, programs);
+    std::ofstream{programs / "cycle.scr"};
+    fs::create_directories(root / "START");
+    std::ofstream(root / "START" / "cycle.scr") << "key t\n";
+    const fs::path log = sandbox.deskDirectory() / "USAGE.LOG";
+    int logged = 0;
+    Series cycle(ProcessSpec({(programs / "tovan").string(), "D:\\DESK"})
+                     .in((root / "START").string())
+                     .with("TOVANDEL_DRIVES=" + sandbox.drives())
+                     .with("TOVANDEL_SCRIPT=cycle.scr")
+                     .with("TOVANDEL_SCALE=2"));
+    cycle.prepare = [&] { logged = countLines(log); };
+    // The usage log gains the run of `true` only when the desk came back;
+    // the second desk's end of script ends the wrapper with its status 2.
+    cycle.check = [&](const ProcessResult& r) {
+        return r.status == 2 && countLines(log) == logged + 1 &&
+               lastLine(log).rfind("True ", 0) == 0 &&
+               !fs::exists(sandbox.deskDirectory() / "APPBATCH.BAT");
+    };
+    Series shell(ProcessSpec({"/bin/sh", "-c", "true"}));
+    shell.check = [](const ProcessResult& r) { return r.status == 0; };
+    if (!alternate(cycle, shell, 2 * repetitions_)) {
+        table.failed("2", "launch cycle through tovan", cycle.failure + shell.failure);
+        return;
+    }
+    const double time = Statistics::median(cycle.wall);
+    const double bare = Statistics::median(shell.wall);
+    table.add(row("2", "launch cycle through tovan: desk, `true`, desk back",
+                  ResultTable::milliseconds(time),
+                  ResultTable::milliseconds(bare) + " (`/bin/sh -c true`)", time / bare));
+    if (bareStart_ <= 0) return;
+    ResultRow r = row("2", "the same cycle against one bare SDL start (item 1's baseline)",
+                      ResultTable::milliseconds(time), ResultTable::milliseconds(bareStart_),
+                      time / bareStart_);
+    r.target = "< 5.00";
+    r.met = r.ratio < 5;
+    table.add(r);
+}
+
+double BenchSuite::processorShare(const ProcessSpec& spec, double settle, double seconds,
+                                  std::string& failure) {
+    ChildProcess child(spec);
+    if (!child.start()) {
+        failure = "cannot start " + spec.argv.front();
+        return -1;
+    }
+    sleepFor(settle);
+    const double cpu0 = child.cpuSoFar(), t0 = now();
+    sleepFor(seconds);
+    const double cpu1 = child.cpuSoFar(), t1 = now();
+    const bool ran = child.running();
+    child.stop();
+    if (!ran) {
+        failure = spec.argv.front() + " ended before the measurement did";
+        return -1;
+    }
+    return (cpu1 - cpu0) / (t1 - t0);
+}
+
+// Item 3: the desk in a real window on the X display, left alone, against
+// an SDL program that polls for events without ever waiting.
+void BenchSuite::idleProcessor(ResultTable& table) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        table.failed("3", "idle processor time", "no X display: run under xvfb-run");
+        return;
+    }
+    const DeskSandbox sandbox(paths_.work / "idle", paths_.bin / "icons");
+    sandbox.writeLevels();
+    std::string failure;
+    const ProcessSpec desk = ProcessSpec({(paths_.bin / "tovandel").string(), "V", "D:\\DESK"})
+                                 .with("TOVANDEL_DRIVES=" + sandbox.drives());
+    const double idle = processorShare(desk, 2, 10, failure);
+    const ProcessSpec busy({(paths_.bench / "sdl_baseline").string(), "busy", "6"});
+    const double spin = idle < 0 ? -1 : processorShare(busy, 1, 3, failure);
+    if (idle < 0 || spin <= 0) {
+        table.failed("3", "idle processor time", failure);
+        return;
+    }
+    ResultRow r =
+        row("3", "idle desk in a window (Xvfb), 10 s: processor time / wall time",
+            ResultTable::percent(idle),
+            ResultTable::percent(spin) + " (SDL event loop that never waits)", idle / spin);
+    r.target = "< 1 % of a core";
+    r.met = idle < 0.01;
+    table.add(r);
+}
+
+// Item 4: the in-process benchmarks, every figure against writing each pixel
+// of the screen once.
+void BenchSuite::inProcess(ResultTable& table) {
+    const fs::path scratch = paths_.work / "inprocess";
+    fs::create_directories(scratch);
+    const fs::path report = paths_.work / "inprocess.csv";
+    const ProcessSpec spec =
+        ProcessSpec({(paths_.bench / "bench_desk").string(),
+                     "--benchmark_repetitions=" + std::to_string(repetitions_),
+                     "--benchmark_report_aggregates_only=true", "--benchmark_format=csv",
+                     paths_.bin.string(), scratch.string()})
+            .into(report.string());
+    BenchmarkCsv results;
+    if (ChildProcess::run(spec).status != 0 || !results.read(report.string())) {
+        table.failed("4", "in-process benchmarks", "bench_desk failed; see " + report.string());
+        return;
+    }
+    const double screen = results.median("ScreenWrite");
+    struct Figure {
+        const char* name;
+        const char* measure;
+        double limit; // 0: reported only
+    };
+    static constexpr Figure figures[] = {
+        {"PageRedraw", "full redraw of a 20-button page, icons cached", 20},
+        {"DialogOpenClose", "open and close a dialog (both halves saved and restored)", 0},
+        {"PageFileRead", "read a 20-entry page file", 0},
+        {"PageFileWrite", "write a 20-entry page file", 0},
+    };
+    for (const Figure& f : figures) {
+        const double time = results.median(f.name);
+        if (time < 0 || screen <= 0) {
+            table.failed("4", f.measure, std::string("no median for ") + f.name);
+            continue;
+        }
+        ResultRow r =
+            row("4", f.measure, ResultTable::microseconds(time),
+                ResultTable::microseconds(screen) + " (every pixel written once)", time / screen);
+        if (f.limit > 0) {
+            r.target = "≤ " + std::to_string(static_cast<int>(f.limit)) + ".00";
+            r.met = r.ratio <= f.limit;
+        }
+        table.add(r);
+    }
+}
+
+// Item 5: icnconv over 10,000 old icon files against cp copying them. Each
+// run works on a fresh copy (the converter rewrites its files), made untimed,
+// with the disk settled before the timed part.
+void BenchSuite::iconConversion(ResultTable& table) {
+    const fs::path pristine = paths_.work / "old-icons";
+    DeskSandbox::writeOldIcons(pristine, oldIconCount);
+    const fs::path converted = paths_.work / "CONV", copied = paths_.work / "copied";
+    const fs::path output = paths_.work / "icnconv.txt";
+    Series icnconv(ProcessSpec({(paths_.bin / "icnconv").string(), "D:\\CONV"})
+                       .with("TOVANDEL_DRIVES=C=/;D=" + paths_.work.string())
+                       .into(output.string()));
+    icnconv.prepare = [&] {
+        fs::remove_all(converted);
+        fs::copy(pristine, converted);
+        settleDisk();
+    };
+    icnconv.check = [&](const ProcessResult& r) {
+        return r.status == 0 &&
+               lastLine(output) == std::to_string(oldIconCount) + " file(s) color-converted." &&
+               versionByte(converted / "I0000000.ICN") == 3;
+    };
+    Series cp(ProcessSpec({"cp", "-r", pristine.string(), copied.string()}));
+    cp.prepare = [&] {
+        fs::remove_all(copied);
+        settleDisk();
+    };
+    cp.check = [&](const ProcessResult& r) {
+        return r.status == 0 && fs::exists(copied / "I0009999.ICN");
+    };
+    if (!alternate(icnconv, cp, repetitions_)) {
+        table.failed("5", "icnconv over 10,000 files", icnconv.failure + cp.failure);
+        return;
+    }
+    const double convert = Statistics::median(icnconv.wall);
+    const double copy = Statistics::median(cp.wall);
+    ResultRow r =
+        row("5", "icnconv over 10,000 old-format icon files", ResultTable::seconds(convert),
+            ResultTable::seconds(copy) + " (`cp -r` of the same files)", convert / copy);
+    r.target = "≤ 2.00";
+    r.met = r.ratio <= 2;
+    table.add(r);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The measurements that run the desk's programs as a user would: return
+// start-up, the launch cycle through the wrapper, idle processor time in a
+// real window, icon conversion and peak memory, each against a baseline
+// program run the same way, in the same run, alternating with it.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench/ChildProcess.h"
+#include "bench/ResultTable.h"
+
+struct BenchPaths {
+    std::filesystem::path bin;   // the desk's own directory: tovandel, tovan, icnconv
+    std::filesystem::path bench; // sdl_baseline, bench_desk
+    std::filesystem::path work;  // an empty scratch directory
+};
+
+class BenchSuite {
+  public:
+    BenchSuite(BenchPaths paths, int repetitions);
+    // items: the item numbers to measure ("1,3"); empty for all.
+    void run(ResultTable& table, const std::string& items);
+
+  private:
+    // One series of runs of one program; prepare runs untimed before each run,
+    // check tells a proper run from a failed one.
+    struct Series {
+        explicit Series(ProcessSpec run) : spec(std::move(run)) {}
+        ProcessSpec spec;
+        std::function<void()> prepare;
+        std::function<bool(const ProcessResult&)> check;
+        std::vector<double> wall;
+        std::vector<double> peakKiB;
+        std::string failure;
+        bool runOnce();
+    };
+    // Runs the two series alternately, after one untimed warm-up run each.
+    bool alternate(Series& desk, Series& baseline, int count);
+
+    void startUp(ResultTable& table);
+    void launchCycle(ResultTable& table);
+    void idleProcessor(ResultTable& table);
+    void iconConversion(ResultTable& table);
+    void inProcess(ResultTable& table);
+    // CPU share of wall time over `seconds` after `settle` seconds; < 0 on failure.
+    static double processorShare(const ProcessSpec& spec, double settle, double seconds,
+                                 std::string& failure);
+
+    BenchPaths paths_;
+    int repetitions_;
+    double bareStart_ = 0; // the SDL baseline of item 1: the yardstick of item 2
+};

@@ -1,0 +1,29 @@
+# The benchmark programs, included by Bench.cmake for scripts/bench only,
+# in the scope of the top directory once the whole tree is read.
+find_package(benchmark REQUIRED)
+set(_bench_dir ${CMAKE_BINARY_DIR}/bench)
+set(_bench_src ${TOVANDEL_BENCH_SOURCE})
+
+# The least an SDL start can cost: the baseline of the start-up figures.
+add_executable(sdl_baseline ${_bench_src}/SdlBaseline.cpp)
+target_link_libraries(sdl_baseline PRIVATE PkgConfig::SDL2)
+
+# The in-process figures.
+add_executable(bench_desk ${_bench_src}/DeskBench.cpp)
+target_include_directories(bench_desk PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(bench_desk PRIVATE tv_dialogs tv_icons tv_desk tv_ui tv_core tv_iconfile
+                      tv_pcx tv_graphics tv_dos tv_bios tv_hostos benchmark::benchmark)
+
+# The driver that runs the programs and prints the table.
+add_executable(bench_run
+  ${_bench_src}/main.cpp
+  ${_bench_src}/BenchSuite.cpp
+  ${_bench_src}/BenchmarkCsv.cpp
+  ${_bench_src}/ChildProcess.cpp
+  ${_bench_src}/DeskSandbox.cpp
+  ${_bench_src}/ResultTable.cpp
+  ${_bench_src}/Statistics.cpp)
+target_include_directories(bench_run PRIVATE ${CMAKE_SOURCE_DIR})
+
+set_target_properties(sdl_baseline bench_desk bench_run PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${_bench_dir})
+add_custom_target(bench DEPENDS sdl_baseline bench_desk bench_run tovandel tovan icnconv)

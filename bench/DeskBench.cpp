@@ -1,0 +1,167 @@
+// bench_desk: the desk's drawing and file work in process, under Google
+// Benchmark. Usage: bench_desk [benchmark flags] BIN_DIR SCRATCH_DIR
+// BIN_DIR holds the toolbar pictures and icons/; SCRATCH_DIR becomes drive D:,
+// the configuration directory, and the current directory.
+//
+// Benchmarks are registered from main: the program has no namespace-scope
+// objects with dynamic initialisation.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/DeskState.h"
+#include "desk/PageFile.h"
+#include "dialogs/DeskWindow.h"
+#include "platform/dos/Dos.h"
+#include "platform/graphics/Graphics.h"
+#include "ui/Dialog.h"
+#include "ui/GraphicsScreen.h"
+#include "ui/MessageBox.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* pagePath = "D:\\PF-AA.AAA";
+
+// The toolbar pictures beside the "program", the icons under D:\ICONS.
+std::vector<std::string> copyPictures(const fs::path& bin, const fs::path& scratch) {
+    std::vector<std::string> icons;
+    fs::create_directories(scratch / "ICONS");
+    for (const auto& entry : fs::directory_iterator(bin))
+        if (entry.path().extension() == ".TBI")
+            fs::copy_file(entry.path(), scratch / entry.path().filename(),
+                          fs::copy_options::overwrite_existing);
+    for (const auto& entry : fs::directory_iterator(bin / "icons")) {
+        if (entry.path().extension() != ".ICN") continue;
+        fs::copy_file(entry.path(), scratch / "ICONS" / entry.path().filename(),
+                      fs::copy_options::overwrite_existing);
+        icons.push_back(entry.path().filename().string());
+    }
+    if (icons.empty()) icons.push_back("NONE.ICN");
+    return icons;
+}
+
+// A page of 20 program buttons, each with a picture.
+bool writeFullPage(const std::vector<std::string>& icons) {
+    PageFile page;
+    for (int n = 0; n < PageFile::capacity; ++n) {
+        page.last();
+        const std::string icon = "D:\\ICONS\\" + icons[static_cast<std::size_t>(n) % icons.size()];
+        const std::string key(1, static_cast<char>('B' + n));
+        page.add(PageFile::gridX(n), PageFile::gridY(n), "Program " + std::to_string(n), "D:\\",
+                 "true", icon, "", key, 0, 0, 0, 0);
+    }
+    return page.write(pagePath) == 1;
+}
+
+void setUpDesk(const fs::path& scratch) {
+    Dos::configureDrives("C=/;D=" + fs::canonical(scratch).string());
+    Dos::setDrive(3);
+    Dos::changeDirectory("D:\\");
+    deskState().configDir = "D:\\";
+    deskState().levelPageFile[0] = pagePath;
+    deskState().levelTitle[0] = "Tovandel";
+    deskState().currentLevel = 0;
+}
+
+void destroyClosed() {
+    std::vector<Dialog*> closed;
+    closed.swap(pendingDeletion());
+    for (Dialog* d : closed)
+        delete d;
+}
+
+// The desk window drawn once, so its icons are captured; then redrawn whole.
+void pageRedraw(benchmark::State& state) {
+    Dialog* desk = topWindow();
+    for (auto _ : state) {
+        desk->draw();
+        benchmark::DoNotOptimize(Graphics::pixels());
+        benchmark::ClobberMemory();
+    }
+}
+
+// The yardstick: every pixel of the screen written once, the fastest way the
+// raster layer offers.
+void screenWrite(benchmark::State& state) {
+    int colour = 0;
+    for (auto _ : state) {
+        Graphics::setFillStyle(SolidFill, colour = (colour + 1) & 15);
+        Graphics::bar(0, 0, Graphics::maxX(), Graphics::maxY());
+        benchmark::DoNotOptimize(Graphics::pixels());
+        benchmark::ClobberMemory();
+    }
+    topWindow()->draw();
+}
+
+// A message box over the desk: saves the screen under it in two halves,
+// draws itself; closing puts both halves back. Destroyed as the next
+// keyboard poll would.
+void dialogOpenClose(benchmark::State& state) {
+    for (auto _ : state) {
+        Dialog* box = new MessageBox("Information", "The benchmark opens and closes this box.");
+        box->close();
+        destroyClosed();
+    }
+}
+
+void pageFileRead(benchmark::State& state) {
+    for (auto _ : state) {
+        PageFile page;
+        if (page.read(pagePath) != 1 || page.lastIndex() != PageFile::capacity - 1) {
+            state.SkipWithError("the page file did not read back");
+            break;
+        }
+        benchmark::DoNotOptimize(page.entries());
+    }
+}
+
+void pageFileWrite(benchmark::State& state) {
+    PageFile page;
+    if (page.read(pagePath) != 1) state.SkipWithError("no page file to copy");
+    for (auto _ : state) {
+        if (page.write("D:\\PF-AA.AAB") != 1) {
+            state.SkipWithError("the page file could not be written");
+            break;
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: bench_desk [benchmark flags] BIN_DIR SCRATCH_DIR\n");
+        return 2;
+    }
+    const fs::path bin = argv[1], scratch = argv[2];
+    fs::create_directories(scratch);
+    const std::vector<std::string> icons = copyPictures(bin, scratch);
+    setUpDesk(scratch);
+    if (!writeFullPage(icons)) {
+        std::fprintf(stderr, "bench_desk: cannot write the page file\n");
+        return 1;
+    }
+    GraphicsScreen screen({"tovandel", "V"});
+    auto* desk = new DeskWindow(deskSettings().backgroundColor, SolidFill, "Tovandel");
+    desk->draw();
+
+    benchmark::RegisterBenchmark("PageRedraw", pageRedraw)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("ScreenWrite", screenWrite)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("DialogOpenClose", dialogOpenClose)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("PageFileRead", pageFileRead)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("PageFileWrite", pageFileWrite)->Unit(benchmark::kMicrosecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    desk->close();
+    destroyClosed();
+    topWindow() = nullptr;
+    return 0;
+}
