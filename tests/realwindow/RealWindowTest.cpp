@@ -86,7 +86,7 @@ class RealWindow : public ::testing::Test {
             " && env -u TOVANDEL_SCRIPT -u TOVANDEL_DRIVES -u TOVANDEL_SCALE -u TOVANDEL_DOS_STATE "
             "SDL_AUDIODRIVER=dummy " TOVANDEL_BIN_DIR "/tovan " +
             config.string() + " > desk.log 2>&1 < /dev/null; echo $? > desk.status";
-        ASSERT_TRUE(x.run("(" + start + ") & echo $! > desk.pid"));
+        ASSERT_TRUE(x.run("(" + start + ") & echo $! > " + (x.scratch() / "desk.pid").string()));
         window = x.output("xdotool search --sync --name \"^Tovandel$\" | head -n 1", 30);
         ASSERT_FALSE(window.empty())
             << "no window titled Tovandel: " << slurp(x.scratch() / "desk.log");
