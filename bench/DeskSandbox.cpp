@@ -83,8 +83,10 @@ void DeskSandbox::writeOldIcons(const fs::path& directory, int count) {
     for (std::size_t i = 3; i < bytes.size(); ++i)
         bytes[i] = 0x12; // colours 1 and 2 in the old order
     for (int i = 0; i < count; ++i) {
-        std::string name = std::to_string(i);
-        name = "I" + std::string(7 - name.size(), '0') + name + ".ICN";
+        const std::string number = std::to_string(i);
+        std::string name(8 - number.size(), '0');
+        name[0] = 'I';
+        name.append(number).append(".ICN");
         std::ofstream(directory / name, std::ios::binary).write(bytes.data(), bytes.size());
     }
 }

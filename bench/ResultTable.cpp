@@ -17,8 +17,8 @@ void ResultTable::failed(const std::string& item, const std::string& measure,
     ResultRow row;
     row.item = item;
     row.measure = measure;
-    row.figure = row.baseline = "-";
-    row.target = "-";
+    row.figure.assign(1, '-');
+    row.baseline = row.target = row.figure;
     row.met = false;
     row.note = why;
     rows_.push_back(row);
@@ -34,14 +34,18 @@ std::string ResultTable::text() const {
     std::string out = "| # | measure | figure | baseline | ratio | target | met |\n"
                       "|---|---|---|---|---|---|---|\n";
     for (const ResultRow& row : rows_) {
-        const std::string ratio = row.figure == "-" ? "-" : format("%.2f", row.ratio);
+        const std::string ratio = row.figure == "-"  ? "-"
+                                  : row.ratio < 0.01 ? format("%.4f", row.ratio)
+                                                     : format("%.2f", row.ratio);
         const std::string met = row.target.empty() ? "" : row.met ? "yes" : "NO";
-        out += "| " + row.item + " | " + row.measure + " | " + row.figure + " | " + row.baseline +
-               " | " + ratio + " | " + row.target + " | " + met + " |\n";
+        for (const std::string* cell :
+             {&row.item, &row.measure, &row.figure, &row.baseline, &ratio, &row.target, &met})
+            out.append("| ").append(*cell).append(" ");
+        out.append("|\n");
     }
     for (const ResultRow& row : rows_)
-        if (!row.note.empty()) out += "\n" + row.item + ": " + row.note;
-    return out + "\n";
+        if (!row.note.empty()) out.append("\n").append(row.item).append(": ").append(row.note);
+    return out.append("\n");
 }
 
 std::string ResultTable::milliseconds(double seconds) {
