@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Raster.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
@@ -28,9 +29,14 @@ void ImageBlock::capture(const Raster& raster, int left, int top, int right, int
     bytes[0] = std::uint8_t(w & 0xFF), bytes[1] = std::uint8_t(w >> 8);
     bytes[2] = std::uint8_t(h & 0xFF), bytes[3] = std::uint8_t(h >> 8);
     std::uint8_t* out = bytes + headerBytes;
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x)
-            *out++ = std::uint8_t(raster.at(x, y));
+    // Row by row: a dialog saves half the screen at a time.
+    const int first = std::max(left, 0), last = std::min(right, Raster::width - 1);
+    for (int y = top; y <= bottom; ++y, out += w) {
+        std::fill(out, out + w, std::uint8_t(0));
+        if (y < 0 || y >= raster.height() || first > last) continue;
+        const std::uint8_t* row = raster.data() + std::ptrdiff_t(y) * Raster::width;
+        std::copy(row + first, row + last + 1, out + (first - left));
+    }
 }
 
 void ImageBlock::put(Raster& raster, int left, int top, const void* block, int op) {
@@ -38,10 +44,6 @@ void ImageBlock::put(Raster& raster, int left, int top, const void* block, int o
     const auto* bytes = static_cast<const std::uint8_t*>(block);
     const int w = bytes[0] | bytes[1] << 8, h = bytes[2] | bytes[3] << 8;
     const std::uint8_t* in = bytes + headerBytes;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x, ++in) {
-            const int sx = left + x, sy = top + y;
-            if (!raster.inside(sx, sy)) continue;
-            raster.store(sx, sy, op == 1 ? raster.at(sx, sy) ^ *in : *in);
-        }
+    for (int y = 0; y < h; ++y, in += w)
+        raster.putRow(left, top + y, in, w, op == 1);
 }

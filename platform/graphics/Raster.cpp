@@ -56,6 +56,23 @@ void Raster::fill(int left, int top, int right, int bottom, int colour) {
     dirty_ = true;
 }
 
+void Raster::putRow(int x, int y, const std::uint8_t* colours, int count, bool exclusiveOr) {
+    if (y < 0 || y >= height_) return;
+    const int first = std::max(x, 0), last = std::min(x + count, width); // last exclusive
+    if (first >= last) return;
+    const std::uint8_t* in = colours + (first - x);
+    std::uint8_t* out = pixels_.data() + std::ptrdiff_t(y * width + first);
+    const int n = last - first;
+    if (exclusiveOr) {
+        for (int i = 0; i < n; ++i)
+            out[i] = std::uint8_t((out[i] ^ in[i]) & 15);
+    } else {
+        for (int i = 0; i < n; ++i)
+            out[i] = std::uint8_t(in[i] & 15);
+    }
+    dirty_ = true;
+}
+
 int Raster::at(int x, int y) const {
     return inside(x, y) ? pixels_[std::size_t(y * width + x)] : 0;
 }

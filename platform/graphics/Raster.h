@@ -29,7 +29,10 @@ class Raster {
     void plot(int x, int y, int colour);                             // obeys the write mode
     void store(int x, int y, int colour);                            // plain copy, clipped
     void fill(int left, int top, int right, int bottom, int colour); // copy, inclusive
-    int at(int x, int y) const;                                      // 0 outside the screen
+    // count colours from (x, y) rightwards, copied or exclusive-ored in
+    // whatever the write mode; clipped, masked to 0-15.
+    void putRow(int x, int y, const std::uint8_t* colours, int count, bool exclusiveOr);
+    int at(int x, int y) const; // 0 outside the screen
 
     const std::uint8_t* data() const { return pixels_.data(); }
     void markDirty() { dirty_ = true; }
