@@ -103,11 +103,15 @@ bool BenchSuite::Series::runOnce() {
     return true;
 }
 
-bool BenchSuite::alternate(Series& desk, Series& baseline, int count) {
-    if (!desk.runOnce() || !baseline.runOnce()) return false;
-    desk.wall.clear(), desk.peakKiB.clear(), baseline.wall.clear(), baseline.peakKiB.clear();
+bool BenchSuite::alternate(const std::vector<Series*>& series, int count) {
+    for (Series* s : series) {
+        if (!s->runOnce()) return false;
+        s->wall.clear();
+        s->peakKiB.clear();
+    }
     for (int i = 0; i < count; ++i)
-        if (!desk.runOnce() || !baseline.runOnce()) return false;
+        for (Series* s : series)
+            if (!s->runOnce()) return false;
     return true;
 }
 
@@ -132,8 +136,17 @@ void BenchSuite::startUp(ResultTable& table) {
     Series sdl(
         ProcessSpec({(paths_.bench / "sdl_baseline").string(), "2"}).with("SDL_VIDEODRIVER=dummy"));
     sdl.check = [](const ProcessResult& r) { return r.status == 0; };
-    if (!alternate(desk, sdl, 3 * repetitions_)) {
-        table.failed("1", "return start-up, five levels", desk.failure + sdl.failure);
+    // The same pair with the smallest window, the screen at factor 1.
+    Series deskSmall(desk.spec);
+    deskSmall.spec.environment.back() = "TOVANDEL_SCALE=1";
+    deskSmall.prepare = desk.prepare;
+    deskSmall.check = desk.check;
+    Series sdlSmall(
+        ProcessSpec({(paths_.bench / "sdl_baseline").string(), "1"}).with("SDL_VIDEODRIVER=dummy"));
+    sdlSmall.check = sdl.check;
+    if (!alternate({&desk, &sdl, &deskSmall, &sdlSmall}, 3 * repetitions_)) {
+        table.failed("1", "return start-up, five levels",
+                     desk.failure + sdl.failure + deskSmall.failure + sdlSmall.failure);
         return;
     }
     const double start = Statistics::median(desk.wall);
@@ -146,6 +159,12 @@ void BenchSuite::startUp(ResultTable& table) {
     r.target = "≤ 1.30";
     r.met = r.ratio <= 1.3;
     table.add(r);
+    const double smallStart = Statistics::median(deskSmall.wall);
+    const double smallBare = Statistics::median(sdlSmall.wall);
+    table.add(row("1", "the same, both windows 640 × 480 (TOVANDEL_SCALE=1)",
+                  ResultTable::milliseconds(smallStart),
+                  ResultTable::milliseconds(smallBare) + " (SDL: 640 × 480 window)",
+                  smallStart / smallBare));
 
     const double peak = Statistics::median(desk.peakKiB);
     const double sdlPeak = Statistics::median(sdl.peakKiB);
@@ -189,7 +208,7 @@ void BenchSuite::launchCycle(ResultTable& table) {
     };
     Series shell(ProcessSpec({"/bin/sh", "-c", "true"}));
     shell.check = [](const ProcessResult& r) { return r.status == 0; };
-    if (!alternate(cycle, shell, 2 * repetitions_)) {
+    if (!alternate({&cycle, &shell}, 2 * repetitions_)) {
         table.failed("2", "launch cycle through tovan", cycle.failure + shell.failure);
         return;
     }
@@ -331,7 +350,7 @@ void BenchSuite::iconConversion(ResultTable& table) {
     cp.check = [&](const ProcessResult& r) {
         return r.status == 0 && fs::exists(copied / "I0009999.ICN");
     };
-    if (!alternate(icnconv, cp, repetitions_)) {
+    if (!alternate({&icnconv, &cp}, repetitions_)) {
         table.failed("5", "icnconv over 10,000 files", icnconv.failure + cp.failure);
         return;
     }

@@ -37,8 +37,8 @@ class BenchSuite {
         std::string failure;
         bool runOnce();
     };
-    // Runs the two series alternately, after one untimed warm-up run each.
-    bool alternate(Series& desk, Series& baseline, int count);
+    // Runs the series in turn, count times, after one untimed warm-up run each.
+    static bool alternate(const std::vector<Series*>& series, int count);
 
     void startUp(ResultTable& table);
     void launchCycle(ResultTable& table);
