@@ -81,8 +81,8 @@ struct ButtonClipboard {
 };
 
 struct DeskState {
-    std::string configDir;                      // ends in '\' or is empty
-    std::int16_t currentLevel = 0;              // 0 (root page) to 4
+    std::string configDir;         // ends in '\' or is empty
+    std::int16_t currentLevel = 0; // 0 (root page) to 4
     std::array<std::string, 5> levelPageFile;
     std::array<std::string, 5> levelTitle;
     std::string enteredText;
@@ -90,7 +90,7 @@ struct DeskState {
     std::int16_t commandLineEntered = 0;
     DeskButton* pendingButton = nullptr;
     std::int16_t deskChanged = 0;
-    std::string lockedMode;                     // "NM" or empty
+    std::string lockedMode; // "NM" or empty
     std::int16_t pageCapacity = 0;
     ButtonClipboard buttonClipboard;
     std::int16_t criticalError = 0;
@@ -120,11 +120,16 @@ struct DeskSettings {
 };
 
 DeskState& deskState();
+// The page file of the level on top.
+inline const std::string& currentPageFile() {
+    const DeskState& state = deskState();
+    return state.levelPageFile[state.currentLevel];
+}
 DeskSettings& deskSettings();
-std::string& displayOption();          // "V", "E" or "D"
-std::int32_t& blankDelay();            // idle ticks before the screen blanks
+std::string& displayOption(); // "V", "E" or "D"
+std::int32_t& blankDelay();   // idle ticks before the screen blanks
 Dialog*& topWindow();
 std::vector<Dialog*>& pendingDeletion(); // closed dialogs, destroyed at the next keyboard poll
 // Puts a closed dialog on that list once, however often it is handed in.
 void deferDeletion(Dialog* dialog);
-std::int16_t& paintColour();           // 8 at start
+std::int16_t& paintColour(); // 8 at start

@@ -156,3 +156,9 @@ int PageFile::createEmpty(const std::string& path) {
     if (!file) return 0;
     return close(file) == 0 ? 1 : 0;
 }
+
+bool PageFile::fileHasSubpages(const std::string& path) {
+    PageFile page;
+    page.read(path);
+    return page.hasSubpages() != 0;
+}

@@ -48,6 +48,9 @@ class PageFile : public TextFile {
     std::int16_t lastIndex() const { return lastIndex_; }
     std::int16_t entryCursor() const { return entryCursor_; }
     int hasSubpages() const;
+    // Whether the page file of that name holds page buttons (a missing file
+    // holds none).
+    static bool fileHasSubpages(const std::string& path);
 
     // The grid place of a button added as entry n.
     static int gridX(int n) { return (n % 5) * 124 + 47; }

@@ -34,7 +34,7 @@ void AddDialog::command(int code) {
 // open with what the user typed.
 void AddDialog::addButton() {
     DeskState& state = deskState();
-    const std::string& pageFile = state.levelPageFile[state.currentLevel];
+    const std::string& pageFile = currentPageFile();
     PageFile page;
     page.read(pageFile);
     const int n = page.lastIndex() + 1;

@@ -87,7 +87,7 @@ void HelperDialog::closeAndRefreshDesk() {
 void HelperDialog::openEntry(int code) {
     const DeskState& state = deskState();
     PageFile page;
-    page.read(state.levelPageFile[state.currentLevel]);
+    page.read(currentPageFile());
     const int last = page.lastIndex();
     switch (code) {
     case CmdAdd:

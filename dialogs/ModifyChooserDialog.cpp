@@ -21,9 +21,8 @@ ModifyChooserDialog::ModifyChooserDialog() {
 
 void ModifyChooserDialog::buildControls() {
     addControl(new ColourButton(x_ + 7, y_ + 7, 25, 25, 1, CmdClose));
-    const DeskState& state = deskState();
     PageFile page;
-    page.read(state.levelPageFile[state.currentLevel]);
+    page.read(currentPageFile());
     for (int i = 0; i <= page.lastIndex(); ++i)
         addControl(new ChoiceItem(x_ + 20, y_ + 40 + 16 * i, page.entries()[i].title, 21));
 }

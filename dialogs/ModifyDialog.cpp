@@ -7,17 +7,6 @@
 
 namespace {
 enum SaveResult { Saved, KeepsSubpages, NotSaved };
-
-const std::string& levelFile() {
-    const DeskState& state = deskState();
-    return state.levelPageFile[state.currentLevel];
-}
-
-bool holdsSubpages(const std::string& pageFile) {
-    PageFile page;
-    page.read(pageFile);
-    return page.hasSubpages() != 0;
-}
 } // namespace
 
 ModifyDialog::ModifyDialog(int editedIndex) : editedIndex_(editedIndex) {
@@ -32,7 +21,7 @@ ModifyDialog::ModifyDialog(int editedIndex) : editedIndex_(editedIndex) {
 
 void ModifyDialog::buildControls() {
     PageFile page;
-    page.read(levelFile());
+    page.read(currentPageFile());
     ButtonEntry shown;
     if (editedIndex_ >= 0 && editedIndex_ <= page.lastIndex()) shown = page.entries()[editedIndex_];
     ownPageFile_ = shown.isPage ? shown.path : "";
@@ -75,7 +64,7 @@ void ModifyDialog::ok() {
 // A page whose page holds subpages is never copied: the user is told so
 // rather than that the clipboard has it.
 void ModifyDialog::copy() {
-    if (pageMarked() && !ownPageFile_.empty() && holdsSubpages(ownPageFile_)) {
+    if (pageMarked() && !ownPageFile_.empty() && PageFile::fileHasSubpages(ownPageFile_)) {
         new MessageBox("Message", "Pages containing subpages can't be copied.");
         return;
     }
@@ -105,11 +94,11 @@ int ModifyDialog::save() {
         const int result = pageFileFor(entry, made);
         if (result != Saved) return result;
     } else if (!ownPageFile_.empty()) {
-        if (holdsSubpages(ownPageFile_)) return KeepsSubpages;
+        if (PageFile::fileHasSubpages(ownPageFile_)) return KeepsSubpages;
         dropped = ownPageFile_;
     }
     PageFile page;
-    page.read(levelFile());
+    page.read(currentPageFile());
     page.first();
     for (int i = 0; i < editedIndex_; ++i)
         page.next();
@@ -117,7 +106,7 @@ int ModifyDialog::save() {
                          page.setCurrent(entry.title, entry.path, entry.program, entry.icon,
                                          entry.password, entry.key, entry.isPage, entry.waitAfter,
                                          entry.askVariables, entry.isBatchFile) &&
-                         page.write(levelFile());
+                         page.write(currentPageFile());
     if (changed) {
         deskState().deskChanged = 1;
         if (!dropped.empty() && PageFile::isPageFileName(dropped)) Dos::remove(dropped);

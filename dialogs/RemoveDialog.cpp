@@ -10,17 +10,6 @@
 
 namespace {
 constexpr int scanAltO = 24;
-
-const std::string& levelFile() {
-    const DeskState& state = deskState();
-    return state.levelPageFile[state.currentLevel];
-}
-
-bool holdsSubpages(const std::string& pageFile) {
-    PageFile page;
-    page.read(pageFile);
-    return page.hasSubpages() != 0;
-}
 } // namespace
 
 RemoveDialog::RemoveDialog() {
@@ -32,7 +21,7 @@ RemoveDialog::RemoveDialog() {
         return;
     }
     PageFile page;
-    page.read(levelFile());
+    page.read(currentPageFile());
     listedLast_ = page.lastIndex();
     addControl(new ColourButton(x_ + 7, y_ + 7, 25, 25, 1, CmdClose));
     for (int i = 0; i <= listedLast_; ++i)
@@ -93,7 +82,7 @@ std::vector<bool> RemoveDialog::selection() {
 // list is left alone: the items would name other buttons.
 bool RemoveDialog::removeSelected(const std::vector<bool>& selected) {
     PageFile page;
-    page.read(levelFile());
+    page.read(currentPageFile());
     if (page.lastIndex() != listedLast_) return false;
     page.first();
     bool removed = false, pageKept = false;
@@ -101,13 +90,13 @@ bool RemoveDialog::removeSelected(const std::vector<bool>& selected) {
         const ButtonEntry& entry = page.entries()[page.entryCursor()];
         if (!chosen) {
             page.next();
-        } else if (entry.isPage == 1 && holdsSubpages(entry.path)) {
+        } else if (entry.isPage == 1 && PageFile::fileHasSubpages(entry.path)) {
             pageKept = true;
             page.next();
         } else {
             removed = page.removeCurrent() || removed;
         }
     }
-    if (removed && page.write(levelFile())) deskState().deskChanged = 1;
+    if (removed && page.write(currentPageFile())) deskState().deskChanged = 1;
     return pageKept;
 }

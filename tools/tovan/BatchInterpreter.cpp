@@ -131,7 +131,7 @@ void BatchInterpreter::printEchoState() const {
 
 void BatchInterpreter::changeDrive(int drive) {
     if (drive < 0 || drive >= 26 || Dos::driveRoot(drive).empty())
-        return fail("Invalid drive specification");
+        return fail("Invalid drive");
     Dos::setDrive(drive);
     status_ = 0;
 }
@@ -141,7 +141,7 @@ void BatchInterpreter::changeDirectory(const std::string& path) {
         std::printf("%s\n", Dos::currentDirectory().c_str());
     } else if (isDriveOnly(path)) {
         const std::string dir = Dos::currentDirectory(std::toupper(path[0]) - 'A');
-        if (dir.empty()) return fail("Invalid drive specification");
+        if (dir.empty()) return fail("Invalid drive");
         std::printf("%s\n", dir.c_str());
     } else if (Dos::changeDirectory(path) != 0) {
         return fail("Invalid directory");
