@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,8 @@ class FileChooserTest : public ::testing::Test {
         controlscreen::openVga();
         controlscreen::resetDesk();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() / ("tovandel-chooser-" + std::string(info->name()));
+        root_ = fs::temp_directory_path() / ("tovandel-chooser-" + std::string(info->name()) +
+                                             "-" + std::to_string(std::random_device{}()));
         fs::remove_all(root_);
         fs::create_directories(root_);
         Dos::configureDrives("C=/;D=" + root_.string());
