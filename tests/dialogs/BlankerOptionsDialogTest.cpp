@@ -54,7 +54,7 @@ TEST_F(BlankerOptionsTest, OpensAtItsPlaceWithTheRunningSettingsAndTheFocusOnTim
         EXPECT_EQ(control(dialog, 2)->isMarked(), 0);
         EXPECT_EQ(control(dialog, Timer)->text(), "7");
         EXPECT_EQ(dialog->focusedIndex(), Timer);
-        destroyWindows();
+        destroyAllWindows();
     }
 }
 
@@ -104,7 +104,7 @@ TEST_F(BlankerOptionsTest, OkStoresTheTextAsTypedAndRunsWithTheClampedMinutes) {
         EXPECT_EQ(deskSettings().blankerOn, 1);
         EXPECT_EQ(deskSettings().blankMinutes, c.running);
         EXPECT_EQ(blankDelay(), c.delay);
-        destroyWindows();
+        destroyAllWindows();
     }
 }
 

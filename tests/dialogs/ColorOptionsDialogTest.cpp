@@ -75,7 +75,7 @@ TEST_F(ColorOptionsTest, OpensWithTheRunningColoursAndTheFocusOnTitle) {
         EXPECT_EQ(sample(30, 45), 6 ^ 9); // the cursor, exclusive-or on the background
         EXPECT_EQ(sample(29, 45), 6 ^ 9);
         EXPECT_EQ(sample(28, 45), 6);
-        destroyWindows();
+        destroyAllWindows();
     }
 }
 
@@ -106,7 +106,7 @@ TEST_F(ColorOptionsTest, EachButtonStepsItsOwnColour) {
         EXPECT_EQ(now.title, expected.title);
         EXPECT_EQ(now.textBox, expected.textBox);
         EXPECT_EQ(now.cursor, expected.cursor);
-        destroyWindows();
+        destroyAllWindows();
     }
 }
 

@@ -59,7 +59,7 @@ TEST_F(ConfigurationOptionsTest, OpensAtItsPlaceOnBothScreensWithTheFocusOnMainT
             EXPECT_EQ(at(i)->y(), places[i][1]) << "control " << i;
         }
         EXPECT_EQ(dialog->focusedIndex(), MainTitle);
-        destroyWindows();
+        destroyAllWindows();
     }
 }
 
@@ -191,7 +191,7 @@ TEST_F(ConfigurationOptionsTest, CancelChangesNothingAndForgetsTheEnteredPasswor
         EXPECT_EQ(deskState().levelTitle[0], "Tovandel");
         EXPECT_EQ(deskState().enteredText, "");
         EXPECT_EQ(deskState().deskChanged, 0);
-        destroyWindows();
+        destroyAllWindows();
     }
 }
 

@@ -59,13 +59,7 @@ class DeskFixture : public GraphicsFixture {
     void TearDown() override {
         DeskButton::setLauncher(nullptr);
         PlatformHooks::setTones(nullptr);
-        destroyClosedWindows();
-        for (Dialog* w = topWindow(); w;) {
-            Dialog* below = w->previousWindow();
-            delete w;
-            w = below;
-        }
-        topWindow() = nullptr;
+        destroyAllWindows();
         GraphicsFixture::TearDown();
         Dos::configureDrives("");
         std::error_code ec;

@@ -23,6 +23,7 @@
 #include "dialogs/DeskWindow.h"
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
+#include "support/GraphicsFixture.h"
 #include "ui/Dialog.h"
 #include "ui/DisplayList.h"
 #include "ui/GraphicsScreen.h"
@@ -36,9 +37,10 @@ inline constexpr std::uint16_t alt(int scan) {
 }
 } // namespace keys
 
-class OptionsFixture : public ::testing::Test {
+class OptionsFixture : public GraphicsFixture {
   protected:
     void SetUp() override {
+        GraphicsFixture::SetUp();
         static std::atomic<int> counter{0};
         const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
         root_ = std::filesystem::temp_directory_path() /
@@ -53,48 +55,13 @@ class OptionsFixture : public ::testing::Test {
         deskState().levelTitle[0] = "Tovandel";
         deskState().levelPageFile[0] = "D:\\PF-AA.AAA";
         blankDelay() = 10 * 1092;
-        topWindow() = nullptr;
-        pendingDeletion().clear();
-        openScreen(Adapter::Vga);
     }
 
     void TearDown() override {
-        destroyWindows();
-        Graphics::setWriteMode(CopyPut);
-        screen_.reset();
-        Graphics::setAdapter(Adapter::Vga);
+        destroyAllWindows();
+        GraphicsFixture::TearDown();
         Dos::configureDrives("");
         std::filesystem::remove_all(root_);
-    }
-
-    // Graphics started as the desk starts them, with that card's display
-    // forced on the command line.
-    void openScreen(Adapter adapter) {
-        screen_.reset();
-        Graphics::setAdapter(adapter);
-        screen_ = std::make_unique<GraphicsScreen>(
-            std::vector<std::string>{"tovandel", adapter == Adapter::Vga ? "V" : "E"});
-        Graphics::setWriteMode(CopyPut);
-    }
-
-    // Every window still open and every closed one waiting for deletion.
-    static void destroyWindows() {
-        for (Dialog* w = topWindow(); w;) {
-            Dialog* below = w->previousWindow();
-            delete w;
-            w = below;
-        }
-        topWindow() = nullptr;
-        std::vector<Dialog*> closed;
-        closed.swap(pendingDeletion());
-        for (Dialog* d : closed)
-            delete d;
-    }
-
-    // The whole screen, to compare before and after.
-    static std::vector<std::uint8_t> screen() {
-        const std::uint8_t* p = Graphics::pixels();
-        return std::vector<std::uint8_t>(p, p + Graphics::width() * Graphics::height());
     }
 
     // The desk window of a level, drawn, with the focus on its first page
@@ -197,7 +164,4 @@ class OptionsFixture : public ::testing::Test {
     }
 
     std::filesystem::path root_;
-
-  private:
-    std::unique_ptr<GraphicsScreen> screen_;
 };

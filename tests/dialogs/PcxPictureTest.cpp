@@ -85,7 +85,7 @@ TEST_F(PcxPictureTest, ShownCentredBehindTheTopPageOnBothScreens) {
             EXPECT_EQ(picture.top, c.y);
             EXPECT_EQ(boxOf(LightCyan), (Box{c.x, c.y, c.x + 9, c.y + 9}));
         }
-        destroyWindows();
+        destroyAllWindows();
     }
 }
 
@@ -94,7 +94,7 @@ TEST_F(PcxPictureTest, EachDeskWindowSelectsTheDisplayTypeOfItsScreen) {
     Pcx::setDisplay(5);
     showDesk(0);
     EXPECT_EQ(Pcx::displayType(), 7);
-    destroyWindows();
+    destroyAllWindows();
     openScreen(Adapter::Ega);
     showDesk(0);
     EXPECT_EQ(Pcx::displayType(), 5);
@@ -120,13 +120,13 @@ TEST_F(PcxPictureTest, NothingIsShownWhenThereIsNoPictureToShow) {
         deskSettings().pcxFile = "";
         showDesk(c.level);
         const auto plain = screen();
-        destroyWindows();
+        destroyAllWindows();
         Graphics::clearDevice();
         deskSettings().pcxFile = c.pcxFile;
         DeskWindow* desk = showDesk(c.level);
         EXPECT_TRUE(screen() == plain);
         EXPECT_EQ(topWindow(), desk);
-        destroyWindows();
+        destroyAllWindows();
     }
 }
 

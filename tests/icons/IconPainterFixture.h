@@ -68,13 +68,7 @@ class IconPainterFixture : public GraphicsFixture {
     void TearDown() override {
         PlatformHooks::setTones(nullptr);
         IconPainterDialog::passwordPrompter() = nullptr;
-        destroyClosedWindows();
-        for (Dialog* w = topWindow(); w;) {
-            Dialog* next = w->previousWindow();
-            delete w;
-            w = next;
-        }
-        topWindow() = nullptr;
+        destroyAllWindows();
         GraphicsFixture::TearDown();
         Dos::configureDrives("");
         std::error_code ec;

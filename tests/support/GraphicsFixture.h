@@ -36,6 +36,17 @@ class GraphicsFixture : public ::testing::Test {
         destroyClosedWindows();
     }
 
+    // Every window still open, top first, then the closed ones.
+    static void destroyAllWindows() {
+        destroyClosedWindows();
+        for (Dialog* w = topWindow(); w;) {
+            Dialog* below = w->previousWindow();
+            delete w;
+            w = below;
+        }
+        topWindow() = nullptr;
+    }
+
     static void destroyClosedWindows() {
         std::vector<Dialog*> closed;
         closed.swap(pendingDeletion());
