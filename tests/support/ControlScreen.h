@@ -4,30 +4,24 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/DeskState.h"
 #include "platform/graphics/Graphics.h"
 #include "support/Screenshot.h"
+#include "ui/GraphicsScreen.h"
 
 namespace controlscreen {
 
-// The desk's colour order over the EGA palette, with the two VGA greys.
-inline void installDeskPalette() {
-    static constexpr int values[16] = {0, 4, 2, 6, 1, 5, 3, 56, 7, 60, 58, 62, 57, 61, 59, 63};
-    for (int c = 0; c < 16; ++c)
-        Graphics::setPalette(c, values[c]);
-    Graphics::setRgbPalette(56, 31, 31, 31);
-    Graphics::setRgbPalette(7, 46, 46, 46);
-}
-
+// Graphics started as the desk starts them, on a VGA card: the desk's
+// palette and greys, the screen cleared.
 inline void openVga() {
+    static std::unique_ptr<GraphicsScreen> screen;
+    screen.reset();
     Graphics::setAdapter(Adapter::Vga);
-    int driver = VgaDriver, mode = VgaHigh;
-    Graphics::init(driver, mode, "");
-    Graphics::result();
-    installDeskPalette();
-    Graphics::clearDevice();
+    screen = std::make_unique<GraphicsScreen>(std::vector<std::string>{"tovandel", "V"});
     Graphics::setWriteMode(CopyPut);
 }
 
