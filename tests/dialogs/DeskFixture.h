@@ -19,6 +19,7 @@
 #include "platform/bios/PlatformHooks.h"
 #include "platform/dos/Dos.h"
 #include "support/GraphicsFixture.h"
+#include "support/ScratchFolder.h"
 
 class DeskFixture : public GraphicsFixture {
   protected:
@@ -35,13 +36,8 @@ class DeskFixture : public GraphicsFixture {
 
     void SetUp() override {
         GraphicsFixture::SetUp();
-        namespace fs = std::filesystem;
-        std::random_device random;
-        for (;;) {
-            root_ = fs::temp_directory_path() / ("tovandel-desk-" + std::to_string(random()));
-            if (fs::create_directory(root_)) break;
-        }
-        Dos::configureDrives("C=/;D=" + fs::canonical(root_).string());
+        root_ = makeScratchFolder("tovandel-desk-");
+        Dos::configureDrives("C=/;D=" + root_.string());
         Dos::setDrive(3);
         Dos::changeDirectory("D:\\");
         deskState() = DeskState{};

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ScratchFolder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -52,12 +54,7 @@ std::string entry(int x, int y, const std::string& title, const std::string& pat
 class LaunchCycle : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::random_device random;
-        for (;;) {
-            root = fs::temp_directory_path() / ("tovandel-cycle-" + std::to_string(random()));
-            if (fs::create_directory(root)) break;
-        }
-        root = fs::canonical(root);
+        root = makeScratchFolder("tovandel-cycle-");
         fs::create_directories(root / "DESK");
         fs::create_directories(root / "WORK");
     }

@@ -22,19 +22,10 @@
 #include "platform/bios/PlatformHooks.h"
 #include "platform/dos/Dos.h"
 #include "support/GraphicsFixture.h"
+#include "support/ScratchFolder.h"
 #include "support/Screenshot.h"
+#include "support/StandInDesk.h"
 #include "ui/MessageBox.h"
-
-// A full-screen window standing in for the desk: it counts its redraws.
-class WindowBelow : public Dialog {
-  public:
-    WindowBelow() { open(0, 0, 639, 479, 6, SolidFill, 50, "Desk"); }
-    void draw() override {
-        ++draws;
-        Dialog::draw();
-    }
-    int draws = 0;
-};
 
 class IconPainterFixture : public GraphicsFixture {
   protected:
@@ -46,13 +37,8 @@ class IconPainterFixture : public GraphicsFixture {
 
     void SetUp() override {
         GraphicsFixture::SetUp();
-        namespace fs = std::filesystem;
-        std::random_device random;
-        for (;;) {
-            scratch_ = fs::temp_directory_path() / ("tovandel-painter-" + std::to_string(random()));
-            if (fs::create_directory(scratch_)) break;
-        }
-        Dos::configureDrives("C=/;A=" + fs::canonical(scratch_).string());
+        scratch_ = makeScratchFolder("tovandel-painter-");
+        Dos::configureDrives("C=/;A=" + scratch_.string());
         Dos::setDrive(2);
         Dos::changeDirectory(Dos::dosPathOf(TOVANDEL_BIN_DIR));
         deskState() = DeskState{};
@@ -61,7 +47,7 @@ class IconPainterFixture : public GraphicsFixture {
         paintColour() = 8;
         tones().clear();
         PlatformHooks::setTones(recordTones);
-        below = new WindowBelow;
+        below = new StandInDesk;
         below->draw();
     }
 
@@ -155,7 +141,7 @@ class IconPainterFixture : public GraphicsFixture {
                t[1].frequency == 262 && t[1].milliseconds == 200;
     }
 
-    WindowBelow* below = nullptr;
+    StandInDesk* below = nullptr;
     IconPainterDialog* painter = nullptr;
     IconCanvas* canvas = nullptr;
     std::filesystem::path scratch_;

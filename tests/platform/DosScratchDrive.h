@@ -3,6 +3,7 @@
 // again afterwards. C: stays the host root.
 
 #include "platform/dos/Dos.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,7 @@
 class DosScratchDrive : public ::testing::Test {
   protected:
     void SetUp() override {
-        namespace fs = std::filesystem;
-        std::random_device random;
-        for (;;) {
-            root_ = fs::temp_directory_path() / ("tovandel-dos-" + std::to_string(random()));
-            if (fs::create_directory(root_)) break;
-        }
-        root_ = fs::canonical(root_);
+        root_ = makeScratchFolder("tovandel-dos-");
         Dos::configureDrives("C=/;D=" + root_.string());
         Dos::setCriticalErrorHandler(nullptr);
     }

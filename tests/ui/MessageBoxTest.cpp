@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "support/ControlScreen.h"
+#include "support/StandInDesk.h"
 #include "ui/Button.h"
 #include "ui/MessageBox.h"
 
@@ -11,23 +12,12 @@ using controlscreen::pixel;
 
 namespace {
 
-// The window the message opens over; its one control takes the focus back.
-class BaseWindow : public Dialog {
-  public:
-    BaseWindow() {
-        open(0, 0, 639, 479, 6, SolidFill, 50, "Desk");
-        addControl(new Button(20, 400, 50, 50, 99));
-        draw();
-        focusControl(0);
-    }
-};
-
 class MessageBoxTest : public ::testing::Test {
   protected:
     void SetUp() override {
         controlscreen::openVga();
         controlscreen::resetDesk();
-        base = new BaseWindow;
+        base = new StandInDesk(true);
     }
     void TearDown() override {
         for (Dialog* d : pendingDeletion())

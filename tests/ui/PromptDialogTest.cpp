@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "support/ControlScreen.h"
+#include "support/StandInDesk.h"
 #include "ui/Button.h"
 #include "ui/PasswordScramble.h"
 #include "ui/PromptDialog.h"
@@ -12,16 +13,6 @@ using controlscreen::countColour;
 using controlscreen::pixel;
 
 namespace {
-
-class BaseWindow : public Dialog {
-  public:
-    BaseWindow() {
-        open(0, 0, 639, 479, 6, SolidFill, 50, "Desk");
-        addControl(new Button(20, 400, 50, 50, 99));
-        draw();
-        focusControl(0);
-    }
-};
 
 // A concrete prompt that only records what reaches it.
 class RecordingPrompt : public PromptDialog {
@@ -36,7 +27,7 @@ class PromptDialogTest : public ::testing::Test {
     void SetUp() override {
         controlscreen::openVga();
         controlscreen::resetDesk();
-        base = new BaseWindow;
+        base = new StandInDesk(true);
     }
     void TearDown() override {
         while (topWindow() && topWindow() != base)
