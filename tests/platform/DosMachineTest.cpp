@@ -137,20 +137,23 @@ TEST(DosShortNames, ValidNamesShowInUpperCaseAndTheFirstClaimantWins) {
     EXPECT_FALSE(ShortNames::isValid("README."));
 }
 
-TEST(DosShortNames, OtherNamesGetTwoLettersAHashAndANumber) {
-    const std::regex form("[A-Z0-9_!#$%&'()@^`{}~-]{1,2}[0-9A-F]{4}~[0-9]\\.?[A-Z0-9_]{0,3}");
+TEST(DosShortNames, OtherNamesGetFourLettersAHashAndANumber) {
+    const std::regex form("[A-Z0-9_!#$%&'()@^`{}~-]{1,4}[0-9A-F]{2}~[0-9]\\.?[A-Z0-9_~]{0,3}");
     const struct {
         std::string host;
         std::string start; // the name's own first characters
         std::string ext;
     } cases[] = {
-        {"Program Files", "PR", ""},
+        {"Program Files", "PROG", ""},
+        {"icon number 23 with a long name.icn", "ICON", ".ICN"},
         {"x y.txt", "XY", ".TXT"},
         {"a.b.c", "AB", ".C"},
-        {".profile", "PR", ""},
-        {"notes.text", "NO", ".TEX"},
-        {"a+b=c", "A_", ""},
-        {"caf\xc3\xa9.txt", "CA", ".TXT"},
+        {".profile", "PROF", ""},
+        // A longer extension never passes for a three-letter one.
+        {"notes.text", "NOTE", ".TE~"},
+        {"x.icnx", "X", ".IC~"},
+        {"a+b=c", "A_B_", ""},
+        {"caf\xc3\xa9.txt", "CAF_", ".TXT"},
         {"...", "_", ""},
     };
     for (const auto& c : cases) {
@@ -160,6 +163,7 @@ TEST(DosShortNames, OtherNamesGetTwoLettersAHashAndANumber) {
         EXPECT_EQ(name.size() >= c.ext.size() ? name.substr(name.size() - c.ext.size()) : "", c.ext)
             << name;
         EXPECT_LE(name.find('.') == std::string::npos ? name.size() : name.find('.'), 8u);
+        EXPECT_TRUE(ShortNames::isValid(name)) << name;
     }
 }
 
