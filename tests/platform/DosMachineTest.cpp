@@ -2,6 +2,7 @@
 
 #include "platform/dos/Dos.h"
 #include "platform/dos/DosMachine.h"
+#include "platform/dos/DriveTable.h"
 #include "platform/dos/ShortNames.h"
 #include "platform/dos/UniqueNames.h"
 #include "platform/host/os/HostProcess.h"
@@ -37,7 +38,21 @@ TEST_F(DosMachineTest, StartsOnTheDriveHoldingTheWorkingDirectory) {
     EXPECT_EQ(Dos::currentDirectory(), "D:\\");
     Dos::configureDrives("D=" + root_.string());
     DosMachine::instance().startIn("/usr");
-    EXPECT_EQ(Dos::currentDrive(), 2); // no drive holds it: C:
+    // No drive holds it: the first drive that is there, not an unmapped C:
+    // whose failure would be left pending for the next look at a file.
+    EXPECT_EQ(Dos::currentDrive(), driveD);
+}
+
+TEST(DosDriveTable, ADirectoryNoDriveReachesGetsTheLastFreeLetterBeforeZ) {
+    DriveTable table;
+    table.configure("C=/usr;D=/var");
+    EXPECT_EQ(table.reach("/usr/lib/tovandel"), 2); // C: holds it already
+    EXPECT_EQ(table.reach("/opt/tovandel"), 'Y' - 'A');
+    EXPECT_EQ(table.root('Y' - 'A'), "/opt/tovandel");
+    EXPECT_EQ(table.reach("/opt/tovandel/bin"), 'Y' - 'A'); // now reached
+    table.configure("Y=/usr;D=/var");
+    EXPECT_EQ(table.reach("/opt"), 'X' - 'A');
+    EXPECT_FALSE(table.mapped('Z' - 'A'));
 }
 
 TEST_F(DosMachineTest, SharedStateFollowsEveryChangeAndIsTakenBack) {
