@@ -25,6 +25,9 @@ void StartUp::enterProgramDirectory(const std::string& programPath) {
 
 void StartUp::deleteLaunchFile() {
     TextFile::remove(deskState().configDir + "appbatch.bat");
+    // A desk that stops leaves the wrapper in the program's own directory,
+    // where it would run a launch file left there by an older run.
+    if (!deskState().configDir.empty()) TextFile::remove("appbatch.bat");
 }
 
 void StartUp::clearClipboard() {

@@ -415,7 +415,10 @@ void DeskWindow::openPainter() {
     new IconPainterDialog("Painter", 56, SolidFill);
 }
 
+// The wrapper runs a launch file it finds where the desk leaves it; after a
+// stop there must be none.
 void DeskWindow::leaveProgram() {
+    Dos::remove("APPBATCH.BAT");
     Graphics::close();
     Dos::exit(0);
 }

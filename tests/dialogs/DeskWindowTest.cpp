@@ -323,6 +323,17 @@ TEST_F(DeskWindowTest, AltSOnlyOnTheRootPageAndBehindTheDeskPassword) {
     EXPECT_EXIT(press(Enter), ::testing::ExitedWithCode(0), "");
 }
 
+// The wrapper runs the launch file it finds where the desk leaves it: after
+// a stop there is none, even one an older run left behind.
+TEST_F(DeskWindowTest, StopLeavesNoLaunchFileWhereTheWrapperLooks) {
+    writePage("D:\\PF-AA.AAA", {});
+    openDesk();
+    ASSERT_EQ(Dos::changeDirectory("D:\\"), 0);
+    std::ofstream(root_ / "APPBATCH.BAT") << "@echo off\r\necho stale\r\n";
+    EXPECT_EXIT(press(AltS), ::testing::ExitedWithCode(0), "");
+    EXPECT_FALSE(std::filesystem::exists(root_ / "APPBATCH.BAT"));
+}
+
 TEST_F(DeskWindowTest, CancelOnTheButtonPasswordLeavesTheButtonUnstarted) {
     writePage("D:\\PF-AA.AAA",
               {{"Safe", "S", 0, "D:\\", "TRUE", PasswordScramble::scramble("pw")}});
