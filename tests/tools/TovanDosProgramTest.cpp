@@ -181,10 +181,10 @@ TEST(TovanDosbox, ComProgramRunsInDosboxInTheCurrentDirectoryWithItsArguments) {
     fs::create_directory(box.root() / "tmp");
     const std::string r0 = box.root().string();
     const TovanSandbox::Result r =
-        box.run("desk", "HOME='" + r0 + "' TMPDIR='" + r0 +
-                            "/tmp' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120");
+        box.run("V", "HOME='" + r0 + "' TMPDIR='" + r0 +
+                         "/tmp' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("back desk\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("back V\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("again\n"), std::string::npos) << r.out;
     EXPECT_EQ(box.read("GAMES/OUT.TXT"), " Hello World");
     EXPECT_EQ(box.read("saved-games.long/OUT.TXT"), " second");
@@ -196,9 +196,9 @@ TEST(TovanDosbox, ComProgramRunsInDosboxInTheCurrentDirectoryWithItsArguments) {
 TEST(TovanDosbox, WithoutDosboxOneLineSaysWhatToInstallAndTheBatchGoesOn) {
     TovanSandbox box;
     writeLaunch(box);
-    const TovanSandbox::Result r = box.run("desk", "PATH=/nonexistent");
+    const TovanSandbox::Result r = box.run("V", "PATH=/nonexistent");
     const std::string line = "Tovandel: DOS programs need DOSBox: install the dosbox package\n";
     EXPECT_EQ(r.err, line + line);
-    EXPECT_EQ(r.out, "back desk\nagain\n");
+    EXPECT_EQ(r.out, "back V\nagain\n");
     EXPECT_FALSE(box.exists("GAMES/OUT.TXT"));
 }

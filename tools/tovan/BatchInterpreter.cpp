@@ -130,8 +130,7 @@ void BatchInterpreter::printEchoState() const {
 }
 
 void BatchInterpreter::changeDrive(int drive) {
-    if (drive < 0 || drive >= 26 || Dos::driveRoot(drive).empty())
-        return fail("Invalid drive");
+    if (drive < 0 || drive >= 26 || Dos::driveRoot(drive).empty()) return fail("Invalid drive");
     Dos::setDrive(drive);
     status_ = 0;
 }
