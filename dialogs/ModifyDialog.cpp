@@ -109,7 +109,8 @@ int ModifyDialog::save() {
                          page.write(currentPageFile());
     if (changed) {
         deskState().deskChanged = 1;
-        if (!dropped.empty() && PageFile::isPageFileName(dropped)) Dos::remove(dropped);
+        if (!dropped.empty() && PageFile::isPageFileName(dropped))
+            Dos::remove(PageFile::locate(dropped));
     } else if (!made.empty()) {
         Dos::remove(made);
     }
