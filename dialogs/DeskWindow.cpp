@@ -66,20 +66,28 @@ int DeskWindow::open(int x, int y, int width, int height, int fillColour, int fi
     return 1;
 }
 
+// The toolbar buttons mark their focus too: on a page without buttons the
+// focus lands on the first of them, and Enter there must not surprise.
+void DeskWindow::addToolbarButton(int x, const char* picture, int command, int hotKey) {
+    auto* button = new ImageButton(x, 7, picture, command, hotKey);
+    button->marksFocus(true);
+    addControl(button);
+}
+
 void DeskWindow::addToolbar() {
     if (level_ == 0) {
-        addControl(new ImageButton(7, 7, "TB-1.TBI", CmdClose, ScanAltS));
+        addToolbarButton(7, "TB-1.TBI", CmdClose, ScanAltS);
         if (locked()) {
-            addControl(new ImageButton(582, 7, "TB-2.TBI", CmdInformation, ScanAltI));
+            addToolbarButton(582, "TB-2.TBI", CmdInformation, ScanAltI);
             return;
         }
-        addControl(new ImageButton(58, 7, "TB-2.TBI", CmdInformation, ScanAltI));
-        addControl(new ImageButton(531, 7, "TB-7.TBI", CmdPainter, ScanAltP));
-        addControl(new ImageButton(582, 7, "TB-3.TBI", CmdHelper, ScanAltH));
+        addToolbarButton(58, "TB-2.TBI", CmdInformation, ScanAltI);
+        addToolbarButton(531, "TB-7.TBI", CmdPainter, ScanAltP);
+        addToolbarButton(582, "TB-3.TBI", CmdHelper, ScanAltH);
         return;
     }
-    addControl(new ImageButton(7, 7, "TB-8.TBI", CmdClose, ScanAltS));
-    if (!locked()) addControl(new ImageButton(582, 7, "TB-3.TBI", CmdHelper, ScanAltH));
+    addToolbarButton(7, "TB-8.TBI", CmdClose, ScanAltS);
+    if (!locked()) addToolbarButton(582, "TB-3.TBI", CmdHelper, ScanAltH);
 }
 
 void DeskWindow::buildControls() {

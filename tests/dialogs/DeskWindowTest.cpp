@@ -323,6 +323,23 @@ TEST_F(DeskWindowTest, AltSOnlyOnTheRootPageAndBehindTheDeskPassword) {
     EXPECT_EXIT(press(Enter), ::testing::ExitedWithCode(0), "");
 }
 
+// With no page buttons the start-up focus lands on STOP, which shows it: an
+// Enter there must not end the desk unannounced.
+TEST_F(DeskWindowTest, OnAnEmptyTopPageTheFocusedStopButtonIsMarked) {
+    writePage("D:\\PF-AA.AAA", {});
+    deskSettings().cursorColor = 12;
+    DeskWindow* desk = openDesk();
+    ASSERT_EQ(desk->focusedIndex(), 0);
+    // The STOP button spans (7, 7) to (57, 57); its mark lies one and two
+    // pixels outside.
+    const int marked[] = {Graphics::getPixel(5, 30), Graphics::getPixel(30, 6)};
+    desk->focused()->showFocus(0);
+    EXPECT_NE(marked[0], Graphics::getPixel(5, 30));
+    EXPECT_NE(marked[1], Graphics::getPixel(30, 6));
+    desk->focused()->showFocus(1);
+    EXPECT_EQ(marked[0], Graphics::getPixel(5, 30));
+}
+
 // The wrapper runs the launch file it finds where the desk leaves it: after
 // a stop there is none, even one an older run left behind.
 TEST_F(DeskWindowTest, StopLeavesNoLaunchFileWhereTheWrapperLooks) {
