@@ -11,6 +11,7 @@
 #include "ui/GraphicsScreen.h"
 #include "ui/InputManager.h"
 #include "ui/View.h"
+#include "ui/WindowStack.h"
 
 // The one object whose construction is the desk's run. Everything it reaches
 // is constant-initialised or behind a function-local static.

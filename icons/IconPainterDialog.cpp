@@ -9,9 +9,11 @@
 #include "platform/graphics/Graphics.h"
 #include "ui/Beep.h"
 #include "ui/CaptionButton.h"
+#include "ui/Commands.h"
 #include "ui/PaletteButton.h"
 #include "ui/PasswordScramble.h"
 #include "ui/WindowFrame.h"
+#include "ui/WindowStack.h"
 
 namespace {
 constexpr int keyEnter = 13, keySpace = 32, keyEsc = 27;

@@ -26,6 +26,7 @@
 #include "support/Screenshot.h"
 #include "support/StandInDesk.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowStack.h"
 
 class IconPainterFixture : public GraphicsFixture {
   protected:
