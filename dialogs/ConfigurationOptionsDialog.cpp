@@ -6,6 +6,7 @@
 #include "core/DeskState.h"
 #include "desk/ImageButton.h"
 #include "icons/FileChooserDialog.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/CaptionButton.h"
 #include "ui/ColourButton.h"
@@ -16,9 +17,6 @@
 #include "ui/YesNoToggle.h"
 
 namespace {
-constexpr int ScanAltA = 30, ScanAltC = 46, ScanAltD = 32, ScanAltS = 31, ScanAltH = 35,
-              ScanAltU = 22, ScanAltP = 25, ScanAltM = 50, ScanAltW = 17, ScanAltX = 45,
-              ScanAltO = 24;
 constexpr int ToggleCaptionWidth = 13;
 
 enum Toggle { ArrangeIcons, Cursor, DiskAccess, StopButton, HelperButton, UsageLog };
@@ -29,9 +27,9 @@ struct ToggleSpec {
     int hotKey;
 };
 constexpr ToggleSpec toggleSpecs[6] = {
-    {178, 47, "Arrange Icons", ScanAltA}, {178, 77, "Cursor", ScanAltC},
-    {178, 107, "Disk Access", ScanAltD},  {357, 47, "STOP Button", ScanAltS},
-    {357, 77, "Helper Button", ScanAltH}, {357, 107, "Usage Log", ScanAltU},
+    {178, 47, "Arrange Icons", Scan::AltA}, {178, 77, "Cursor", Scan::AltC},
+    {178, 107, "Disk Access", Scan::AltD},  {357, 47, "STOP Button", Scan::AltS},
+    {357, 77, "Helper Button", Scan::AltH}, {357, 107, "Usage Log", Scan::AltU},
 };
 
 int initialState(int toggle) {
@@ -63,17 +61,17 @@ ConfigurationOptionsDialog::ConfigurationOptionsDialog() {
     addControl(new ColourButton(94, top + 7, 25, 25, 1, CmdClose));
     addToggles(top);
     addControl(
-        new CaptionButton(113, top + 162, 25, 25, 60, CmdPcxFiles, "PCX Files", 9, 0, ScanAltP));
+        new CaptionButton(113, top + 162, 25, 25, 60, CmdPcxFiles, "PCX Files", 9, 0, Scan::AltP));
     mainTitle_ = new TextField(113, top + 197, static_cast<int>(Capacity::mainTitle),
-                               deskState().levelTitle[0], "Main Title", 0, ScanAltM);
+                               deskState().levelTitle[0], "Main Title", 0, Scan::AltM);
     addControl(mainTitle_);
     password_ = new PasswordField(337, top + 197, static_cast<int>(Capacity::password),
-                                  s.deskPassword, "Password", 4, ScanAltW);
+                                  s.deskPassword, "Password", 4, Scan::AltW);
     addControl(password_);
     pcxFile_ = new TextField(113, top + 242, static_cast<int>(Capacity::pcxFile), s.pcxFile,
-                             "PCX File", 2, ScanAltX);
+                             "PCX File", 2, Scan::AltX);
     addControl(pcxFile_);
-    addControl(new ImageButton(109, top + 64, "TB-4.TBI", CmdOk, ScanAltO));
+    addControl(new ImageButton(109, top + 64, "TB-4.TBI", CmdOk, Scan::AltO));
     draw();
     focusControl(MainTitlePosition);
 }
