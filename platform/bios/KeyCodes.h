@@ -44,16 +44,19 @@ inline constexpr std::uint16_t Enter = 0x1C0D, Esc = 0x011B, Tab = 0x0F09, Shift
 inline constexpr std::uint16_t Up = scanKey(Scan::Up), Down = scanKey(Scan::Down),
                                Left = scanKey(Scan::Left), Right = scanKey(Scan::Right),
                                PageUp = scanKey(Scan::PageUp), PageDown = scanKey(Scan::PageDown),
-                               Del = scanKey(Scan::Delete), CtrlRight = scanKey(Scan::CtrlRight);
+                               Del = scanKey(Scan::Delete), CtrlLeft = scanKey(Scan::CtrlLeft),
+                               CtrlRight = scanKey(Scan::CtrlRight),
+                               CtrlPageUp = scanKey(Scan::CtrlPageUp),
+                               CtrlPageDown = scanKey(Scan::CtrlPageDown);
 inline constexpr std::uint16_t AltA = scanKey(Scan::AltA), AltB = scanKey(Scan::AltB),
                                AltC = scanKey(Scan::AltC), AltD = scanKey(Scan::AltD),
                                AltE = scanKey(Scan::AltE), AltF = scanKey(Scan::AltF),
                                AltG = scanKey(Scan::AltG), AltH = scanKey(Scan::AltH),
-                               AltI = scanKey(Scan::AltI), AltK = scanKey(Scan::AltK),
-                               AltM = scanKey(Scan::AltM), AltN = scanKey(Scan::AltN),
-                               AltO = scanKey(Scan::AltO), AltP = scanKey(Scan::AltP),
-                               AltR = scanKey(Scan::AltR), AltS = scanKey(Scan::AltS),
-                               AltT = scanKey(Scan::AltT), AltU = scanKey(Scan::AltU),
-                               AltV = scanKey(Scan::AltV), AltW = scanKey(Scan::AltW),
-                               AltX = scanKey(Scan::AltX);
+                               AltI = scanKey(Scan::AltI), AltJ = scanKey(Scan::AltJ),
+                               AltK = scanKey(Scan::AltK), AltM = scanKey(Scan::AltM),
+                               AltN = scanKey(Scan::AltN), AltO = scanKey(Scan::AltO),
+                               AltP = scanKey(Scan::AltP), AltR = scanKey(Scan::AltR),
+                               AltS = scanKey(Scan::AltS), AltT = scanKey(Scan::AltT),
+                               AltU = scanKey(Scan::AltU), AltV = scanKey(Scan::AltV),
+                               AltW = scanKey(Scan::AltW), AltX = scanKey(Scan::AltX);
 } // namespace Key

@@ -9,6 +9,7 @@
 #include "core/DeskState.h"
 #include "desk/DeskButton.h"
 #include "desk/ImageButton.h"
+#include "platform/bios/KeyCodes.h"
 #include "support/ControlScreen.h"
 #include "ui/Button.h"
 #include "ui/CaptionButton.h"
@@ -110,9 +111,9 @@ TEST_F(ControlsShowcaseTest, AltWithHotLetterPressesCaptionButtonFromAnywhere) {
     dialog->key(0x2166); // f, typed into the focused title field
     EXPECT_TRUE(dialog->codes.empty());
     EXPECT_EQ(dialog->title->rawText(), "fSolitaire");
-    dialog->key(0x2100); // Alt+F
+    dialog->key(Key::AltF);
     EXPECT_EQ(dialog->codes, std::vector<int>{CmdProgramFiles});
-    dialog->key(0x1800); // Alt+O: the OK picture
+    dialog->key(Key::AltO); // Alt+O: the OK picture
     EXPECT_EQ(dialog->codes, (std::vector<int>{CmdProgramFiles, CmdOk}));
 }
 
@@ -123,8 +124,8 @@ TEST_F(ControlsShowcaseTest, EnterFlipsFocusedToggleAndLeavesFieldWithCaretAtSta
     EXPECT_EQ(dialog->codes, std::vector<int>{CmdToggled});
 
     dialog->focusControl(dialog->indexOf(dialog->title));
-    dialog->key(0x4D00);
-    dialog->key(0x4D00);
+    dialog->key(Key::Right);
+    dialog->key(Key::Right);
     dialog->key(0x1C0D);
     EXPECT_EQ(dialog->title->caretIndex(), 0);
     EXPECT_EQ(dialog->codes, (std::vector<int>{CmdToggled, CmdNextField}));
