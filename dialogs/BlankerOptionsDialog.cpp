@@ -2,10 +2,10 @@
 
 #include "core/Capacity.h"
 #include "core/DeskConfig.h"
-#include "core/DeskFiles.h"
 #include "core/DeskState.h"
 #include "core/TextFile.h"
 #include "desk/ImageButton.h"
+#include "platform/bios/Bios.h"
 #include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/ColourButton.h"
@@ -73,15 +73,13 @@ int BlankerOptionsDialog::clampMinutes(std::string& text) {
 // TB.GNF keeps the text as typed; the running desk uses it within 0 to 59
 // minutes, counted from the next pass of the main loop.
 void BlankerOptionsDialog::accept() {
-    const std::string file = deskState().configDir + DeskFiles::options;
-    DeskConfig config;
-    config.read(file);
     DeskSettings& s = deskSettings();
     s.blankerOn = static_cast<std::int16_t>(blanker_->isMarked());
     s.blankerMouse = static_cast<std::int16_t>(mouse_->isMarked());
     s.blankMinutes = clipText(timer_->text(), Capacity::blankMinutes);
-    config.setBlanker(s.blankerOn, s.blankerMouse, s.blankMinutes);
-    config.write(file);
-    blankDelay() = clampMinutes(s.blankMinutes) * ticksPerMinute;
+    DeskConfig::update([&s](DeskConfig& config) {
+        config.setBlanker(s.blankerOn, s.blankerMouse, s.blankMinutes);
+    });
+    blankDelay() = clampMinutes(s.blankMinutes) * static_cast<std::int32_t>(Bios::ticksPerMinute);
     close();
 }

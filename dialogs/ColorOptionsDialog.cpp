@@ -1,7 +1,6 @@
 #include "dialogs/ColorOptionsDialog.h"
 
 #include "core/DeskConfig.h"
-#include "core/DeskFiles.h"
 #include "core/DeskState.h"
 #include "desk/ImageButton.h"
 #include "platform/bios/KeyCodes.h"
@@ -137,9 +136,6 @@ void ColorOptionsDialog::stepCursor() {
 }
 
 void ColorOptionsDialog::accept() {
-    const std::string file = deskState().configDir + DeskFiles::options;
-    DeskConfig config;
-    config.read(file);
     DeskSettings& s = deskSettings();
     s.backgroundColor = colours_.background;
     s.textColor = colours_.text;
@@ -147,9 +143,10 @@ void ColorOptionsDialog::accept() {
     s.titleColor = colours_.title;
     s.textBoxColor = colours_.textBox;
     s.cursorColor = colours_.cursor;
-    config.setColors(s.backgroundColor, s.textColor, s.barColor, s.titleColor, s.textBoxColor,
-                     s.cursorColor);
-    config.write(file);
+    DeskConfig::update([&s](DeskConfig& config) {
+        config.setColors(s.backgroundColor, s.textColor, s.barColor, s.titleColor, s.textBoxColor,
+                         s.cursorColor);
+    });
     deskState().deskChanged = 1;
     close();
 }

@@ -2,7 +2,6 @@
 
 #include "core/Capacity.h"
 #include "core/DeskConfig.h"
-#include "core/DeskFiles.h"
 #include "core/DeskState.h"
 #include "desk/ImageButton.h"
 #include "icons/FileChooserDialog.h"
@@ -140,9 +139,6 @@ int ConfigurationOptionsDialog::toggleState(int index) const {
 void ConfigurationOptionsDialog::accept() {
     DeskState& state = deskState();
     DeskSettings& s = deskSettings();
-    const std::string file = state.configDir + DeskFiles::options;
-    DeskConfig config;
-    config.read(file);
     s.arrangeIconsOption = static_cast<std::int16_t>(toggleState(ArrangeIcons));
     s.cursorMark = static_cast<std::int16_t>(toggleState(Cursor));
     s.diskAccess = static_cast<std::int16_t>(toggleState(DiskAccess));
@@ -152,10 +148,11 @@ void ConfigurationOptionsDialog::accept() {
     state.levelTitle[0] = clipText(mainTitle_->text(), Capacity::mainTitle);
     s.deskPassword = clipText(password_->text(), Capacity::password);
     s.pcxFile = clipText(pcxFile_->text(), Capacity::pcxFile);
-    config.setConfigurationOptions(s.stopButton, s.helperButton, s.diskAccess, s.usageLog,
-                                   s.cursorMark, s.arrangeIconsOption, state.levelTitle[0],
-                                   s.deskPassword, s.pcxFile);
-    config.write(file);
+    DeskConfig::update([&s, &state](DeskConfig& config) {
+        config.setConfigurationOptions(s.stopButton, s.helperButton, s.diskAccess, s.usageLog,
+                                       s.cursorMark, s.arrangeIconsOption, state.levelTitle[0],
+                                       s.deskPassword, s.pcxFile);
+    });
     state.enteredText.clear();
     state.deskChanged = 1;
     close();
