@@ -194,12 +194,6 @@ void DeskWindow::key(std::uint16_t code) {
         keyExtended(code);
 }
 
-void DeskWindow::clickFocused() {
-    if (!focused_) return;
-    mouseButton(focused_->x(), focused_->y(), 1);
-    if (focused_) mouseButton(focused_->x(), focused_->y(), 0);
-}
-
 void DeskWindow::keyCharacter(std::uint16_t code) {
     const int focus = focusedIndex(), last = lastIndex(), a = toolbarCount();
     switch (charOf(code)) {
@@ -296,18 +290,6 @@ void DeskWindow::keyFocusMove(int scan, std::uint16_t code) {
     default:
         return;
     }
-}
-
-void DeskWindow::hotKeySearch(std::uint16_t code) {
-    View* start = focused_;
-    if (!start) return;
-    do {
-        if (focused_->key(code) == 1) {
-            clickFocused();
-            return;
-        }
-        focusNext(0, 1);
-    } while (focused_ != start);
 }
 
 void DeskWindow::keyboardMove(int dx, int dy) {
