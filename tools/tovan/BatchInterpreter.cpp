@@ -1,7 +1,7 @@
 #include "tools/tovan/BatchInterpreter.h"
 
 #include "platform/dos/Dos.h"
-#include "platform/host/os/HostProcess.h"
+#include "platform/os/HostProcess.h"
 #include "tools/tovan/DosProgram.h"
 
 #include <cctype>

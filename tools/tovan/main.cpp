@@ -3,8 +3,8 @@
 // given as a host path becomes a drive of its own first.
 
 #include "platform/dos/Dos.h"
-#include "platform/host/os/HostOs.h"
-#include "platform/host/os/HostProcess.h"
+#include "platform/os/HostOs.h"
+#include "platform/os/HostProcess.h"
 #include "tools/tovan/BatchInterpreter.h"
 #include "tools/tovan/BatchLine.h"
 #include "tools/tovan/DeskDrive.h"
