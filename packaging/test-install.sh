@@ -27,7 +27,8 @@ for f in bin/tovan bin/icnconv lib/tovandel/tovandel lib/tovandel/tovan lib/tova
          lib/tovandel/icons/SHELL.ICN lib/tovandel/demo/PF-AA.AAA lib/tovandel/demo/icons/SHELL.ICN \
          share/applications/tovandel.desktop share/icons/hicolor/32x32/apps/tovandel.png \
          share/man/man1/tovan.1 share/man/man1/icnconv.1; do
-    [ -e "$prefix/$f" ] || fail "not installed: $f"
+    # The Debian package holds the manual pages compressed.
+    [ -e "$prefix/$f" ] || [ -e "$prefix/$f.gz" ] || fail "not installed: $f"
 done
 [ -L "$prefix/bin/icnconv" ] || fail "bin/icnconv is no link"
 grep -qx 'Terminal=true' "$prefix/share/applications/tovandel.desktop" || fail "desktop entry"
