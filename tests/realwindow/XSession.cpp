@@ -5,8 +5,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
-#include <random>
 #include <thread>
 
 namespace fs = std::filesystem;
