@@ -11,19 +11,12 @@
 #include <deque>
 
 namespace {
-struct MouseChange {
-    std::int16_t x, y, buttons;
-    bool motion; // a pure move; consecutive moves may be merged
-};
-
 struct InputState {
     std::deque<std::uint16_t> keys;
-    std::deque<MouseChange> mouse;
     std::int16_t buttons = 0;
     std::int16_t x = 0, y = 0;
     long passes = 0;
     long lastDelivery = -1;
-    long lastMouse = -1;
 };
 
 InputState& state() {
@@ -44,11 +37,7 @@ void queueMouse(int windowX, int windowY, bool motion) {
     InputState& s = state();
     s.x = screenX(windowX);
     s.y = screenY(windowY);
-    MouseChange change{s.x, s.y, s.buttons, motion};
-    if (motion && !s.mouse.empty() && s.mouse.back().motion)
-        s.mouse.back() = change;
-    else
-        s.mouse.push_back(change);
+    MouseDevice::queueChange(s.x, s.y, s.buttons, motion);
 }
 
 std::int16_t buttonBit(std::uint8_t button) {
@@ -99,12 +88,6 @@ void feed() {
         Bios::pushKey(s.keys.front());
         s.keys.pop_front();
         s.lastDelivery = s.passes;
-    }
-    if (!s.mouse.empty() && s.passes > s.lastMouse) {
-        const MouseChange& m = s.mouse.front();
-        MouseDevice::setState(m.x, m.y, m.buttons);
-        s.mouse.pop_front();
-        s.lastMouse = s.lastDelivery = s.passes;
     }
 }
 } // namespace
@@ -159,5 +142,5 @@ bool HostInput::drained() {
 }
 
 bool HostInput::pending() {
-    return !state().keys.empty() || !state().mouse.empty();
+    return !state().keys.empty() || MouseDevice::changesWaiting() > 0;
 }

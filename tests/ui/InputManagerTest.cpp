@@ -60,6 +60,17 @@ TEST_F(InputManagerTest, AClickWithoutMovementReachesTheWindowButIsNoActivity) {
     EXPECT_EQ(input->idleExpired(), 1);
 }
 
+// A touchpad tap: press and release both arrive before the next poll. The
+// window still sees the press, at its own place, and then the release.
+TEST_F(InputManagerTest, ATapBetweenTwoPollsIsAClickAtThePlaceOfThePress) {
+    MouseDevice::queueChange(40, 45, 1, false);
+    MouseDevice::queueChange(42, 45, 0, false);
+    input->pollMouse();
+    input->pollMouse();
+    input->pollMouse();
+    EXPECT_EQ(log.str(), "W.button(40,45,1) W.button(42,45,0)");
+}
+
 TEST_F(InputManagerTest, MovementWithoutAButtonResetsIdleButReachesNoWindow) {
     Clock::advance(101);
     EXPECT_EQ(mouse(60, 70, 0), 1);
