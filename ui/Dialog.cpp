@@ -4,6 +4,7 @@
 
 #include "core/DeskState.h"
 #include "platform/graphics/Graphics.h"
+#include "ui/Beep.h"
 #include "ui/ImageMemory.h"
 #include "ui/View.h"
 #include "ui/WindowFrame.h"
@@ -160,6 +161,12 @@ void Dialog::close() {
         }
     }
     if (topWindow()) showFocusOf(topWindow()->focused(), 1);
+}
+
+// A dialog or prompt on top stays: ending the program from under it would
+// skip whatever it guards, such as the desk password.
+void Dialog::closeRequested() {
+    Beep::refuse();
 }
 
 int Dialog::saveBackground() {

@@ -149,6 +149,8 @@ void setUpClock() {
 void startVideo() {
     HostState& s = state();
     if (s.scripted) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    // Closing the window is a request the program answers, not a quit.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     s.video = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!s.video) {
         std::fprintf(stderr, "Tovandel: no display: %s\n", SDL_GetError());

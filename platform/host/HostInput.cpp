@@ -70,6 +70,12 @@ void onButton(const SDL_MouseButtonEvent& button, bool down) {
 void onWindow(const SDL_WindowEvent& window) {
     switch (window.event) {
     case SDL_WINDOWEVENT_CLOSE:
+        // A program that guards its own end (passwords, a locked desk) is
+        // asked; any other ends here, as a closed window always did.
+        if (Bios::closeAnswered()) {
+            Bios::requestClose();
+            break;
+        }
         Graphics::close();
         HostWindow::close();
         Dos::exit(0);

@@ -11,7 +11,9 @@
 
 class HostInput {
   public:
-    // Handles one event. Closing the window ends the program (status 0).
+    // Handles one event. Closing the window becomes the BIOS layer's close
+    // request when the program answers those, else it ends the program
+    // (status 0); so does a quit signal (SIGINT, SIGTERM).
     static void handle(const SDL_Event& event);
     // Drains the host's event queue and feeds the BIOS and the mouse driver.
     static void pollEvents();

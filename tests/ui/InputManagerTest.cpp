@@ -117,6 +117,20 @@ TEST_F(InputManagerTest, AKeyGoesToTheWindowAndCountsAsActivity) {
     EXPECT_EQ(input->idleExpired(), 0);
 }
 
+// The window's close button reaches the window on top (waking a blanked
+// screen first) once per request, and only while the input manager exists.
+TEST_F(InputManagerTest, AWindowCloseGoesToTheTopWindowOnce) {
+    EXPECT_TRUE(Bios::closeAnswered());
+    blankNow();
+    Bios::requestClose();
+    EXPECT_EQ(input->pollKeyboard(), 1);
+    EXPECT_EQ(input->isBlanking(), 0);
+    EXPECT_EQ(log.str(), "W.draw Wf.focus1 W.closeRequested");
+    EXPECT_EQ(input->pollKeyboard(), 0);
+    input.reset();
+    EXPECT_FALSE(Bios::closeAnswered());
+}
+
 TEST_F(InputManagerTest, IdleTimeMustExceedTheDelay) {
     Clock::advance(100);
     EXPECT_EQ(input->idleExpired(), 0);
