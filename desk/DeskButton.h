@@ -50,6 +50,7 @@ class DeskButton : public ImageButton {
     int launch();
     void drawTitle();
     void drawOutline();
+    int lowestEdge() const;
 
     std::string title_;
     std::string password_;
@@ -58,4 +59,9 @@ class DeskButton : public ImageButton {
     std::string program_;
     int isPage_ = 0, waitAfter_ = 0, askVariables_ = 0, isBatchFile_ = 0;
     std::uint32_t dragStart_ = 0;
+    // A mouse press holds the button at this point (relative to its corner).
+    bool grabbed_ = false;
+    int grabX_ = 0, grabY_ = 0;
+    // The outline is on the screen and follows each request.
+    bool following_ = false;
 };

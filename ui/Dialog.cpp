@@ -235,9 +235,12 @@ void Dialog::mouseButton(int px, int py, int down) {
     buttonHeld_ = 0;
 }
 
+// A refused step keeps the point it started from, so a drag that begins
+// late still covers the whole way the pointer went.
 void Dialog::mouseMove(int px, int py) {
     if (!buttonHeld_ || focused_ == nullptr) return;
     dragging_ = focused_->drag(pressX_, pressY_, px, py);
+    if (!dragging_) return;
     pressX_ = px;
     pressY_ = py;
 }
