@@ -99,9 +99,11 @@ int DeskButton::mouseButton(int down, int px, int py) {
 }
 
 // Both sides upper-cased, so a key stored in lower case is found as well.
+// The whole character counts: an accented letter of the upper half of the
+// character set is not the ASCII letter its low seven bits happen to be.
 int DeskButton::key(std::uint16_t code) {
     if (key_.empty()) return 0;
-    return upper(code & 0x7F) == upper(static_cast<unsigned char>(key_[0])) ? 1 : 0;
+    return upper(code & 0xFF) == upper(static_cast<unsigned char>(key_[0])) ? 1 : 0;
 }
 
 // A mouse drag starts once the press has been held for the delay or the

@@ -157,6 +157,12 @@ void startVideo() {
         if (s.scripted) Dos::exit(3);
     }
     MouseDevice::setInstalled(s.video);
+    // A real keyboard types in its user's layout; a script types on the key
+    // table, the same for every machine.
+    if (s.video && !s.scripted)
+        SDL_StartTextInput();
+    else if (s.video)
+        SDL_StopTextInput();
 }
 } // namespace
 

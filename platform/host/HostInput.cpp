@@ -17,6 +17,18 @@ struct InputState {
     std::int16_t x = 0, y = 0;
     long passes = 0;
     long lastDelivery = -1;
+    // Text is taken unless it belongs to a key whose code the table gave
+    // (Alt+S must not type an s as well): from that key's press to its
+    // release. A character the layout has on no key of its own comes as text
+    // alone, with no key press before it.
+    bool textFollows = true;
+    std::uint8_t textScan = 0;
+    // Right Alt is Alt on some layouts and AltGr on others: its key waits
+    // for the text input to tell. A text that is just the key's own letter
+    // means Alt (the table's code goes out), any other text means AltGr.
+    bool rightAltWaits = false;
+    std::uint16_t rightAltCode = 0;
+    SDL_Keycode rightAltKey = SDLK_UNKNOWN;
 };
 
 InputState& state() {
@@ -53,10 +65,54 @@ std::int16_t buttonBit(std::uint8_t button) {
     }
 }
 
+// The Alt code of a right-Alt key whose text never came.
+void settleRightAlt() {
+    InputState& s = state();
+    if (s.rightAltWaits && s.rightAltCode != 0) s.keys.push_back(s.rightAltCode);
+    s.rightAltWaits = false;
+}
+
 void onKey(const SDL_KeyboardEvent& key) {
-    if (HostWindow::takeKey(key.keysym.sym, key.keysym.mod)) return;
-    std::uint16_t code = KeyTable::code(key.keysym.sym, key.keysym.mod);
-    if (code != 0) state().keys.push_back(code);
+    InputState& s = state();
+    settleRightAlt();
+    s.textFollows = false;
+    const std::uint16_t mods = key.keysym.mod;
+    if (HostWindow::takeKey(key.keysym.sym, mods)) return;
+    const std::uint16_t code = KeyTable::code(key.keysym.sym, mods);
+    if (!SDL_IsTextInputActive()) {
+        if (code != 0) s.keys.push_back(code);
+        return;
+    }
+    const std::uint16_t withoutRightAlt = mods & ~KMOD_RALT;
+    const bool rightAltOnly = (mods & KMOD_RALT) && !(mods & (KMOD_LALT | KMOD_CTRL));
+    if (rightAltOnly &&
+        KeyTable::typesText(KeyTable::code(key.keysym.sym, withoutRightAlt), withoutRightAlt)) {
+        s.rightAltWaits = true;
+        s.rightAltCode = code;
+        s.rightAltKey = key.keysym.sym;
+    }
+    if (rightAltOnly || KeyTable::typesText(code, mods)) {
+        s.textFollows = true;
+        s.textScan = static_cast<std::uint8_t>(code >> 8);
+        return;
+    }
+    if (code != 0) s.keys.push_back(code);
+}
+
+void onText(const SDL_TextInputEvent& text) {
+    InputState& s = state();
+    if (!s.textFollows) return;
+    if (s.rightAltWaits) {
+        s.rightAltWaits = false;
+        if (KeyTable::isKeysOwnText(s.rightAltKey, text.text)) {
+            if (s.rightAltCode != 0) s.keys.push_back(s.rightAltCode);
+            s.textFollows = false;
+            return;
+        }
+        s.textScan = 0; // a character of AltGr has no key of its own
+    }
+    for (const std::uint16_t code : KeyTable::textCodes(text.text, s.textScan))
+        s.keys.push_back(code);
 }
 
 void onButton(const SDL_MouseButtonEvent& button, bool down) {
@@ -110,6 +166,13 @@ void HostInput::handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
         onKey(event.key);
         break;
+    case SDL_KEYUP:
+        state().textFollows = true;
+        state().textScan = 0;
+        break;
+    case SDL_TEXTINPUT:
+        onText(event.text);
+        break;
     case SDL_MOUSEMOTION:
         queueMouse(event.motion.x, event.motion.y, true);
         break;
@@ -128,6 +191,8 @@ void HostInput::pollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event))
         handle(event);
+    // A key's text comes in the same batch of events as the key itself.
+    settleRightAlt();
     feed();
 }
 

@@ -253,8 +253,8 @@ TEST_F(DeskButtonDrag, ClampedToTheScreenTitleIncluded) {
     EXPECT_EQ(b->drag(0, 0, -2000, -2000), 1);
     EXPECT_EQ(b->x(), 0);
     EXPECT_EQ(b->y(), 0);
-    std::unique_ptr<DeskButton> untitled(new DeskButton(100, 100, "", "", "", "C:\\", "X", "N.ICN",
-                                                        0, 0, 0, 0));
+    std::unique_ptr<DeskButton> untitled(
+        new DeskButton(100, 100, "", "", "", "C:\\", "X", "N.ICN", 0, 0, 0, 0));
     startDrag(*untitled);
     untitled->drag(0, 0, 2000, 2000);
     EXPECT_EQ(untitled->y(), Graphics::maxY() - 50);
