@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/Capacity.h"
 #include "core/DeskState.h"
-#include "core/Launch.h"
+#include "desk/Launch.h"
 #include "platform/bios/Bios.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
+#include "ui/Commands.h"
 #include "ui/PasswordScramble.h"
 
 namespace {
@@ -18,15 +21,6 @@ DeskButton::Launcher& launcherSlot() {
 
 char upper(int c) {
     return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-}
-
-// The BIOS count; a reading that reports midnight sets the flag back, so that
-// DOS still moves its date on.
-std::uint32_t readTicks() {
-    bool midnight = false;
-    const std::uint32_t now = Bios::ticks(&midnight);
-    if (midnight) Bios::setMidnightFlag(1);
-    return now;
 }
 
 constexpr int buttonSize = 50;
@@ -89,7 +83,7 @@ void DeskButton::drawTitle() {
 int DeskButton::mouseButton(int down, int px, int py) {
     if (down) {
         drawPressed();
-        dragStart_ = readTicks();
+        dragStart_ = Bios::ticksKeepingMidnight();
         grabbed_ = true;
         grabX_ = px - x_;
         grabY_ = py - y_;
@@ -103,7 +97,7 @@ int DeskButton::mouseButton(int down, int px, int py) {
 // character set is not the ASCII letter its low seven bits happen to be.
 int DeskButton::key(std::uint16_t code) {
     if (key_.empty()) return 0;
-    return upper(code & 0xFF) == upper(static_cast<unsigned char>(key_[0])) ? 1 : 0;
+    return upper(charOf(code)) == upper(static_cast<unsigned char>(key_[0])) ? 1 : 0;
 }
 
 // A mouse drag starts once the press has been held for the delay or the
@@ -115,10 +109,10 @@ int DeskButton::drag(int fromX, int fromY, int toX, int toY) {
     if (deskSettings().arrangeIconsOption != 1) return 0;
     if (!following_) {
         if (dragStart_ == 0) {
-            dragStart_ = readTicks();
+            dragStart_ = Bios::ticksKeepingMidnight();
             return 0;
         }
-        const auto held = static_cast<std::int32_t>(readTicks() - dragStart_);
+        const auto held = static_cast<std::int32_t>(Bios::ticksKeepingMidnight() - dragStart_);
         const bool far = grabbed_ && (std::abs(toX - fromX) > dragDistance ||
                                       std::abs(toY - fromY) > dragDistance);
         if (held <= holdTicks && !far) return 0;
