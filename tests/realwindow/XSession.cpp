@@ -1,5 +1,7 @@
 #include "XSession.h"
 
+#include <X11/Xlib.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -97,4 +99,20 @@ bool XSession::capture(const std::string& window, const fs::path& png, RgbImage&
     fs::remove(png);
     if (!run("import -window " + window + " " + quoted(png))) return false;
     return ImageCodec::decode(png.string(), image);
+}
+
+bool XSession::requestClose(const std::string& window) const {
+    Display* display = XOpenDisplay(display_.c_str());
+    if (!display) return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = std::stoul(window);
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const Status sent = XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+    XFlush(display);
+    XCloseDisplay(display);
+    return sent != 0;
 }

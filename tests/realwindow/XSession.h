@@ -29,6 +29,9 @@ class XSession {
     // seconds; true when it succeeded. output() returns what it printed.
     bool run(const std::string& command, int seconds = 20) const;
     std::string output(const std::string& command, int seconds = 20) const;
+    // Asks a window to close as a window manager's close button does (the
+    // WM_DELETE_WINDOW message); xdotool's windowclose destroys it instead.
+    bool requestClose(const std::string& window) const;
     // Takes a screenshot of a window into a PNG file and decodes it.
     bool capture(const std::string& window, const std::filesystem::path& png,
                  RgbImage& image) const;
