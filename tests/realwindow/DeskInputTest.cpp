@@ -97,14 +97,11 @@ class DeskInput : public ::testing::Test {
     bool exited() const { return fs::exists(x.scratch() / "desk.status"); }
     std::string status() const { return slurp(x.scratch() / "desk.status"); }
 
-    void keys(const std::string& names) { ASSERT_TRUE(x.run("xdotool key --delay 60 " + names)); }
+    void keys(const std::string& names) { ASSERT_TRUE(x.keys(names)); }
     void pointer(int deskX, int deskY) {
-        ASSERT_TRUE(x.run("xdotool mousemove --window " + window + " " +
-                          std::to_string(deskX * scale) + " " + std::to_string(deskY * scale)));
+        ASSERT_TRUE(x.movePointer(window, deskX * scale, deskY * scale));
     }
-    void button(bool down) {
-        ASSERT_TRUE(x.run(std::string("xdotool ") + (down ? "mousedown 1" : "mouseup 1")));
-    }
+    void button(bool down) { ASSERT_TRUE(x.leftButton(down)); }
     static void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
     // Waits up to five seconds for the condition.
     static bool eventually(const std::function<bool()>& holds) {

@@ -101,6 +101,19 @@ bool XSession::capture(const std::string& window, const fs::path& png, RgbImage&
     return ImageCodec::decode(png.string(), image);
 }
 
+bool XSession::keys(const std::string& names) const {
+    return run("xdotool key --delay 60 " + names);
+}
+
+bool XSession::movePointer(const std::string& window, int x, int y) const {
+    return run("xdotool mousemove --window " + window + " " + std::to_string(x) + " " +
+               std::to_string(y));
+}
+
+bool XSession::leftButton(bool down) const {
+    return run(std::string("xdotool ") + (down ? "mousedown 1" : "mouseup 1"));
+}
+
 bool XSession::requestClose(const std::string& window) const {
     Display* display = XOpenDisplay(display_.c_str());
     if (!display) return false;
