@@ -93,8 +93,8 @@ TEST_F(ReadIconDialogTest, RefusalsShowTheirMessageAndLeaveTheDialogAndPictureAs
 }
 
 // The mask's set bits (the transparent corner and the lower right block of
-// the fixture) become colour 8; the other pixels keep the colour numbers the
-// file stores, bottom row first.
+// the fixture) become colour 8; the other pixels take the standard colours
+// the fixture's picture has (x + 3y mod 16), through the file's colour table.
 TEST_F(ReadIconDialogTest, AWindowsIconLoadsWithItsMaskInColour8) {
     std::ifstream in(TOVANDEL_FIXTURES "/icons/WIN16.ICO", std::ios::binary);
     const Bytes ico{std::istreambuf_iterator<char>(in), {}};
@@ -108,9 +108,7 @@ TEST_F(ReadIconDialogTest, AWindowsIconLoadsWithItsMaskInColour8) {
     for (int x = 0; x < 32; ++x)
         for (int y = 0; y < 32; ++y) {
             const bool transparent = x + y < 6 || (x >= 28 && y >= 28);
-            const int byte = ico[126 + 16 * (31 - y) + x / 2];
-            const int stored = x % 2 == 0 ? byte >> 4 : byte & 15;
-            ASSERT_EQ(picture(x, y), transparent ? 8 : stored) << x << "," << y;
+            ASSERT_EQ(picture(x, y), transparent ? 8 : (x + 3 * y) % 16) << x << "," << y;
         }
     expectCanvasShowsPicture();
 }
