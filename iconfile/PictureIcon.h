@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "icons/IconBuffer.h"
+#include "iconfile/IconBuffer.h"
 #include "platform/host/ImageCodec.h"
 
 class PictureIcon {
