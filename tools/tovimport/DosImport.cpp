@@ -44,11 +44,13 @@ std::string letters(const std::string& text) {
 }
 
 // How well a program's name matches the directory's: equal, one the start
-// of the other, one inside the other, or not at all.
+// of the other, one inside the other, or not at all. A part of one or two
+// letters says nothing.
 int nameScore(const std::string& stem, const std::string& dir) {
     const std::string d = letters(dir);
     if (stem.empty() || d.empty()) return 0;
     if (stem == d) return 4;
+    if (std::min(stem.size(), d.size()) < 3) return 0;
     if (d.starts_with(stem) || stem.starts_with(d)) return 3;
     if (d.find(stem) != std::string::npos || stem.find(d) != std::string::npos) return 2;
     return 0;

@@ -40,15 +40,16 @@ std::string withoutFieldCodes(const std::string& word, bool& dropped) {
 bool ExecLine::split(const std::string& exec, std::vector<std::string>& words) {
     std::vector<std::string> out;
     std::string word;
-    bool inWord = false, quoted = false, wasQuoted = false;
+    bool inWord = false, quoted = false;
     auto finish = [&] {
         if (!inWord) return;
+        // Quoting is undone before the field codes are dealt with, so a
+        // quoted %% is a % too.
         bool dropped = false;
-        // Field codes inside quotes are not field codes: the text stays.
-        std::string done = wasQuoted ? word : withoutFieldCodes(word, dropped);
+        std::string done = withoutFieldCodes(word, dropped);
         if (!dropped) out.push_back(done);
         word.clear();
-        inWord = wasQuoted = false;
+        inWord = false;
     };
     for (std::size_t i = 0; i < exec.size(); ++i) {
         const char c = exec[i];
@@ -64,7 +65,7 @@ bool ExecLine::split(const std::string& exec, std::vector<std::string>& words) {
         } else if (c == ' ' || c == '\t' || c == '\n') {
             finish();
         } else if (c == '"') {
-            quoted = inWord = wasQuoted = true;
+            quoted = inWord = true;
         } else {
             inWord = true;
             word += c;

@@ -134,6 +134,12 @@ const IconTheme::Theme& IconTheme::theme(const std::string& name) {
             }
         }
     }
+    if (!indexed)
+        // As an index lists them: the fixed sizes, small to large, then the drawings.
+        std::stable_sort(t.folders.begin(), t.folders.end(), [](const Folder& a, const Folder& b) {
+            const bool aScalable = a.minSize != a.maxSize, bScalable = b.minSize != b.maxSize;
+            return aScalable != bScalable ? bScalable : a.size < b.size;
+        });
     if (name != "hicolor" && t.parents.empty()) t.parents.push_back("hicolor");
     return themes_[name] = t;
 }
