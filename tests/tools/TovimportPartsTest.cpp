@@ -26,7 +26,8 @@ TEST(ExecLine, FieldCodesGoQuotingIsUndoneAndTheShellGetsTheSameWords) {
     };
     const Case cases[] = {
         {"editor %F", {"editor"}, "editor"},
-        {"viewer --new %u --icon-less %i %c %k", {"viewer", "--new", "--icon-less"},
+        {"viewer --new %u --icon-less %i %c %k",
+         {"viewer", "--new", "--icon-less"},
          "viewer --new --icon-less"},
         {"app --file=%f", {"app", "--file="}, "app --file="},
         {"\"/opt/My App/run\" --title \"two words\"",
@@ -55,8 +56,8 @@ TEST(ExecLine, FieldCodesGoQuotingIsUndoneAndTheShellGetsTheSameWords) {
 // What the shell makes of a quoted command is what the words were.
 TEST(ExecLine, TheShellHandsTheProgramExactlyTheWords) {
     const fs::path dir = makeScratchFolder("tovandel-exec-");
-    const std::vector<std::string> words{"printf", "[%s]\\n", "two words", "it's", "$HOME", "*",
-                                         "a\"b", ""};
+    const std::vector<std::string> words{"printf", "[%s]\\n", "two words", "it's",
+                                         "$HOME",  "*",       "a\"b",      ""};
     const std::string command =
         ExecLine::shellCommand(words) + " > '" + (dir / "out.txt").string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
@@ -71,14 +72,14 @@ TEST(ButtonTitle, LongNamesAreCutAtAWordBoundary) {
         const char* name;
         const char* title;
     };
-    for (const Case& c : {Case{"Text Editor", "Text Editor"},
-                          Case{"Exactly twenty chars", "Exactly twenty chars"},
-                          Case{"A Very Long Application Name", "A Very Long"},
-                          Case{"LibreOffice Impress Presentation", "LibreOffice Impress"},
-                          Case{"Supercalifragilisticexpialidocious", "Supercalifragilistic"},
-                          Case{"GNU Image Manipulation Program", "GNU Image"},
-                          Case{"Disk Usage - Analyzer", "Disk Usage"},
-                          Case{"  Tabs\tand  blanks  ", "Tabs and blanks"}}) {
+    for (const Case& c :
+         {Case{"Text Editor", "Text Editor"}, Case{"Exactly twenty chars", "Exactly twenty chars"},
+          Case{"A Very Long Application Name", "A Very Long"},
+          Case{"LibreOffice Impress Presentation", "LibreOffice Impress"},
+          Case{"Supercalifragilisticexpialidocious", "Supercalifragilistic"},
+          Case{"GNU Image Manipulation Program", "GNU Image"},
+          Case{"Disk Usage - Analyzer", "Disk Usage"},
+          Case{"  Tabs\tand  blanks  ", "Tabs and blanks"}}) {
         EXPECT_EQ(ButtonTitle::shortened(c.name), c.title) << c.name;
         EXPECT_LE(ButtonTitle::shortened(c.name).size(), 20u);
     }
@@ -92,7 +93,9 @@ TEST(DosImport, TheProgramIsChosenByItsNameAndTheFoldersSetupOnlyWhenAlone) {
         const char* chosen;
     };
     const Case cases[] = {
-        {{{"INSTALL.EXE", 90000}, {"KEEN4E.EXE", 200000}, {"README.BAT", 10}}, "KEEN4E", "KEEN4E.EXE"},
+        {{{"INSTALL.EXE", 90000}, {"KEEN4E.EXE", 200000}, {"README.BAT", 10}},
+         "KEEN4E",
+         "KEEN4E.EXE"},
         {{{"SETUP.EXE", 90000}, {"PLAY.BAT", 30}, {"CFG.EXE", 900}}, "Wolf3D", "PLAY.BAT"},
         {{{"DOOM.EXE", 700000}, {"DOOM.BAT", 40}, {"SETUP.EXE", 90000}}, "doom", "DOOM.EXE"},
         {{{"SETUP.COM", 100}}, "TOOLS", "SETUP.COM"},
@@ -143,8 +146,7 @@ TEST(IconTheme, TheSizeNearest32InTheUsersThemeThenHicolorThenPixmaps) {
     EXPECT_EQ(plain.find("/no/such/file.png"), "");
     EXPECT_EQ(plain.find("nothing-called-this"), "");
 
-    std::ofstream(root / "config/gtk-3.0/settings.ini")
-        << "[Settings]\ngtk-icon-theme-name=Mine\n";
+    std::ofstream(root / "config/gtk-3.0/settings.ini") << "[Settings]\ngtk-icon-theme-name=Mine\n";
     EXPECT_EQ(IconTheme::userTheme(), "Mine");
     IconTheme themed;
     EXPECT_EQ(themed.find("app"), (mine / "32/apps/app.png").string());
