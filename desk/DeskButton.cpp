@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "core/Capacity.h"
 #include "core/DeskState.h"
-#include "core/Launch.h"
+#include "desk/Launch.h"
 #include "platform/bios/Bios.h"
 #include "platform/graphics/Graphics.h"
+#include "ui/Commands.h"
 #include "ui/PasswordScramble.h"
 
 namespace {
@@ -17,15 +19,6 @@ DeskButton::Launcher& launcherSlot() {
 
 char upper(int c) {
     return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-}
-
-// The BIOS count; a reading that reports midnight sets the flag back, so that
-// DOS still moves its date on.
-std::uint32_t readTicks() {
-    bool midnight = false;
-    const std::uint32_t now = Bios::ticks(&midnight);
-    if (midnight) Bios::setMidnightFlag(1);
-    return now;
 }
 
 // A dragged button stops this far short of the screen's largest coordinates.
@@ -88,10 +81,10 @@ int DeskButton::key(std::uint16_t code) {
 int DeskButton::drag(int fromX, int fromY, int toX, int toY) {
     if (deskSettings().arrangeIconsOption != 1) return 0;
     if (dragStart_ == 0) {
-        dragStart_ = readTicks();
+        dragStart_ = Bios::ticksKeepingMidnight();
         return 0;
     }
-    const auto held = static_cast<std::int32_t>(readTicks() - dragStart_);
+    const auto held = static_cast<std::int32_t>(Bios::ticksKeepingMidnight() - dragStart_);
     if (held <= 5) return 0;
     Graphics::setLineStyle(DashedLine, 0, NormalWidth);
     Graphics::setColor(62);

@@ -35,7 +35,6 @@ class DeskButton : public ImageButton {
 
     const std::string& title() const { return title_; }
     const std::string& password() const { return password_; }
-    const std::string& buttonKey() const { return key_; }
     const std::string& path() const { return path_; }
     const std::string& program() const { return program_; }
     int isPage() const { return isPage_; }

@@ -4,9 +4,11 @@
 #include "desk/ImageButton.h"
 #include "desk/PageFile.h"
 #include "icons/FileChooserDialog.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/CaptionButton.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
 #include "ui/IconField.h"
 #include "ui/MessageBox.h"
 #include "ui/PasswordField.h"
@@ -18,7 +20,6 @@ namespace {
 constexpr int formX = 75;
 constexpr int formWidth = 500;
 constexpr int formHeight = 325;
-constexpr int scanAltO = 24;
 
 int formTop() {
     return Graphics::maxY() > 350 ? 75 : 12;
@@ -58,7 +59,7 @@ void ButtonEditorDialog::addForm(const ButtonEntry& shown) {
                                             "Variables", 12, 0, 47));
     addControl(wait_ =
                    new YesNoToggle(365, t + 275, program ? shown.waitAfter : 0, "Wait", 12, 0, 17));
-    addControl(new ImageButton(86, t + 121, "TB-4.TBI", CmdOk, scanAltO));
+    addControl(new ImageButton(86, t + 121, "TB-4.TBI", CmdOk, Scan::AltO));
 }
 
 // The toggles and buttons are worked by mouse or Alt key; the keyboard focus

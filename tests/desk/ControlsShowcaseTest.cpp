@@ -9,11 +9,13 @@
 #include "core/DeskState.h"
 #include "desk/DeskButton.h"
 #include "desk/ImageButton.h"
+#include "platform/bios/KeyCodes.h"
 #include "support/ControlScreen.h"
 #include "ui/Button.h"
 #include "ui/CaptionButton.h"
 #include "ui/ChoiceItem.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
 #include "ui/Dialog.h"
 #include "ui/IconField.h"
 #include "ui/PaletteButton.h"
@@ -22,6 +24,7 @@
 #include "ui/PickItem.h"
 #include "ui/TextField.h"
 #include "ui/ToggleItem.h"
+#include "ui/WindowStack.h"
 #include "ui/YesNoToggle.h"
 
 using controlscreen::pixel;
@@ -108,9 +111,9 @@ TEST_F(ControlsShowcaseTest, AltWithHotLetterPressesCaptionButtonFromAnywhere) {
     dialog->key(0x2166); // f, typed into the focused title field
     EXPECT_TRUE(dialog->codes.empty());
     EXPECT_EQ(dialog->title->rawText(), "fSolitaire");
-    dialog->key(0x2100); // Alt+F
+    dialog->key(Key::AltF);
     EXPECT_EQ(dialog->codes, std::vector<int>{CmdProgramFiles});
-    dialog->key(0x1800); // Alt+O: the OK picture
+    dialog->key(Key::AltO); // Alt+O: the OK picture
     EXPECT_EQ(dialog->codes, (std::vector<int>{CmdProgramFiles, CmdOk}));
 }
 
@@ -121,8 +124,8 @@ TEST_F(ControlsShowcaseTest, EnterFlipsFocusedToggleAndLeavesFieldWithCaretAtSta
     EXPECT_EQ(dialog->codes, std::vector<int>{CmdToggled});
 
     dialog->focusControl(dialog->indexOf(dialog->title));
-    dialog->key(0x4D00);
-    dialog->key(0x4D00);
+    dialog->key(Key::Right);
+    dialog->key(Key::Right);
     dialog->key(0x1C0D);
     EXPECT_EQ(dialog->title->caretIndex(), 0);
     EXPECT_EQ(dialog->codes, (std::vector<int>{CmdToggled, CmdNextField}));

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "core/DeskState.h"
-#include "core/Launch.h"
 #include "desk/DeskButton.h"
+#include "desk/Launch.h"
 #include "platform/bios/Clock.h"
+#include "platform/bios/KeyCodes.h"
 #include "support/ControlScreen.h"
 #include "support/TestIcons.h"
+#include "ui/Commands.h"
 #include "ui/PasswordScramble.h"
 
 using controlscreen::countColour;
@@ -61,7 +63,7 @@ TEST_F(DeskButtonTest, KeyMatchesItsLetterInEitherCase) {
     std::unique_ptr<DeskButton> w(program("", 0, "W"));
     EXPECT_EQ(w->key(0x1177), 1); // w
     EXPECT_EQ(w->key(0x1157), 1); // W
-    EXPECT_EQ(w->key(0x1100), 0); // Alt+W
+    EXPECT_EQ(w->key(Key::AltW), 0);
     EXPECT_EQ(w->key(0x2D78), 0); // x
     std::unique_ptr<DeskButton> lower(program("", 0, "w"));
     EXPECT_EQ(lower->key(0x1157), 1);

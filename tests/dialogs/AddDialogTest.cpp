@@ -5,6 +5,7 @@
 #include "dialogs/ModifyDialog.h"
 #include "iconfile/IconFile.h"
 #include "icons/FileChooserDialog.h"
+#include "platform/bios/KeyCodes.h"
 #include "support/TestIcons.h"
 #include "ui/PasswordScramble.h"
 
@@ -83,7 +84,7 @@ TEST_F(AddDialogTest, FileButtonsFillPathAndProgramOrIconThroughTheChooser) {
     press(Down); // APPS
     press(Enter);
     EXPECT_EQ(chooser->currentPath(), "D:\\APPS\\");
-    press(0x5100); // PgDn
+    press(Key::PageDown);
     screenshot::save("chooser");
     press(Down);
     press(Enter); // APP13.EXE: 3 drives, ..\ and APP00 to APP11 fill the first page

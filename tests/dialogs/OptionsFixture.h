@@ -21,6 +21,7 @@
 #include "core/DeskState.h"
 #include "desk/PageFile.h"
 #include "dialogs/DeskWindow.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
 #include "support/GraphicsFixture.h"
@@ -28,14 +29,7 @@
 #include "ui/DisplayList.h"
 #include "ui/GraphicsScreen.h"
 #include "ui/View.h"
-
-namespace keys {
-inline constexpr std::uint16_t Enter = 0x1C0D, Tab = 0x0F09, Esc = 0x011B, ShiftTab = 0x0F00,
-                               Up = 0x4800, Down = 0x5000, Backspace = 0x0E08, Del = 0x5300;
-inline constexpr std::uint16_t alt(int scan) {
-    return static_cast<std::uint16_t>(scan << 8);
-}
-} // namespace keys
+#include "ui/WindowStack.h"
 
 class OptionsFixture : public GraphicsFixture {
   protected:

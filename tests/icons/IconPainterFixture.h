@@ -19,6 +19,7 @@
 #include "icons/IconPainterDialog.h"
 #include "icons/IconPreview.h"
 #include "platform/bios/Bios.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/bios/PlatformHooks.h"
 #include "platform/dos/Dos.h"
 #include "support/GraphicsFixture.h"
@@ -26,15 +27,13 @@
 #include "support/Screenshot.h"
 #include "support/StandInDesk.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowStack.h"
+
+// Keys are named as the keyboard header names them: press(Enter), press(AltO).
+using namespace Key;
 
 class IconPainterFixture : public GraphicsFixture {
   protected:
-    static constexpr std::uint16_t Enter = 0x1C0D, Esc = 0x011B, Space = 0x3920, Up = 0x4800,
-                                   Down = 0x5000, Left = 0x4B00, Right = 0x4D00, CtrlLeft = 0x7300,
-                                   CtrlRight = 0x7400, CtrlPgUp = 0x8400, CtrlPgDn = 0x7600,
-                                   AltF = 0x2100, AltR = 0x1300, AltW = 0x1100, AltS = 0x1F00,
-                                   AltH = 0x2300;
-
     void SetUp() override {
         GraphicsFixture::SetUp();
         scratch_ = makeScratchFolder("tovandel-painter-");

@@ -2,6 +2,7 @@
 
 #include "icons/FileChooserDialog.h"
 #include "icons/ReadIconDialog.h"
+#include "platform/bios/KeyCodes.h"
 #include "ui/TextField.h"
 
 namespace {
@@ -133,7 +134,7 @@ TEST_F(ReadIconDialogTest, IconFilesOpensTheChooserWhosePickLandsInTheField) {
     Dos::setDrive(0);
     const int driveBefore = Dos::currentDrive();
     dialog->focusControl(IconFileDialog::OkButton);
-    press(0x1700); // Alt+I
+    press(Key::AltI);
     auto* chooser = dynamic_cast<FileChooserDialog*>(topWindow());
     ASSERT_NE(chooser, nullptr);
     int icon = -1, windowsIcon = -1;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/DeskConfig.h"
-#include "core/Launch.h"
+#include "desk/Launch.h"
 #include "desk/PageFile.h"
 #include "dialogs/ManageFixture.h"
 #include "iconfile/IconFile.h"
