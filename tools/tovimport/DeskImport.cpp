@@ -1,7 +1,8 @@
 #include "tools/tovimport/DeskImport.h"
 
+#include "core/Capacity.h"
 #include "core/CommandLine.h"
-#include "core/DeskState.h"
+#include "core/DeskFiles.h"
 #include "iconfile/IconFile.h"
 #include "iconfile/PictureIcon.h"
 #include "platform/dos/Dos.h"
@@ -57,7 +58,7 @@ bool DeskImport::begin() {
         return false;
     }
     // The top page exists on every desk that has been started once.
-    const std::string root = deskDir_ + "PF-AA.AAA";
+    const std::string root = deskDir_ + DeskFiles::rootPage;
     if (!Dos::exists(root) && !PageFile::createEmpty(root)) {
         std::fprintf(out_, "tovimport: cannot write to the desk directory %s\n", deskDir_.c_str());
         return false;
@@ -206,7 +207,7 @@ ButtonEntry* DeskImport::find(const Chain& chain, const ButtonEntry& fields, std
 
 bool DeskImport::run(const std::string& groupKey, const std::string& groupTitle,
                      std::vector<ImportItem> items) {
-    const std::string group = subpage(deskDir_ + "PF-AA.AAA", groupKey, groupTitle, true);
+    const std::string group = subpage(deskDir_ + DeskFiles::rootPage, groupKey, groupTitle, true);
     if (group.empty()) {
         std::fprintf(out_, "tovimport: no room for \"%s\" on the top page\n", groupTitle.c_str());
         return false;

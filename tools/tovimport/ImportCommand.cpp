@@ -1,7 +1,8 @@
 #include "tools/tovimport/ImportCommand.h"
 
+#include "core/Capacity.h"
 #include "core/CommandLine.h"
-#include "core/DeskState.h"
+#include "core/DeskFiles.h"
 #include "iconfile/IconFile.h"
 #include "iconfile/PictureIcon.h"
 #include "platform/dos/Dos.h"
