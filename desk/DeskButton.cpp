@@ -33,20 +33,8 @@ constexpr int dragDistance = 4;
 
 } // namespace
 
-DeskButton::DeskButton(int x, int y, const std::string& title, const std::string& password,
-                       const std::string& key, const std::string& path, const std::string& program,
-                       const std::string& icon, int isPage, int waitAfter, int askVariables,
-                       int isBatchFile)
-    : ImageButton(x, y, icon, 0, -1) {
-    title_ = clipText(title, Capacity::title);
-    password_ = clipText(password, Capacity::password);
-    key_ = clipText(key, Capacity::key);
-    path_ = clipText(path, Capacity::path);
-    program_ = clipText(program, Capacity::program);
-    isPage_ = isPage;
-    waitAfter_ = waitAfter;
-    askVariables_ = askVariables;
-    isBatchFile_ = isBatchFile;
+DeskButton::DeskButton(const ButtonEntry& entry)
+    : ImageButton(entry.x, entry.y, entry.icon, 0, -1), record_(entry) {
     setMarked(0);
 }
 
@@ -63,19 +51,19 @@ void DeskButton::draw() {
 // long title near the edge moves inward, its text with it.
 void DeskButton::drawTitle() {
     Graphics::setTextStyle(SmallFont, HorizontalDir, 0);
-    const int w = Graphics::textWidth(title_);
+    const int w = Graphics::textWidth(record_.title);
     int left = x_ + 21 - w / 2;
     const int right = left + 8 + w;
     if (right > Graphics::maxX()) left -= right - Graphics::maxX();
     left = std::max(left, 0);
     const int shift = left - (x_ + 21 - w / 2);
-    if (!title_.empty()) {
+    if (!record_.title.empty()) {
         Graphics::setFillStyle(SolidFill, deskSettings().textBoxColor);
         Graphics::bar(left, y_ + 55, left + 8 + w, y_ + 71);
     }
     Graphics::setColor(deskSettings().textColor);
     Graphics::setTextJustify(CenterText, CenterText);
-    Graphics::outTextXY(x_ + 25 + shift, y_ + 62, title_);
+    Graphics::outTextXY(x_ + 25 + shift, y_ + 62, record_.title);
 }
 
 // The press starts the hold and notes where on the button the pointer took
@@ -96,8 +84,8 @@ int DeskButton::mouseButton(int down, int px, int py) {
 // The whole character counts: an accented letter of the upper half of the
 // character set is not the ASCII letter its low seven bits happen to be.
 int DeskButton::key(std::uint16_t code) {
-    if (key_.empty()) return 0;
-    return upper(charOf(code)) == upper(static_cast<unsigned char>(key_[0])) ? 1 : 0;
+    if (record_.key.empty()) return 0;
+    return upper(charOf(code)) == upper(static_cast<unsigned char>(record_.key[0])) ? 1 : 0;
 }
 
 // A mouse drag starts once the press has been held for the delay or the
@@ -134,7 +122,7 @@ int DeskButton::drag(int fromX, int fromY, int toX, int toY) {
 
 // How far below its top the button reaches: its title box, when it has one.
 int DeskButton::lowestEdge() const {
-    return title_.empty() ? buttonSize : titleBottom;
+    return record_.title.empty() ? buttonSize : titleBottom;
 }
 
 void DeskButton::drawOutline() {
@@ -169,23 +157,24 @@ int DeskButton::activate() {
     drawReleased();
     DeskState& state = deskState();
     if (state.passwordAccepted == 0) {
-        if (!password_.empty() && !PasswordScramble::sameStored(password_, state.enteredText))
+        if (!record_.password.empty() &&
+            !PasswordScramble::sameStored(record_.password, state.enteredText))
             return CmdAskPassword;
         state.enteredText.clear();
         state.passwordAccepted = 1;
     }
-    if (askVariables_ == 1) {
+    if (record_.askVariables == 1) {
         if (state.commandLineEntered == 0) {
-            state.enteredText = program_;
+            state.enteredText = record_.program;
             return CmdAskCommandLine;
         }
         // Only this view's copy changes: the page file keeps the stored command.
-        program_ = clipText(state.enteredText, Capacity::program);
+        record_.program = clipText(state.enteredText, Capacity::program);
         state.enteredText.clear();
     }
     state.commandLineEntered = 0;
     state.passwordAccepted = 0;
-    return isPage_ == 1 ? openSubpage() : launch();
+    return record_.isPage == 1 ? openSubpage() : launch();
 }
 
 int DeskButton::openSubpage() {
@@ -193,18 +182,18 @@ int DeskButton::openSubpage() {
     if (state.currentLevel >= 4) return CmdLevelLimit;
     ++state.currentLevel;
     const auto level = static_cast<std::size_t>(state.currentLevel);
-    state.levelPageFile[level] = clipText(path_, Capacity::levelPageFile);
-    state.levelTitle[level] = clipText(title_, Capacity::levelTitle);
+    state.levelPageFile[level] = clipText(record_.path, Capacity::levelPageFile);
+    state.levelTitle[level] = clipText(record_.title, Capacity::levelTitle);
     return CmdOpenPage;
 }
 
 int DeskButton::launch() {
     LaunchTarget target;
-    target.path = path_;
-    target.program = program_;
-    target.title = title_;
-    target.waitAfter = waitAfter_;
-    target.isBatchFile = isBatchFile_;
+    target.path = record_.path;
+    target.program = record_.program;
+    target.title = record_.title;
+    target.waitAfter = record_.waitAfter;
+    target.isBatchFile = record_.isBatchFile;
     const Launcher launcher = launcherSlot();
     return launcher ? launcher(target) : launchButton(target);
 }
