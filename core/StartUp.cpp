@@ -34,7 +34,7 @@ void StartUp::deleteLaunchFile() {
 }
 
 void StartUp::clearClipboard() {
-    deskState().buttonClipboard = ButtonClipboard();
+    deskState().buttonClipboard = ButtonEntry();
 }
 
 void StartUp::readConfiguration() {

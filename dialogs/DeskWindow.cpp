@@ -100,9 +100,7 @@ void DeskWindow::buildControls() {
     page.read(deskState().levelPageFile[level_]);
     addToolbar();
     for (int i = 0; i <= page.lastIndex(); ++i) {
-        const ButtonEntry& e = page.entries()[i];
-        addControl(new DeskButton(e.x, e.y, e.title, e.password, e.key, e.path, e.program, e.icon,
-                                  e.isPage, e.waitAfter, e.askVariables, e.isBatchFile));
+        addControl(new DeskButton(page.entries()[i]));
     }
 }
 
@@ -317,8 +315,10 @@ void DeskWindow::command(int code) {
         closeLevel();
         return;
     case CmdHelper:
+        // The button is one more way to the Helper menu: the desk password
+        // guards it as it guards Alt+H.
         if (deskSettings().helperButton == 1)
-            openHelper();
+            askMainPasswordThen(Key::AltH);
         else
             Beep::refuse();
         return;
@@ -357,10 +357,22 @@ void DeskWindow::closeLevel() {
         close();
         return;
     }
+    // STOP (and Esc, and closing the window) must not be a way round the
+    // desk password that Alt+S asks for.
     if (deskSettings().stopButton == 1)
-        leaveProgram();
+        askMainPasswordThen(Key::AltS);
     else
         Beep::refuse();
+}
+
+// What STOP or the back button does on this page; refused during a
+// keyboard move, which Enter ends, as Esc is.
+void DeskWindow::closeRequested() {
+    if (moving()) {
+        Beep::refuse();
+        return;
+    }
+    closeLevel();
 }
 
 void DeskWindow::openSubpage() {

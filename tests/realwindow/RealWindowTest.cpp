@@ -3,6 +3,7 @@
 // window system, and what the window shows is checked by pixel probes.
 
 #include "XSession.h"
+#include "support/WholeFile.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -26,11 +26,6 @@ constexpr std::uint32_t navy = 0x0000AA; // title bars
 constexpr std::uint32_t black = 0x000000;
 constexpr std::uint32_t white = 0xFFFFFF;
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // A root page with one program button at the first grid place.
 void writeRootPage(const fs::path& file) {
     const std::string lines = "\n0\n47\n95\nShell\n\ntrue\nICONS\\SHELL.ICN\n\nS\n0\n0\n0\n0\n\n";
@@ -42,7 +37,7 @@ void writeRootPage(const fs::path& file) {
 
 // The x and y of the first button as the page file holds them.
 std::pair<int, int> storedPosition(const fs::path& file) {
-    std::istringstream in(slurp(file));
+    std::istringstream in(readWholeFile(file));
     std::string line;
     int values[4] = {};
     for (int& v : values) {
@@ -89,7 +84,7 @@ class RealWindow : public ::testing::Test {
         ASSERT_TRUE(x.run("(" + start + ") & echo $! > " + (x.scratch() / "desk.pid").string()));
         window = x.output("xdotool search --sync --name \"^Tovandel$\" | head -n 1", 30);
         ASSERT_FALSE(window.empty())
-            << "no window titled Tovandel: " << slurp(x.scratch() / "desk.log");
+            << "no window titled Tovandel: " << readWholeFile(x.scratch() / "desk.log");
         ASSERT_TRUE(x.run("xdotool windowfocus --sync " + window));
     }
 
@@ -101,14 +96,11 @@ class RealWindow : public ::testing::Test {
             pause(100);
     }
 
-    void keys(const std::string& names) { ASSERT_TRUE(x.run("xdotool key --delay 60 " + names)); }
+    void keys(const std::string& names) { ASSERT_TRUE(x.keys(names)); }
     void pointer(int deskX, int deskY) {
-        ASSERT_TRUE(x.run("xdotool mousemove --window " + window + " " +
-                          std::to_string(deskX * scale) + " " + std::to_string(deskY * scale)));
+        ASSERT_TRUE(x.movePointer(window, deskX * scale, deskY * scale));
     }
-    void button(bool down) {
-        ASSERT_TRUE(x.run(std::string("xdotool ") + (down ? "mousedown 1" : "mouseup 1")));
-    }
+    void button(bool down) { ASSERT_TRUE(x.leftButton(down)); }
     void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
     // Takes screenshots until the condition holds on two alike in a row (a
@@ -180,20 +172,20 @@ TEST_F(RealWindow, AltAndCtrlKeysAndAMouseDragReachTheDesk) {
         pause(100);
     EXPECT_EQ(storedPosition(config / "PF-AA.AAA"), (std::pair{49, 96}));
 
-    // A mouse drag: press on the button, hold past the delay, move, release.
+    // A mouse drag: press on the button 16 pixels in, move, release; the
+    // button keeps that point under the pointer.
     pointer(65, 112);
     button(true);
-    pointer(67, 112); // the first movement only starts the hold
-    pause(600);
+    pointer(67, 112);
     pointer(167, 162);
     pointer(267, 212);
     button(false);
     pointer(600, 460);
-    for (int i = 0; i < 50 && storedPosition(config / "PF-AA.AAA") != std::pair{249, 196}; ++i)
+    for (int i = 0; i < 50 && storedPosition(config / "PF-AA.AAA") != std::pair{251, 196}; ++i)
         pause(100);
-    EXPECT_EQ(storedPosition(config / "PF-AA.AAA"), (std::pair{249, 196}));
+    EXPECT_EQ(storedPosition(config / "PF-AA.AAA"), (std::pair{251, 196}));
     ASSERT_TRUE(shotWhen([](const RgbImage& s) { return probe(s, 60, 105) == teal; }, "dragged"));
-    EXPECT_EQ(block(shot, 253, 200, 24), picture) << "the button is drawn at its new place";
+    EXPECT_EQ(block(shot, 255, 200, 24), picture) << "the button is drawn at its new place";
 
     // Alt+Enter belongs to the window: full screen shows the desk framed in
     // black; a second Alt+Enter brings back the window exactly as it was.
@@ -207,5 +199,6 @@ TEST_F(RealWindow, AltAndCtrlKeysAndAMouseDragReachTheDesk) {
     keys("alt+s");
     for (int i = 0; i < 50 && !fs::exists(x.scratch() / "desk.status"); ++i)
         pause(100);
-    EXPECT_EQ(slurp(x.scratch() / "desk.status"), "0\n") << slurp(x.scratch() / "desk.log");
+    EXPECT_EQ(readWholeFile(x.scratch() / "desk.status"), "0\n")
+        << readWholeFile(x.scratch() / "desk.log");
 }

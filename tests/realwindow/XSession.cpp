@@ -1,20 +1,17 @@
 #include "XSession.h"
+#include "support/ScratchFolder.h"
+#include "support/WholeFile.h"
+
+#include <X11/Xlib.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
-#include <random>
 #include <thread>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::string trimmed(std::string text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
@@ -28,12 +25,7 @@ std::string quoted(const fs::path& p) {
 
 } // namespace
 
-XSession::XSession() {
-    std::random_device random;
-    do {
-        scratch_ = fs::temp_directory_path() / ("tovandel-x-" + std::to_string(random()));
-    } while (!fs::create_directory(scratch_));
-}
+XSession::XSession() : scratch_(makeScratchFolder("tovandel-x-")) {}
 
 XSession::~XSession() {
     stop();
@@ -57,14 +49,14 @@ bool XSession::start(int width, int height) {
         why_ = "Xvfb could not be started";
         return false;
     }
-    serverPid_ = trimmed(slurp(scratch_ / "xvfb.pid"));
+    serverPid_ = trimmed(readWholeFile(scratch_ / "xvfb.pid"));
     for (int i = 0; i < 200 && display_.empty(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        const std::string n = trimmed(slurp(number));
+        const std::string n = trimmed(readWholeFile(number));
         if (!n.empty()) display_ = ":" + n;
     }
     if (display_.empty()) {
-        why_ = "Xvfb did not start: " + slurp(scratch_ / "xvfb.log");
+        why_ = "Xvfb did not start: " + readWholeFile(scratch_ / "xvfb.log");
         stop();
         return false;
     }
@@ -90,11 +82,40 @@ std::string XSession::output(const std::string& command, int seconds) const {
     const fs::path out = scratch_ / "output.txt";
     fs::remove(out);
     run(command + " > " + quoted(out), seconds);
-    return trimmed(slurp(out));
+    return trimmed(readWholeFile(out));
 }
 
 bool XSession::capture(const std::string& window, const fs::path& png, RgbImage& image) const {
     fs::remove(png);
     if (!run("import -window " + window + " " + quoted(png))) return false;
     return ImageCodec::decode(png.string(), image);
+}
+
+bool XSession::keys(const std::string& names) const {
+    return run("xdotool key --delay 60 " + names);
+}
+
+bool XSession::movePointer(const std::string& window, int x, int y) const {
+    return run("xdotool mousemove --window " + window + " " + std::to_string(x) + " " +
+               std::to_string(y));
+}
+
+bool XSession::leftButton(bool down) const {
+    return run(std::string("xdotool ") + (down ? "mousedown 1" : "mouseup 1"));
+}
+
+bool XSession::requestClose(const std::string& window) const {
+    Display* display = XOpenDisplay(display_.c_str());
+    if (!display) return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = std::stoul(window);
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const Status sent = XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+    XFlush(display);
+    XCloseDisplay(display);
+    return sent != 0;
 }
