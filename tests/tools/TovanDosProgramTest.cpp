@@ -173,12 +173,18 @@ void writeLaunch(const TovanSandbox& box) {
 
 } // namespace
 
+// CI installs DOSBox, so there its absence is a failure; elsewhere a skip.
+#define SKIP_OR_FAIL_WITHOUT_DOSBOX()                                                              \
+    do {                                                                                           \
+        if (DosProgram::dosboxPath().empty()) {                                                    \
+            const char* ci = std::getenv("CI");                                                    \
+            if (ci && *ci) FAIL() << "dosbox is not installed (scripts/install-deps installs it)"; \
+            GTEST_SKIP() << "dosbox is not installed: apt-get install dosbox";                     \
+        }                                                                                          \
+    } while (false)
+
 TEST(TovanDosbox, ComProgramRunsInDosboxInTheCurrentDirectoryWithItsArguments) {
-    if (DosProgram::dosboxPath().empty()) {
-        const char* ci = std::getenv("CI");
-        if (ci && *ci) FAIL() << "dosbox is not installed (scripts/install-deps installs it)";
-        GTEST_SKIP() << "dosbox is not installed: apt-get install dosbox";
-    }
+    SKIP_OR_FAIL_WITHOUT_DOSBOX();
     TovanSandbox box;
     writeLaunch(box);
     fs::create_directory(box.root() / "tmp");
@@ -255,11 +261,7 @@ std::string printedConfigPath(const fs::path& home) {
 // the user's start-up commands (here one that would close DOSBox at once)
 // do not run.
 TEST(TovanDosbox, TheUsersSettingsAndTheProgramsOwnReachTheDosProgram) {
-    if (DosProgram::dosboxPath().empty()) {
-        const char* ci = std::getenv("CI");
-        if (ci && *ci) FAIL() << "dosbox is not installed (scripts/install-deps installs it)";
-        GTEST_SKIP() << "dosbox is not installed: apt-get install dosbox";
-    }
+    SKIP_OR_FAIL_WITHOUT_DOSBOX();
     TovanSandbox box;
     const fs::path home = box.root() / "home";
     fs::create_directories(home);
