@@ -1,8 +1,10 @@
 #include "core/StartUp.h"
 
+#include "core/Capacity.h"
 #include "core/CommandLine.h"
 #include "core/CriticalErrorRecorder.h"
 #include "core/DeskConfig.h"
+#include "core/DeskFiles.h"
 #include "core/DeskState.h"
 #include "core/DosPath.h"
 #include "core/TextFile.h"
@@ -24,7 +26,7 @@ void StartUp::enterProgramDirectory(const std::string& programPath) {
 }
 
 void StartUp::deleteLaunchFile() {
-    TextFile::remove(deskState().configDir + "appbatch.bat");
+    TextFile::remove(deskState().configDir + DeskFiles::launchBatch);
 }
 
 void StartUp::clearClipboard() {
@@ -33,7 +35,7 @@ void StartUp::clearClipboard() {
 
 void StartUp::readConfiguration() {
     DeskConfig config;
-    config.read(deskState().configDir + "TB.GNF");
+    config.read(deskState().configDir + DeskFiles::options);
     deskSettings() = config.settings();
     deskState().levelTitle[deskState().currentLevel] = config.mainTitle();
     // 1092 timer ticks make one minute.
@@ -42,7 +44,7 @@ void StartUp::readConfiguration() {
 }
 
 void StartUp::ensureRootPage() {
-    const std::string root = deskState().configDir + "PF-AA.AAA";
+    const std::string root = deskState().configDir + DeskFiles::rootPage;
     deskState().levelPageFile[0] = root;
     if (DosFile* existing = TextFile::openRead(root)) {
         TextFile::close(existing);
@@ -63,7 +65,7 @@ void StartUp::logReturn(const CommandLine& commandLine) {
 void StartUp::probeLockedDesk() {
     DeskState& state = deskState();
     state.lockedMode.clear();
-    if (DosFile* marker = Dos::open("TB-9.TBI", "rb")) {
+    if (DosFile* marker = Dos::open(DeskFiles::lockedMarker, "rb")) {
         Dos::close(marker);
         state.lockedMode = "NM";
         deskSettings().arrangeIconsOption = 0;
@@ -72,7 +74,7 @@ void StartUp::probeLockedDesk() {
 
 int StartUp::restoreLevels(int levelCount) {
     DeskState& state = deskState();
-    const std::string menus = state.configDir + "MENUS.TMP";
+    const std::string menus = state.configDir + DeskFiles::menus;
     int restored = 0;
     if (DosFile* file = TextFile::openRead(menus)) {
         TextFile text;

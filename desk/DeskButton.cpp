@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "core/Capacity.h"
 #include "core/DeskState.h"
-#include "core/Launch.h"
+#include "desk/Launch.h"
 #include "platform/bios/Bios.h"
 #include "platform/graphics/Graphics.h"
+#include "ui/Commands.h"
 #include "ui/PasswordScramble.h"
 
 namespace {

@@ -1,12 +1,16 @@
 #include "dialogs/BlankerOptionsDialog.h"
 
+#include "core/Capacity.h"
 #include "core/DeskConfig.h"
+#include "core/DeskFiles.h"
 #include "core/DeskState.h"
 #include "core/TextFile.h"
 #include "desk/ImageButton.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
 #include "ui/TextField.h"
+#include "ui/WindowStack.h"
 #include "ui/YesNoToggle.h"
 
 namespace {
@@ -70,7 +74,7 @@ int BlankerOptionsDialog::clampMinutes(std::string& text) {
 // TB.GNF keeps the text as typed; the running desk uses it within 0 to 59
 // minutes, counted from the next pass of the main loop.
 void BlankerOptionsDialog::accept() {
-    const std::string file = deskState().configDir + "TB.GNF";
+    const std::string file = deskState().configDir + DeskFiles::options;
     DeskConfig config;
     config.read(file);
     DeskSettings& s = deskSettings();

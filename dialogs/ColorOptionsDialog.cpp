@@ -1,11 +1,14 @@
 #include "dialogs/ColorOptionsDialog.h"
 
 #include "core/DeskConfig.h"
+#include "core/DeskFiles.h"
 #include "core/DeskState.h"
 #include "desk/ImageButton.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/CaptionButton.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
+#include "ui/WindowStack.h"
 
 namespace {
 constexpr int ScanAltG = 34, ScanAltT = 20, ScanAltB = 48, ScanAltX = 45, ScanAltE = 18,
@@ -135,7 +138,7 @@ void ColorOptionsDialog::stepCursor() {
 }
 
 void ColorOptionsDialog::accept() {
-    const std::string file = deskState().configDir + "TB.GNF";
+    const std::string file = deskState().configDir + DeskFiles::options;
     DeskConfig config;
     config.read(file);
     DeskSettings& s = deskSettings();

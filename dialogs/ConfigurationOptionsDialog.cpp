@@ -1,14 +1,18 @@
 #include "dialogs/ConfigurationOptionsDialog.h"
 
+#include "core/Capacity.h"
 #include "core/DeskConfig.h"
+#include "core/DeskFiles.h"
 #include "core/DeskState.h"
 #include "desk/ImageButton.h"
 #include "icons/FileChooserDialog.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/CaptionButton.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
 #include "ui/PasswordField.h"
 #include "ui/TextField.h"
+#include "ui/WindowStack.h"
 #include "ui/YesNoToggle.h"
 
 namespace {
@@ -138,7 +142,7 @@ int ConfigurationOptionsDialog::toggleState(int index) const {
 void ConfigurationOptionsDialog::accept() {
     DeskState& state = deskState();
     DeskSettings& s = deskSettings();
-    const std::string file = state.configDir + "TB.GNF";
+    const std::string file = state.configDir + DeskFiles::options;
     DeskConfig config;
     config.read(file);
     s.arrangeIconsOption = static_cast<std::int16_t>(toggleState(ArrangeIcons));

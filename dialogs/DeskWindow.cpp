@@ -20,10 +20,12 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/pcx/Pcx.h"
 #include "ui/Beep.h"
+#include "ui/Commands.h"
 #include "ui/MessageBox.h"
 #include "ui/PasswordScramble.h"
 #include "ui/TitleBar.h"
 #include "ui/WindowFrame.h"
+#include "ui/WindowStack.h"
 
 namespace {
 constexpr int ScanShiftTab = 0x0F, ScanAltI = 0x17, ScanAltP = 0x19, ScanAltA = 0x1E,

@@ -5,8 +5,10 @@
 #include "desk/PageFile.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
 #include "ui/MessageBox.h"
 #include "ui/ToggleItem.h"
+#include "ui/WindowStack.h"
 
 namespace {
 constexpr int scanAltO = 24;

@@ -12,14 +12,16 @@
 #include <vector>
 
 #include "core/DeskState.h"
-#include "core/Launch.h"
 #include "desk/DeskButton.h"
+#include "desk/Launch.h"
 #include "desk/PageFile.h"
 #include "platform/bios/Bios.h"
 #include "platform/bios/PlatformHooks.h"
 #include "platform/dos/Dos.h"
 #include "support/GraphicsFixture.h"
 #include "support/ScratchFolder.h"
+#include "ui/Commands.h"
+#include "ui/WindowStack.h"
 
 class DeskFixture : public GraphicsFixture {
   protected:
