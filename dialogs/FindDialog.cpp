@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "core/DeskFiles.h"
 #include "core/DeskState.h"
 #include "dialogs/FindResultItem.h"
 #include "dialogs/FindRoute.h"
-#include "icons/IconImage.h"
+#include "iconfile/IconImage.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
 #include "ui/TextField.h"
 #include "ui/WindowFrame.h"
+#include "ui/WindowStack.h"
 
 namespace {
 constexpr int Width = 620, Height = 340;
@@ -26,7 +29,8 @@ bool FindDialog::isFindKey(std::uint16_t code) {
 
 FindDialog::FindDialog() {
     const DeskState& state = deskState();
-    search_.load(state.levelPageFile[0], state.levelTitle[0], state.configDir + "USAGE.LOG");
+    search_.load(state.levelPageFile[0], state.levelTitle[0],
+                 state.configDir + DeskFiles::usageLog);
     const int top = Graphics::maxY() > 350 ? 70 : 4;
     if (!open(Graphics::maxX() / 2 - Width / 2, top, Width, Height, 56, SolidFill, 25, "Find")) {
         deferDeletion(this);

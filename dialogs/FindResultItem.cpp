@@ -2,8 +2,9 @@
 
 #include "core/DeskState.h"
 #include "desk/DeskIndex.h"
-#include "icons/IconImage.h"
+#include "iconfile/IconImage.h"
 #include "platform/graphics/Graphics.h"
+#include "ui/Commands.h"
 
 namespace {
 constexpr int white = 15, black = 0, darkRed = 1, darkGrey = 7;

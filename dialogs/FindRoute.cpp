@@ -6,7 +6,9 @@
 #include "dialogs/DeskWindow.h"
 #include "dialogs/FindPasswordPrompt.h"
 #include "ui/Beep.h"
+#include "ui/Commands.h"
 #include "ui/PasswordScramble.h"
+#include "ui/WindowStack.h"
 
 namespace {
 
