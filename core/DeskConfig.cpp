@@ -1,8 +1,10 @@
 #include "core/DeskConfig.h"
-#include "core/Capacity.h"
-#include "core/DeskState.h"
 
 #include <string>
+
+#include "core/Capacity.h"
+#include "core/DeskFiles.h"
+#include "core/DeskState.h"
 
 DeskConfig::DeskConfig() = default;
 
@@ -45,6 +47,14 @@ int DeskConfig::read(const std::string& path) {
     // Lines 19 and 20 are empty and carry nothing.
     close(file);
     return 1;
+}
+
+int DeskConfig::update(const std::function<void(DeskConfig&)>& change) {
+    const std::string path = deskState().configDir + DeskFiles::options;
+    DeskConfig config;
+    config.read(path);
+    change(config);
+    return config.write(path);
 }
 
 int DeskConfig::write(const std::string& path) {

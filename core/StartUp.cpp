@@ -9,6 +9,7 @@
 #include "core/DosPath.h"
 #include "core/TextFile.h"
 #include "core/UsageLog.h"
+#include "platform/bios/Bios.h"
 #include "platform/dos/Dos.h"
 
 void StartUp::installCriticalErrorHandler() {
@@ -30,7 +31,7 @@ void StartUp::deleteLaunchFile() {
 }
 
 void StartUp::clearClipboard() {
-    deskState().buttonClipboard = ButtonClipboard();
+    deskState().buttonClipboard = ButtonEntry();
 }
 
 void StartUp::readConfiguration() {
@@ -38,9 +39,9 @@ void StartUp::readConfiguration() {
     config.read(deskState().configDir + DeskFiles::options);
     deskSettings() = config.settings();
     deskState().levelTitle[deskState().currentLevel] = config.mainTitle();
-    // 1092 timer ticks make one minute.
     blankDelay() = static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(TextFile::toInt32(config.blankMinutes())) * 1092u);
+        static_cast<std::uint32_t>(TextFile::toInt32(config.blankMinutes())) *
+        Bios::ticksPerMinute);
 }
 
 void StartUp::ensureRootPage() {

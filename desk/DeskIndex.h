@@ -10,7 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "desk/ButtonEntry.h"
+#include "core/ButtonEntry.h"
 
 class PageFile;
 

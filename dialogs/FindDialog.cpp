@@ -7,6 +7,7 @@
 #include "dialogs/FindResultItem.h"
 #include "dialogs/FindRoute.h"
 #include "iconfile/IconImage.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/ColourButton.h"
 #include "ui/Commands.h"
@@ -18,13 +19,11 @@ namespace {
 constexpr int Width = 620, Height = 340;
 constexpr int LineWidth = 290, LineHeight = 40;
 constexpr int ListLeft = 15, ListTop = 84;
-constexpr int ScanUp = 72, ScanDown = 80, ScanPgUp = 73, ScanPgDn = 81, ScanLeft = 75,
-              ScanRight = 77, ScanDel = 83;
 constexpr int white = 15, black = 0, darkGrey = 7;
 } // namespace
 
 bool FindDialog::isFindKey(std::uint16_t code) {
-    return code == F3 || code == CtrlF;
+    return code == Key::F3 || code == Key::CtrlF;
 }
 
 FindDialog::FindDialog() {
@@ -104,39 +103,39 @@ IconImage* FindDialog::iconFor(const std::string& file) {
 }
 
 void FindDialog::key(std::uint16_t code) {
-    const int character = code & 0xFF, scan = code >> 8;
-    if (character == 27) {
+    const int character = charOf(code), scan = scanOf(code);
+    if (character == KeyChar::Esc) {
         close();
         return;
     }
-    if (character == 13) {
+    if (character == KeyChar::Enter) {
         start();
         return;
     }
     if (character == 0) {
         switch (scan) {
-        case ScanUp:
+        case Scan::Up:
             select(selected_ - 1);
             return;
-        case ScanDown:
+        case Scan::Down:
             select(selected_ + 1);
             return;
-        case ScanPgUp:
+        case Scan::PageUp:
             select(std::max(selected_ - rows, 0));
             return;
-        case ScanPgDn:
+        case Scan::PageDown:
             select(std::min(selected_ + rows, static_cast<int>(hits_.size()) - 1));
             return;
-        case ScanLeft:
-        case ScanRight:
-        case ScanDel:
+        case Scan::Left:
+        case Scan::Right:
+        case Scan::Delete:
             editKey(code);
             return;
         default:
             return; // F3 and every other key: nothing
         }
     }
-    if (character == 8 || (character >= 32 && character <= 126)) editKey(code);
+    if (character == KeyChar::Backspace || (character >= 32 && character <= 126)) editKey(code);
 }
 
 // The field keeps the typing even after a press on a line moved the focus.

@@ -27,7 +27,6 @@ class FindDialog : public Dialog {
     static constexpr int rows = 6, columns = 2, lines = rows * columns;
     static constexpr int fieldChars = 30;
     static constexpr int firstLine = 2; // the close box and the field come first
-    static constexpr std::uint16_t F3 = 0x3D00, CtrlF = 0x2106;
 
     FindDialog();
     ~FindDialog() override;

@@ -8,11 +8,12 @@
 #include "dialogs/FindDialog.h"
 #include "dialogs/FindPasswordPrompt.h"
 #include "dialogs/HelperDialog.h"
+#include "platform/bios/KeyCodes.h"
 #include "ui/PasswordScramble.h"
 
 namespace {
 
-constexpr std::uint16_t F3 = 0x3D00, CtrlF = 0x2106, PgDn = 0x5100, PgUp = 0x4900;
+constexpr std::uint16_t F3 = Key::F3, CtrlF = Key::CtrlF, PgDn = Key::PageDown, PgUp = Key::PageUp;
 
 class FindDialogTest : public DeskFixture {
   protected:
