@@ -109,6 +109,16 @@ TEST_F(ButtonSearchTest, UsageCountsRunsAndTheLatestLinePerTitle) {
     EXPECT_EQ(usage.of(std::string(20, 'T')).runs, 1);
     EXPECT_EQ(usage.of("editor").runs, 0); // the log keeps the title as it was
     EXPECT_EQ(usage.titles(), 3u);
+    // A log of many blocks: lines cut by the block ends count once each.
+    std::string longLog;
+    for (int i = 0; i < 3000; ++i)
+        longLog += logLine(i % 3 == 2 ? "Calc" : "Editor");
+    put("USAGE.LOG", longLog);
+    usage.read("D:\\USAGE.LOG");
+    EXPECT_EQ(usage.of("Editor").runs, 2000);
+    EXPECT_EQ(usage.of("Calc").runs, 1000);
+    EXPECT_EQ(usage.of("Calc").lastLine, 3000);
+    EXPECT_EQ(usage.titles(), 2u);
     UsageCounts none;
     none.read("D:\\NO.LOG");
     EXPECT_EQ(none.titles(), 0u);
