@@ -31,7 +31,7 @@ void StartUp::deleteLaunchFile() {
 }
 
 void StartUp::clearClipboard() {
-    deskState().buttonClipboard = ButtonClipboard();
+    deskState().buttonClipboard = ButtonEntry();
 }
 
 void StartUp::readConfiguration() {

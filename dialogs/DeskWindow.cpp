@@ -91,9 +91,7 @@ void DeskWindow::buildControls() {
     page.read(deskState().levelPageFile[level_]);
     addToolbar();
     for (int i = 0; i <= page.lastIndex(); ++i) {
-        const ButtonEntry& e = page.entries()[i];
-        addControl(new DeskButton(e.x, e.y, e.title, e.password, e.key, e.path, e.program, e.icon,
-                                  e.isPage, e.waitAfter, e.askVariables, e.isBatchFile));
+        addControl(new DeskButton(page.entries()[i]));
     }
 }
 

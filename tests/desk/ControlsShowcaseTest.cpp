@@ -11,6 +11,7 @@
 #include "desk/ImageButton.h"
 #include "platform/bios/KeyCodes.h"
 #include "support/ControlScreen.h"
+#include "support/TestButtons.h"
 #include "ui/Button.h"
 #include "ui/CaptionButton.h"
 #include "ui/ChoiceItem.h"
@@ -69,8 +70,8 @@ class ShowcaseDialog : public Dialog {
                                  23, x + 480, y + 291));
         addControl(new ImageButton(x + 20, y + 350, binFile("/TB-4.TBI"), CmdOk, 24));
         addControl(new ImageButton(x + 80, y + 350, binFile("/TB-1.TBI"), CmdClose, 31));
-        addControl(new DeskButton(x + 200, y + 345, "Calculator", "", "C", "", "CALC.EXE",
-                                  binFile("/icons/CALC.ICN"), 0, 0, 0, 0));
+        addControl(new DeskButton(programButton(x + 200, y + 345, "Calculator", "CALC.EXE",
+                                                binFile("/icons/CALC.ICN"), "C")));
         draw();
         focusControl(indexOf(title));
     }

@@ -190,10 +190,10 @@ TEST_F(AddDialogTest, CopyAndPasteCarryEveryFieldAndThePassword) {
     press(AltC);
     expectMessage("Button information has been copied to clipboard.");
     press(Enter);
-    const ButtonClipboard& clip = deskState().buttonClipboard;
+    const ButtonEntry& clip = deskState().buttonClipboard;
     EXPECT_EQ(clip.password, PasswordScramble::scramble("PW"));
-    EXPECT_EQ(clip.page, 0);
-    EXPECT_EQ(clip.batch, 1);
+    EXPECT_EQ(clip.isPage, 0);
+    EXPECT_EQ(clip.isBatchFile, 1);
     press(Esc); // nothing added
     EXPECT_EQ(lines("PF-AA.AAA"), layout({}));
     AddDialog* add = openAdd();
@@ -252,7 +252,7 @@ TEST_F(AddDialogTest, PageCopiedInViewModifyIsPastedAsACopyOfItsButtons) {
 TEST_F(AddDialogTest, PastedPageThatGainedSubpagesIsNotCopied) {
     writePage("D:\\PF-AA.AAA", {{"Tools", "T", 1, "D:\\PF-AA.AAB", ""}});
     writePage("D:\\PF-AA.AAB", {{"Calc", "C"}});
-    deskState().buttonClipboard = {"Tools", "", "T", "D:\\PF-AA.AAB", "", "", 1, 0, 0, 0};
+    deskState().buttonClipboard.setFields("Tools", "D:\\PF-AA.AAB", "", "", "", "T", 1, 0, 0, 0);
     writePage("D:\\PF-AA.AAB", {{"Calc", "C"}, {"Deeper", "D", 1, "D:\\PF-AA.AAC", ""}});
     const std::vector<std::string> before = lines("PF-AA.AAA");
     openHelper();

@@ -14,6 +14,7 @@
 #include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 #include "support/Screenshot.h"
+#include "support/WholeFile.h"
 #include "ui/MessageBox.h"
 
 // Keys are named as the keyboard header names them: press(Enter), press(AltO).
@@ -64,8 +65,7 @@ class ManageFixture : public DeskFixture {
 
     // The lines of a file on the scratch drive, each of which must end in CR LF.
     std::vector<std::string> lines(const std::string& name) const {
-        std::ifstream in(root_ / name, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        const std::string bytes = readWholeFile(root_ / name);
         std::vector<std::string> result;
         std::size_t start = 0;
         while (start < bytes.size()) {

@@ -13,6 +13,7 @@
 #include "platform/bios/KeyCodes.h"
 #include "platform/dos/Dos.h"
 #include "support/ControlScreen.h"
+#include "support/ScratchFolder.h"
 #include "support/Screenshot.h"
 #include "ui/ColourButton.h"
 #include "ui/Commands.h"
@@ -47,11 +48,7 @@ class FileChooserTest : public ::testing::Test {
     void SetUp() override {
         controlscreen::openVga();
         controlscreen::resetDesk();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() / ("tovandel-chooser-" + std::string(info->name()) + "-" +
-                                             std::to_string(std::random_device{}()));
-        fs::remove_all(root_);
-        fs::create_directories(root_);
+        root_ = makeScratchFolder("tovandel-chooser-");
         Dos::configureDrives("C=/;D=" + root_.string());
         Dos::setDrive(3);
         CriticalErrorRecorder::install();

@@ -26,6 +26,7 @@
 #include "support/ScratchFolder.h"
 #include "support/Screenshot.h"
 #include "support/StandInDesk.h"
+#include "support/WholeFile.h"
 #include "ui/MessageBox.h"
 #include "ui/WindowStack.h"
 
@@ -121,8 +122,7 @@ class IconPainterFixture : public GraphicsFixture {
 
     std::string hostFile(const std::string& name) const { return (scratch_ / name).string(); }
     std::vector<std::uint8_t> fileBytes(const std::string& name) const {
-        std::ifstream in(hostFile(name), std::ios::binary);
-        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+        return readFileBytes(hostFile(name));
     }
     void putFile(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
         std::ofstream out(hostFile(name), std::ios::binary | std::ios::trunc);

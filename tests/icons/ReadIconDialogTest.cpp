@@ -3,6 +3,7 @@
 #include "icons/FileChooserDialog.h"
 #include "icons/ReadIconDialog.h"
 #include "platform/bios/KeyCodes.h"
+#include "support/WholeFile.h"
 #include "ui/TextField.h"
 
 #include <cstdlib>
@@ -99,8 +100,7 @@ TEST_F(ReadIconDialogTest, RefusalsShowTheirMessageAndLeaveTheDialogAndPictureAs
 // the fixture) become colour 8; the other pixels take the standard colours
 // the fixture's picture has (x + 3y mod 16), through the file's colour table.
 TEST_F(ReadIconDialogTest, AWindowsIconLoadsWithItsMaskInColour8) {
-    std::ifstream in(TOVANDEL_FIXTURES "/icons/WIN16.ICO", std::ios::binary);
-    const Bytes ico{std::istreambuf_iterator<char>(in), {}};
+    const Bytes ico = readFileBytes(TOVANDEL_FIXTURES "/icons/WIN16.ICO");
     ASSERT_EQ(ico.size(), 766u);
     putFile("WIN16.ICO", ico);
     paintColour() = 8;

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "desk/ButtonEntry.h"
+#include "core/ButtonEntry.h"
 
 class ImportLedger {
   public:
