@@ -79,7 +79,7 @@ TEST_F(FindDialogTest, FindKeysOpenTheDialogAndTheListFollowsTheTyping) {
             EXPECT_EQ(shown(), (std::vector<std::string>{"Writer", "Wrench"}));
             type("i");
             EXPECT_EQ(shown(), (std::vector<std::string>{"Writer"}));
-            press(0x0E08);
+            press(Key::Backspace);
             EXPECT_EQ(find()->text(), "wr");
             EXPECT_EQ(shown().size(), 2u);
             destroyAllWindows();
