@@ -22,7 +22,8 @@ else
 fi
 lib=$(dirname "$(readlink -f "$prefix/bin/tovan")")/../lib/tovandel
 [ -d "$lib" ] || lib="$prefix/lib/tovandel"
-for f in bin/tovan bin/icnconv lib/tovandel/tovandel lib/tovandel/tovan lib/tovandel/icnconv \
+for f in bin/tovan bin/icnconv bin/tovimport lib/tovandel/tovandel lib/tovandel/tovan \
+         lib/tovandel/icnconv lib/tovandel/tovimport share/man/man1/tovimport.1 \
          lib/tovandel/TOVAN.BAT lib/tovandel/TB-1.TBI lib/tovandel/TB-8.TBI \
          lib/tovandel/icons/SHELL.ICN lib/tovandel/demo/PF-AA.AAA lib/tovandel/demo/icons/SHELL.ICN \
          share/applications/tovandel.desktop share/icons/hicolor/32x32/apps/tovandel.png \
@@ -31,6 +32,7 @@ for f in bin/tovan bin/icnconv lib/tovandel/tovandel lib/tovandel/tovan lib/tova
     [ -e "$prefix/$f" ] || [ -e "$prefix/$f.gz" ] || fail "not installed: $f"
 done
 [ -L "$prefix/bin/icnconv" ] || fail "bin/icnconv is no link"
+[ -L "$prefix/bin/tovimport" ] || fail "bin/tovimport is no link"
 grep -qx 'Terminal=true' "$prefix/share/applications/tovandel.desktop" || fail "desktop entry"
 
 # The button's program: it notes that it ran, in the directory it ran in,
@@ -136,4 +138,13 @@ desk / "$work" "$work/copy.txt" "$copy"
 grep -a -q '^Another' "$copy"/PF-* || fail "the copy's new button is not in the copy"
 
 "$prefix/bin/icnconv" "$work" > "$work/out.txt" 2>&1 || { cat "$work/out.txt"; fail "icnconv"; }
+# The installed importer puts the installed menu entry on a desk (one with a
+# short name: a page file's name must fit a button's 50 characters).
+mkdir "$work/imphome"
+short=$(mktemp -d /tmp/tvi.XXXXXX)
+HOME="$work/imphome" XDG_DATA_HOME= XDG_DATA_DIRS="$prefix/share" "$prefix/bin/tovimport" apps \
+    "$short" > "$work/out.txt" 2>&1 || { cat "$work/out.txt"; rm -rf "$short"; fail "tovimport"; }
+found=$(cat "$short"/PF-* | tr -d '\r' | grep -c '^Tovandel$' || true)
+rm -rf "$short"
+[ "$found" != 0 ] || { cat "$work/out.txt"; fail "tovimport put no Tovandel button on the desk"; }
 echo "installed desk works"

@@ -136,9 +136,11 @@ TEST_F(DosboxPlan, DirectoriesWithoutDosNamesGetASpareDriveOfTheirOwn) {
 
 TEST_F(DosboxPlan, MissingDriveDirectoriesAreLeftUnmountedAndTheRootIsFound) {
     roots[0] = (root / "no diskette").string();
-    // From C: (the host root) the sandbox is reached only through its long
-    // name, so the current directory is taken as the root of D: instead.
-    ASSERT_TRUE(session.plan(roots, 2, root.string(), (root / "A.COM").string(), ""));
+    // From C: (the host root) that directory is reached only through its
+    // long name, so the current directory is taken as the root of D: instead.
+    const fs::path lone = root / "Long directory name";
+    roots[3] = lone.string();
+    ASSERT_TRUE(session.plan(roots, 2, lone.string(), (lone / "A.COM").string(), ""));
     EXPECT_EQ(session.commands().at(0), "mount C \"/\"");
     EXPECT_EQ(session.commands().at(2), "D:");
     EXPECT_EQ(session.commands().at(3), "cd \\");
