@@ -7,8 +7,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
-#include <random>
 #include <thread>
 
 namespace fs = std::filesystem;
