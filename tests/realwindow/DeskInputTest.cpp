@@ -129,6 +129,12 @@ class DeskInput : public ::testing::Test {
         return i < image.pixels.size() ? image.pixels[i] : 0xFFFFFFFFu;
     }
     fs::path page() const { return x.scratch() / "DESK" / "PF-AA.AAA"; }
+    // "x y" of the first button as the page file holds it; empty while the
+    // file is being written.
+    std::string storedAt() const {
+        const std::vector<std::string> entry = firstEntry(page());
+        return entry.size() < 2 ? "" : entry[0] + " " + entry[1];
+    }
 
     XSession x;
     std::string window;
@@ -145,8 +151,11 @@ TEST_F(DeskInput, AGermanLayoutsCharactersAreTypedShownAndStored) {
     keys("z y slash backslash adiaeresis ssharp quotedbl Home E End minus");
     shot("typed-title");
     keys("alt+o");
-    ASSERT_TRUE(eventually([&] { return !firstEntry(page()).empty(); })) << slurp(page());
-    EXPECT_EQ(firstEntry(page())[2], "Ezy/\\\x84\xE1\"-");
+    const std::string typed = "Ezy/\\\x84\xE1\"-";
+    ASSERT_TRUE(eventually([&] {
+        const std::vector<std::string> entry = firstEntry(page());
+        return entry.size() > 2 && entry[2] == typed;
+    })) << slurp(page());
     keys("Escape");
     shot("typed-desk");
 }
@@ -164,8 +173,7 @@ TEST_F(DeskInput, ADraggedButtonLandsExactlyWhereThePointerPutsIt) {
         pointer(px, py);
     shot("drag-under-way");
     button(false);
-    ASSERT_TRUE(eventually([&] { return firstEntry(page()).at(0) == "387"; })) << slurp(page());
-    EXPECT_EQ(firstEntry(page()).at(1), "285");
+    ASSERT_TRUE(eventually([&] { return storedAt() == "387 285"; })) << slurp(page());
 
     pointer(400, 300);
     button(true);
@@ -173,8 +181,7 @@ TEST_F(DeskInput, ADraggedButtonLandsExactlyWhereThePointerPutsIt) {
     pointer(639, 479);
     button(false);
     pointer(300, 200);
-    ASSERT_TRUE(eventually([&] { return firstEntry(page()).at(0) == "589"; })) << slurp(page());
-    EXPECT_EQ(firstEntry(page()).at(1), "408");
+    ASSERT_TRUE(eventually([&] { return storedAt() == "589 408"; })) << slurp(page());
     const RgbImage corner = shot("drag-corner");
     EXPECT_EQ(probe(corner, 639, 470), 0xFFFFFFu) << "the title box reaches the screen's edge";
 }
