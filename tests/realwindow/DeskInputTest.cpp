@@ -89,7 +89,9 @@ class DeskInput : public ::testing::Test {
             "/tovandel 'D:\\DESK' > desk.log 2>&1 < /dev/null; echo $? > desk.status";
         ASSERT_TRUE(x.run("(" + start + ") &"));
         window = x.output("xdotool search --sync --name \"^Tovandel$\" | head -n 1", 30);
-        ASSERT_FALSE(window.empty()) << "no window: " << slurp(x.scratch() / "desk.log");
+        ASSERT_FALSE(window.empty()) << "no window; status " << slurp(x.scratch() / "desk.status")
+                                     << ", output: " << slurp(x.scratch() / "desk.log")
+                                     << ", server: " << slurp(x.scratch() / "xvfb.log");
         pid = x.output("xdotool getwindowpid " + window);
         ASSERT_TRUE(x.run("xdotool windowfocus --sync " + window));
         pointer(600, 470); // out of the way
@@ -145,7 +147,7 @@ class DeskInput : public ::testing::Test {
 // them in the 8x8 font and the page file keeps them in code page 437.
 TEST_F(DeskInput, AGermanLayoutsCharactersAreTypedShownAndStored) {
     writePage(page(), {});
-    startDesk();
+    ASSERT_NO_FATAL_FAILURE(startDesk());
     keys("alt+h");
     keys("alt+a"); // Add Program or Page, the title field has the focus
     keys("z y slash backslash adiaeresis ssharp quotedbl Home E End minus");
@@ -165,7 +167,7 @@ TEST_F(DeskInput, AGermanLayoutsCharactersAreTypedShownAndStored) {
 // the pointer; dragged into the corner it stays on the screen, title and all.
 TEST_F(DeskInput, ADraggedButtonLandsExactlyWhereThePointerPutsIt) {
     writePage(page(), {{47, 95, "Twenty characters!!!", "D:\\", "true", "T"}});
-    startDesk();
+    ASSERT_NO_FATAL_FAILURE(startDesk());
     pointer(60, 110);
     button(true);
     for (const auto& [px, py] : std::vector<std::pair<int, int>>{
@@ -190,7 +192,7 @@ TEST_F(DeskInput, ADraggedButtonLandsExactlyWhereThePointerPutsIt) {
 // two of the desk's polls.
 TEST_F(DeskInput, ATapOnAButtonStartsIt) {
     writePage(page(), {{47, 95, "Tapped", "D:\\", "echo tapped", "T"}});
-    startDesk();
+    ASSERT_NO_FATAL_FAILURE(startDesk());
     ASSERT_TRUE(x.run("xdotool mousemove --window " + window +
                       " 140 220 mousedown 1 sleep 0.005 "
                       "mouseup 1"));
@@ -204,7 +206,7 @@ TEST_F(DeskInput, ATapOnAButtonStartsIt) {
 TEST_F(DeskInput, TheWindowsCloseButtonIsTheBackButtonThenStop) {
     writePage(page(), {{47, 95, "Sub", "D:\\DESK\\PF-AA.AAB", "", "S", 1}});
     writePage(x.scratch() / "DESK" / "PF-AA.AAB", {{47, 95, "Inner", "D:\\", "true", "I"}});
-    startDesk();
+    ASSERT_NO_FATAL_FAILURE(startDesk());
     const std::uint32_t painterOnTop = probe(shot("close-root"), 545, 20);
     keys("s");
     ASSERT_TRUE(eventually([&] { return probe(shot("close-sub"), 545, 20) != painterOnTop; }));
