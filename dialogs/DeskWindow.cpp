@@ -12,6 +12,7 @@
 #include "dialogs/AltSPasswordPrompt.h"
 #include "dialogs/ButtonPasswordPrompt.h"
 #include "dialogs/CommandLinePrompt.h"
+#include "dialogs/FindDialog.h"
 #include "dialogs/HelperDialog.h"
 #include "dialogs/InformationDialog.h"
 #include "icons/IconPainterDialog.h"
@@ -186,6 +187,11 @@ void DeskWindow::arrangeIcons() {
 // --- keys -------------------------------------------------------------------
 
 void DeskWindow::key(std::uint16_t code) {
+    // Find changes nothing by itself, so locked desks keep it too.
+    if (FindDialog::isFindKey(code)) {
+        if (!moving()) new FindDialog();
+        return;
+    }
     if (charOf(code) != 0)
         keyCharacter(code);
     else
@@ -414,13 +420,5 @@ void DeskWindow::leaveProgram() {
 }
 
 void DeskWindow::close() {
-    removeControls();
-    delete frame_;
-    frame_ = nullptr;
-    deferDeletion(this);
-    topWindow() = previous_;
-    if (previous_) {
-        previous_->draw();
-        if (previous_->focused()) previous_->focused()->showFocus(1);
-    }
+    closeFullScreen();
 }
