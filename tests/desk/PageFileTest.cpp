@@ -46,9 +46,9 @@ TEST_F(PageFileTest, WriteThenReadGivesIdenticalEntries) {
     out.add(-40, -1, "T", "C:\\A\\", "", "X.ICN", "ABC", "K", 0, 3, 1, 1);
     out.last();
     out.add(543, 350, std::string(20, 't'), "D:\\PF-AA.AAB", "", "", "", "", 1, 0, 0, 0);
-    ASSERT_EQ(out.write("D:\\P"), 1);
+    ASSERT_EQ(out.write("D:\\PF-AA.AAP"), 1);
     PageFile in;
-    ASSERT_EQ(in.read("D:\\P"), 1);
+    ASSERT_EQ(in.read("D:\\PF-AA.AAP"), 1);
     ASSERT_EQ(in.lastIndex(), 1);
     for (int i = 0; i <= 1; ++i) {
         const ButtonEntry& a = out.entries()[i];
@@ -185,7 +185,8 @@ std::string entryLines(int i) {
 TEST_F(PageFileTest, DamagedFilesGiveOnlyCompleteEntries) {
     const DamagedCase cases[] = {
         {"count above 19", "25", 21, "", 19},
-        {"count below -1", "-7", 2, "", -1},
+        {"count below -1", "-7", 2, "", 1},
+        {"count over 16 bits", "32768", 3, "", 2},
         {"file ends inside entry 2", "3", 2, "5\r\n95\r\nT\r\n", 1},
         {"closing empty line missing", "0", 0,
          "7\r\n95\r\nT\r\n\r\nP\r\nI\r\n\r\n\r\n0\r\n0\r\n0\r\n0", 0},
