@@ -3,6 +3,7 @@
 #include "core/CommandLine.h"
 #include "core/CriticalErrorRecorder.h"
 #include "core/DeskConfig.h"
+#include "core/DeskLock.h"
 #include "core/DeskState.h"
 #include "core/DosPath.h"
 #include "core/TextFile.h"
@@ -41,18 +42,26 @@ void StartUp::readConfiguration() {
         static_cast<std::uint32_t>(TextFile::toInt32(config.blankMinutes())) * 1092u);
 }
 
+// A save cut short (the desk killed, the power gone) leaves its scratch file
+// beside the page files; it is removed, never read as a page.
+void StartUp::removeLeftovers() {
+    Dos::removeLeftoverScratch(deskState().configDir);
+}
+
+// Under the desk's lock, so that a second desk starting at the same moment
+// finds the root page either missing or complete.
 void StartUp::ensureRootPage() {
     const std::string root = deskState().configDir + "PF-AA.AAA";
     deskState().levelPageFile[0] = root;
-    if (DosFile* existing = TextFile::openRead(root)) {
-        TextFile::close(existing);
-        return;
-    }
+    removeLeftovers();
+    if (Dos::exists(root)) return;
+    DeskLock lock;
+    if (Dos::exists(root)) return;
     TextFile text;
-    if (DosFile* created = TextFile::openWrite(root)) {
+    if (DosFile* created = text.openReplace(root)) {
         text.writeLine("", created);
         text.writeLine("-1", created);
-        TextFile::close(created);
+        text.commitReplace(created, root);
     }
 }
 

@@ -41,8 +41,8 @@ int UsageLog::writeUsageLog() {
     const std::int32_t elapsed =
         static_cast<std::int32_t>(static_cast<std::uint32_t>(Dos::time()) -
                                   static_cast<std::uint32_t>(TextFile::toInt32(fields[1])));
-    DosFile* usage = TextFile::openAppend(dir + "USAGE.LOG");
-    if (!usage) return 0;
-    text.writeLine(line(fields[0], fields[2], elapsed), usage);
-    return TextFile::close(usage) == 0 && !text.writeFailed() ? 1 : 0;
+    // One write for the whole line: desks sharing the log never mix lines.
+    return Dos::appendWhole(dir + "USAGE.LOG", line(fields[0], fields[2], elapsed) + "\n") == 0
+               ? 1
+               : 0;
 }

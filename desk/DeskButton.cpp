@@ -41,8 +41,9 @@ DeskButton::DeskButton(int x, int y, const std::string& title, const std::string
     title_ = clipText(title, Capacity::title);
     password_ = clipText(password, Capacity::password);
     key_ = clipText(key, Capacity::key);
-    path_ = clipText(path, Capacity::path);
-    program_ = clipText(program, Capacity::program);
+    // Kept whole: a command cut to its field's room is refused, never run.
+    path_ = path;
+    program_ = program;
     isPage_ = isPage;
     waitAfter_ = waitAfter;
     askVariables_ = askVariables;
@@ -143,6 +144,7 @@ int DeskButton::activate() {
     }
     if (askVariables_ == 1) {
         if (state.commandLineEntered == 0) {
+            if (refuseOverlong()) return CmdDriveError;
             state.enteredText = program_;
             return CmdAskCommandLine;
         }
@@ -155,8 +157,21 @@ int DeskButton::activate() {
     return isPage_ == 1 ? openSubpage() : launch();
 }
 
+// A text longer than its field came from a file edited by hand: cut, it
+// would be another command or another page, so the button is not used.
+bool DeskButton::refuseOverlong() const {
+    const char* field = path_.size() > Capacity::path         ? "Path"
+                        : program_.size() > Capacity::program ? "Program"
+                                                              : nullptr;
+    if (!field) return false;
+    deskState().criticalErrorMessage = std::string("The ") + field +
+                                       " of this button is too long: it is not used.";
+    return true;
+}
+
 int DeskButton::openSubpage() {
     DeskState& state = deskState();
+    if (refuseOverlong()) return CmdDriveError;
     if (state.currentLevel >= 4) return CmdLevelLimit;
     ++state.currentLevel;
     const auto level = static_cast<std::size_t>(state.currentLevel);
@@ -166,6 +181,7 @@ int DeskButton::openSubpage() {
 }
 
 int DeskButton::launch() {
+    if (refuseOverlong()) return CmdDriveError;
     LaunchTarget target;
     target.path = path_;
     target.program = program_;
