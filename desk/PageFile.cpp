@@ -99,6 +99,11 @@ int PageFile::removeCurrent() {
     const ButtonEntry& gone = entries_[entryCursor_];
     if (gone.isPage == 1 && DeskFiles::isOwnPageFile(gone.path))
         Dos::remove(DeskFiles::pagePath(gone.path));
+    return dropCurrent();
+}
+
+int PageFile::dropCurrent() {
+    if (!currentValid()) return 0;
     for (int i = entryCursor_; i < lastIndex_; ++i)
         entries_[i] = entries_[i + 1];
     entries_[lastIndex_] = ButtonEntry();
