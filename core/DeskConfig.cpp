@@ -45,6 +45,16 @@ int DeskConfig::read(const std::string& path) {
     return 1;
 }
 
+void DeskConfig::showSaved(const std::string& path, const DeskSettings& before,
+                           const std::string& title) {
+    deskSettings() = before;
+    deskState().levelTitle[0] = title;
+    DeskConfig config;
+    if (!config.read(path)) return;
+    deskSettings() = config.settings();
+    deskState().levelTitle[0] = config.mainTitle();
+}
+
 int DeskConfig::write(const std::string& path) {
     DosFile* file = openReplace(path);
     if (!file) return 0;

@@ -1,11 +1,13 @@
 #include "dialogs/BlankerOptionsDialog.h"
 
 #include "core/DeskConfig.h"
+#include "core/DeskLock.h"
 #include "core/DeskState.h"
 #include "core/TextFile.h"
 #include "desk/ImageButton.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/ColourButton.h"
+#include "ui/MessageBox.h"
 #include "ui/TextField.h"
 #include "ui/YesNoToggle.h"
 
@@ -71,6 +73,9 @@ int BlankerOptionsDialog::clampMinutes(std::string& text) {
 // minutes, counted from the next pass of the main loop.
 void BlankerOptionsDialog::accept() {
     const std::string file = deskState().configDir + "TB.GNF";
+    DeskLock lock; // another desk's change of other options is kept
+    const DeskSettings before = deskSettings();
+    const std::string title = deskState().levelTitle[0];
     DeskConfig config;
     config.read(file);
     DeskSettings& s = deskSettings();
@@ -78,7 +83,9 @@ void BlankerOptionsDialog::accept() {
     s.blankerMouse = static_cast<std::int16_t>(mouse_->isMarked());
     s.blankMinutes = clipText(timer_->text(), Capacity::blankMinutes);
     config.setBlanker(s.blankerOn, s.blankerMouse, s.blankMinutes);
-    config.write(file);
-    blankDelay() = clampMinutes(s.blankMinutes) * ticksPerMinute;
+    const bool saved = config.write(file) != 0;
+    if (!saved) DeskConfig::showSaved(file, before, title);
+    blankDelay() = clampMinutes(deskSettings().blankMinutes) * ticksPerMinute;
     close();
+    if (!saved) new MessageBox("Message", DeskConfig::notSaved);
 }

@@ -1,11 +1,13 @@
 #include "dialogs/ColorOptionsDialog.h"
 
 #include "core/DeskConfig.h"
+#include "core/DeskLock.h"
 #include "core/DeskState.h"
 #include "desk/ImageButton.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/CaptionButton.h"
 #include "ui/ColourButton.h"
+#include "ui/MessageBox.h"
 
 namespace {
 constexpr int ScanAltG = 34, ScanAltT = 20, ScanAltB = 48, ScanAltX = 45, ScanAltE = 18,
@@ -136,6 +138,9 @@ void ColorOptionsDialog::stepCursor() {
 
 void ColorOptionsDialog::accept() {
     const std::string file = deskState().configDir + "TB.GNF";
+    DeskLock lock; // another desk's change of other options is kept
+    const DeskSettings before = deskSettings();
+    const std::string title = deskState().levelTitle[0];
     DeskConfig config;
     config.read(file);
     DeskSettings& s = deskSettings();
@@ -147,9 +152,11 @@ void ColorOptionsDialog::accept() {
     s.cursorColor = colours_.cursor;
     config.setColors(s.backgroundColor, s.textColor, s.barColor, s.titleColor, s.textBoxColor,
                      s.cursorColor);
-    config.write(file);
+    const bool saved = config.write(file) != 0;
+    if (!saved) DeskConfig::showSaved(file, before, title);
     deskState().deskChanged = 1;
     close();
+    if (!saved) new MessageBox("Message", DeskConfig::notSaved);
 }
 
 // --- the sample desk ---------------------------------------------------------

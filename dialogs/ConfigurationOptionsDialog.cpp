@@ -1,12 +1,14 @@
 #include "dialogs/ConfigurationOptionsDialog.h"
 
 #include "core/DeskConfig.h"
+#include "core/DeskLock.h"
 #include "core/DeskState.h"
 #include "desk/ImageButton.h"
 #include "icons/FileChooserDialog.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/CaptionButton.h"
 #include "ui/ColourButton.h"
+#include "ui/MessageBox.h"
 #include "ui/PasswordField.h"
 #include "ui/TextField.h"
 #include "ui/YesNoToggle.h"
@@ -139,6 +141,9 @@ void ConfigurationOptionsDialog::accept() {
     DeskState& state = deskState();
     DeskSettings& s = deskSettings();
     const std::string file = state.configDir + "TB.GNF";
+    DeskLock lock; // another desk's change of other options is kept
+    const DeskSettings before = deskSettings();
+    const std::string title = deskState().levelTitle[0];
     DeskConfig config;
     config.read(file);
     s.arrangeIconsOption = static_cast<std::int16_t>(toggleState(ArrangeIcons));
@@ -153,10 +158,12 @@ void ConfigurationOptionsDialog::accept() {
     config.setConfigurationOptions(s.stopButton, s.helperButton, s.diskAccess, s.usageLog,
                                    s.cursorMark, s.arrangeIconsOption, state.levelTitle[0],
                                    s.deskPassword, s.pcxFile);
-    config.write(file);
+    const bool saved = config.write(file) != 0;
+    if (!saved) DeskConfig::showSaved(file, before, title);
     state.enteredText.clear();
     state.deskChanged = 1;
     close();
+    if (!saved) new MessageBox("Message", DeskConfig::notSaved);
 }
 
 // The chooser hands the chosen file's full path to the focused field of
