@@ -1,4 +1,6 @@
 #include "core/DeskConfig.h"
+#include "core/Capacity.h"
+#include "core/DeskState.h"
 
 #include <string>
 

@@ -10,8 +10,6 @@
 
 class DeskLock {
   public:
-    static constexpr const char* fileName = "TB.LCK";
-
     DeskLock();
     ~DeskLock();
     DeskLock(const DeskLock&) = delete;

@@ -1,8 +1,10 @@
 #include "core/StartUp.h"
 
+#include "core/Capacity.h"
 #include "core/CommandLine.h"
 #include "core/CriticalErrorRecorder.h"
 #include "core/DeskConfig.h"
+#include "core/DeskFiles.h"
 #include "core/DeskLock.h"
 #include "core/DeskState.h"
 #include "core/DosPath.h"
@@ -25,7 +27,7 @@ void StartUp::enterProgramDirectory(const std::string& programPath) {
 }
 
 void StartUp::deleteLaunchFile() {
-    TextFile::remove(deskState().configDir + "appbatch.bat");
+    TextFile::remove(deskState().configDir + DeskFiles::launchBatch);
 }
 
 void StartUp::clearClipboard() {
@@ -34,7 +36,7 @@ void StartUp::clearClipboard() {
 
 void StartUp::readConfiguration() {
     DeskConfig config;
-    config.read(deskState().configDir + "TB.GNF");
+    config.read(deskState().configDir + DeskFiles::options);
     deskSettings() = config.settings();
     deskState().levelTitle[deskState().currentLevel] = config.mainTitle();
     // 1092 timer ticks make one minute.
@@ -51,7 +53,7 @@ void StartUp::removeLeftovers() {
 // Under the desk's lock, so that a second desk starting at the same moment
 // finds the root page either missing or complete.
 void StartUp::ensureRootPage() {
-    const std::string root = deskState().configDir + "PF-AA.AAA";
+    const std::string root = deskState().configDir + DeskFiles::rootPage;
     deskState().levelPageFile[0] = root;
     removeLeftovers();
     if (Dos::exists(root)) return;
@@ -72,7 +74,7 @@ void StartUp::logReturn(const CommandLine& commandLine) {
 void StartUp::probeLockedDesk() {
     DeskState& state = deskState();
     state.lockedMode.clear();
-    if (DosFile* marker = Dos::open("TB-9.TBI", "rb")) {
+    if (DosFile* marker = Dos::open(DeskFiles::lockedMarker, "rb")) {
         Dos::close(marker);
         state.lockedMode = "NM";
         deskSettings().arrangeIconsOption = 0;
@@ -81,7 +83,7 @@ void StartUp::probeLockedDesk() {
 
 int StartUp::restoreLevels(int levelCount) {
     DeskState& state = deskState();
-    const std::string menus = state.configDir + "MENUS.TMP";
+    const std::string menus = state.configDir + DeskFiles::menus;
     int restored = 0;
     if (DosFile* file = TextFile::openRead(menus)) {
         TextFile text;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "core/Capacity.h"
 #include "core/DeskState.h"
-#include "core/Launch.h"
+#include "desk/Launch.h"
 #include "platform/bios/Bios.h"
 #include "platform/graphics/Graphics.h"
+#include "ui/Commands.h"
 #include "ui/PasswordScramble.h"
 
 namespace {
@@ -164,8 +166,8 @@ bool DeskButton::refuseOverlong() const {
                         : program_.size() > Capacity::program ? "Program"
                                                               : nullptr;
     if (!field) return false;
-    deskState().criticalErrorMessage = std::string("The ") + field +
-                                       " of this button is too long: it is not used.";
+    deskState().criticalErrorMessage =
+        std::string("The ") + field + " of this button is too long: it is not used.";
     return true;
 }
 

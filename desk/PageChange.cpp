@@ -1,11 +1,11 @@
 #include "desk/PageChange.h"
 
-#include "desk/DeskFiles.h"
+#include "desk/DeskPages.h"
 
 #include <algorithm>
 
 PageChange::PageChange(const std::string& path)
-    : path_(path), own_(DeskFiles::isOwnPageFile(path)) {
+    : path_(path), own_(DeskPages::isOwnPageFile(path)) {
     page_.read(path_);
 }
 

@@ -21,7 +21,7 @@ class PageChange {
 
     PageFile& page() { return page_; }
     // False when the page is not one of this desk's own page files: it may
-    // be shown, never changed (the message is DeskFiles::notOwnPage).
+    // be shown, never changed (the message is DeskPages::notOwnPage).
     bool own() const { return own_; }
     // The index of the first entry equal to `shown` in every field and not
     // among `taken`, -1 when there is none.

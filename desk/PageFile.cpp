@@ -1,7 +1,8 @@
 #include "desk/PageFile.h"
 
+#include "core/Capacity.h"
 #include "core/DeskState.h"
-#include "desk/DeskFiles.h"
+#include "desk/DeskPages.h"
 #include "platform/dos/Dos.h"
 
 void PageFile::next() {
@@ -35,7 +36,7 @@ bool PageFile::readEntry(DosFile* file, ButtonEntry& entry) {
 // save would make of it.
 int PageFile::read(const std::string& path) {
     lastIndex_ = -1;
-    DosFile* file = openRead(DeskFiles::pagePath(path));
+    DosFile* file = openRead(DeskPages::pagePath(path));
     if (!file) return 0;
     if (Dos::length(file) <= 0) {
         close(file);
@@ -69,14 +70,14 @@ void PageFile::writeEntry(DosFile* file, const ButtonEntry& entry) {
 }
 
 int PageFile::write(const std::string& path) {
-    if (!DeskFiles::isOwnPageFile(path)) return 0;
-    DosFile* file = openReplace(DeskFiles::pagePath(path));
+    if (!DeskPages::isOwnPageFile(path)) return 0;
+    DosFile* file = openReplace(DeskPages::pagePath(path));
     if (!file) return 0;
     writeLine("", file);
     writeLine(std::to_string(lastIndex_), file);
     for (int i = 0; i <= lastIndex_; ++i)
         writeEntry(file, entries_[i]);
-    return commitReplace(file, DeskFiles::pagePath(path));
+    return commitReplace(file, DeskPages::pagePath(path));
 }
 
 int PageFile::add(int x, int y, const std::string& title, const std::string& path,
@@ -97,8 +98,8 @@ int PageFile::add(int x, int y, const std::string& title, const std::string& pat
 int PageFile::removeCurrent() {
     if (!currentValid()) return 0;
     const ButtonEntry& gone = entries_[entryCursor_];
-    if (gone.isPage == 1 && DeskFiles::isOwnPageFile(gone.path))
-        Dos::remove(DeskFiles::pagePath(gone.path));
+    if (gone.isPage == 1 && DeskPages::isOwnPageFile(gone.path))
+        Dos::remove(DeskPages::pagePath(gone.path));
     return dropCurrent();
 }
 
@@ -136,15 +137,15 @@ int PageFile::hasSubpages() const {
 // Line by line as the file stands, so that the copy keeps every entry and
 // every text whole, whatever the count line or the field lengths say.
 int PageFile::copyPageFile(const std::string& source, const std::string& destination) {
-    if (!DeskFiles::isOwnPageFile(destination)) return 0;
+    if (!DeskPages::isOwnPageFile(destination)) return 0;
     TextFile text;
-    DosFile* in = openRead(DeskFiles::pagePath(source));
+    DosFile* in = openRead(DeskPages::pagePath(source));
     if (!in) return 0;
     if (Dos::length(in) <= 0) {
         close(in);
         return 0;
     }
-    const std::string target = DeskFiles::pagePath(destination);
+    const std::string target = DeskPages::pagePath(destination);
     DosFile* out = text.openReplace(target);
     if (!out) {
         close(in);
@@ -181,8 +182,8 @@ bool PageFile::isPageFileName(const std::string& path) {
 // Made only where no file is: two desks picking the same free name at once
 // must not both take it.
 int PageFile::createEmpty(const std::string& path) {
-    if (!DeskFiles::isOwnPageFile(path)) return 0;
-    DosFile* file = Dos::createNew(DeskFiles::pagePath(path), "wt");
+    if (!DeskPages::isOwnPageFile(path)) return 0;
+    DosFile* file = Dos::createNew(DeskPages::pagePath(path), "wt");
     if (!file) return 0;
     return close(file) == 0 ? 1 : 0;
 }

@@ -1,11 +1,13 @@
 #include "dialogs/AddDialog.h"
 
 #include "core/DeskState.h"
-#include "desk/DeskFiles.h"
+#include "desk/DeskPages.h"
 #include "desk/PageChange.h"
 #include "desk/PageFile.h"
 #include "platform/dos/Dos.h"
+#include "ui/Commands.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowStack.h"
 
 AddDialog::AddDialog() {
     if (!openForm("Add Program or Page")) {
@@ -44,7 +46,7 @@ void AddDialog::addButton() {
     const int n = page.lastIndex() + 1;
     if (!change.own() || n >= PageFile::capacity) {
         close();
-        if (!change.own()) new MessageBox("Message", DeskFiles::notOwnPage);
+        if (!change.own()) new MessageBox("Message", DeskPages::notOwnPage);
         return;
     }
     ButtonEntry entry = collect();

@@ -1,6 +1,6 @@
 #include "dialogs/AltHPasswordPrompt.h"
 
-#include "core/DeskState.h"
+#include "ui/WindowStack.h"
 
 void AltHPasswordPrompt::accepted() {
     if (topWindow()) topWindow()->key(0x2300);

@@ -1,6 +1,6 @@
 #include "dialogs/AltSPasswordPrompt.h"
 
-#include "core/DeskState.h"
+#include "ui/WindowStack.h"
 
 void AltSPasswordPrompt::accepted() {
     if (topWindow()) topWindow()->key(0x1F00);

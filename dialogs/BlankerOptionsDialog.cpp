@@ -1,14 +1,18 @@
 #include "dialogs/BlankerOptionsDialog.h"
 
+#include "core/Capacity.h"
 #include "core/DeskConfig.h"
+#include "core/DeskFiles.h"
 #include "core/DeskLock.h"
 #include "core/DeskState.h"
 #include "core/TextFile.h"
 #include "desk/ImageButton.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
 #include "ui/MessageBox.h"
 #include "ui/TextField.h"
+#include "ui/WindowStack.h"
 #include "ui/YesNoToggle.h"
 
 namespace {
@@ -72,7 +76,7 @@ int BlankerOptionsDialog::clampMinutes(std::string& text) {
 // TB.GNF keeps the text as typed; the running desk uses it within 0 to 59
 // minutes, counted from the next pass of the main loop.
 void BlankerOptionsDialog::accept() {
-    const std::string file = deskState().configDir + "TB.GNF";
+    const std::string file = deskState().configDir + DeskFiles::options;
     DeskLock lock; // another desk's change of other options is kept
     const DeskSettings before = deskSettings();
     const std::string title = deskState().levelTitle[0];

@@ -7,6 +7,7 @@
 #include "platform/graphics/Graphics.h"
 #include "ui/CaptionButton.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
 #include "ui/IconField.h"
 #include "ui/MessageBox.h"
 #include "ui/PasswordField.h"

@@ -1,13 +1,16 @@
 #include "dialogs/ColorOptionsDialog.h"
 
 #include "core/DeskConfig.h"
+#include "core/DeskFiles.h"
 #include "core/DeskLock.h"
 #include "core/DeskState.h"
 #include "desk/ImageButton.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/CaptionButton.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowStack.h"
 
 namespace {
 constexpr int ScanAltG = 34, ScanAltT = 20, ScanAltB = 48, ScanAltX = 45, ScanAltE = 18,
@@ -137,7 +140,7 @@ void ColorOptionsDialog::stepCursor() {
 }
 
 void ColorOptionsDialog::accept() {
-    const std::string file = deskState().configDir + "TB.GNF";
+    const std::string file = deskState().configDir + DeskFiles::options;
     DeskLock lock; // another desk's change of other options is kept
     const DeskSettings before = deskSettings();
     const std::string title = deskState().levelTitle[0];

@@ -1,6 +1,8 @@
 #include "dialogs/ConfigurationOptionsDialog.h"
 
+#include "core/Capacity.h"
 #include "core/DeskConfig.h"
+#include "core/DeskFiles.h"
 #include "core/DeskLock.h"
 #include "core/DeskState.h"
 #include "desk/ImageButton.h"
@@ -8,9 +10,11 @@
 #include "platform/graphics/Graphics.h"
 #include "ui/CaptionButton.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
 #include "ui/MessageBox.h"
 #include "ui/PasswordField.h"
 #include "ui/TextField.h"
+#include "ui/WindowStack.h"
 #include "ui/YesNoToggle.h"
 
 namespace {
@@ -140,7 +144,7 @@ int ConfigurationOptionsDialog::toggleState(int index) const {
 void ConfigurationOptionsDialog::accept() {
     DeskState& state = deskState();
     DeskSettings& s = deskSettings();
-    const std::string file = state.configDir + "TB.GNF";
+    const std::string file = state.configDir + DeskFiles::options;
     DeskLock lock; // another desk's change of other options is kept
     const DeskSettings before = deskSettings();
     const std::string title = deskState().levelTitle[0];

@@ -6,9 +6,9 @@
 
 #include "core/DeskState.h"
 #include "desk/DeskButton.h"
-#include "desk/DeskFiles.h"
-#include "desk/PageChange.h"
+#include "desk/DeskPages.h"
 #include "desk/ImageButton.h"
+#include "desk/PageChange.h"
 #include "desk/PageFile.h"
 #include "dialogs/AltHPasswordPrompt.h"
 #include "dialogs/AltSPasswordPrompt.h"
@@ -21,10 +21,12 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/pcx/Pcx.h"
 #include "ui/Beep.h"
+#include "ui/Commands.h"
 #include "ui/MessageBox.h"
 #include "ui/PasswordScramble.h"
 #include "ui/TitleBar.h"
 #include "ui/WindowFrame.h"
+#include "ui/WindowStack.h"
 
 namespace {
 constexpr int ScanShiftTab = 0x0F, ScanAltI = 0x17, ScanAltP = 0x19, ScanAltA = 0x1E,
@@ -151,7 +153,7 @@ void DeskWindow::saveDroppedPosition() {
         const int found = change.find(shown_.entries()[index]);
         const bool fresh = change.unchanged(shown_);
         if (!change.own()) {
-            refusal = DeskFiles::notOwnPage;
+            refusal = DeskPages::notOwnPage;
         } else if (found < 0) {
             refusal = PageChange::changedElsewhere;
         } else {
@@ -179,7 +181,7 @@ void DeskWindow::showAfresh(int index, const char* message) {
 // Arranges the page as it is on disk, buttons another desk added included.
 const char* DeskWindow::arrangeIcons() {
     PageChange change(deskState().levelPageFile[level_]);
-    if (!change.own()) return DeskFiles::notOwnPage;
+    if (!change.own()) return DeskPages::notOwnPage;
     PageFile& page = change.page();
     const int entries = page.lastIndex() + 1;
     std::vector<ButtonEntry> ordered;

@@ -5,6 +5,8 @@
 #include "core/DeskState.h"
 #include "desk/ImageButton.h"
 #include "platform/graphics/Graphics.h"
+#include "ui/Commands.h"
+#include "ui/WindowStack.h"
 
 namespace {
 constexpr int Width = 324, Height = 254;

@@ -1,11 +1,13 @@
 #include "dialogs/ModifyDialog.h"
 
 #include "core/DeskState.h"
-#include "desk/DeskFiles.h"
+#include "desk/DeskPages.h"
 #include "desk/PageChange.h"
 #include "desk/PageFile.h"
 #include "platform/dos/Dos.h"
+#include "ui/Commands.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowStack.h"
 
 namespace {
 enum SaveResult { Saved, KeepsSubpages, NotSaved, Refused };
@@ -105,7 +107,7 @@ int ModifyDialog::save() {
     PageChange change(currentPageFile());
     afterward_ = nullptr;
     if (!change.own()) {
-        afterward_ = DeskFiles::notOwnPage;
+        afterward_ = DeskPages::notOwnPage;
         return Refused;
     }
     const int index = change.find(shown_);
@@ -128,8 +130,8 @@ int ModifyDialog::save() {
                              entry.isBatchFile);
     deskState().deskChanged = 1;
     if (change.save()) {
-        if (!dropped.empty() && DeskFiles::isOwnPageFile(dropped))
-            Dos::remove(DeskFiles::pagePath(dropped));
+        if (!dropped.empty() && DeskPages::isOwnPageFile(dropped))
+            Dos::remove(DeskPages::pagePath(dropped));
         return Saved;
     }
     if (!made.empty()) Dos::remove(made);

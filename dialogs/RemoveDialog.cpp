@@ -1,18 +1,20 @@
 #include "dialogs/RemoveDialog.h"
 
 #include "core/DeskState.h"
+#include "desk/DeskPages.h"
 #include "desk/ImageButton.h"
-#include "desk/DeskFiles.h"
 #include "desk/PageChange.h"
 #include "desk/PageFile.h"
 
-#include <algorithm>
-#include <functional>
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
 #include "ui/MessageBox.h"
 #include "ui/ToggleItem.h"
+#include "ui/WindowStack.h"
+#include <algorithm>
+#include <functional>
 
 namespace {
 constexpr int scanAltO = 24;
@@ -88,7 +90,7 @@ std::vector<bool> RemoveDialog::selection() {
 // without its button is saved.
 const char* RemoveDialog::removeSelected(const std::vector<bool>& selected) {
     PageChange change(currentPageFile());
-    if (!change.own()) return DeskFiles::notOwnPage;
+    if (!change.own()) return DeskPages::notOwnPage;
     std::vector<int> doomed;
     bool pageKept = false;
     for (std::size_t i = 0; i < selected.size(); ++i) {
@@ -117,6 +119,6 @@ const char* RemoveDialog::removeSelected(const std::vector<bool>& selected) {
     deskState().deskChanged = 1;
     if (!change.save()) return "The buttons were not removed.";
     for (const std::string& file : pageFiles)
-        if (DeskFiles::isOwnPageFile(file)) Dos::remove(DeskFiles::pagePath(file));
+        if (DeskPages::isOwnPageFile(file)) Dos::remove(DeskPages::pagePath(file));
     return kept;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Capacity.h"
 #include "core/CommandLine.h"
 #include "core/DeskConfig.h"
 #include "core/DeskState.h"
@@ -11,8 +12,8 @@
 #include "desk/PageFile.h"
 #include "fuzz/FuzzDrive.h"
 #include "fuzz/FuzzScreen.h"
-#include "icons/IconFile.h"
-#include "icons/IconImage.h"
+#include "iconfile/IconFile.h"
+#include "iconfile/IconImage.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/pcx/Pcx.h"
 #include "tools/icnconv/IconConverter.h"

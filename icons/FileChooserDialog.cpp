@@ -6,9 +6,11 @@
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
 #include "ui/MessageBox.h"
 #include "ui/PickItem.h"
 #include "ui/TextField.h"
+#include "ui/WindowStack.h"
 
 namespace {
 constexpr int scanPageUp = 73;

@@ -6,7 +6,9 @@
 #include "platform/graphics/Graphics.h"
 #include "ui/CaptionButton.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
 #include "ui/TextField.h"
+#include "ui/WindowStack.h"
 
 namespace {
 constexpr int scanAltI = 0x17, scanAltF = 0x21, scanAltO = 0x18;

@@ -2,16 +2,18 @@
 
 #include "core/DeskState.h"
 #include "desk/ImageButton.h"
-#include "icons/IconBuffer.h"
+#include "iconfile/IconBuffer.h"
 #include "icons/IconCanvas.h"
 #include "icons/ReadIconDialog.h"
 #include "icons/WriteIconDialog.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/Beep.h"
 #include "ui/CaptionButton.h"
+#include "ui/Commands.h"
 #include "ui/PaletteButton.h"
 #include "ui/PasswordScramble.h"
 #include "ui/WindowFrame.h"
+#include "ui/WindowStack.h"
 
 namespace {
 constexpr int keyEnter = 13, keySpace = 32, keyEsc = 27;
@@ -33,8 +35,7 @@ IconPainterDialog::PasswordPrompter& IconPainterDialog::passwordPrompter() {
 }
 
 IconCanvas*& IconPainterDialog::canvas() {
-    static IconCanvas* open = nullptr;
-    return open;
+    return IconCanvas::shown();
 }
 
 IconPainterDialog::IconPainterDialog(const std::string& title, int fillColour, int fillStyle) {

@@ -1,6 +1,6 @@
 #include "ui/CaptionButton.h"
 
-#include "core/DeskState.h"
+#include "core/Capacity.h"
 #include "platform/graphics/Graphics.h"
 
 CaptionButton::CaptionButton(int x, int y, int width, int height, int squareColour, int command,

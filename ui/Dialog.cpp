@@ -4,9 +4,11 @@
 
 #include "core/DeskState.h"
 #include "platform/graphics/Graphics.h"
+#include "ui/Commands.h"
 #include "ui/ImageMemory.h"
 #include "ui/View.h"
 #include "ui/WindowFrame.h"
+#include "ui/WindowStack.h"
 
 namespace {
 constexpr int titleBarColour = 4;

@@ -6,6 +6,7 @@
 #include "platform/graphics/Graphics.h"
 #include "ui/Dialog.h"
 #include "ui/View.h"
+#include "ui/WindowStack.h"
 
 namespace {
 constexpr std::int32_t ticksPerStep = 4;

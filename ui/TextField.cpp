@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "core/DeskState.h"
+#include "core/Capacity.h"
 #include "platform/graphics/Graphics.h"
+#include "ui/Commands.h"
 
 namespace {
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "core/DeskState.h"
+#include "core/Capacity.h"
 #include "platform/graphics/Graphics.h"
+#include "ui/Commands.h"
 
 ToggleItem::ToggleItem(int x, int y, const std::string& text, int maxChars) {
     setPosition(x, y);

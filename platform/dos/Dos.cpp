@@ -12,8 +12,8 @@
 #include "platform/dos/ShortNames.h"
 #include "platform/dos/UniqueNames.h"
 #include "platform/dos/WriteFaults.h"
-#include "platform/host/os/HostFiles.h"
-#include "platform/host/os/HostOs.h"
+#include "platform/os/HostFiles.h"
+#include "platform/os/HostOs.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 
 #include "platform/dos/CriticalErrors.h"
 #include "platform/dos/WriteFaults.h"
-#include "platform/host/os/HostFiles.h"
-#include "platform/host/os/HostOs.h"
+#include "platform/os/HostFiles.h"
+#include "platform/os/HostOs.h"
 
 #include <cstring>
 #include <filesystem>

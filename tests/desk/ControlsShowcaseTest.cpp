@@ -14,6 +14,7 @@
 #include "ui/CaptionButton.h"
 #include "ui/ChoiceItem.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
 #include "ui/Dialog.h"
 #include "ui/IconField.h"
 #include "ui/PaletteButton.h"
@@ -22,6 +23,7 @@
 #include "ui/PickItem.h"
 #include "ui/TextField.h"
 #include "ui/ToggleItem.h"
+#include "ui/WindowStack.h"
 #include "ui/YesNoToggle.h"
 
 using controlscreen::pixel;

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "core/DeskState.h"
-#include "core/Launch.h"
 #include "desk/DeskButton.h"
+#include "desk/Launch.h"
 #include "platform/bios/Clock.h"
 #include "support/ControlScreen.h"
 #include "support/TestIcons.h"
+#include "ui/Commands.h"
 #include "ui/PasswordScramble.h"
 
 using controlscreen::countColour;

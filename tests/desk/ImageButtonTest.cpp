@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/DeskState.h"
 #include "desk/ImageButton.h"
 #include "support/ControlScreen.h"
 #include "support/TestIcons.h"
+#include "ui/Commands.h"
 
 using controlscreen::countColour;
 using controlscreen::pixel;

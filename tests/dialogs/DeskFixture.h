@@ -12,15 +12,17 @@
 #include <vector>
 
 #include "core/DeskState.h"
-#include "core/Launch.h"
 #include "desk/DeskButton.h"
-#include "desk/DeskFiles.h"
+#include "desk/DeskPages.h"
+#include "desk/Launch.h"
 #include "desk/PageFile.h"
 #include "platform/bios/Bios.h"
 #include "platform/bios/PlatformHooks.h"
 #include "platform/dos/Dos.h"
 #include "support/GraphicsFixture.h"
 #include "support/ScratchFolder.h"
+#include "ui/Commands.h"
+#include "ui/WindowStack.h"
 
 class DeskFixture : public GraphicsFixture {
   protected:
@@ -76,7 +78,7 @@ class DeskFixture : public GraphicsFixture {
         }
         // The desk writes only its own page files; any other name (a page
         // button pointing elsewhere) is put in place on the host.
-        if (DeskFiles::isOwnPageFile(dosName)) {
+        if (DeskPages::isOwnPageFile(dosName)) {
             ASSERT_EQ(page.write(dosName), 1);
             return;
         }

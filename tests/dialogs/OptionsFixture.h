@@ -28,6 +28,7 @@
 #include "ui/DisplayList.h"
 #include "ui/GraphicsScreen.h"
 #include "ui/View.h"
+#include "ui/WindowStack.h"
 
 namespace keys {
 inline constexpr std::uint16_t Enter = 0x1C0D, Tab = 0x0F09, Esc = 0x011B, ShiftTab = 0x0F00,

@@ -14,8 +14,10 @@
 #include "support/ControlScreen.h"
 #include "support/Screenshot.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
 #include "ui/MessageBox.h"
 #include "ui/TextField.h"
+#include "ui/WindowStack.h"
 
 namespace fs = std::filesystem;
 
@@ -48,8 +50,8 @@ class FileChooserTest : public ::testing::Test {
         controlscreen::openVga();
         controlscreen::resetDesk();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() / ("tovandel-chooser-" + std::string(info->name()) +
-                                             "-" + std::to_string(std::random_device{}()));
+        root_ = fs::temp_directory_path() / ("tovandel-chooser-" + std::string(info->name()) + "-" +
+                                             std::to_string(std::random_device{}()));
         fs::remove_all(root_);
         fs::create_directories(root_);
         Dos::configureDrives("C=/;D=" + root_.string());

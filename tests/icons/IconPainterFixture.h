@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/DeskState.h"
-#include "icons/IconBuffer.h"
+#include "iconfile/IconBuffer.h"
 #include "icons/IconCanvas.h"
 #include "icons/IconPainterDialog.h"
 #include "icons/IconPreview.h"
@@ -26,6 +26,7 @@
 #include "support/Screenshot.h"
 #include "support/StandInDesk.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowStack.h"
 
 class IconPainterFixture : public GraphicsFixture {
   protected:

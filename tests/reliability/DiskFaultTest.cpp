@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "core/DeskConfig.h"
-#include "core/Launch.h"
+#include "desk/Launch.h"
 #include "desk/PageFile.h"
 #include "dialogs/ManageFixture.h"
-#include "icons/IconFile.h"
+#include "iconfile/IconFile.h"
 #include "platform/dos/Dos.h"
 
 namespace {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "core/DeskState.h"
 #include "support/GraphicsFixture.h"
 #include "support/RecordingDialog.h"
 #include "support/RecordingView.h"
 #include "support/Screenshot.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
 #include "ui/ImageMemory.h"
+#include "ui/WindowStack.h"
 
 namespace {
 

@@ -5,9 +5,11 @@
 #include "support/ControlScreen.h"
 #include "support/StandInDesk.h"
 #include "ui/Button.h"
+#include "ui/Commands.h"
 #include "ui/PasswordScramble.h"
 #include "ui/PromptDialog.h"
 #include "ui/TextField.h"
+#include "ui/WindowStack.h"
 
 using controlscreen::countColour;
 using controlscreen::pixel;

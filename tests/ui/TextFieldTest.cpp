@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "support/ControlScreen.h"
+#include "ui/Commands.h"
 #include "ui/TextField.h"
 
 using controlscreen::countColour;

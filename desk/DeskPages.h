@@ -7,7 +7,7 @@
 
 #include <string>
 
-class DeskFiles {
+class DeskPages {
   public:
     // A relative page path is taken relative to the configuration directory.
     static std::string pagePath(const std::string& path);

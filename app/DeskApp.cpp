@@ -1,16 +1,17 @@
-#include "core/DeskApp.h"
+#include "app/DeskApp.h"
 
 #include "core/CommandLine.h"
 #include "core/DeskState.h"
 #include "core/StartUp.h"
 #include "dialogs/DeskWindow.h"
-#include "icons/IconBuffer.h"
+#include "iconfile/IconBuffer.h"
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/host/Host.h"
 #include "ui/GraphicsScreen.h"
 #include "ui/InputManager.h"
 #include "ui/View.h"
+#include "ui/WindowStack.h"
 
 // The one object whose construction is the desk's run. Everything it reaches
 // is constant-initialised or behind a function-local static.

@@ -1,4 +1,4 @@
-#include "platform/host/os/HostFiles.h"
+#include "platform/os/HostFiles.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "desk/DeskFiles.h"
+#include "desk/DeskPages.h"
 
 #include "core/DeskState.h"
 #include "desk/PageFile.h"
@@ -25,13 +25,13 @@ std::string withoutTrailingSlash(std::string path) {
 
 } // namespace
 
-std::string DeskFiles::pagePath(const std::string& path) {
+std::string DeskPages::pagePath(const std::string& path) {
     return isRelative(path) ? deskState().configDir + path : path;
 }
 
 // Both names go through the DOS layer, so '..', case and short names are
 // settled before they are compared.
-bool DeskFiles::isOwnPageFile(const std::string& path) {
+bool DeskPages::isOwnPageFile(const std::string& path) {
     const std::string full = pagePath(path);
     if (!PageFile::isPageFileName(full)) return false;
     const std::string& dir = deskState().configDir;
