@@ -102,3 +102,66 @@ TEST_F(WriteIconDialogTest, IconFilesOffersOnlyIconFiles) {
 }
 
 } // namespace
+
+namespace {
+
+// Saving over an icon named the way DOS sees it writes the host file under
+// its own name: a long name given by its short name, another case, a
+// symbolic link (the link stays, its target changes). Its rights stay too.
+TEST_F(WriteIconDialogTest, SavingOverAnIconKeepsItsHostNameRightsAndLink) {
+    namespace fs = std::filesystem;
+    fs::create_directories(hostFile("MANY"));
+    fs::create_directories(hostFile("REAL"));
+    putFile("MANY/icon number 23 with a long name.icn", Bytes(515, 0));
+    putFile("Face.icn", Bytes(515, 0));
+    putFile("REAL/target.icn", Bytes(515, 0));
+    fs::create_symlink(hostFile("REAL/target.icn"), hostFile("LINKED.ICN"));
+    fs::permissions(hostFile("Face.icn"), fs::perms(0640));
+    DosFind find;
+    ASSERT_TRUE(Dos::findFirst("A:\\MANY\\*.ICN", AttrArchive, find));
+    const std::string shortName = find.name;
+    ASSERT_NE(shortName.find('~'), std::string::npos);
+    struct Case {
+        std::string typed, host;
+    } cases[] = {{"A:\\MANY\\" + shortName, "MANY/icon number 23 with a long name.icn"},
+                 {"A:\\FACE.ICN", "Face.icn"},
+                 {"A:\\LINKED.ICN", "REAL/target.icn"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialog->nameField()->setText(c.typed);
+        press(Enter);
+        expectMessage("Icon file saved.");
+        dismissMessage();
+        EXPECT_EQ(fileBytes(c.host), expectedFile());
+        press(AltW);
+        dialog = dynamic_cast<WriteIconDialog*>(topWindow());
+        ASSERT_NE(dialog, nullptr);
+    }
+    std::vector<std::string> names;
+    for (const auto& e : fs::recursive_directory_iterator(hostFile("")))
+        names.push_back(e.path().lexically_relative(hostFile("")).string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Face.icn", "LINKED.ICN", "MANY",
+                                               "MANY/icon number 23 with a long name.icn", "REAL",
+                                               "REAL/target.icn"}));
+    EXPECT_TRUE(fs::is_symlink(hostFile("LINKED.ICN")));
+    EXPECT_EQ(fs::status(hostFile("Face.icn")).permissions() & fs::perms::all, fs::perms(0640));
+}
+
+// A new file needs a name DOS could give it; the dialog's own message, never
+// "saved", and no file.
+TEST_F(WriteIconDialogTest, NamesDosCouldNotHaveAreRefused) {
+    for (const std::string name :
+         {"A:\\*.ICN", "A:\\A B.ICN", "A:\\CON.ICN", "A:\\NUL", "A:\\LPT1.ICN", "A:\\COM3",
+          "A:\\ICON?.ICN", "A:\\TOOLONGNAME.ICN", "A:\\X.ICNS"}) {
+        SCOPED_TRACE(name);
+        dialog->nameField()->setText(name);
+        press(Enter);
+        expectMessage("Unable to write to this file.");
+        dismissMessage();
+        EXPECT_EQ(topWindow(), dialog);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(hostFile("")));
+}
+
+} // namespace
