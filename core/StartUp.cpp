@@ -8,6 +8,7 @@
 #include "core/DeskLock.h"
 #include "core/DeskState.h"
 #include "core/DosPath.h"
+#include "core/StateDirectory.h"
 #include "core/TextFile.h"
 #include "core/UsageLog.h"
 #include "platform/dos/Dos.h"
@@ -27,7 +28,7 @@ void StartUp::enterProgramDirectory(const std::string& programPath) {
 }
 
 void StartUp::deleteLaunchFile() {
-    TextFile::remove(deskState().configDir + DeskFiles::launchBatch);
+    TextFile::remove(StateDirectory::forLaunch() + DeskFiles::launchBatch);
 }
 
 void StartUp::clearClipboard() {
@@ -83,7 +84,7 @@ void StartUp::probeLockedDesk() {
 
 int StartUp::restoreLevels(int levelCount) {
     DeskState& state = deskState();
-    const std::string menus = state.configDir + DeskFiles::menus;
+    const std::string menus = StateDirectory::forLaunch() + DeskFiles::menus;
     int restored = 0;
     if (DosFile* file = TextFile::openRead(menus)) {
         TextFile text;

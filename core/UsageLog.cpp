@@ -2,6 +2,7 @@
 
 #include "core/DeskFiles.h"
 #include "core/DeskState.h"
+#include "core/StateDirectory.h"
 #include "core/TextFile.h"
 #include "platform/dos/Dos.h"
 
@@ -25,7 +26,7 @@ std::string UsageLog::line(const std::string& title, const std::string& date,
 }
 
 int UsageLog::writeUsageLog() {
-    const std::string& dir = deskState().configDir;
+    const std::string dir = StateDirectory::forLaunch();
     TextFile text;
     std::string fields[3];
     bool complete = false;

@@ -259,6 +259,12 @@ bool Dos::validNewName(const std::string& name) {
     return SafeReplace::validNewName(name);
 }
 
+bool Dos::canCreateIn(const std::string& directory) {
+    const ResolvedPath target = DosPathResolver::resolve(directory.empty() ? "." : directory);
+    if (target.drive < 0 || !target.found() || !isDirectory(target.host)) return false;
+    return HostFiles::canCreateIn(target.host);
+}
+
 int Dos::lock(const std::string& path) {
     const ResolvedPath target = DosPathResolver::resolve(path);
     if (target.drive < 0 || !target.ready || !target.parentFound() || target.parts.empty())

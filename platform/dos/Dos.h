@@ -123,6 +123,11 @@ class Dos {
     // or blanks that is not a device name (CON, NUL, PRN, AUX, COM1-4, LPT1-3).
     static bool validNewName(const std::string& name);
 
+    // True when this user may create files in the directory (a DOS path;
+    // empty: the current directory). False for a read-only medium or a
+    // directory the user may only read.
+    static bool canCreateIn(const std::string& directory);
+
     // --- sharing -------------------------------------------------------------
     // Locks a lock file (created when missing) against other programs, on
     // this machine or over a network drive; waits while another holds it.

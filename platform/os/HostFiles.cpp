@@ -83,6 +83,10 @@ void HostFiles::unlock(int handle) {
     if (handle >= 0) close(handle); // closing the file releases its locks
 }
 
+bool HostFiles::canCreateIn(const std::string& hostDirectory) {
+    return access(hostDirectory.c_str(), W_OK | X_OK) == 0;
+}
+
 int HostFiles::processId() {
     return static_cast<int>(getpid());
 }

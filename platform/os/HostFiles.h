@@ -30,6 +30,11 @@ class HostFiles {
     static int lock(const std::string& hostPath);
     static void unlock(int handle);
 
+    // True when this user may create files in the directory: its rights
+    // and a medium that takes writing (unlike the owner's write bit of a
+    // file, this is a question about the user).
+    static bool canCreateIn(const std::string& hostDirectory);
+
     static int processId();
     static bool processAlive(int pid);
 };
