@@ -247,3 +247,40 @@ TEST_F(PageFileTest, NewPageNameThatWouldNotFitAPathIsRefused) {
 }
 
 } // namespace
+
+namespace {
+
+// A hand-edited page: a count line out of range, a title and a command
+// longer than their fields. Reading keeps them whole, saving writes them
+// back as they stood (only the count line is made right), and a copy keeps
+// every line.
+TEST_F(PageFileTest, OverlongTextsAndCountsOutOfRangeAreKeptAsWritten) {
+    const std::string program = "echo 1234567890123456789012345678901234 > RAN.TXT"
+                                " && touch RAN.TXT"; // 66 characters
+    const std::string title = "A title of twenty-six ch.";
+    auto entry = [&](int x, const std::string& t, const std::string& p) {
+        return std::to_string(x) + "\r\n95\r\n" + t + "\r\nC:\\\r\n" + p +
+               "\r\nI.ICN\r\n\r\n\r\n0\r\n0\r\n0\r\n0\r\n\r\n";
+    };
+    const std::string entries = entry(47, title, program) + entry(171, "Short", "P");
+    put("PF-AA.AAB", "\r\n32768\r\n" + entries);
+    PageFile page;
+    ASSERT_EQ(page.read("D:\\PF-AA.AAB"), 1);
+    ASSERT_EQ(page.lastIndex(), 1);
+    EXPECT_EQ(page.entries()[0].program, program);
+    EXPECT_EQ(page.entries()[0].title, title);
+    EXPECT_EQ(page.entries()[0].overlongCommandField(), "Program");
+    EXPECT_EQ(page.entries()[1].overlongCommandField(), "");
+
+    ASSERT_EQ(PageFile::copyPageFile("D:\\PF-AA.AAB", "D:\\PF-AA.AAC"), 1);
+    EXPECT_EQ(bytes("PF-AA.AAC"), bytes("PF-AA.AAB"));
+    page.first();
+    page.next();
+    page.setCurrentPosition(300, 300); // the user moves the other button
+    ASSERT_EQ(page.write("D:\\PF-AA.AAB"), 1);
+    EXPECT_EQ(bytes("PF-AA.AAB"), "\r\n1\r\n" + entry(47, title, program) +
+                                      "300\r\n300\r\nShort\r\nC:\\\r\nP\r\nI.ICN\r\n\r\n\r\n"
+                                      "0\r\n0\r\n0\r\n0\r\n\r\n");
+}
+
+} // namespace
