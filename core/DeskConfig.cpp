@@ -1,8 +1,11 @@
 #include "core/DeskConfig.h"
-#include "core/Capacity.h"
-#include "core/DeskState.h"
 
 #include <string>
+
+#include "core/Capacity.h"
+#include "core/DeskFiles.h"
+#include "core/DeskLock.h"
+#include "core/DeskState.h"
 
 DeskConfig::DeskConfig() = default;
 
@@ -47,14 +50,25 @@ int DeskConfig::read(const std::string& path) {
     return 1;
 }
 
-void DeskConfig::showSaved(const std::string& path, const DeskSettings& before,
-                           const std::string& title) {
+void DeskConfig::showSaved(const DeskSettings& before, const std::string& title) {
+    const std::string path = deskState().configDir + DeskFiles::options;
     deskSettings() = before;
     deskState().levelTitle[0] = title;
     DeskConfig config;
     if (!config.read(path)) return;
     deskSettings() = config.settings();
     deskState().levelTitle[0] = config.mainTitle();
+}
+
+// Under the desk's lock, on TB.GNF as it is on disk now: another desk's
+// change of other options is kept.
+int DeskConfig::update(const std::function<void(DeskConfig&)>& change) {
+    const std::string path = deskState().configDir + DeskFiles::options;
+    DeskLock lock;
+    DeskConfig config;
+    config.read(path);
+    change(config);
+    return config.write(path);
 }
 
 int DeskConfig::write(const std::string& path) {

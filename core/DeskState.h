@@ -9,18 +9,9 @@
 #include <cstdint>
 #include <string>
 
-class DeskButton;
+#include "core/ButtonEntry.h"
 
-// What Copy puts on the clipboard and Paste takes from it (memory only).
-struct ButtonClipboard {
-    std::string title;    // 20
-    std::string password; // 10, stored form
-    std::string key;      // 1
-    std::string path;     // 50
-    std::string program;  // 50
-    std::string icon;     // 50
-    std::int16_t page = 0, wait = 0, variables = 0, batch = 0;
-};
+class DeskButton;
 
 struct DeskState {
     std::string configDir;         // ends in '\' or is empty
@@ -34,7 +25,7 @@ struct DeskState {
     std::int16_t deskChanged = 0;
     std::string lockedMode; // "NM" or empty
     std::int16_t pageCapacity = 0;
-    ButtonClipboard buttonClipboard;
+    ButtonEntry buttonClipboard; // what Copy keeps for Paste (memory only, no position)
     std::int16_t criticalError = 0;
     std::string criticalErrorMessage;
     std::int16_t desqviewPresent = 0;

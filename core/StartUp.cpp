@@ -11,6 +11,7 @@
 #include "core/StateDirectory.h"
 #include "core/TextFile.h"
 #include "core/UsageLog.h"
+#include "platform/bios/Bios.h"
 #include "platform/dos/Dos.h"
 
 void StartUp::installCriticalErrorHandler() {
@@ -32,7 +33,7 @@ void StartUp::deleteLaunchFile() {
 }
 
 void StartUp::clearClipboard() {
-    deskState().buttonClipboard = ButtonClipboard();
+    deskState().buttonClipboard = ButtonEntry();
 }
 
 void StartUp::readConfiguration() {
@@ -40,9 +41,9 @@ void StartUp::readConfiguration() {
     config.read(deskState().configDir + DeskFiles::options);
     deskSettings() = config.settings();
     deskState().levelTitle[deskState().currentLevel] = config.mainTitle();
-    // 1092 timer ticks make one minute.
     blankDelay() = static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(TextFile::toInt32(config.blankMinutes())) * 1092u);
+        static_cast<std::uint32_t>(TextFile::toInt32(config.blankMinutes())) *
+        Bios::ticksPerMinute);
 }
 
 // A save cut short (the desk killed, the power gone) leaves its scratch file

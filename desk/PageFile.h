@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/ButtonEntry.h"
 #include "core/TextFile.h"
-#include "desk/ButtonEntry.h"
 
 class PageFile : public TextFile {
   public:

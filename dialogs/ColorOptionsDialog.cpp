@@ -1,10 +1,9 @@
 #include "dialogs/ColorOptionsDialog.h"
 
 #include "core/DeskConfig.h"
-#include "core/DeskFiles.h"
-#include "core/DeskLock.h"
 #include "core/DeskState.h"
 #include "desk/ImageButton.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/CaptionButton.h"
 #include "ui/ColourButton.h"
@@ -13,8 +12,6 @@
 #include "ui/WindowStack.h"
 
 namespace {
-constexpr int ScanAltG = 34, ScanAltT = 20, ScanAltB = 48, ScanAltX = 45, ScanAltE = 18,
-              ScanAltC = 46, ScanAltO = 24;
 
 struct StepButton {
     int command;
@@ -23,12 +20,12 @@ struct StepButton {
     int hotKey;
 };
 constexpr StepButton stepButtons[6] = {
-    {ColorOptionsDialog::CmdBackground, "Background", 4, ScanAltG},
-    {ColorOptionsDialog::CmdTitle, "Title", 0, ScanAltT},
-    {ColorOptionsDialog::CmdBar, "Bar", 0, ScanAltB},
-    {ColorOptionsDialog::CmdText, "Text", 2, ScanAltX},
-    {ColorOptionsDialog::CmdTextBox, "Text Box", 1, ScanAltE},
-    {ColorOptionsDialog::CmdCursor, "Cursor", 0, ScanAltC},
+    {ColorOptionsDialog::CmdBackground, "Background", 4, Scan::AltG},
+    {ColorOptionsDialog::CmdTitle, "Title", 0, Scan::AltT},
+    {ColorOptionsDialog::CmdBar, "Bar", 0, Scan::AltB},
+    {ColorOptionsDialog::CmdText, "Text", 2, Scan::AltX},
+    {ColorOptionsDialog::CmdTextBox, "Text Box", 1, Scan::AltE},
+    {ColorOptionsDialog::CmdCursor, "Cursor", 0, Scan::AltC},
 };
 
 // A solid bar with a black outline round it.
@@ -54,7 +51,7 @@ ColorOptionsDialog::ColorOptionsDialog() {
     sampleY_ = top + 135;
     addControl(new ColourButton(187, top + 7, 25, 25, 1, CmdClose));
     addStepButtons();
-    addControl(new ImageButton(222, top + 59, "TB-4.TBI", CmdOk, ScanAltO));
+    addControl(new ImageButton(222, top + 59, "TB-4.TBI", CmdOk, Scan::AltO));
     draw();
     focusControl(2);
 }
@@ -140,12 +137,8 @@ void ColorOptionsDialog::stepCursor() {
 }
 
 void ColorOptionsDialog::accept() {
-    const std::string file = deskState().configDir + DeskFiles::options;
-    DeskLock lock; // another desk's change of other options is kept
     const DeskSettings before = deskSettings();
     const std::string title = deskState().levelTitle[0];
-    DeskConfig config;
-    config.read(file);
     DeskSettings& s = deskSettings();
     s.backgroundColor = colours_.background;
     s.textColor = colours_.text;
@@ -153,10 +146,11 @@ void ColorOptionsDialog::accept() {
     s.titleColor = colours_.title;
     s.textBoxColor = colours_.textBox;
     s.cursorColor = colours_.cursor;
-    config.setColors(s.backgroundColor, s.textColor, s.barColor, s.titleColor, s.textBoxColor,
-                     s.cursorColor);
-    const bool saved = config.write(file) != 0;
-    if (!saved) DeskConfig::showSaved(file, before, title);
+    const bool saved = DeskConfig::update([&s](DeskConfig& config) {
+                           config.setColors(s.backgroundColor, s.textColor, s.barColor,
+                                            s.titleColor, s.textBoxColor, s.cursorColor);
+                       }) != 0;
+    if (!saved) DeskConfig::showSaved(before, title);
     deskState().deskChanged = 1;
     close();
     if (!saved) new MessageBox("Message", DeskConfig::notSaved);

@@ -2,11 +2,10 @@
 
 #include "core/Capacity.h"
 #include "core/DeskConfig.h"
-#include "core/DeskFiles.h"
-#include "core/DeskLock.h"
 #include "core/DeskState.h"
 #include "desk/ImageButton.h"
 #include "icons/FileChooserDialog.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/CaptionButton.h"
 #include "ui/ColourButton.h"
@@ -18,9 +17,6 @@
 #include "ui/YesNoToggle.h"
 
 namespace {
-constexpr int ScanAltA = 30, ScanAltC = 46, ScanAltD = 32, ScanAltS = 31, ScanAltH = 35,
-              ScanAltU = 22, ScanAltP = 25, ScanAltM = 50, ScanAltW = 17, ScanAltX = 45,
-              ScanAltO = 24;
 constexpr int ToggleCaptionWidth = 13;
 
 enum Toggle { ArrangeIcons, Cursor, DiskAccess, StopButton, HelperButton, UsageLog };
@@ -31,9 +27,9 @@ struct ToggleSpec {
     int hotKey;
 };
 constexpr ToggleSpec toggleSpecs[6] = {
-    {178, 47, "Arrange Icons", ScanAltA}, {178, 77, "Cursor", ScanAltC},
-    {178, 107, "Disk Access", ScanAltD},  {357, 47, "STOP Button", ScanAltS},
-    {357, 77, "Helper Button", ScanAltH}, {357, 107, "Usage Log", ScanAltU},
+    {178, 47, "Arrange Icons", Scan::AltA}, {178, 77, "Cursor", Scan::AltC},
+    {178, 107, "Disk Access", Scan::AltD},  {357, 47, "STOP Button", Scan::AltS},
+    {357, 77, "Helper Button", Scan::AltH}, {357, 107, "Usage Log", Scan::AltU},
 };
 
 int initialState(int toggle) {
@@ -65,17 +61,17 @@ ConfigurationOptionsDialog::ConfigurationOptionsDialog() {
     addControl(new ColourButton(94, top + 7, 25, 25, 1, CmdClose));
     addToggles(top);
     addControl(
-        new CaptionButton(113, top + 162, 25, 25, 60, CmdPcxFiles, "PCX Files", 9, 0, ScanAltP));
+        new CaptionButton(113, top + 162, 25, 25, 60, CmdPcxFiles, "PCX Files", 9, 0, Scan::AltP));
     mainTitle_ = new TextField(113, top + 197, static_cast<int>(Capacity::mainTitle),
-                               deskState().levelTitle[0], "Main Title", 0, ScanAltM);
+                               deskState().levelTitle[0], "Main Title", 0, Scan::AltM);
     addControl(mainTitle_);
     password_ = new PasswordField(337, top + 197, static_cast<int>(Capacity::password),
-                                  s.deskPassword, "Password", 4, ScanAltW);
+                                  s.deskPassword, "Password", 4, Scan::AltW);
     addControl(password_);
     pcxFile_ = new TextField(113, top + 242, static_cast<int>(Capacity::pcxFile), s.pcxFile,
-                             "PCX File", 2, ScanAltX);
+                             "PCX File", 2, Scan::AltX);
     addControl(pcxFile_);
-    addControl(new ImageButton(109, top + 64, "TB-4.TBI", CmdOk, ScanAltO));
+    addControl(new ImageButton(109, top + 64, "TB-4.TBI", CmdOk, Scan::AltO));
     draw();
     focusControl(MainTitlePosition);
 }
@@ -144,12 +140,8 @@ int ConfigurationOptionsDialog::toggleState(int index) const {
 void ConfigurationOptionsDialog::accept() {
     DeskState& state = deskState();
     DeskSettings& s = deskSettings();
-    const std::string file = state.configDir + DeskFiles::options;
-    DeskLock lock; // another desk's change of other options is kept
     const DeskSettings before = deskSettings();
     const std::string title = deskState().levelTitle[0];
-    DeskConfig config;
-    config.read(file);
     s.arrangeIconsOption = static_cast<std::int16_t>(toggleState(ArrangeIcons));
     s.cursorMark = static_cast<std::int16_t>(toggleState(Cursor));
     s.diskAccess = static_cast<std::int16_t>(toggleState(DiskAccess));
@@ -159,11 +151,13 @@ void ConfigurationOptionsDialog::accept() {
     state.levelTitle[0] = clipText(mainTitle_->text(), Capacity::mainTitle);
     s.deskPassword = clipText(password_->text(), Capacity::password);
     s.pcxFile = clipText(pcxFile_->text(), Capacity::pcxFile);
-    config.setConfigurationOptions(s.stopButton, s.helperButton, s.diskAccess, s.usageLog,
-                                   s.cursorMark, s.arrangeIconsOption, state.levelTitle[0],
-                                   s.deskPassword, s.pcxFile);
-    const bool saved = config.write(file) != 0;
-    if (!saved) DeskConfig::showSaved(file, before, title);
+    const bool saved =
+        DeskConfig::update([&s, &state](DeskConfig& config) {
+            config.setConfigurationOptions(s.stopButton, s.helperButton, s.diskAccess, s.usageLog,
+                                           s.cursorMark, s.arrangeIconsOption, state.levelTitle[0],
+                                           s.deskPassword, s.pcxFile);
+        }) != 0;
+    if (!saved) DeskConfig::showSaved(before, title);
     state.enteredText.clear();
     state.deskChanged = 1;
     close();

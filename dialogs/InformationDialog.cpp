@@ -4,6 +4,7 @@
 
 #include "core/DeskState.h"
 #include "desk/ImageButton.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/Commands.h"
 #include "ui/WindowStack.h"
@@ -19,7 +20,7 @@ InformationDialog::InformationDialog() {
         deferDeletion(this);
         return;
     }
-    addControl(new ImageButton(x_ + 7, y_ + 7, "TB-1.TBI", CmdClose, 31));
+    addControl(new ImageButton(x_ + 7, y_ + 7, "TB-1.TBI", CmdClose, Scan::AltS));
     draw();
     focusControl(0);
 }

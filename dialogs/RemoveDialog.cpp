@@ -5,7 +5,7 @@
 #include "desk/ImageButton.h"
 #include "desk/PageChange.h"
 #include "desk/PageFile.h"
-
+#include "platform/bios/KeyCodes.h"
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/ColourButton.h"
@@ -16,9 +16,7 @@
 #include <algorithm>
 #include <functional>
 
-namespace {
-constexpr int scanAltO = 24;
-} // namespace
+namespace {} // namespace
 
 RemoveDialog::RemoveDialog() {
     const bool tall = Graphics::maxY() > 350;
@@ -33,7 +31,7 @@ RemoveDialog::RemoveDialog() {
     addControl(new ColourButton(x_ + 7, y_ + 7, 25, 25, 1, CmdClose));
     for (int i = 0; i <= listedLast_; ++i)
         addControl(new ToggleItem(x_ + 90, y_ + 40 + 16 * i, listed_.entries()[i].title, 21));
-    addControl(new ImageButton(x_ + 20, tall ? 210 : 145, "TB-4.TBI", CmdOk, scanAltO));
+    addControl(new ImageButton(x_ + 20, tall ? 210 : 145, "TB-4.TBI", CmdOk, Scan::AltO));
     draw();
     focusControl(1);
 }

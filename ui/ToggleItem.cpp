@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Capacity.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/Commands.h"
 
@@ -33,11 +34,11 @@ void ToggleItem::mouseLeft() {
 }
 
 int ToggleItem::key(std::uint16_t code) {
-    if ((code & 0xFF) != 0) return 0;
-    switch (code >> 8) {
-    case 72:
+    if (charOf(code) != 0) return 0;
+    switch (scanOf(code)) {
+    case Scan::Up:
         return CmdPreviousField;
-    case 80:
+    case Scan::Down:
         return CmdNextField;
     default:
         return 0;

@@ -114,9 +114,9 @@ TEST_F(OutsideDeskTest, NoChangeReachesAFileOutsideTheDesk) {
             refusedWithMessage();
         }
         // Add with a page pasted from the clipboard.
-        deskState().buttonClipboard = ButtonClipboard{};
+        deskState().buttonClipboard = ButtonEntry{};
         deskState().buttonClipboard.title = "Pasted";
-        deskState().buttonClipboard.page = 1;
+        deskState().buttonClipboard.isPage = 1;
         deskState().buttonClipboard.path = o.path;
         press(AltH);
         press(AltA);

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "icons/ScratchDir.h"
+#include "support/ScratchDir.h"
 #include "tools/icnconv/IconConverter.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/bios/KeyCodes.h"
 #include "support/ControlScreen.h"
 #include "support/StandInDesk.h"
 #include "ui/Button.h"
@@ -77,7 +78,7 @@ TEST_F(PromptDialogTest, PasswordFormStartsFromStoredFormAndHandsOutStoredForm) 
                                        10, PromptDialog::PasswordForm);
     EXPECT_EQ(prompt->entry()->rawText(), "ABC");
     for (int i = 0; i < 3; ++i)
-        topWindow()->key(0x5300); // Del
+        topWindow()->key(Key::Del);
     for (std::uint16_t k : {'d', 'o', 'o', 'r'})
         topWindow()->key(k);
     EXPECT_EQ(prompt->text(), PasswordScramble::scramble("DOOR"));

@@ -1,4 +1,4 @@
-#include "desk/ButtonEntry.h"
+#include "core/ButtonEntry.h"
 
 #include "core/Capacity.h"
 
