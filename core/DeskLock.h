@@ -4,7 +4,9 @@
 // users, two machines on a network drive) change its files one at a time.
 // A desk that only reads never takes it. When the lock file cannot be made
 // (a read-only desk directory) the change goes ahead unlocked and its save
-// fails and is reported as any other.
+// fails and is reported as any other. Never take it twice at once in one
+// process: record locks belong to the process, so letting go of the inner
+// one would let go of the outer one too.
 
 #include <string>
 

@@ -30,13 +30,14 @@ std::string DeskPages::pagePath(const std::string& path) {
 }
 
 // Both names go through the DOS layer, so '..', case and short names are
-// settled before they are compared.
+// settled before they are compared, and symbolic links are followed: a page
+// file that is a link to a file elsewhere is not the desk's to write.
 bool DeskPages::isOwnPageFile(const std::string& path) {
     const std::string full = pagePath(path);
     if (!PageFile::isPageFileName(full)) return false;
     const std::string& dir = deskState().configDir;
-    const std::string deskHost = withoutTrailingSlash(Dos::hostPath(dir.empty() ? "." : dir));
-    const std::string pageHost = Dos::hostPath(full);
+    const std::string deskHost = withoutTrailingSlash(Dos::finalHostPath(dir.empty() ? "." : dir));
+    const std::string pageHost = Dos::finalHostPath(full);
     if (deskHost.empty() || pageHost.empty()) return false;
     return hostDirectoryOf(pageHost) == deskHost;
 }

@@ -128,6 +128,11 @@ std::string Dos::hostPath(const std::string& dosPath) {
     return path.mapped ? path.host : std::string();
 }
 
+std::string Dos::finalHostPath(const std::string& dosPath) {
+    const std::string host = hostPath(dosPath);
+    return host.empty() ? host : HostFiles::realPath(host);
+}
+
 std::string Dos::dosPathOf(const std::string& hostPath) {
     if (hostPath.empty()) return {};
     std::error_code ec;

@@ -78,6 +78,9 @@ class Dos {
     // The host path a DOS path names (resolving existing components), or
     // empty when its drive is unmapped.
     static std::string hostPath(const std::string& dosPath);
+    // The host file a DOS path finally names, symbolic links followed; the
+    // same as hostPath when nothing on the way is a link or it is missing.
+    static std::string finalHostPath(const std::string& dosPath);
     // The DOS form of a host path on a mapped drive (the drive whose root is
     // the longest prefix), e.g. "/home/me/x" -> "C:\HOME\ME\X"; empty if none.
     static std::string dosPathOf(const std::string& hostPath);

@@ -38,6 +38,8 @@ constexpr Outside outside[] = {
     {"a relative path that climbs out", "..\\PF-AA.AAC", "PF-AA.AAC", true},
     {"a full path through ..", "D:\\DESK\\..\\PF-AA.AAD", "PF-AA.AAD", true},
     {"a page name in a folder below", "D:\\DESK\\SUB\\PF-AA.AAE", "DESK/SUB/PF-AA.AAE", true},
+    {"a page file of the desk that links elsewhere", "D:\\DESK\\PF-AA.AAF", "OTHER/LINKED.TXT",
+     true},
 };
 
 class OutsideDeskTest : public ManageFixture {
@@ -52,6 +54,7 @@ class OutsideDeskTest : public ManageFixture {
         for (const Outside& o : outside)
             std::ofstream(root_ / o.host, std::ios::binary)
                 << (o.pageShaped ? pageBytes(o.what) : "root:x:0:0:root:/root:/bin/sh\n");
+        fs::create_symlink(root_ / "OTHER" / "LINKED.TXT", root_ / "DESK" / "PF-AA.AAF");
     }
     std::string bytesOf(const std::string& host) const {
         std::ifstream in(root_ / host, std::ios::binary);
@@ -146,7 +149,8 @@ TEST_F(OutsideDeskTest, NoChangeReachesAFileOutsideTheDesk) {
         for (const auto& e : fs::directory_iterator(root_ / dir))
             EXPECT_TRUE(e.is_directory() ||
                         std::string(e.path().filename()).find("PF-AA.AA") == 0 ||
-                        e.path().filename() == "NOTES.TXT" || e.path().filename() == "PASSWD")
+                        e.path().filename() == "NOTES.TXT" || e.path().filename() == "PASSWD" ||
+                        e.path().filename() == "LINKED.TXT")
                 << e.path();
 }
 
