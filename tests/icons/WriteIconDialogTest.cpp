@@ -60,9 +60,13 @@ TEST_F(WriteIconDialogTest, AReservedFileIsReplacedByOneThatReadsBack) {
     EXPECT_EQ(back, IconBuffer::pixels());
 }
 
-// An empty name would make a nameless ".ICN" file.
+// An empty name would make a nameless ".ICN" file; a new file needs a name
+// DOS could give it (no wildcards, blanks or devices, 8.3): the dialog's own
+// message, never "saved", and no file.
 TEST_F(WriteIconDialogTest, AFileThatCannotBeMadeIsReportedAndTheDialogStays) {
-    for (const std::string name : {"A:\\NODIR\\X", ""}) {
+    for (const std::string name :
+         {"A:\\NODIR\\X", "", "A:\\*.ICN", "A:\\A B.ICN", "A:\\CON.ICN", "A:\\NUL", "A:\\LPT1.ICN",
+          "A:\\COM3", "A:\\ICON?.ICN", "A:\\TOOLONGNAME.ICN", "A:\\X.ICNS"}) {
         SCOPED_TRACE(name);
         dialog->nameField()->setText(name);
         press(Enter);
@@ -71,7 +75,7 @@ TEST_F(WriteIconDialogTest, AFileThatCannotBeMadeIsReportedAndTheDialogStays) {
         EXPECT_EQ(topWindow(), dialog);
         EXPECT_EQ(dialog->nameField()->text(), name);
     }
-    EXPECT_FALSE(std::filesystem::exists(hostFile(".ICN")));
+    EXPECT_TRUE(std::filesystem::is_empty(hostFile("")));
     Dos::setDrive(0);
     EXPECT_FALSE(Dos::exists(".ICN"));
 }
@@ -146,22 +150,6 @@ TEST_F(WriteIconDialogTest, SavingOverAnIconKeepsItsHostNameRightsAndLink) {
                                                "REAL/target.icn"}));
     EXPECT_TRUE(fs::is_symlink(hostFile("LINKED.ICN")));
     EXPECT_EQ(fs::status(hostFile("Face.icn")).permissions() & fs::perms::all, fs::perms(0640));
-}
-
-// A new file needs a name DOS could give it; the dialog's own message, never
-// "saved", and no file.
-TEST_F(WriteIconDialogTest, NamesDosCouldNotHaveAreRefused) {
-    for (const std::string name :
-         {"A:\\*.ICN", "A:\\A B.ICN", "A:\\CON.ICN", "A:\\NUL", "A:\\LPT1.ICN", "A:\\COM3",
-          "A:\\ICON?.ICN", "A:\\TOOLONGNAME.ICN", "A:\\X.ICNS"}) {
-        SCOPED_TRACE(name);
-        dialog->nameField()->setText(name);
-        press(Enter);
-        expectMessage("Unable to write to this file.");
-        dismissMessage();
-        EXPECT_EQ(topWindow(), dialog);
-    }
-    EXPECT_TRUE(std::filesystem::is_empty(hostFile("")));
 }
 
 } // namespace

@@ -52,12 +52,18 @@ TEST_F(KillDuringSave, EveryFileIsTheOldOrTheNewVersionAfterEachKill) {
     makeDesk(titles);
     writeScript("busy.txt", busyScript());
     std::mt19937 random(20261224);
-    std::uniform_int_distribution<int> delay(40, 250);
+    std::uniform_int_distribution<int> delay(0, 80);
     int cutSaves = 0, killed = 0;
     for (int k = 0; k < kills; ++k) {
         SCOPED_TRACE("kill " + std::to_string(k));
         // The scratch file a killed save left is gone once the next desk is up.
+        const std::string page = bytes("DESK/PF-AA.AAA"), options = bytes("DESK/TB.GNF");
         const pid_t desk = startDesk("busy.txt", "busy.out");
+        // Once the desk is saving (however slowly it started), a random moment.
+        const auto start = std::chrono::steady_clock::now();
+        while (bytes("DESK/PF-AA.AAA") == page && bytes("DESK/TB.GNF") == options &&
+               std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
         kill(desk, SIGKILL);
         if (waitDesk(desk) == 128 + SIGKILL) ++killed;
