@@ -15,7 +15,13 @@
 
 namespace {
 
+// Under the sanitizers every start is several times slower: fewer kills
+// there; the full count in the normal build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kills = 25;
+#else
 constexpr int kills = 110;
+#endif
 
 // Arranging and moving save the page; a step of the title bar colour in
 // Color Options saves TB.GNF.

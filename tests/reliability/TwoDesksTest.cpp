@@ -12,7 +12,14 @@
 
 namespace {
 
-constexpr int cycles = 1500;   // each: Alt+A and a keyboard move, two saves
+// Under the sanitizers every desk runs several times slower: fewer rounds
+// there, to look for memory faults on the same paths; the full count in the
+// normal build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int cycles = 300;
+#else
+constexpr int cycles = 1500;
+#endif                         // each: Alt+A and a keyboard move, two saves
 constexpr int addsPerDesk = 8; // 2 + 2 x 8 buttons: the page never fills
 constexpr int addEvery = cycles / addsPerDesk;
 
