@@ -5,6 +5,7 @@
 #include "core/DeskState.h"
 #include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
+#include "ui/Beep.h"
 #include "ui/Commands.h"
 #include "ui/ImageMemory.h"
 #include "ui/View.h"
@@ -132,6 +133,24 @@ void Dialog::close() {
     ImageMemory::release(savedUpper_);
     ImageMemory::release(savedLower_);
     upperSaved_ = lowerSaved_ = false;
+    leaveStack();
+    if (topWindow()) showFocusOf(topWindow()->focused(), 1);
+}
+
+// A full-screen window saved nothing beneath it: the window below draws
+// itself again.
+void Dialog::closeFullScreen() {
+    removeControls();
+    leaveStack();
+    if (previous_) {
+        previous_->draw();
+        if (previous_->focused()) previous_->focused()->showFocus(1);
+    }
+}
+
+// What every closing ends with: the frame goes, and the window leaves the
+// stack, to be destroyed at the next keyboard poll.
+void Dialog::leaveStack() {
     delete frame_;
     frame_ = nullptr;
     deferDeletion(this);
@@ -147,7 +166,12 @@ void Dialog::close() {
             }
         }
     }
-    if (topWindow()) showFocusOf(topWindow()->focused(), 1);
+}
+
+// A dialog or prompt on top stays: ending the program from under it would
+// skip whatever it guards, such as the desk password.
+void Dialog::closeRequested() {
+    Beep::refuse();
 }
 
 int Dialog::saveBackground() {
@@ -216,9 +240,12 @@ void Dialog::mouseButton(int px, int py, int down) {
     buttonHeld_ = 0;
 }
 
+// A refused step keeps the point it started from, so a drag that begins
+// late still covers the whole way the pointer went.
 void Dialog::mouseMove(int px, int py) {
     if (!buttonHeld_ || focused_ == nullptr) return;
     dragging_ = focused_->drag(pressX_, pressY_, px, py);
+    if (!dragging_) return;
     pressX_ = px;
     pressY_ = py;
 }

@@ -37,7 +37,10 @@ class Dialog {
     virtual View* focused();                                     // 13
     virtual void command(int code);                              // 14
     virtual void close();                                        // 15
-    virtual ~Dialog();                                           // 16
+    // The user closed the program's window while this window is on top.
+    // Only the desk window may end the program: any other refuses.
+    virtual void closeRequested();
+    virtual ~Dialog(); // 16
 
     View* focusNext(std::uint16_t code, int n);
     View* focusPrevious(std::uint16_t code, int n);
@@ -64,6 +67,8 @@ class Dialog {
     void openOnTop(int x, int y, int width, int height, int fillColour, int fillStyle,
                    int titleHeight, const std::string& title, int barColour, int textColour);
     int saveBackground();
+    // The closing of a window opened with openOnTop alone.
+    void closeFullScreen();
     void hotKeySearch(std::uint16_t code);
     void clickFocused();
     void endDrag();
@@ -83,6 +88,7 @@ class Dialog {
     WindowFrame* frame_ = nullptr;
 
   private:
+    void leaveStack();
     int extendedKey(std::uint16_t code);
     bool seekFocused();
     View* moveFocus(std::uint16_t code, int n, bool forward);
