@@ -6,6 +6,8 @@
 
 #include <set>
 
+#include "core/DeskState.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -149,7 +151,9 @@ TEST_F(ImportApps, ALaterRunUpdatesItsOwnButtonsAddsNewOnesAndLeavesTheUsersAlon
     ASSERT_EQ(box.run("apps 'D:\\DESK'").status, 0);
     const auto sections = ImportSandbox::page(ImportSandbox::page(desk + "PF-AA.AAA")[0].path);
     // The user renames the text editor's button, moves the plain tool's and
-    // adds a button of their own to the Graphics page.
+    // adds a button of their own to the Graphics page, as the desk would:
+    // page files are written as the desk's own.
+    deskState().configDir = desk;
     PageFile accessories, other, graphics;
     accessories.read(sections[0].path);
     accessories.entries()[0].title = "My Editor";

@@ -3,6 +3,7 @@
 #include "core/Capacity.h"
 #include "core/CommandLine.h"
 #include "core/DeskFiles.h"
+#include "core/DeskState.h"
 #include "iconfile/IconFile.h"
 #include "iconfile/PictureIcon.h"
 #include "platform/dos/Dos.h"
@@ -45,6 +46,9 @@ DeskImport::DeskImport(std::string deskDir, std::FILE* out, bool verbose)
     : deskDir_(std::move(deskDir)), out_(out), verbose_(verbose) {}
 
 bool DeskImport::begin() {
+    // The page files are written as that desk's own: the desk changes only
+    // page files of its configuration directory.
+    deskState().configDir = deskDir_;
     if (!CommandLine::directoryExists(deskDir_)) {
         std::fprintf(out_, "tovimport: cannot find the desk directory %s\n", deskDir_.c_str());
         return false;
