@@ -58,6 +58,9 @@ bool DeskImport::begin() {
                      ImportLedger::fileName);
         return false;
     }
+    // The page files may only be written inside the desk they belong to, the
+    // same rule the desk itself keeps; the import works on this desk.
+    deskState().configDir = deskDir_;
     // The top page exists on every desk that has been started once.
     const std::string root = deskDir_ + DeskFiles::rootPage;
     if (!Dos::exists(root) && !PageFile::createEmpty(root)) {
