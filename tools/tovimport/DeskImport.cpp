@@ -46,9 +46,6 @@ DeskImport::DeskImport(std::string deskDir, std::FILE* out, bool verbose)
     : deskDir_(std::move(deskDir)), out_(out), verbose_(verbose) {}
 
 bool DeskImport::begin() {
-    // The page files are written as that desk's own: the desk changes only
-    // page files of its configuration directory.
-    deskState().configDir = deskDir_;
     if (!CommandLine::directoryExists(deskDir_)) {
         std::fprintf(out_, "tovimport: cannot find the desk directory %s\n", deskDir_.c_str());
         return false;
