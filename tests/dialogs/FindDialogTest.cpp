@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "dialogs/ButtonPasswordPrompt.h"
+#include "dialogs/CommandLinePrompt.h"
 #include "dialogs/DeskWindow.h"
 #include "dialogs/FindDialog.h"
 #include "dialogs/FindPasswordPrompt.h"
@@ -206,6 +207,22 @@ TEST_F(FindDialogTest, PagePasswordsOnTheChainAreAskedFirst) {
     press(Enter);
     ASSERT_EQ(launches().size(), 1u);
     EXPECT_EQ(launches()[0].title, "Sheets");
+}
+
+// A found button with Variables shows its command line on its own page,
+// and starts with what was typed there.
+TEST_F(FindDialogTest, AFoundButtonWithVariablesAsksForItsCommandLine) {
+    writePage("D:\\PF-AA.AAC", {{"Sheets", "H", 0, "D:\\", "SCALC", "", 1}});
+    openDesk();
+    press(F3);
+    type("sheets");
+    press(Enter);
+    ASSERT_NE(dynamic_cast<CommandLinePrompt*>(topWindow()), nullptr);
+    EXPECT_EQ(levels(), "2 D:\\PF-AA.AAB Apps D:\\PF-AA.AAC Office");
+    type(" NOTES");
+    press(Enter);
+    ASSERT_EQ(launches().size(), 1u);
+    EXPECT_EQ(launches()[0].program, "SCALC NOTES");
 }
 
 // Esc closes Find and leaves the screen, the levels and the files as they
