@@ -312,8 +312,10 @@ void DeskWindow::command(int code) {
         closeLevel();
         return;
     case CmdHelper:
+        // The button is one more way to the Helper menu: the desk password
+        // guards it as it guards Alt+H.
         if (deskSettings().helperButton == 1)
-            openHelper();
+            askMainPasswordThen(Key::AltH);
         else
             Beep::refuse();
         return;
@@ -352,10 +354,22 @@ void DeskWindow::closeLevel() {
         close();
         return;
     }
+    // STOP (and Esc, and closing the window) must not be a way round the
+    // desk password that Alt+S asks for.
     if (deskSettings().stopButton == 1)
-        leaveProgram();
+        askMainPasswordThen(Key::AltS);
     else
         Beep::refuse();
+}
+
+// What STOP or the back button does on this page; refused during a
+// keyboard move, which Enter ends, as Esc is.
+void DeskWindow::closeRequested() {
+    if (moving()) {
+        Beep::refuse();
+        return;
+    }
+    closeLevel();
 }
 
 void DeskWindow::openSubpage() {

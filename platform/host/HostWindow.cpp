@@ -92,7 +92,6 @@ bool open() {
         HostWindow::close();
         return false;
     }
-    SDL_StopTextInput();         // keys come as key events only
     SDL_ShowCursor(SDL_DISABLE); // the driver's arrow stands for it
     s.waiting = true;
     return true;
