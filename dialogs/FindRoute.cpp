@@ -60,7 +60,9 @@ bool FindRoute::stillOnDisk() const {
         if (step == chain_.size())
             return sameButton(e, entry_.title, entry_.path, entry_.isPage) &&
                    e.program == entry_.program;
-        if (!sameButton(e, chain_[step].title, chain_[step].pageFile, 1)) return false;
+        if (!sameButton(e, chain_[step].title, chain_[step].pageFile, 1) ||
+            e.password != chain_[step].password)
+            return false;
         file = chain_[step].pageFile;
     }
     return false;
@@ -130,8 +132,9 @@ bool FindRoute::openStep(std::size_t step) {
     if (!desk || desk->level() != static_cast<int>(step)) return false;
     const PageStep& page = chain_[step];
     DeskButton* button = buttonAt(desk, page.entryIndex);
+    // The password asked for must be the one the page button holds now.
     if (!button || button->title() != page.title || button->path() != page.pageFile ||
-        button->isPage() != 1)
+        button->isPage() != 1 || button->password() != page.password)
         return false;
     DeskState& state = deskState();
     state.passwordAccepted = 1;

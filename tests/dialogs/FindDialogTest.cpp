@@ -248,6 +248,18 @@ TEST_F(FindDialogTest, EscAndAChangedDeskLeaveEverythingAsItWas) {
     EXPECT_EQ(levels(), "1 D:\\PF-AA.AAB Apps");
     EXPECT_EQ(screen(), before);
     EXPECT_EQ(bytes("PF-AA.AAB"), page);
+
+    // A page password set since Find read the desk is not passed by.
+    tones().clear();
+    writePage("D:\\PF-AA.AAC", {{"Sheets", "H", 0, "D:\\", "SCALC"}});
+    press(F3);
+    type("sheets");
+    writePage("D:\\PF-AA.AAB",
+              {{"Office", "O", 1, "D:\\PF-AA.AAC", "", PasswordScramble::scramble("new")}});
+    press(Enter);
+    EXPECT_EQ(dynamic_cast<FindPasswordPrompt*>(topWindow()), nullptr);
+    EXPECT_FALSE(tones().empty());
+    EXPECT_EQ(levels(), "1 D:\\PF-AA.AAB Apps");
 }
 
 // Where a dialog is open the key belongs to it: F3 in the Helper menu or
