@@ -420,13 +420,5 @@ void DeskWindow::leaveProgram() {
 }
 
 void DeskWindow::close() {
-    removeControls();
-    delete frame_;
-    frame_ = nullptr;
-    deferDeletion(this);
-    topWindow() = previous_;
-    if (previous_) {
-        previous_->draw();
-        if (previous_->focused()) previous_->focused()->showFocus(1);
-    }
+    closeFullScreen();
 }

@@ -9,6 +9,7 @@
 #include "desk/PageFile.h"
 #include "platform/dos/Dos.h"
 #include "support/ScratchFolder.h"
+#include "support/WholeFile.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -37,12 +38,7 @@ class ImportSandbox {
         std::filesystem::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << text;
     }
-    std::string read(const std::string& relative) const {
-        std::ifstream in(root / relative, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string read(const std::string& relative) const { return readWholeFile(root / relative); }
     // A picture made by ImageMagick, e.g. picture("x.png", "-size 32x32 xc:red").
     void picture(const std::string& relative, const std::string& how) const {
         std::filesystem::create_directories((root / relative).parent_path());

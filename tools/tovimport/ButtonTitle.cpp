@@ -14,6 +14,10 @@ std::string ButtonTitle::shortened(const std::string& name) {
     const std::size_t cut = text.rfind(' ', capacity);
     std::string out =
         cut == std::string::npos || cut == 0 ? text.substr(0, capacity) : text.substr(0, cut);
+    // An aside cut open ("ImageMagick (color") goes as a whole.
+    const std::size_t open = out.rfind('(');
+    if (open != std::string::npos && out.find(')', open) == std::string::npos && open > 0)
+        out.resize(open);
     // A word that ends in a separator of its own ("Foo -") loses it.
     while (!out.empty() && (out.back() == ' ' || out.back() == '-' || out.back() == ',' ||
                             out.back() == ':' || out.back() == '('))

@@ -6,6 +6,7 @@
 #include "iconfile/IconFile.h"
 #include "iconfile/PictureIcon.h"
 #include "platform/dos/Dos.h"
+#include "platform/dos/ShortNames.h"
 #include "tools/tovimport/ExecLine.h"
 #include "tools/tovimport/GenericIcons.h"
 
@@ -27,13 +28,9 @@ std::string doubledPercent(const std::string& text) {
     return out;
 }
 
+// DOS names: the same file whatever the case.
 bool samePath(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) !=
-            std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
+    return ShortNames::sameIgnoringCase(a, b);
 }
 
 int pageButtonIndex(const PageFile& page, const std::string& file) {

@@ -136,17 +136,11 @@ int ImportCommand::apps(const std::string& desk) {
         items.push_back(AppsImport::itemOf(entry, icons.find(entry.icon)));
     std::fprintf(out_, "Putting %zu applications on the desk in %s...\n", items.size(),
                  dir.substr(0, dir.size() - 1).c_str());
-    DeskLockHold lock(dir);
-    DeskImport importer(dir, out_, verbose_);
-    if (!importer.begin()) return 1;
+    std::vector<std::pair<std::string, std::string>> skipped;
     for (const DesktopEntry& entry : scan.skipped)
-        importer.skip(entry.id, entry.skipReason);
-    const bool placed = importer.run(AppsImport::groupKey, AppsImport::pageTitle, items);
-    const bool written = importer.finish();
-    const DeskImport::Counts& c = importer.counts();
-    totals_ = Totals{c.added, c.updated, c.unchanged, c.leftAlone, c.skipped};
-    summary(scan.read, "desktop entries");
-    return placed && written ? 0 : 1;
+        skipped.emplace_back(entry.id, entry.skipReason);
+    return place(dir, AppsImport::groupKey, AppsImport::pageTitle, items, skipped, scan.read,
+                 "desktop entries");
 }
 
 int ImportCommand::dos(const std::string& folder, const std::string& desk) {
@@ -166,19 +160,27 @@ int ImportCommand::dos(const std::string& folder, const std::string& desk) {
     scan.scan(canonical);
     std::fprintf(out_, "Putting %zu programs on the desk in %s...\n", scan.items.size(),
                  dir.substr(0, dir.size() - 1).c_str());
+    std::string title = fs::path(canonical).filename().string();
+    if (title.empty()) title = canonical;
+    return place(dir, "dos:" + canonical, ButtonTitle::shortened(DeskText::fromUtf8(title)),
+                 scan.items, scan.skipped, scan.read, "program directories");
+}
+
+// Under the desk's lock: the buttons onto the desk, then the summary.
+int ImportCommand::place(const std::string& dir, const std::string& groupKey,
+                         const std::string& groupTitle, const std::vector<ImportItem>& items,
+                         const std::vector<std::pair<std::string, std::string>>& skipped, int read,
+                         const char* what) {
     DeskLockHold lock(dir);
     DeskImport importer(dir, out_, verbose_);
     if (!importer.begin()) return 1;
-    for (const auto& [where, why] : scan.skipped)
-        importer.skip(where, why);
-    std::string title = fs::path(canonical).filename().string();
-    if (title.empty()) title = canonical;
-    const bool placed = importer.run("dos:" + canonical,
-                                     ButtonTitle::shortened(DeskText::fromUtf8(title)), scan.items);
+    for (const auto& [name, why] : skipped)
+        importer.skip(name, why);
+    const bool placed = importer.run(groupKey, groupTitle, items);
     const bool written = importer.finish();
     const DeskImport::Counts& c = importer.counts();
     totals_ = Totals{c.added, c.updated, c.unchanged, c.leftAlone, c.skipped};
-    summary(scan.read, "program directories");
+    summary(read, what);
     return placed && written ? 0 : 1;
 }
 

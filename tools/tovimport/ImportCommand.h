@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/tovimport/ImportItem.h"
+
 class ImportCommand {
   public:
     // Runs the command; the program's exit status (0 done, 1 failed, 2 wrong usage).
@@ -27,6 +29,10 @@ class ImportCommand {
     int apps(const std::string& desk);
     int dos(const std::string& folder, const std::string& desk);
     int picture(const std::string& file, const std::string& out);
+    int place(const std::string& dir, const std::string& groupKey, const std::string& groupTitle,
+              const std::vector<ImportItem>& items,
+              const std::vector<std::pair<std::string, std::string>>& skipped, int read,
+              const char* what);
     void summary(int read, const char* what);
 
     std::FILE* out_ = stdout;
