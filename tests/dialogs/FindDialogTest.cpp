@@ -1,7 +1,5 @@
 #include "dialogs/DeskFixture.h"
-
-#include <fstream>
-#include <iterator>
+#include "support/WholeFile.h"
 
 #include "dialogs/ButtonPasswordPrompt.h"
 #include "dialogs/CommandLinePrompt.h"

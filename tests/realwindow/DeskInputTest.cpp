@@ -221,10 +221,11 @@ TEST_F(DeskInput, FindKeysStartAButtonOfASubpage) {
         keys(std::string(findKey) + " i n n Return");
         ASSERT_TRUE(eventually([&] { return exited(); })) << findKey << " started nothing";
         EXPECT_EQ(status(), "0\n");
-        const std::string launch = slurp(x.scratch() / "DESK" / "APPBATCH.BAT");
+        const std::string launch = readWholeFile(x.scratch() / "DESK" / "APPBATCH.BAT");
         EXPECT_NE(launch.find("echo inner"), std::string::npos) << launch;
         EXPECT_NE(launch.find(" N 1 D:\\DESK\\"), std::string::npos) << launch;
-        EXPECT_EQ(slurp(x.scratch() / "DESK" / "MENUS.TMP"), "D:\\DESK\\PF-AA.AAB\r\nSub\r\n");
+        EXPECT_EQ(readWholeFile(x.scratch() / "DESK" / "MENUS.TMP"),
+                  "D:\\DESK\\PF-AA.AAB\r\nSub\r\n");
     }
 }
 
