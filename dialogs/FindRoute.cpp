@@ -111,7 +111,28 @@ void FindRoute::passwordGiven(std::size_t step) {
     askFrom(step + 1);
 }
 
+// The window of the last shared level must still show the next button of
+// the chain where the desk was read to have it: it may have been built from
+// an older page file, and the levels above it must not close for nothing.
+bool FindRoute::sharedWindowFits() const {
+    for (Dialog* window = topWindow(); window; window = window->previousWindow()) {
+        auto* desk = dynamic_cast<DeskWindow*>(window);
+        if (!desk || desk->level() != static_cast<int>(shared_)) continue;
+        const bool last = shared_ == chain_.size();
+        DeskButton* button = buttonAt(desk, last ? entryIndex_ : chain_[shared_].entryIndex);
+        if (!button) return false;
+        return last ? button->title() == entry_.title && button->path() == entry_.path
+                    : button->title() == chain_[shared_].title &&
+                          button->path() == chain_[shared_].pageFile;
+    }
+    return false;
+}
+
 void FindRoute::go() {
+    if (!sharedWindowFits()) {
+        Beep::refuse();
+        return;
+    }
     DeskWindow* desk = topDesk();
     while (desk && desk->level() > static_cast<int>(shared_)) {
         desk->command(CmdClose);

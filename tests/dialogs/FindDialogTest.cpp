@@ -258,6 +258,20 @@ TEST_F(FindDialogTest, EscAndAChangedDeskLeaveEverythingAsItWas) {
     EXPECT_EQ(levels(), "1 D:\\PF-AA.AAB Apps");
 }
 
+// A page window built before its file changed no longer shows the button
+// where Find read it: the pages above stay open, and the desk beeps.
+TEST_F(FindDialogTest, AnOpenPageBuiltFromAnOlderFileClosesNothing) {
+    openDeskAt("ao");
+    writePage("D:\\PF-AA.AAB",
+              {{"Paint", "P", 0, "D:\\", "PAINT"}, {"Office", "O", 1, "D:\\PF-AA.AAC", ""}});
+    press(F3);
+    type("paint");
+    press(Enter);
+    EXPECT_TRUE(launches().empty());
+    EXPECT_FALSE(tones().empty());
+    EXPECT_EQ(levels(), "2 D:\\PF-AA.AAB Apps D:\\PF-AA.AAC Office");
+}
+
 // Where a dialog is open the key belongs to it: F3 in the Helper menu or
 // in Find itself opens nothing.
 TEST_F(FindDialogTest, FindKeyDoesNothingInOtherDialogs) {
