@@ -292,3 +292,29 @@ TEST(ImportCommandLine, HelpAndWrongUsage) {
 }
 
 } // namespace
+
+namespace {
+
+// While a desk holds its lock (it is saving a page), the import waits, and
+// does its work once the lock is let go.
+TEST_F(ImportApps, TheImportWaitsForTheDesksLock) {
+    const int lock = Dos::lock(desk + "TB.LCK");
+    ASSERT_GE(lock, 0);
+    const std::string command =
+        "cd '" + box.root.string() + "' && (env HOME='" + (box.root / "home").string() +
+        "' TOVANDEL_DRIVES='C=/;D=" + box.root.string() + "' XDG_DATA_DIRS='" +
+        (box.root / "data").string() +
+        "' '" TOVANDEL_BIN_DIR "/tovimport' apps 'D:\\DESK' > waited.out 2>&1; echo done >> "
+        "waited.out) &";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    // An import that did not wait would be done many times over by now.
+    std::system("sleep 1");
+    EXPECT_EQ(box.read("waited.out").find("done"), std::string::npos) << box.read("waited.out");
+    EXPECT_FALSE(fs::exists(box.root / "DESK/IMPORT.LST"));
+    Dos::unlock(lock);
+    for (int i = 0; i < 300 && box.read("waited.out").find("done") == std::string::npos; ++i)
+        std::system("sleep 0.1");
+    EXPECT_NE(box.read("waited.out").find("4 added"), std::string::npos) << box.read("waited.out");
+}
+
+} // namespace
