@@ -3,7 +3,6 @@
 // commands) and icons of known colours in a scratch hicolor theme.
 
 #include "ImportSandbox.h"
-#include "core/DeskState.h"
 
 #include <set>
 
