@@ -14,7 +14,6 @@ namespace {
 
 class LaunchCycle : public ::testing::Test {
   protected:
-    static std::string slurp(const fs::path& p) { return WrapperDesk::slurp(p); }
     static void writeDos(const fs::path& p, const std::string& lines) {
         WrapperDesk::writeDos(p, lines);
     }
@@ -44,17 +43,17 @@ TEST_F(LaunchCycle, ProgramRunsInItsDirectoryAndTheDeskComesBackOnTheSamePage) {
 
     const std::string out = (root / "out.txt").string();
     const int status = runWrapper(out);
-    const std::string output = slurp(out);
+    const std::string output = readWholeFile(out);
     EXPECT_EQ(status, 0) << output;
 
-    EXPECT_EQ(slurp(root / "WORK" / "where.txt"), (root / "WORK").string() + "\n");
+    EXPECT_EQ(readWholeFile(root / "WORK" / "where.txt"), (root / "WORK").string() + "\n");
     EXPECT_NE(output.find("Press ENTER to return to Tovandel."), std::string::npos) << output;
     // Back on the subpage, exactly as it was left; then the root below it.
     ASSERT_TRUE(fs::exists(root / "sub-after.png"));
-    EXPECT_EQ(slurp(root / "sub-after.png"), slurp(root / "sub-before.png"));
-    EXPECT_EQ(slurp(root / "root-after.png"), slurp(root / "first.png"));
+    EXPECT_EQ(readWholeFile(root / "sub-after.png"), readWholeFile(root / "sub-before.png"));
+    EXPECT_EQ(readWholeFile(root / "root-after.png"), readWholeFile(root / "first.png"));
     // The run is logged; nothing is left to launch.
-    const std::string log = slurp(root / "DESK" / "USAGE.LOG");
+    const std::string log = readWholeFile(root / "DESK" / "USAGE.LOG");
     EXPECT_EQ(log.rfind("Where                    ", 0), 0u) << log;
     EXPECT_NE(log.find("    Elapsed Time:  0:00:0"), std::string::npos) << log;
     EXPECT_FALSE(fs::exists(root / "DESK" / "APPBATCH.BAT"));
@@ -66,7 +65,7 @@ TEST_F(LaunchCycle, StopOnTheRootPageEndsTheSession) {
     writeDos(root / "DESK" / "PF-AA.AAA", "\n-1\n");
     std::ofstream(root / "script.txt") << "key Esc\n";
     const std::string out = (root / "out.txt").string();
-    EXPECT_EQ(runWrapper(out), 0) << slurp(out);
+    EXPECT_EQ(runWrapper(out), 0) << readWholeFile(out);
     EXPECT_FALSE(fs::exists(root / "DESK" / "APPBATCH.BAT"));
 }
 

@@ -6,6 +6,8 @@
 
 #include <set>
 
+#include "core/DeskState.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -149,7 +151,9 @@ TEST_F(ImportApps, ALaterRunUpdatesItsOwnButtonsAddsNewOnesAndLeavesTheUsersAlon
     ASSERT_EQ(box.run("apps 'D:\\DESK'").status, 0);
     const auto sections = ImportSandbox::page(ImportSandbox::page(desk + "PF-AA.AAA")[0].path);
     // The user renames the text editor's button, moves the plain tool's and
-    // adds a button of their own to the Graphics page.
+    // adds a button of their own to the Graphics page, as the desk would:
+    // page files are written as the desk's own.
+    deskState().configDir = desk;
     PageFile accessories, other, graphics;
     accessories.read(sections[0].path);
     accessories.entries()[0].title = "My Editor";
@@ -289,6 +293,32 @@ TEST(ImportCommandLine, HelpAndWrongUsage) {
     const ImportSandbox::Result missing = box.run("apps '" + (box.root / "nowhere").string() + "'");
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.out.find("cannot find the desk directory"), std::string::npos) << missing.out;
+}
+
+} // namespace
+
+namespace {
+
+// While a desk holds its lock (it is saving a page), the import waits, and
+// does its work once the lock is let go.
+TEST_F(ImportApps, TheImportWaitsForTheDesksLock) {
+    const int lock = Dos::lock(desk + "TB.LCK");
+    ASSERT_GE(lock, 0);
+    const std::string command =
+        "cd '" + box.root.string() + "' && (env HOME='" + (box.root / "home").string() +
+        "' TOVANDEL_DRIVES='C=/;D=" + box.root.string() + "' XDG_DATA_DIRS='" +
+        (box.root / "data").string() +
+        "' '" TOVANDEL_BIN_DIR "/tovimport' apps 'D:\\DESK' > waited.out 2>&1; echo done >> "
+        "waited.out) &";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    // An import that did not wait would be done many times over by now.
+    std::system("sleep 1");
+    EXPECT_EQ(box.read("waited.out").find("done"), std::string::npos) << box.read("waited.out");
+    EXPECT_FALSE(fs::exists(box.root / "DESK/IMPORT.LST"));
+    Dos::unlock(lock);
+    for (int i = 0; i < 300 && box.read("waited.out").find("done") == std::string::npos; ++i)
+        std::system("sleep 0.1");
+    EXPECT_NE(box.read("waited.out").find("4 added"), std::string::npos) << box.read("waited.out");
 }
 
 } // namespace
