@@ -82,21 +82,35 @@ int msUntilNextTick() {
     return std::max(1, static_cast<int>(std::ceil(next - now)));
 }
 
-// The time slice: wait for the next event or clock tick, whichever comes
-// first, so that an idle desk takes no processor time. Scripted runs never
-// wait: their clock moves only with the script.
+// How long the program may sleep: until its deadline, or with none until
+// input comes; -1 for no limit.
+int msUntilDeadline() {
+    const std::int32_t ticks = PlatformHooks::takeDeadline();
+    if (ticks == PlatformHooks::noDeadline) return -1;
+    const int first = msUntilNextTick();
+    if (ticks <= 1) return first;
+    return first + static_cast<int>(std::ceil((ticks - 1) * msPerTick));
+}
+
+// The time slice: wait for the next event or the program's next deadline,
+// whichever comes first, so that an idle desk takes no processor time.
+// Scripted runs never wait: their clock moves only with the script.
 void wait() {
     HostWindow::presentIfDue();
     HostInput::passEnded();
+    int timeout = msUntilDeadline();
     if (state().scripted) {
         ScriptRunner::passEnded();
         return;
     }
-    if (HostInput::pending() || !state().video) return;
-    int timeout = msUntilNextTick();
-    int frame = HostWindow::msUntilPresent();
-    if (frame >= 0) timeout = std::min(timeout, std::max(frame, 1));
-    SDL_WaitEventTimeout(nullptr, timeout);
+    if (!HostInput::drained() || !state().video) return;
+    const int frame = HostWindow::msUntilPresent();
+    if (frame >= 0)
+        timeout = timeout < 0 ? std::max(frame, 1) : std::min(timeout, std::max(frame, 1));
+    if (timeout < 0)
+        SDL_WaitEvent(nullptr);
+    else
+        SDL_WaitEventTimeout(nullptr, timeout);
     HostWindow::presentIfDue();
 }
 
