@@ -16,6 +16,7 @@
 #include "core/DeskState.h"
 #include "desk/PageFile.h"
 #include "dialogs/DeskWindow.h"
+#include "icons/FileChooserDialog.h"
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/Dialog.h"
@@ -132,6 +133,51 @@ void pageFileWrite(benchmark::State& state) {
     }
 }
 
+// A directory of `count` files with long host names, every second one an
+// icon, as D:\FILESn.
+std::string fileDirectory(const fs::path& scratch, int count) {
+    const std::string name = "FILES" + std::to_string(count);
+    const fs::path dir = scratch / name;
+    if (!fs::exists(dir / "done")) {
+        fs::create_directories(dir);
+        for (int i = 0; i < count; ++i) {
+            char file[32];
+            std::snprintf(file, sizeof file, "picture-%05d.%s", i, i % 2 ? "ICN" : "txt");
+            std::FILE* f = std::fopen((dir / file).c_str(), "wb");
+            if (f) std::fclose(f);
+        }
+        std::FILE* f = std::fopen((dir / "done").c_str(), "wb");
+        if (f) std::fclose(f);
+    }
+    return "D:\\" + name;
+}
+
+// The file chooser opened on a directory (it lists and draws it) and closed.
+void chooserOpen(benchmark::State& state, const fs::path& scratch) {
+    const std::string dir = fileDirectory(scratch, static_cast<int>(state.range(0)));
+    Dos::changeDirectory(dir);
+    for (auto _ : state) {
+        auto* chooser =
+            new FileChooserDialog("Read icon", ".ICN", ":", ":", FileChooserDialog::FullPath);
+        benchmark::DoNotOptimize(chooser->list().lastIndex());
+        chooser->close();
+        destroyClosed();
+    }
+    Dos::changeDirectory("D:\\");
+}
+
+// Its yardstick: the names of the same directory read, nothing more.
+void directoryRead(benchmark::State& state, const fs::path& scratch) {
+    fileDirectory(scratch, static_cast<int>(state.range(0)));
+    const fs::path dir = scratch / ("FILES" + std::to_string(state.range(0)));
+    for (auto _ : state) {
+        std::size_t names = 0;
+        for (const auto& entry : fs::directory_iterator(dir))
+            names += entry.path().filename().native().size() > 0;
+        benchmark::DoNotOptimize(names);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -157,6 +203,15 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("DialogOpenClose", dialogOpenClose)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("PageFileRead", pageFileRead)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("PageFileWrite", pageFileWrite)->Unit(benchmark::kMicrosecond);
+    using Run = void (*)(benchmark::State&, const fs::path&);
+    const std::pair<const char*, Run> listings[] = {{"ChooserOpen", chooserOpen},
+                                                    {"DirectoryRead", directoryRead}};
+    for (const auto& [name, run] : listings)
+        benchmark::RegisterBenchmark(name, run, scratch)
+            ->Arg(10)
+            ->Arg(1000)
+            ->Arg(10000)
+            ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 

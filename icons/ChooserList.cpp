@@ -4,7 +4,6 @@
 #include "platform/dos/Dos.h"
 
 namespace {
-constexpr int normalFiles = AttrReadOnly | AttrArchive;
 // Bits 6 and 7 of the equipment word: the number of diskette drives less one.
 constexpr std::uint16_t secondDiskette = 0xC0;
 constexpr int firstFixedDrive = 2; // C:
@@ -30,8 +29,7 @@ bool ChooserList::isDirectory(const std::string& entry) {
 void ChooserList::build() {
     entries_.clear();
     addDrives();
-    addDirectories();
-    addFiles();
+    addListing();
 }
 
 void ChooserList::add(const std::string& entry) {
@@ -48,20 +46,21 @@ void ChooserList::addDrives() {
         if (Dos::parseFileNameDrive(driveName(d) + "DUMMY")) add(driveName(d));
 }
 
-// Only plain directories: one with any other attribute bit is not offered.
-void ChooserList::addDirectories() {
+// One reading of the directory gives both parts of the list: first the
+// subdirectories, then the wanted files. Only plain directories are offered:
+// one with any other attribute bit is not; "." is left out.
+void ChooserList::addListing() {
+    std::vector<std::string> files;
     DosFind find;
-    if (!Dos::findFirst("*.*", AttrDirectory, find)) return;
-    bool more = true;
-    if (find.name == ".") more = Dos::findNext(find);
-    for (; more; more = Dos::findNext(find))
-        if (find.attribute == AttrDirectory) add(find.name + "\\");
-}
-
-void ChooserList::addFiles() {
-    DosFind find;
-    for (bool more = Dos::findFirst("*.*", normalFiles, find); more; more = Dos::findNext(find))
-        if ((find.attribute & AttrDirectory) == 0 && wanted(find.name)) add(find.name);
+    for (bool more = Dos::findFirst("*.*", AttrDirectory, find); more; more = Dos::findNext(find)) {
+        if (find.attribute & AttrDirectory) {
+            if (find.attribute == AttrDirectory && find.name != ".") add(find.name + "\\");
+        } else if (wanted(find.name)) {
+            files.push_back(find.name);
+        }
+    }
+    for (const std::string& file : files)
+        add(file);
 }
 
 // The extension with its dot, as the system spells the name; a name without

@@ -13,21 +13,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Without details the type the directory itself records is enough, so no
-// entry but a link has to be examined: name resolution lists whole
-// directories, and a stat of every file made that slow in a large one.
+// The type the directory itself records is enough, so no entry but a link
+// has to be examined for it: a stat of every entry made a large directory
+// slow to list. Details cost one stat (the size) and one access check (the
+// read-only bit) of each regular file, and nothing for a directory.
 bool describe(const fs::directory_entry& item, bool details, DirectoryEntry& entry) {
     std::error_code ec;
-    bool directory = false, regular = false;
-    if (details) {
-        const fs::file_status status = item.status(ec); // follows links; broken ones fail
-        if (ec) return false;
-        directory = fs::is_directory(status);
-        regular = fs::is_regular_file(status);
-    } else {
-        directory = item.is_directory(ec); // links are followed here too
-        regular = !directory && item.is_regular_file(ec);
-    }
+    const bool directory = item.is_directory(ec); // links are followed here
+    if (ec) return false;
+    const bool regular = !directory && item.is_regular_file(ec);
     const bool hidden = !entry.hostName.empty() && entry.hostName[0] == '.';
     if (directory) {
         entry.attribute = AttrDirectory;
