@@ -12,7 +12,7 @@ target_link_libraries(sdl_baseline PRIVATE PkgConfig::SDL2)
 add_executable(bench_desk ${_bench_src}/DeskBench.cpp)
 target_include_directories(bench_desk PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(bench_desk PRIVATE tv_dialogs tv_icons tv_desk tv_ui tv_core tv_iconfile
-                      tv_pcx tv_graphics tv_dos tv_bios tv_hostos benchmark::benchmark)
+                      tv_pcx tv_graphics tv_dos tv_bios tv_os benchmark::benchmark)
 
 # The driver that runs the programs and prints the table.
 add_executable(bench_run

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "icons/IconImage.h"
+#include "iconfile/IconImage.h"
 #include "ui/Button.h"
 
 class ImageButton : public Button {

@@ -6,7 +6,7 @@
 
 #include "core/CommandLine.h"
 #include "fuzz/FuzzDrive.h"
-#include "icons/IconFile.h"
+#include "iconfile/IconFile.h"
 #include "platform/host/ScriptParser.h"
 #include "tools/icnconv/IconConverter.h"
 #include "tools/tovan/BatchLine.h"

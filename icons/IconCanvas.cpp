@@ -1,7 +1,7 @@
 #include "icons/IconCanvas.h"
 
 #include "core/DeskState.h"
-#include "icons/IconBuffer.h"
+#include "iconfile/IconBuffer.h"
 #include "icons/IconPreview.h"
 #include "platform/graphics/Graphics.h"
 
@@ -13,6 +13,11 @@ constexpr int gridColour = 0;
 constexpr int cursorColour = 59; // shows as yellow: colours count by their low four bits
 constexpr int areaSize = IconCanvas::cellCount * IconCanvas::cellSize;
 } // namespace
+
+IconCanvas*& IconCanvas::shown() {
+    static IconCanvas* canvas = nullptr;
+    return canvas;
+}
 
 IconCanvas::IconCanvas(int x, int y, int previewY) {
     setPosition(x, y);

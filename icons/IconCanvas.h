@@ -36,6 +36,10 @@ class IconCanvas : public View {
     int cellTop() const { return y_ + margin; }
     IconPreview* preview() const { return preview_; }
 
+    // The canvas on the screen, or null. The painter sets it; Read Icon
+    // redraws it after a load without knowing the painter.
+    static IconCanvas*& shown();
+
   private:
     bool inCellArea(int px, int py) const;
     void drawGrid();

@@ -2,7 +2,7 @@
 
 #include "core/DeskState.h"
 #include "desk/ImageButton.h"
-#include "icons/IconBuffer.h"
+#include "iconfile/IconBuffer.h"
 #include "icons/IconCanvas.h"
 #include "icons/ReadIconDialog.h"
 #include "icons/WriteIconDialog.h"
@@ -33,8 +33,7 @@ IconPainterDialog::PasswordPrompter& IconPainterDialog::passwordPrompter() {
 }
 
 IconCanvas*& IconPainterDialog::canvas() {
-    static IconCanvas* open = nullptr;
-    return open;
+    return IconCanvas::shown();
 }
 
 IconPainterDialog::IconPainterDialog(const std::string& title, int fillColour, int fillStyle) {

@@ -1,7 +1,7 @@
 #include "icons/IconPreview.h"
 
 #include "core/DeskState.h"
-#include "icons/IconBuffer.h"
+#include "iconfile/IconBuffer.h"
 #include "platform/graphics/Graphics.h"
 
 IconPreview::IconPreview(int x, int y) {

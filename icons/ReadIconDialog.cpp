@@ -1,8 +1,7 @@
 #include "icons/ReadIconDialog.h"
 
+#include "iconfile/IconFile.h"
 #include "icons/IconCanvas.h"
-#include "icons/IconFile.h"
-#include "icons/IconPainterDialog.h"
 #include "ui/MessageBox.h"
 
 ReadIconDialog::ReadIconDialog() : IconFileDialog("Read Icon") {
@@ -17,7 +16,7 @@ void ReadIconDialog::confirm(const std::string& name) {
     switch (result) {
     case Loaded:
         close();
-        if (IconCanvas* canvas = IconPainterDialog::canvas()) canvas->draw();
+        if (IconCanvas* canvas = IconCanvas::shown()) canvas->draw();
         break;
     case Reserved:
         new MessageBox("Message", "Can't edit a reserved Tovandel file.");

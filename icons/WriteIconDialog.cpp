@@ -1,6 +1,6 @@
 #include "icons/WriteIconDialog.h"
 
-#include "icons/IconFile.h"
+#include "iconfile/IconFile.h"
 #include "ui/MessageBox.h"
 
 WriteIconDialog::WriteIconDialog() : IconFileDialog("Write Icon") {

@@ -1,6 +1,6 @@
 #include "ui/IconField.h"
 
-#include "icons/IconImage.h"
+#include "iconfile/IconImage.h"
 #include "platform/graphics/Graphics.h"
 
 IconField::IconField(int x, int y, int maxChars, const std::string& text, const std::string& label,

@@ -1,6 +1,6 @@
 #include "platform/dos/CriticalErrors.h"
 
-#include "platform/host/os/HostOs.h"
+#include "platform/os/HostOs.h"
 
 namespace {
 constinit CriticalErrorHandler installed = nullptr;

@@ -3,7 +3,7 @@
 #include "platform/dos/Dos.h"
 #include "platform/dos/DriveTable.h"
 #include "platform/dos/ShortNames.h"
-#include "platform/host/os/HostOs.h"
+#include "platform/os/HostOs.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -11,7 +11,7 @@
 #include "platform/dos/ShortNames.h"
 #include "platform/dos/UniqueNames.h"
 #include "platform/dos/WriteFaults.h"
-#include "platform/host/os/HostOs.h"
+#include "platform/os/HostOs.h"
 
 #include <cstdio>
 #include <cstdlib>

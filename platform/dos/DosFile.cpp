@@ -2,7 +2,7 @@
 
 #include "platform/dos/CriticalErrors.h"
 #include "platform/dos/WriteFaults.h"
-#include "platform/host/os/HostOs.h"
+#include "platform/os/HostOs.h"
 
 #include <cstring>
 #include <filesystem>

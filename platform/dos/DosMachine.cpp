@@ -1,6 +1,6 @@
 #include "platform/dos/DosMachine.h"
 
-#include "platform/host/os/HostOs.h"
+#include "platform/os/HostOs.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,8 +3,8 @@
 #include "dialogs/AddDialog.h"
 #include "dialogs/ModifyChooserDialog.h"
 #include "dialogs/ModifyDialog.h"
+#include "iconfile/IconFile.h"
 #include "icons/FileChooserDialog.h"
-#include "icons/IconFile.h"
 #include "support/TestIcons.h"
 #include "ui/PasswordScramble.h"
 

@@ -2,7 +2,7 @@
 #include "dialogs/AltHPasswordPrompt.h"
 #include "dialogs/AltSPasswordPrompt.h"
 #include "dialogs/ManageFixture.h"
-#include "icons/IconBuffer.h"
+#include "iconfile/IconBuffer.h"
 #include "icons/IconCanvas.h"
 #include "icons/IconPainterDialog.h"
 #include "icons/ReadIconDialog.h"

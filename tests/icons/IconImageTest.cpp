@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "icons/IconImage.h"
+#include "iconfile/IconImage.h"
 #include "icons/ScratchDir.h"
 #include "support/ControlScreen.h"
 

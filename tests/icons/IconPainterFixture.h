@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/DeskState.h"
-#include "icons/IconBuffer.h"
+#include "iconfile/IconBuffer.h"
 #include "icons/IconCanvas.h"
 #include "icons/IconPainterDialog.h"
 #include "icons/IconPreview.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "icons/IconFile.h"
+#include "iconfile/IconFile.h"
 #include "icons/ScratchDir.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "icons/IconPainterFixture.h"
 
+#include "iconfile/IconFile.h"
 #include "icons/FileChooserDialog.h"
-#include "icons/IconFile.h"
 #include "icons/WriteIconDialog.h"
 #include "ui/TextField.h"
 

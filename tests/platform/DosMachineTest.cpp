@@ -4,7 +4,7 @@
 #include "platform/dos/DosMachine.h"
 #include "platform/dos/ShortNames.h"
 #include "platform/dos/UniqueNames.h"
-#include "platform/host/os/HostProcess.h"
+#include "platform/os/HostProcess.h"
 
 #include <algorithm>
 #include <cstdlib>

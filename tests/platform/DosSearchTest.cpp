@@ -2,7 +2,7 @@
 
 #include "platform/dos/Dos.h"
 #include "platform/dos/ShortNames.h"
-#include "platform/host/os/HostOs.h"
+#include "platform/os/HostOs.h"
 
 #include <algorithm>
 #include <filesystem>

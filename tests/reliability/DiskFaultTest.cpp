@@ -13,7 +13,7 @@
 #include "core/Launch.h"
 #include "desk/PageFile.h"
 #include "dialogs/ManageFixture.h"
-#include "icons/IconFile.h"
+#include "iconfile/IconFile.h"
 #include "platform/dos/Dos.h"
 
 namespace {

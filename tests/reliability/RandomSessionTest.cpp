@@ -27,7 +27,7 @@
 
 #include "core/DeskConfig.h"
 #include "desk/PageFile.h"
-#include "icons/IconFile.h"
+#include "iconfile/IconFile.h"
 #include "platform/dos/Dos.h"
 #include "reliability/SessionScript.h"
 #include "ui/PasswordScramble.h"

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "icons/IconFile.h"
+#include "iconfile/IconFile.h"
 
 namespace testicons {
 

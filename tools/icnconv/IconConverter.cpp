@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "icons/IconFile.h"
+#include "iconfile/IconFile.h"
 #include "platform/dos/Dos.h"
 
 int IconConverter::recolour(int colour) {

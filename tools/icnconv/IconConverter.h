@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "icons/IconBuffer.h"
+#include "iconfile/IconBuffer.h"
 
 class IconConverter {
   public:

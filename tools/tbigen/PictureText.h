@@ -6,7 +6,7 @@
 #include <istream>
 #include <string>
 
-#include "icons/IconBuffer.h"
+#include "iconfile/IconBuffer.h"
 
 class PictureText {
   public:

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string>
 
-#include "icons/IconFile.h"
+#include "iconfile/IconFile.h"
 #include "tools/tbigen/PictureText.h"
 
 int main(int argc, char** argv) {

@@ -1,7 +1,7 @@
 #include "tools/tovan/BatchInterpreter.h"
 
 #include "platform/dos/Dos.h"
-#include "platform/host/os/HostProcess.h"
+#include "platform/os/HostProcess.h"
 #include "tools/tovan/DosProgram.h"
 
 #include <cctype>
@@ -130,8 +130,7 @@ void BatchInterpreter::printEchoState() const {
 }
 
 void BatchInterpreter::changeDrive(int drive) {
-    if (drive < 0 || drive >= 26 || Dos::driveRoot(drive).empty())
-        return fail("Invalid drive");
+    if (drive < 0 || drive >= 26 || Dos::driveRoot(drive).empty()) return fail("Invalid drive");
     Dos::setDrive(drive);
     status_ = 0;
 }

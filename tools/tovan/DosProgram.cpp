@@ -1,7 +1,7 @@
 #include "tools/tovan/DosProgram.h"
 
 #include "platform/dos/Dos.h"
-#include "platform/host/os/HostProcess.h"
+#include "platform/os/HostProcess.h"
 #include "tools/tovan/DosboxSession.h"
 
 #include <cctype>

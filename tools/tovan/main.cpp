@@ -2,7 +2,7 @@
 // and so the desk and every program the desk launches.
 
 #include "platform/dos/Dos.h"
-#include "platform/host/os/HostProcess.h"
+#include "platform/os/HostProcess.h"
 #include "tools/tovan/BatchInterpreter.h"
 #include "tools/tovan/BatchLine.h"
 

@@ -1,4 +1,4 @@
-#include "icons/IconFile.h"
+#include "iconfile/IconFile.h"
 
 #include "platform/dos/Dos.h"
 

@@ -1,4 +1,4 @@
-#include "platform/host/os/HostOs.h"
+#include "platform/os/HostOs.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "icons/IconImage.h"
+#include "iconfile/IconImage.h"
 
 #include <array>
 #include <cstdio>

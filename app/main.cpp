@@ -1,4 +1,4 @@
-// The desk runs in the constructor of its global DeskApp (core/DeskApp.cpp);
+// The desk runs in the constructor of its global DeskApp (app/DeskApp.cpp);
 // by the time main is reached there is nothing left to do.
 int main() {
     return 0;

@@ -1,4 +1,4 @@
-#include "icons/IconBuffer.h"
+#include "iconfile/IconBuffer.h"
 
 IconPixels& IconBuffer::pixels() {
     static IconPixels buffer{};

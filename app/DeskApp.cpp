@@ -1,10 +1,10 @@
-#include "core/DeskApp.h"
+#include "app/DeskApp.h"
 
 #include "core/CommandLine.h"
 #include "core/DeskState.h"
 #include "core/StartUp.h"
 #include "dialogs/DeskWindow.h"
-#include "icons/IconBuffer.h"
+#include "iconfile/IconBuffer.h"
 #include "platform/bios/PlatformHooks.h"
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"

@@ -1,4 +1,4 @@
-#include "platform/host/os/HostProcess.h"
+#include "platform/os/HostProcess.h"
 
 #include <cerrno>
 #include <csignal>

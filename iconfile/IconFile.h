@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "icons/IconBuffer.h"
+#include "iconfile/IconBuffer.h"
 
 enum IconReadResult { Failed = 0, Loaded = 1, Reserved = 30 };
 

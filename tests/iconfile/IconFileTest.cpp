@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "icons/IconFile.h"
+#include "iconfile/IconFile.h"
 #include "icons/ScratchDir.h"
 
 namespace {
