@@ -8,9 +8,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/DeskState.h"
@@ -166,6 +168,30 @@ void chooserOpen(benchmark::State& state, const fs::path& scratch) {
     Dos::changeDirectory("D:\\");
 }
 
+// The same on a directory changed a moment before each open, which no
+// listing kept from before may stand for: every lookup reads it afresh.
+void chooserOpenChanged(benchmark::State& state, const fs::path& scratch) {
+    const std::string dir = fileDirectory(scratch, static_cast<int>(state.range(0)));
+    const fs::path marker = scratch / ("FILES" + std::to_string(state.range(0))) / "changed";
+    Dos::changeDirectory(dir);
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove(marker);
+        state.ResumeTiming();
+        auto* chooser =
+            new FileChooserDialog("Read icon", ".ICN", ":", ":", FileChooserDialog::FullPath);
+        benchmark::DoNotOptimize(chooser->list().lastIndex());
+        chooser->close();
+        destroyClosed();
+        state.PauseTiming();
+        std::FILE* f = std::fopen(marker.c_str(), "wb");
+        if (f) std::fclose(f);
+        state.ResumeTiming();
+    }
+    fs::remove(marker);
+    Dos::changeDirectory("D:\\");
+}
+
 // Its yardstick: the names of the same directory read, nothing more.
 void directoryRead(benchmark::State& state, const fs::path& scratch) {
     fileDirectory(scratch, static_cast<int>(state.range(0)));
@@ -203,8 +229,15 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("DialogOpenClose", dialogOpenClose)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("PageFileRead", pageFileRead)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("PageFileWrite", pageFileWrite)->Unit(benchmark::kMicrosecond);
+    // The chooser's directories are written first and left alone a moment,
+    // as a directory the user browses is: one just changed is read afresh
+    // at every lookup (see DirectoryListing).
+    for (int count : {10, 1000, 10000})
+        fileDirectory(scratch, count);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
     using Run = void (*)(benchmark::State&, const fs::path&);
     const std::pair<const char*, Run> listings[] = {{"ChooserOpen", chooserOpen},
+                                                    {"ChooserOpenChanged", chooserOpenChanged},
                                                     {"DirectoryRead", directoryRead}};
     for (const auto& [name, run] : listings)
         benchmark::RegisterBenchmark(name, run, scratch)

@@ -52,7 +52,8 @@ void ChooserList::addDrives() {
 void ChooserList::addListing() {
     std::vector<std::string> files;
     DosFind find;
-    for (bool more = Dos::findFirst("*.*", AttrDirectory, find); more; more = Dos::findNext(find)) {
+    for (bool more = Dos::findFirstName("*.*", AttrDirectory, find); more;
+         more = Dos::findNext(find)) {
         if (find.attribute & AttrDirectory) {
             if (find.attribute == AttrDirectory && find.name != ".") add(find.name + "\\");
         } else if (wanted(find.name)) {

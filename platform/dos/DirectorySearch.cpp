@@ -23,7 +23,8 @@ bool DirectorySearch::maskAdmits(int attributeMask, std::uint8_t attribute) {
     return (attribute & special & ~attributeMask) == 0;
 }
 
-bool DirectorySearch::first(const std::string& pattern, int attributeMask, DosFind& find) {
+bool DirectorySearch::first(const std::string& pattern, int attributeMask, DosFind& find,
+                            bool details) {
     find = DosFind{};
     std::string dirPath, namePattern;
     if (!DosPathResolver::splitName(pattern, dirPath, namePattern)) return false;
@@ -33,7 +34,7 @@ bool DirectorySearch::first(const std::string& pattern, int attributeMask, DosFi
         return false;
     }
     std::vector<DirectoryEntry> entries;
-    if (namePattern.empty() || !dir.found() || !DirectoryListing::read(dir.host, entries))
+    if (namePattern.empty() || !dir.found() || !DirectoryListing::read(dir.host, entries, details))
         return false;
     std::sort(entries.begin(), entries.end(), [](const DirectoryEntry& a, const DirectoryEntry& b) {
         return a.dosName < b.dosName;
