@@ -76,34 +76,54 @@ bool readEntries(const std::string& hostDir, std::vector<DirectoryEntry>& entrie
 // changed since it was read. A directory changed within the last moments is
 // read afresh every time: a second change in the same tick of the file
 // system's clock would leave its stamp as it was.
-const std::vector<DirectoryEntry>* names(const std::string& hostDir) {
+// The kept listing of a directory, when it still stands for the directory.
+const std::vector<DirectoryEntry>* keptNames(const std::string& hostDir, DirectoryStamp& stamp,
+                                             bool& stamped) {
     std::deque<CachedNames>& cache = nameCache();
-    DirectoryStamp stamp;
-    const bool stamped = HostOs::directoryStamp(hostDir, stamp);
+    stamped = HostOs::directoryStamp(hostDir, stamp);
     auto known = std::find_if(cache.begin(), cache.end(),
                               [&](const CachedNames& c) { return c.hostDir == hostDir; });
-    if (known != cache.end() && stamped && stamp.settled && known->stamp == stamp)
-        return &known->entries;
-    if (known != cache.end()) cache.erase(known);
+    if (known == cache.end()) return nullptr;
+    if (stamped && stamp.settled && known->stamp == stamp) return &known->entries;
+    cache.erase(known);
+    return nullptr;
+}
+
+const std::vector<DirectoryEntry>* names(const std::string& hostDir) {
+    DirectoryStamp stamp;
+    bool stamped = false;
+    if (const std::vector<DirectoryEntry>* kept = keptNames(hostDir, stamp, stamped)) return kept;
     CachedNames fresh;
     if (!readEntries(hostDir, fresh.entries, false)) return nullptr;
     fresh.hostDir = hostDir;
     fresh.stamp = stamp;
     if (!stamped || !stamp.settled) fresh.hostDir.clear(); // never found again
+    std::deque<CachedNames>& cache = nameCache();
     if (cache.size() == cachedDirectories) cache.pop_back();
     cache.push_front(std::move(fresh));
     return &cache.front().entries;
 }
 
-// The entries of the directory other than `name` whose names equal it but
-// for case. False when the directory cannot be read.
+// The names of the directory other than `name` that equal it but for case.
+// A kept listing answers at once; else the names alone are read, without
+// the short names a whole listing works out. False when the directory
+// cannot be read.
 bool caseTwins(const std::string& hostDir, const std::string& name,
-               std::vector<const DirectoryEntry*>& twins) {
-    const std::vector<DirectoryEntry>* entries = names(hostDir);
-    if (!entries) return false;
-    for (const DirectoryEntry& entry : *entries)
-        if (entry.hostName != name && ShortNames::sameIgnoringCase(entry.hostName, name))
-            twins.push_back(&entry);
+               std::vector<std::string>& twins) {
+    const auto twin = [&](const std::string& other) {
+        return other != name && ShortNames::sameIgnoringCase(other, name);
+    };
+    DirectoryStamp stamp;
+    bool stamped = false;
+    if (const std::vector<DirectoryEntry>* kept = keptNames(hostDir, stamp, stamped)) {
+        for (const DirectoryEntry& entry : *kept)
+            if (twin(entry.hostName)) twins.push_back(entry.hostName);
+        return true;
+    }
+    std::vector<HostDirEntry> items;
+    if (!HostOs::readDirectory(hostDir, false, items)) return false;
+    for (const HostDirEntry& item : items)
+        if ((item.directory || item.regular) && twin(item.name)) twins.push_back(item.name);
     return true;
 }
 
@@ -129,10 +149,10 @@ std::string DirectoryListing::resolve(const std::string& hostDir, const std::str
     // as a name equal but for case, and when there is one such name, it is
     // the answer. Only the rare rest needs the whole listing.
     if (name.find('~') == std::string::npos) {
-        std::vector<const DirectoryEntry*> twins;
+        std::vector<std::string> twins;
         if (!caseTwins(hostDir, name, twins)) return {};
         if (twins.empty()) return {};
-        if (twins.size() == 1) return twins.front()->hostName;
+        if (twins.size() == 1) return twins.front();
     }
     const std::vector<DirectoryEntry>* listed = names(hostDir);
     if (!listed) return {};
@@ -156,7 +176,7 @@ std::string DirectoryListing::dosName(const std::string& hostDir, const std::str
     if (ShortNames::isValid(hostName)) {
         // The common case needs no listing unless a case twin exists.
         const std::string upper = ShortNames::upper(hostName);
-        std::vector<const DirectoryEntry*> twins;
+        std::vector<std::string> twins;
         if (upper == hostName || (caseTwins(hostDir, hostName, twins) && twins.empty()))
             return upper;
     }

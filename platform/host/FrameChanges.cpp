@@ -33,8 +33,7 @@ const std::vector<FrameRect>& FrameChanges::compare(int width, int lines) {
             }
         }
     }
-    last_.swap(next_);
-    next_.resize(size);
+    last_.swap(next_); // next() is filled whole before each compare
     known_ = true;
     return rects_;
 }

@@ -133,8 +133,7 @@ PointerSeen pointerNow() {
 void composeFrame(std::vector<std::uint8_t>& frame) {
     const WindowState& s = state();
     const std::size_t size = static_cast<std::size_t>(640) * s.lines;
-    frame.resize(size);
-    std::memcpy(frame.data(), Graphics::pixels(), size);
+    frame.assign(Graphics::pixels(), Graphics::pixels() + size);
     const PointerSeen& p = s.pointer;
     if (!p.shown) return;
     for (int row = 0; row < MousePointer::height; ++row) {
@@ -217,7 +216,10 @@ void present() {
     if (!drawn) return;
     composeFrame(s.changes.next());
     const bool whole = !s.changes.known();
-    if (whole) SDL_FillRect(drawn, nullptr, s.colours[FrameChanges::pointerOutline]);
+    // Borders (full screen) are black; a screen that fills the window has none.
+    const bool borders = s.offsetX > 0 || s.offsetY > 0 || drawn->w != 640 * s.shown ||
+                         drawn->h != s.lines * s.shown;
+    if (whole && borders) SDL_FillRect(drawn, nullptr, s.colours[FrameChanges::pointerOutline]);
     const std::vector<FrameRect>& rects = s.changes.compare(640, s.lines);
     if (rects.empty()) return;
     const std::vector<std::uint8_t>& shownFrame = s.changes.last();
