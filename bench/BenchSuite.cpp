@@ -5,8 +5,10 @@
 #include "bench/Statistics.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -14,6 +16,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int oldIconCount = 10000;
+
+std::string slurp(const fs::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 int countLines(const fs::path& file) {
     std::ifstream in(file);
@@ -82,8 +89,8 @@ void BenchSuite::run(ResultTable& table, const std::string& items) {
     const auto wanted = [&](char item) {
         return items.empty() || items.find(item) != std::string::npos;
     };
-    // Item 2 measures against item 1's baseline; item 6 comes with item 1.
-    if (wanted('1') || wanted('2') || wanted('6')) startUp(table);
+    // Item 6 comes with item 1.
+    if (wanted('1') || wanted('6')) startUp(table);
     if (wanted('7')) windowStart(table);
     if (wanted('2')) launchCycle(table);
     if (wanted('3')) idleProcessor(table);
@@ -153,12 +160,12 @@ void BenchSuite::startUp(ResultTable& table) {
         return;
     }
     const double start = Statistics::median(desk.wall);
-    bareStart_ = Statistics::median(sdl.wall);
+    const double bareStart = Statistics::median(sdl.wall);
     ResultRow r = row("1", "return start-up, five levels of 20 buttons, to the first frame",
                       ResultTable::milliseconds(start),
-                      ResultTable::milliseconds(bareStart_) +
+                      ResultTable::milliseconds(bareStart) +
                           " (SDL: init, 1280 × 960 window surface, one frame)",
-                      start / bareStart_);
+                      start / bareStart);
     r.target = "≤ 1.30";
     r.met = r.ratio <= 1.3;
     table.add(r);
@@ -219,11 +226,22 @@ void BenchSuite::launchCycle(ResultTable& table) {
     windowCycle.check = cycle.check;
     Series shell(ProcessSpec({"/bin/sh", "-c", "true"}));
     shell.check = [](const ProcessResult& r) { return r.status == 0; };
-    std::vector<Series*> series{&cycle, &shell};
-    if (hasDisplay()) series.push_back(&windowCycle);
+    // One bare SDL start at the same window size, on either driver, taking
+    // turns with the cycles, so that the load of the machine moves both.
+    Series sdl(
+        ProcessSpec({(paths_.bench / "sdl_baseline").string(), "2"}).with("SDL_VIDEODRIVER=dummy"));
+    sdl.check = shell.check;
+    Series sdlWindow(ProcessSpec({(paths_.bench / "sdl_baseline").string(), "2"}));
+    sdlWindow.check = shell.check;
+    std::vector<Series*> series{&cycle, &shell, &sdl};
+    if (hasDisplay()) {
+        series.push_back(&windowCycle);
+        series.push_back(&sdlWindow);
+    }
     if (!alternate(series, 2 * repetitions_)) {
         table.failed("2", "launch cycle through tovan",
-                     cycle.failure + shell.failure + windowCycle.failure);
+                     cycle.failure + shell.failure + sdl.failure + windowCycle.failure +
+                         sdlWindow.failure);
         return;
     }
     const double time = Statistics::median(cycle.wall);
@@ -231,22 +249,21 @@ void BenchSuite::launchCycle(ResultTable& table) {
     table.add(row("2", "launch cycle through tovan: desk, `true`, desk back",
                   ResultTable::milliseconds(time),
                   ResultTable::milliseconds(bare) + " (`/bin/sh -c true`)", time / bare));
-    if (bareStart_ > 0) {
-        ResultRow r = row("2", "the same cycle against one bare SDL start (item 1's baseline)",
-                          ResultTable::milliseconds(time), ResultTable::milliseconds(bareStart_),
-                          time / bareStart_);
-        r.target = "≤ 2.50";
-        r.met = r.ratio <= 2.5;
-        table.add(r);
-    }
-    if (windowCycle.wall.empty() || windowStart_ <= 0) return;
+    const double bareStart = Statistics::median(sdl.wall);
+    ResultRow r = row(
+        "2", "the same cycle against one bare SDL start", ResultTable::milliseconds(time),
+        ResultTable::milliseconds(bareStart) + " (SDL: init, 1280 × 960 window surface, one frame)",
+        time / bareStart);
+    r.target = "≤ 2.50";
+    r.met = r.ratio <= 2.5;
+    table.add(r);
+    if (windowCycle.wall.empty()) return;
     const double inWindow = Statistics::median(windowCycle.wall);
-    ResultRow r =
-        row("2", "the same cycle in a real window (Xvfb), against one bare SDL start there",
+    const double windowStart = Statistics::median(sdlWindow.wall);
+    r = row("2", "the same cycle in a real window (Xvfb), against one bare SDL start there",
             ResultTable::milliseconds(inWindow),
-            ResultTable::milliseconds(windowStart_) +
-                " (SDL: init, 1280 × 960 window surface, one frame, item 7)",
-            inWindow / windowStart_);
+            ResultTable::milliseconds(windowStart) + " (SDL: the same, in the X server)",
+            inWindow / windowStart);
     r.target = "≤ 2.50";
     r.met = r.ratio <= 2.5;
     table.add(r);
@@ -352,8 +369,12 @@ void BenchSuite::windowStart(ResultTable& table) {
     };
     Series sdl(ProcessSpec({(paths_.bench / "sdl_baseline").string(), "1"}));
     sdl.check = [](const ProcessResult& r) { return r.status == 0; };
-    Series floor(ProcessSpec({(paths_.bench / "xlib_floor").string()}));
-    floor.check = sdl.check;
+    const fs::path floorOutput = paths_.work / "xlib_floor.txt";
+    Series floor(ProcessSpec({(paths_.bench / "xlib_floor").string()}).into(floorOutput.string()));
+    floor.check = [&](const ProcessResult& r) {
+        if (r.status != 0) std::fprintf(stderr, "%s", slurp(floorOutput).c_str());
+        return r.status == 0;
+    };
     Series deskLarge(desk.spec);
     deskLarge.spec.environment.back() = "TOVANDEL_SCALE=2";
     deskLarge.prepare = desk.prepare;
@@ -379,11 +400,11 @@ void BenchSuite::windowStart(ResultTable& table) {
                   ResultTable::milliseconds(least) + " (Xlib: map a window, put one image)",
                   first / least));
     const double large = Statistics::median(deskLarge.wall);
-    windowStart_ = Statistics::median(sdlLarge.wall);
+    const double largeBare = Statistics::median(sdlLarge.wall);
     table.add(row("7", "the same at 1280 × 960 (TOVANDEL_SCALE=2)",
                   ResultTable::milliseconds(large),
-                  ResultTable::milliseconds(windowStart_) + " (SDL: 1280 × 960 window surface)",
-                  large / windowStart_));
+                  ResultTable::milliseconds(largeBare) + " (SDL: 1280 × 960 window surface)",
+                  large / largeBare));
     const double peak = Statistics::median(deskLarge.peakKiB);
     const double sdlPeak = Statistics::median(sdlLarge.peakKiB);
     r = row("7", "peak memory in a real window, 1280 × 960, five levels open",

@@ -55,6 +55,4 @@ class BenchSuite {
 
     BenchPaths paths_;
     int repetitions_;
-    double bareStart_ = 0;   // the SDL baseline of item 1: the yardstick of item 2
-    double windowStart_ = 0; // one bare SDL start in a real window, 1280 x 960: item 7's
 };

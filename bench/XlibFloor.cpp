@@ -31,7 +31,10 @@ int main() {
     std::vector<std::uint32_t> pixels(640 * 480, 0x0000A8A8u);
     XImage* image = XCreateImage(display, visual, depth, ZPixmap, 0,
                                  reinterpret_cast<char*>(pixels.data()), 640, 480, 32, 0);
-    if (!image) return 1;
+    if (!image) {
+        std::fprintf(stderr, "xlib_floor: no image of depth %d\n", depth);
+        return 1;
+    }
     XPutImage(display, window, DefaultGC(display, screen), image, 0, 0, 0, 0, 640, 480);
     XSync(display, False);
     image->data = nullptr; // the vector owns the pixels
