@@ -12,6 +12,7 @@
 #include "ui/GraphicsScreen.h"
 #include "ui/InputManager.h"
 #include "ui/View.h"
+#include "ui/WindowStack.h"
 
 // The one object whose construction is the desk's run. Everything it reaches
 // is constant-initialised or behind a function-local static.
@@ -44,26 +45,26 @@ void DeskApp::runDesk() {
     mainLoop(input, watch);
 }
 
-// Step 5: sets displayOption and pageCapacity, or ends the program with status 1.
-// The screen stays for the whole run; every exit leaves graphics itself.
 namespace {
 // Kept where the leak checker of the sanitizer build can see it: a pointer
 // nothing reads would be optimised away and the screen reported as lost.
 constinit GraphicsScreen* deskScreen = nullptr;
 } // namespace
 
+// Sets displayOption and pageCapacity, or ends the program with status 1.
+// The screen stays for the whole run; every exit leaves graphics itself.
 void DeskApp::startGraphics() {
     if (!deskScreen) deskScreen = new GraphicsScreen(Host::arguments());
 }
 
-// Step 12: the root page, focus on its first page button after the toolbar.
+// The root page, focus on its first page button after the toolbar.
 void DeskApp::buildRootWindow() {
     DeskWindow* root =
         new DeskWindow(deskSettings().backgroundColor, SolidFill, deskState().levelTitle[0]);
     root->focusControl(root->toolbarCount());
 }
 
-// Step 13: on a return, one desk window per saved level, the last on top.
+// On a return, one desk window per saved level, the last on top.
 void DeskApp::rebuildLevels(const CommandLine& commandLine) {
     if (!commandLine.returnForm()) return;
     const int levels = StartUp::restoreLevels(commandLine.levelCount());
@@ -75,7 +76,7 @@ void DeskApp::rebuildLevels(const CommandLine& commandLine) {
     }
 }
 
-// Step 14: the top window drawn whole, its focus mark off while drawing.
+// The top window drawn whole, its focus mark off while drawing.
 void DeskApp::drawTopWindow() {
     Dialog* top = topWindow();
     if (!top) return;
@@ -84,7 +85,7 @@ void DeskApp::drawTopWindow() {
     if (View* focus = top->focused()) focus->showFocus(1);
 }
 
-// Step 15.
+// The input manager lives for the whole run; the blanker starts from the options.
 InputManager& DeskApp::createInputManager(BlankerWatch& watch) {
     static InputManager* input = new InputManager();
     watch.blankerOn = deskSettings().blankerOn;

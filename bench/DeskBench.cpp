@@ -24,6 +24,7 @@
 #include "ui/Dialog.h"
 #include "ui/GraphicsScreen.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowStack.h"
 
 namespace fs = std::filesystem;
 

@@ -1,5 +1,6 @@
 #include "core/CriticalErrorRecorder.h"
 
+#include "core/Capacity.h"
 #include "core/DeskState.h"
 #include "platform/dos/Dos.h"
 

@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "core/Capacity.h"
+#include "core/DeskFiles.h"
+#include "core/DeskState.h"
+
 DeskConfig::DeskConfig() = default;
 
 std::int16_t* DeskConfig::numberField(int index) {
@@ -43,6 +47,14 @@ int DeskConfig::read(const std::string& path) {
     // Lines 19 and 20 are empty and carry nothing.
     close(file);
     return 1;
+}
+
+int DeskConfig::update(const std::function<void(DeskConfig&)>& change) {
+    const std::string path = deskState().configDir + DeskFiles::options;
+    DeskConfig config;
+    config.read(path);
+    change(config);
+    return config.write(path);
 }
 
 int DeskConfig::write(const std::string& path) {

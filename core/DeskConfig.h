@@ -4,6 +4,7 @@
 // the running desk reads only DeskSettings and the main title.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/DeskState.h"
@@ -15,6 +16,10 @@ class DeskConfig : public TextFile {
 
     int read(const std::string& path);  // 1 if read; 0 leaves every field as it was
     int write(const std::string& path); // 1 if written; 0 leaves the old file intact
+    // Reads TB.GNF of the configuration directory (defaults if it cannot be
+    // read), lets change set one group and writes the file back, so that the
+    // other groups keep what the file held. Returns what write returns.
+    static int update(const std::function<void(DeskConfig&)>& change);
 
     std::int16_t stopButton() const { return values_.stopButton; }
     std::int16_t helperButton() const { return values_.helperButton; }

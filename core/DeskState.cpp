@@ -20,24 +20,7 @@ std::int32_t& blankDelay() {
     return delay;
 }
 
-Dialog*& topWindow() {
-    static Dialog* window = nullptr;
-    return window;
-}
-
-std::vector<Dialog*>& pendingDeletion() {
-    static std::vector<Dialog*> closed;
-    return closed;
-}
-
 std::int16_t& paintColour() {
     static std::int16_t colour = 8;
     return colour;
-}
-
-void deferDeletion(Dialog* dialog) {
-    auto& closed = pendingDeletion();
-    for (Dialog* d : closed)
-        if (d == dialog) return;
-    closed.push_back(dialog);
 }

@@ -1,12 +1,15 @@
 #include "core/StartUp.h"
 
+#include "core/Capacity.h"
 #include "core/CommandLine.h"
 #include "core/CriticalErrorRecorder.h"
 #include "core/DeskConfig.h"
+#include "core/DeskFiles.h"
 #include "core/DeskState.h"
 #include "core/DosPath.h"
 #include "core/TextFile.h"
 #include "core/UsageLog.h"
+#include "platform/bios/Bios.h"
 #include "platform/dos/Dos.h"
 
 void StartUp::installCriticalErrorHandler() {
@@ -24,25 +27,25 @@ void StartUp::enterProgramDirectory(const std::string& programPath) {
 }
 
 void StartUp::deleteLaunchFile() {
-    TextFile::remove(deskState().configDir + "appbatch.bat");
+    TextFile::remove(deskState().configDir + DeskFiles::launchBatch);
 }
 
 void StartUp::clearClipboard() {
-    deskState().buttonClipboard = ButtonClipboard();
+    deskState().buttonClipboard = ButtonEntry();
 }
 
 void StartUp::readConfiguration() {
     DeskConfig config;
-    config.read(deskState().configDir + "TB.GNF");
+    config.read(deskState().configDir + DeskFiles::options);
     deskSettings() = config.settings();
     deskState().levelTitle[deskState().currentLevel] = config.mainTitle();
-    // 1092 timer ticks make one minute.
     blankDelay() = static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(TextFile::toInt32(config.blankMinutes())) * 1092u);
+        static_cast<std::uint32_t>(TextFile::toInt32(config.blankMinutes())) *
+        Bios::ticksPerMinute);
 }
 
 void StartUp::ensureRootPage() {
-    const std::string root = deskState().configDir + "PF-AA.AAA";
+    const std::string root = deskState().configDir + DeskFiles::rootPage;
     deskState().levelPageFile[0] = root;
     if (DosFile* existing = TextFile::openRead(root)) {
         TextFile::close(existing);
@@ -63,7 +66,7 @@ void StartUp::logReturn(const CommandLine& commandLine) {
 void StartUp::probeLockedDesk() {
     DeskState& state = deskState();
     state.lockedMode.clear();
-    if (DosFile* marker = Dos::open("TB-9.TBI", "rb")) {
+    if (DosFile* marker = Dos::open(DeskFiles::lockedMarker, "rb")) {
         Dos::close(marker);
         state.lockedMode = "NM";
         deskSettings().arrangeIconsOption = 0;
@@ -72,7 +75,7 @@ void StartUp::probeLockedDesk() {
 
 int StartUp::restoreLevels(int levelCount) {
     DeskState& state = deskState();
-    const std::string menus = state.configDir + "MENUS.TMP";
+    const std::string menus = state.configDir + DeskFiles::menus;
     int restored = 0;
     if (DosFile* file = TextFile::openRead(menus)) {
         TextFile text;

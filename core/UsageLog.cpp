@@ -1,5 +1,6 @@
 #include "core/UsageLog.h"
 
+#include "core/DeskFiles.h"
 #include "core/DeskState.h"
 #include "core/TextFile.h"
 #include "platform/dos/Dos.h"
@@ -28,7 +29,7 @@ int UsageLog::writeUsageLog() {
     TextFile text;
     std::string fields[3];
     bool complete = false;
-    if (DosFile* log = TextFile::openRead(dir + "LOG.TMP")) {
+    if (DosFile* log = TextFile::openRead(dir + DeskFiles::launchLog)) {
         complete = true;
         for (std::string& field : fields) {
             field = text.readLine(log);
@@ -36,12 +37,12 @@ int UsageLog::writeUsageLog() {
         }
         TextFile::close(log);
     }
-    TextFile::remove(dir + "LOG.TMP");
+    TextFile::remove(dir + DeskFiles::launchLog);
     if (!complete) return 0;
     const std::int32_t elapsed =
         static_cast<std::int32_t>(static_cast<std::uint32_t>(Dos::time()) -
                                   static_cast<std::uint32_t>(TextFile::toInt32(fields[1])));
-    DosFile* usage = TextFile::openAppend(dir + "USAGE.LOG");
+    DosFile* usage = TextFile::openAppend(dir + DeskFiles::usageLog);
     if (!usage) return 0;
     text.writeLine(line(fields[0], fields[2], elapsed), usage);
     return TextFile::close(usage) == 0 && !text.writeFailed() ? 1 : 0;

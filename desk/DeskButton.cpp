@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "core/Capacity.h"
 #include "core/DeskState.h"
-#include "core/Launch.h"
+#include "desk/Launch.h"
 #include "platform/bios/Bios.h"
 #include "platform/graphics/Graphics.h"
+#include "ui/Commands.h"
 #include "ui/PasswordScramble.h"
 
 namespace {
@@ -19,34 +21,13 @@ char upper(int c) {
     return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
 }
 
-// The BIOS count; a reading that reports midnight sets the flag back, so that
-// DOS still moves its date on.
-std::uint32_t readTicks() {
-    bool midnight = false;
-    const std::uint32_t now = Bios::ticks(&midnight);
-    if (midnight) Bios::setMidnightFlag(1);
-    return now;
-}
-
 // A dragged button stops this far short of the screen's largest coordinates.
 constexpr int buttonSize = 50;
 
 } // namespace
 
-DeskButton::DeskButton(int x, int y, const std::string& title, const std::string& password,
-                       const std::string& key, const std::string& path, const std::string& program,
-                       const std::string& icon, int isPage, int waitAfter, int askVariables,
-                       int isBatchFile)
-    : ImageButton(x, y, icon, 0, -1) {
-    title_ = clipText(title, Capacity::title);
-    password_ = clipText(password, Capacity::password);
-    key_ = clipText(key, Capacity::key);
-    path_ = clipText(path, Capacity::path);
-    program_ = clipText(program, Capacity::program);
-    isPage_ = isPage;
-    waitAfter_ = waitAfter;
-    askVariables_ = askVariables;
-    isBatchFile_ = isBatchFile;
+DeskButton::DeskButton(const ButtonEntry& entry)
+    : ImageButton(entry.x, entry.y, entry.icon, 0, -1), record_(entry) {
     setMarked(0);
 }
 
@@ -61,14 +42,14 @@ void DeskButton::draw() {
 
 void DeskButton::drawTitle() {
     Graphics::setTextStyle(SmallFont, HorizontalDir, 0);
-    const int w = Graphics::textWidth(title_);
-    if (!title_.empty()) {
+    const int w = Graphics::textWidth(record_.title);
+    if (!record_.title.empty()) {
         Graphics::setFillStyle(SolidFill, deskSettings().textBoxColor);
         Graphics::bar(x_ + 21 - w / 2, y_ + 55, x_ + 29 - w / 2 + w, y_ + 71);
     }
     Graphics::setColor(deskSettings().textColor);
     Graphics::setTextJustify(CenterText, CenterText);
-    Graphics::outTextXY(x_ + 25, y_ + 62, title_);
+    Graphics::outTextXY(x_ + 25, y_ + 62, record_.title);
 }
 
 int DeskButton::mouseButton(int down, int, int) {
@@ -81,17 +62,17 @@ int DeskButton::mouseButton(int down, int, int) {
 
 // Both sides upper-cased, so a key stored in lower case is found as well.
 int DeskButton::key(std::uint16_t code) {
-    if (key_.empty()) return 0;
-    return upper(code & 0x7F) == upper(static_cast<unsigned char>(key_[0])) ? 1 : 0;
+    if (record_.key.empty()) return 0;
+    return upper(code & 0x7F) == upper(static_cast<unsigned char>(record_.key[0])) ? 1 : 0;
 }
 
 int DeskButton::drag(int fromX, int fromY, int toX, int toY) {
     if (deskSettings().arrangeIconsOption != 1) return 0;
     if (dragStart_ == 0) {
-        dragStart_ = readTicks();
+        dragStart_ = Bios::ticksKeepingMidnight();
         return 0;
     }
-    const auto held = static_cast<std::int32_t>(readTicks() - dragStart_);
+    const auto held = static_cast<std::int32_t>(Bios::ticksKeepingMidnight() - dragStart_);
     if (held <= 5) return 0;
     Graphics::setLineStyle(DashedLine, 0, NormalWidth);
     Graphics::setColor(62);
@@ -136,23 +117,24 @@ int DeskButton::activate() {
     drawReleased();
     DeskState& state = deskState();
     if (state.passwordAccepted == 0) {
-        if (!password_.empty() && !PasswordScramble::sameStored(password_, state.enteredText))
+        if (!record_.password.empty() &&
+            !PasswordScramble::sameStored(record_.password, state.enteredText))
             return CmdAskPassword;
         state.enteredText.clear();
         state.passwordAccepted = 1;
     }
-    if (askVariables_ == 1) {
+    if (record_.askVariables == 1) {
         if (state.commandLineEntered == 0) {
-            state.enteredText = program_;
+            state.enteredText = record_.program;
             return CmdAskCommandLine;
         }
         // Only this view's copy changes: the page file keeps the stored command.
-        program_ = clipText(state.enteredText, Capacity::program);
+        record_.program = clipText(state.enteredText, Capacity::program);
         state.enteredText.clear();
     }
     state.commandLineEntered = 0;
     state.passwordAccepted = 0;
-    return isPage_ == 1 ? openSubpage() : launch();
+    return record_.isPage == 1 ? openSubpage() : launch();
 }
 
 int DeskButton::openSubpage() {
@@ -160,18 +142,18 @@ int DeskButton::openSubpage() {
     if (state.currentLevel >= 4) return CmdLevelLimit;
     ++state.currentLevel;
     const auto level = static_cast<std::size_t>(state.currentLevel);
-    state.levelPageFile[level] = clipText(path_, Capacity::levelPageFile);
-    state.levelTitle[level] = clipText(title_, Capacity::levelTitle);
+    state.levelPageFile[level] = clipText(record_.path, Capacity::levelPageFile);
+    state.levelTitle[level] = clipText(record_.title, Capacity::levelTitle);
     return CmdOpenPage;
 }
 
 int DeskButton::launch() {
     LaunchTarget target;
-    target.path = path_;
-    target.program = program_;
-    target.title = title_;
-    target.waitAfter = waitAfter_;
-    target.isBatchFile = isBatchFile_;
+    target.path = record_.path;
+    target.program = record_.program;
+    target.title = record_.title;
+    target.waitAfter = record_.waitAfter;
+    target.isBatchFile = record_.isBatchFile;
     const Launcher launcher = launcherSlot();
     return launcher ? launcher(target) : launchButton(target);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/ButtonEntry.h"
 #include "desk/ImageButton.h"
 
 struct LaunchTarget;
@@ -18,10 +19,9 @@ class DeskButton : public ImageButton {
     // the launch is refused.
     using Launcher = int (*)(const LaunchTarget& target);
 
-    DeskButton(int x, int y, const std::string& title, const std::string& password,
-               const std::string& key, const std::string& path, const std::string& program,
-               const std::string& icon, int isPage, int waitAfter, int askVariables,
-               int isBatchFile);
+    // At the entry's place, with its record; from then on the place is the
+    // view's own (a drag moves it).
+    explicit DeskButton(const ButtonEntry& entry);
 
     void draw() override;
     int mouseButton(int down, int px, int py) override;
@@ -33,15 +33,14 @@ class DeskButton : public ImageButton {
     // Replaces the launcher (null restores the real one).
     static void setLauncher(Launcher launcher);
 
-    const std::string& title() const { return title_; }
-    const std::string& password() const { return password_; }
-    const std::string& buttonKey() const { return key_; }
-    const std::string& path() const { return path_; }
-    const std::string& program() const { return program_; }
-    int isPage() const { return isPage_; }
-    int waitAfter() const { return waitAfter_; }
-    int askVariables() const { return askVariables_; }
-    int isBatchFile() const { return isBatchFile_; }
+    const std::string& title() const { return record_.title; }
+    const std::string& password() const { return record_.password; }
+    const std::string& path() const { return record_.path; }
+    const std::string& program() const { return record_.program; }
+    int isPage() const { return record_.isPage; }
+    int waitAfter() const { return record_.waitAfter; }
+    int askVariables() const { return record_.askVariables; }
+    int isBatchFile() const { return record_.isBatchFile; }
     std::uint32_t dragStart() const { return dragStart_; }
 
   private:
@@ -51,11 +50,6 @@ class DeskButton : public ImageButton {
     void drawTitle();
     void drawOutline();
 
-    std::string title_;
-    std::string password_;
-    std::string key_;
-    std::string path_;
-    std::string program_;
-    int isPage_ = 0, waitAfter_ = 0, askVariables_ = 0, isBatchFile_ = 0;
+    ButtonEntry record_; // its x and y are the place it was built at
     std::uint32_t dragStart_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "desk/ImageButton.h"
 
+#include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 
 ImageButton::ImageButton(int x, int y, const std::string& imageFile, int command, int hotKey)
@@ -14,7 +15,7 @@ void ImageButton::draw() {
 }
 
 int ImageButton::key(std::uint16_t code) {
-    return (code & 0xFF) == 0 && (code >> 8) == hotKey_ ? 1 : 0;
+    return charOf(code) == 0 && scanOf(code) == hotKey_ ? 1 : 0;
 }
 
 // The face-coloured lines cover the column and row the picture leaves behind.

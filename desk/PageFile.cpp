@@ -1,6 +1,6 @@
 #include "desk/PageFile.h"
 
-#include "core/DeskState.h"
+#include "core/Capacity.h"
 #include "platform/dos/Dos.h"
 
 void PageFile::next() {

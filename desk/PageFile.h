@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/TextFile.h"
-#include "desk/ButtonEntry.h"
+#include "core/ButtonEntry.h"
 
 class PageFile : public TextFile {
   public:

@@ -3,6 +3,8 @@
 #include "core/DeskState.h"
 #include "desk/PageFile.h"
 #include "platform/dos/Dos.h"
+#include "ui/Commands.h"
+#include "ui/WindowStack.h"
 
 AddDialog::AddDialog() {
     if (!openForm("Add Program or Page")) {

@@ -1,7 +1,8 @@
 #include "dialogs/AltHPasswordPrompt.h"
 
-#include "core/DeskState.h"
+#include "platform/bios/KeyCodes.h"
+#include "ui/WindowStack.h"
 
 void AltHPasswordPrompt::accepted() {
-    if (topWindow()) topWindow()->key(0x2300);
+    if (topWindow()) topWindow()->key(Key::AltH);
 }

@@ -1,7 +1,8 @@
 #include "dialogs/AltSPasswordPrompt.h"
 
-#include "core/DeskState.h"
+#include "platform/bios/KeyCodes.h"
+#include "ui/WindowStack.h"
 
 void AltSPasswordPrompt::accepted() {
-    if (topWindow()) topWindow()->key(0x1F00);
+    if (topWindow()) topWindow()->key(Key::AltS);
 }

@@ -1,17 +1,20 @@
 #include "dialogs/BlankerOptionsDialog.h"
 
+#include "core/Capacity.h"
 #include "core/DeskConfig.h"
 #include "core/DeskState.h"
 #include "core/TextFile.h"
 #include "desk/ImageButton.h"
+#include "platform/bios/Bios.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
 #include "ui/TextField.h"
+#include "ui/WindowStack.h"
 #include "ui/YesNoToggle.h"
 
-namespace {
-constexpr int ScanAltB = 48, ScanAltM = 50, ScanAltT = 20, ScanAltO = 24;
-} // namespace
+namespace {} // namespace
 
 BlankerOptionsDialog::BlankerOptionsDialog() {
     const int top = Graphics::maxY() > 350 ? 90 : 25;
@@ -21,14 +24,14 @@ BlankerOptionsDialog::BlankerOptionsDialog() {
     }
     const DeskSettings& s = deskSettings();
     addControl(new ColourButton(229, top + 7, 25, 25, 1, CmdClose));
-    blanker_ = new YesNoToggle(325, top + 57, s.blankerOn, "Blanker", 7, 0, ScanAltB);
+    blanker_ = new YesNoToggle(325, top + 57, s.blankerOn, "Blanker", 7, 0, Scan::AltB);
     addControl(blanker_);
-    mouse_ = new YesNoToggle(325, top + 87, s.blankerMouse, "Mouse", 7, 0, ScanAltM);
+    mouse_ = new YesNoToggle(325, top + 87, s.blankerMouse, "Mouse", 7, 0, Scan::AltM);
     addControl(mouse_);
     timer_ = new TextField(325, top + 117, static_cast<int>(Capacity::blankMinutes), s.blankMinutes,
-                           "Timer", 0, ScanAltT);
+                           "Timer", 0, Scan::AltT);
     addControl(timer_);
-    addControl(new ImageButton(249, top + 74, "TB-4.TBI", CmdOk, ScanAltO));
+    addControl(new ImageButton(249, top + 74, "TB-4.TBI", CmdOk, Scan::AltO));
     draw();
     focusControl(TimerPosition);
 }
@@ -70,15 +73,13 @@ int BlankerOptionsDialog::clampMinutes(std::string& text) {
 // TB.GNF keeps the text as typed; the running desk uses it within 0 to 59
 // minutes, counted from the next pass of the main loop.
 void BlankerOptionsDialog::accept() {
-    const std::string file = deskState().configDir + "TB.GNF";
-    DeskConfig config;
-    config.read(file);
     DeskSettings& s = deskSettings();
     s.blankerOn = static_cast<std::int16_t>(blanker_->isMarked());
     s.blankerMouse = static_cast<std::int16_t>(mouse_->isMarked());
     s.blankMinutes = clipText(timer_->text(), Capacity::blankMinutes);
-    config.setBlanker(s.blankerOn, s.blankerMouse, s.blankMinutes);
-    config.write(file);
-    blankDelay() = clampMinutes(s.blankMinutes) * ticksPerMinute;
+    DeskConfig::update([&s](DeskConfig& config) {
+        config.setBlanker(s.blankerOn, s.blankerMouse, s.blankMinutes);
+    });
+    blankDelay() = clampMinutes(s.blankMinutes) * static_cast<std::int32_t>(Bios::ticksPerMinute);
     close();
 }

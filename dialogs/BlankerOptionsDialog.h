@@ -14,7 +14,6 @@ class YesNoToggle;
 class BlankerOptionsDialog : public Dialog {
   public:
     static constexpr int TimerPosition = 3;
-    static constexpr std::int32_t ticksPerMinute = 1092;
 
     BlankerOptionsDialog();
     void command(int code) override;

@@ -4,9 +4,11 @@
 #include "desk/ImageButton.h"
 #include "desk/PageFile.h"
 #include "icons/FileChooserDialog.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/CaptionButton.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
 #include "ui/IconField.h"
 #include "ui/MessageBox.h"
 #include "ui/PasswordField.h"
@@ -18,7 +20,6 @@ namespace {
 constexpr int formX = 75;
 constexpr int formWidth = 500;
 constexpr int formHeight = 325;
-constexpr int scanAltO = 24;
 
 int formTop() {
     return Graphics::maxY() > 350 ? 75 : 12;
@@ -58,7 +59,7 @@ void ButtonEditorDialog::addForm(const ButtonEntry& shown) {
                                             "Variables", 12, 0, 47));
     addControl(wait_ =
                    new YesNoToggle(365, t + 275, program ? shown.waitAfter : 0, "Wait", 12, 0, 17));
-    addControl(new ImageButton(86, t + 121, "TB-4.TBI", CmdOk, scanAltO));
+    addControl(new ImageButton(86, t + 121, "TB-4.TBI", CmdOk, Scan::AltO));
 }
 
 // The toggles and buttons are worked by mouse or Alt key; the keyboard focus
@@ -143,7 +144,7 @@ std::string ButtonEditorDialog::asDirectory(const std::string& path) {
 }
 
 void ButtonEditorDialog::copyToClipboard(const std::string& pagePath) {
-    ButtonClipboard& clip = deskState().buttonClipboard;
+    ButtonEntry& clip = deskState().buttonClipboard;
     const bool page = pageMarked();
     clip.title = title_->text();
     clip.password = password_->text();
@@ -151,26 +152,26 @@ void ButtonEditorDialog::copyToClipboard(const std::string& pagePath) {
     clip.path = page ? pagePath : path_->text();
     clip.program = page ? "" : program_->text();
     clip.icon = icon_->text();
-    clip.page = page ? 1 : 0;
-    clip.wait = page ? 0 : static_cast<std::int16_t>(wait_->isMarked());
-    clip.variables = page ? 0 : static_cast<std::int16_t>(variables_->isMarked());
-    clip.batch = page ? 0 : static_cast<std::int16_t>(batch_->isMarked());
+    clip.isPage = page ? 1 : 0;
+    clip.waitAfter = page ? 0 : static_cast<std::int16_t>(wait_->isMarked());
+    clip.askVariables = page ? 0 : static_cast<std::int16_t>(variables_->isMarked());
+    clip.isBatchFile = page ? 0 : static_cast<std::int16_t>(batch_->isMarked());
     new MessageBox("Message", "Button information has been copied to clipboard.");
 }
 
 // The password goes into the field as it was typed, so that the button made
 // on OK has the same stored form.
 void ButtonEditorDialog::paste() {
-    const ButtonClipboard& clip = deskState().buttonClipboard;
+    const ButtonEntry& clip = deskState().buttonClipboard;
     title_->setText(clip.title);
     key_->setText(clip.key);
     icon_->setText(clip.icon);
     password_->setText(PasswordScramble::unscramble(clip.password));
-    page_->setMarked(clip.page);
-    wait_->setMarked(clip.wait);
-    variables_->setMarked(clip.variables);
-    batch_->setMarked(clip.batch);
-    if (clip.page == 1) {
+    page_->setMarked(clip.isPage);
+    wait_->setMarked(clip.waitAfter);
+    variables_->setMarked(clip.askVariables);
+    batch_->setMarked(clip.isBatchFile);
+    if (clip.isPage == 1) {
         pastedPageFile_ = clip.path;
         path_->setText("");
         program_->setText("");

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "desk/ButtonEntry.h"
+#include "core/ButtonEntry.h"
 #include "ui/Dialog.h"
 
 class IconField;

@@ -3,13 +3,14 @@
 #include "core/DeskConfig.h"
 #include "core/DeskState.h"
 #include "desk/ImageButton.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/CaptionButton.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
+#include "ui/WindowStack.h"
 
 namespace {
-constexpr int ScanAltG = 34, ScanAltT = 20, ScanAltB = 48, ScanAltX = 45, ScanAltE = 18,
-              ScanAltC = 46, ScanAltO = 24;
 
 struct StepButton {
     int command;
@@ -18,12 +19,12 @@ struct StepButton {
     int hotKey;
 };
 constexpr StepButton stepButtons[6] = {
-    {ColorOptionsDialog::CmdBackground, "Background", 4, ScanAltG},
-    {ColorOptionsDialog::CmdTitle, "Title", 0, ScanAltT},
-    {ColorOptionsDialog::CmdBar, "Bar", 0, ScanAltB},
-    {ColorOptionsDialog::CmdText, "Text", 2, ScanAltX},
-    {ColorOptionsDialog::CmdTextBox, "Text Box", 1, ScanAltE},
-    {ColorOptionsDialog::CmdCursor, "Cursor", 0, ScanAltC},
+    {ColorOptionsDialog::CmdBackground, "Background", 4, Scan::AltG},
+    {ColorOptionsDialog::CmdTitle, "Title", 0, Scan::AltT},
+    {ColorOptionsDialog::CmdBar, "Bar", 0, Scan::AltB},
+    {ColorOptionsDialog::CmdText, "Text", 2, Scan::AltX},
+    {ColorOptionsDialog::CmdTextBox, "Text Box", 1, Scan::AltE},
+    {ColorOptionsDialog::CmdCursor, "Cursor", 0, Scan::AltC},
 };
 
 // A solid bar with a black outline round it.
@@ -49,7 +50,7 @@ ColorOptionsDialog::ColorOptionsDialog() {
     sampleY_ = top + 135;
     addControl(new ColourButton(187, top + 7, 25, 25, 1, CmdClose));
     addStepButtons();
-    addControl(new ImageButton(222, top + 59, "TB-4.TBI", CmdOk, ScanAltO));
+    addControl(new ImageButton(222, top + 59, "TB-4.TBI", CmdOk, Scan::AltO));
     draw();
     focusControl(2);
 }
@@ -135,9 +136,6 @@ void ColorOptionsDialog::stepCursor() {
 }
 
 void ColorOptionsDialog::accept() {
-    const std::string file = deskState().configDir + "TB.GNF";
-    DeskConfig config;
-    config.read(file);
     DeskSettings& s = deskSettings();
     s.backgroundColor = colours_.background;
     s.textColor = colours_.text;
@@ -145,9 +143,10 @@ void ColorOptionsDialog::accept() {
     s.titleColor = colours_.title;
     s.textBoxColor = colours_.textBox;
     s.cursorColor = colours_.cursor;
-    config.setColors(s.backgroundColor, s.textColor, s.barColor, s.titleColor, s.textBoxColor,
-                     s.cursorColor);
-    config.write(file);
+    DeskConfig::update([&s](DeskConfig& config) {
+        config.setColors(s.backgroundColor, s.textColor, s.barColor, s.titleColor, s.textBoxColor,
+                         s.cursorColor);
+    });
     deskState().deskChanged = 1;
     close();
 }

@@ -1,7 +1,9 @@
 #include "dialogs/CommandLinePrompt.h"
 
+#include "core/Capacity.h"
 #include "core/DeskState.h"
 #include "dialogs/PendingActivation.h"
+#include "ui/Commands.h"
 #include "ui/View.h"
 
 CommandLinePrompt::CommandLinePrompt()

@@ -1,20 +1,21 @@
 #include "dialogs/ConfigurationOptionsDialog.h"
 
+#include "core/Capacity.h"
 #include "core/DeskConfig.h"
 #include "core/DeskState.h"
 #include "desk/ImageButton.h"
 #include "icons/FileChooserDialog.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/CaptionButton.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
 #include "ui/PasswordField.h"
 #include "ui/TextField.h"
+#include "ui/WindowStack.h"
 #include "ui/YesNoToggle.h"
 
 namespace {
-constexpr int ScanAltA = 30, ScanAltC = 46, ScanAltD = 32, ScanAltS = 31, ScanAltH = 35,
-              ScanAltU = 22, ScanAltP = 25, ScanAltM = 50, ScanAltW = 17, ScanAltX = 45,
-              ScanAltO = 24;
 constexpr int ToggleCaptionWidth = 13;
 
 enum Toggle { ArrangeIcons, Cursor, DiskAccess, StopButton, HelperButton, UsageLog };
@@ -25,9 +26,9 @@ struct ToggleSpec {
     int hotKey;
 };
 constexpr ToggleSpec toggleSpecs[6] = {
-    {178, 47, "Arrange Icons", ScanAltA}, {178, 77, "Cursor", ScanAltC},
-    {178, 107, "Disk Access", ScanAltD},  {357, 47, "STOP Button", ScanAltS},
-    {357, 77, "Helper Button", ScanAltH}, {357, 107, "Usage Log", ScanAltU},
+    {178, 47, "Arrange Icons", Scan::AltA}, {178, 77, "Cursor", Scan::AltC},
+    {178, 107, "Disk Access", Scan::AltD},  {357, 47, "STOP Button", Scan::AltS},
+    {357, 77, "Helper Button", Scan::AltH}, {357, 107, "Usage Log", Scan::AltU},
 };
 
 int initialState(int toggle) {
@@ -59,17 +60,17 @@ ConfigurationOptionsDialog::ConfigurationOptionsDialog() {
     addControl(new ColourButton(94, top + 7, 25, 25, 1, CmdClose));
     addToggles(top);
     addControl(
-        new CaptionButton(113, top + 162, 25, 25, 60, CmdPcxFiles, "PCX Files", 9, 0, ScanAltP));
+        new CaptionButton(113, top + 162, 25, 25, 60, CmdPcxFiles, "PCX Files", 9, 0, Scan::AltP));
     mainTitle_ = new TextField(113, top + 197, static_cast<int>(Capacity::mainTitle),
-                               deskState().levelTitle[0], "Main Title", 0, ScanAltM);
+                               deskState().levelTitle[0], "Main Title", 0, Scan::AltM);
     addControl(mainTitle_);
     password_ = new PasswordField(337, top + 197, static_cast<int>(Capacity::password),
-                                  s.deskPassword, "Password", 4, ScanAltW);
+                                  s.deskPassword, "Password", 4, Scan::AltW);
     addControl(password_);
     pcxFile_ = new TextField(113, top + 242, static_cast<int>(Capacity::pcxFile), s.pcxFile,
-                             "PCX File", 2, ScanAltX);
+                             "PCX File", 2, Scan::AltX);
     addControl(pcxFile_);
-    addControl(new ImageButton(109, top + 64, "TB-4.TBI", CmdOk, ScanAltO));
+    addControl(new ImageButton(109, top + 64, "TB-4.TBI", CmdOk, Scan::AltO));
     draw();
     focusControl(MainTitlePosition);
 }
@@ -138,9 +139,6 @@ int ConfigurationOptionsDialog::toggleState(int index) const {
 void ConfigurationOptionsDialog::accept() {
     DeskState& state = deskState();
     DeskSettings& s = deskSettings();
-    const std::string file = state.configDir + "TB.GNF";
-    DeskConfig config;
-    config.read(file);
     s.arrangeIconsOption = static_cast<std::int16_t>(toggleState(ArrangeIcons));
     s.cursorMark = static_cast<std::int16_t>(toggleState(Cursor));
     s.diskAccess = static_cast<std::int16_t>(toggleState(DiskAccess));
@@ -150,10 +148,11 @@ void ConfigurationOptionsDialog::accept() {
     state.levelTitle[0] = clipText(mainTitle_->text(), Capacity::mainTitle);
     s.deskPassword = clipText(password_->text(), Capacity::password);
     s.pcxFile = clipText(pcxFile_->text(), Capacity::pcxFile);
-    config.setConfigurationOptions(s.stopButton, s.helperButton, s.diskAccess, s.usageLog,
-                                   s.cursorMark, s.arrangeIconsOption, state.levelTitle[0],
-                                   s.deskPassword, s.pcxFile);
-    config.write(file);
+    DeskConfig::update([&s, &state](DeskConfig& config) {
+        config.setConfigurationOptions(s.stopButton, s.helperButton, s.diskAccess, s.usageLog,
+                                       s.cursorMark, s.arrangeIconsOption, state.levelTitle[0],
+                                       s.deskPassword, s.pcxFile);
+    });
     state.enteredText.clear();
     state.deskChanged = 1;
     close();

@@ -15,20 +15,19 @@
 #include "dialogs/HelperDialog.h"
 #include "dialogs/InformationDialog.h"
 #include "icons/IconPainterDialog.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/pcx/Pcx.h"
 #include "ui/Beep.h"
+#include "ui/Commands.h"
 #include "ui/MessageBox.h"
 #include "ui/PasswordScramble.h"
 #include "ui/TitleBar.h"
 #include "ui/WindowFrame.h"
+#include "ui/WindowStack.h"
 
 namespace {
-constexpr int ScanShiftTab = 0x0F, ScanAltI = 0x17, ScanAltP = 0x19, ScanAltA = 0x1E,
-              ScanAltS = 0x1F, ScanAltH = 0x23, ScanUp = 0x48, ScanLeft = 0x4B, ScanRight = 0x4D,
-              ScanDown = 0x50, ScanCtrlLeft = 0x73, ScanCtrlRight = 0x74, ScanCtrlPgDn = 0x76,
-              ScanCtrlPgUp = 0x84;
 
 int gridX(int slot) {
     return PageFile::gridX(slot);
@@ -68,18 +67,18 @@ int DeskWindow::open(int x, int y, int width, int height, int fillColour, int fi
 
 void DeskWindow::addToolbar() {
     if (level_ == 0) {
-        addControl(new ImageButton(7, 7, "TB-1.TBI", CmdClose, ScanAltS));
+        addControl(new ImageButton(7, 7, "TB-1.TBI", CmdClose, Scan::AltS));
         if (locked()) {
-            addControl(new ImageButton(582, 7, "TB-2.TBI", CmdInformation, ScanAltI));
+            addControl(new ImageButton(582, 7, "TB-2.TBI", CmdInformation, Scan::AltI));
             return;
         }
-        addControl(new ImageButton(58, 7, "TB-2.TBI", CmdInformation, ScanAltI));
-        addControl(new ImageButton(531, 7, "TB-7.TBI", CmdPainter, ScanAltP));
-        addControl(new ImageButton(582, 7, "TB-3.TBI", CmdHelper, ScanAltH));
+        addControl(new ImageButton(58, 7, "TB-2.TBI", CmdInformation, Scan::AltI));
+        addControl(new ImageButton(531, 7, "TB-7.TBI", CmdPainter, Scan::AltP));
+        addControl(new ImageButton(582, 7, "TB-3.TBI", CmdHelper, Scan::AltH));
         return;
     }
-    addControl(new ImageButton(7, 7, "TB-8.TBI", CmdClose, ScanAltS));
-    if (!locked()) addControl(new ImageButton(582, 7, "TB-3.TBI", CmdHelper, ScanAltH));
+    addControl(new ImageButton(7, 7, "TB-8.TBI", CmdClose, Scan::AltS));
+    if (!locked()) addControl(new ImageButton(582, 7, "TB-3.TBI", CmdHelper, Scan::AltH));
 }
 
 void DeskWindow::buildControls() {
@@ -92,9 +91,7 @@ void DeskWindow::buildControls() {
     page.read(deskState().levelPageFile[level_]);
     addToolbar();
     for (int i = 0; i <= page.lastIndex(); ++i) {
-        const ButtonEntry& e = page.entries()[i];
-        addControl(new DeskButton(e.x, e.y, e.title, e.password, e.key, e.path, e.program, e.icon,
-                                  e.isPage, e.waitAfter, e.askVariables, e.isBatchFile));
+        addControl(new DeskButton(page.entries()[i]));
     }
 }
 
@@ -189,40 +186,34 @@ void DeskWindow::arrangeIcons() {
 // --- keys -------------------------------------------------------------------
 
 void DeskWindow::key(std::uint16_t code) {
-    if ((code & 0xFF) != 0)
+    if (charOf(code) != 0)
         keyCharacter(code);
     else
         keyExtended(code);
 }
 
-void DeskWindow::clickFocused() {
-    if (!focused_) return;
-    mouseButton(focused_->x(), focused_->y(), 1);
-    if (focused_) mouseButton(focused_->x(), focused_->y(), 0);
-}
-
 void DeskWindow::keyCharacter(std::uint16_t code) {
     const int focus = focusedIndex(), last = lastIndex(), a = toolbarCount();
-    switch (code & 0xFF) {
-    case 13:
+    switch (charOf(code)) {
+    case KeyChar::Enter:
         if (deskSettings().cursorMark != 1) return;
         clickFocused();
         movingButton_ = nullptr;
         dragging_ = 0;
         return;
-    case 9:
+    case KeyChar::Tab:
         if (moving()) return;
         if (focus < last)
             focusNext(code, 1);
         else
             focusPrevious(code, last - a);
         return;
-    case 32:
+    case KeyChar::Space:
         if (moving()) return;
         if (focused_) focused_->showFocus(0);
         focusControl(a);
         return;
-    case 27:
+    case KeyChar::Esc:
         if (!moving()) command(CmdClose);
         return;
     default:
@@ -232,16 +223,16 @@ void DeskWindow::keyCharacter(std::uint16_t code) {
 }
 
 void DeskWindow::keyExtended(std::uint16_t code) {
-    const int scan = code >> 8;
+    const int scan = scanOf(code);
     const bool editable = !locked() && deskSettings().cursorMark == 1;
     switch (scan) {
-    case ScanAltI:
+    case Scan::AltI:
         if (!moving()) openInformation();
         return;
-    case ScanAltP:
+    case Scan::AltP:
         if (!locked() && !moving()) openPainter();
         return;
-    case ScanAltA:
+    case Scan::AltA:
         if (locked() || moving() || deskSettings().arrangeIconsOption != 1) return;
         arrangeIcons();
         removeControls();
@@ -249,22 +240,22 @@ void DeskWindow::keyExtended(std::uint16_t code) {
         draw();
         focusControl(toolbarCount());
         return;
-    case ScanAltS:
+    case Scan::AltS:
         if (!moving() && level_ == 0) askMainPasswordThen(code);
         return;
-    case ScanAltH:
+    case Scan::AltH:
         if (!locked() && !moving()) askMainPasswordThen(code);
         return;
-    case ScanCtrlLeft:
+    case Scan::CtrlLeft:
         if (editable) keyboardMove(-1, 0);
         return;
-    case ScanCtrlRight:
+    case Scan::CtrlRight:
         if (editable) keyboardMove(1, 0);
         return;
-    case ScanCtrlPgDn:
+    case Scan::CtrlPageDown:
         if (editable) keyboardMove(0, 1);
         return;
-    case ScanCtrlPgUp:
+    case Scan::CtrlPageUp:
         if (editable) keyboardMove(0, -1);
         return;
     default:
@@ -276,39 +267,27 @@ void DeskWindow::keyExtended(std::uint16_t code) {
 void DeskWindow::keyFocusMove(int scan, std::uint16_t code) {
     const int focus = focusedIndex(), last = lastIndex(), a = toolbarCount();
     switch (scan) {
-    case ScanShiftTab:
+    case Scan::Tab:
         if (focus > a)
             focusPrevious(code, 1);
         else
             focusNext(code, last - a);
         return;
-    case ScanUp:
+    case Scan::Up:
         if (focus - 5 >= a) focusPrevious(code, 5);
         return;
-    case ScanLeft:
+    case Scan::Left:
         if (focus > 1 && (focus - a) % 5 != 0) focusPrevious(code, 1);
         return;
-    case ScanRight:
+    case Scan::Right:
         if (focus < last && (focus - a) % 5 != 4) focusNext(code, 1);
         return;
-    case ScanDown:
+    case Scan::Down:
         if (focus + 5 <= last) focusNext(code, 5);
         return;
     default:
         return;
     }
-}
-
-void DeskWindow::hotKeySearch(std::uint16_t code) {
-    View* start = focused_;
-    if (!start) return;
-    do {
-        if (focused_->key(code) == 1) {
-            clickFocused();
-            return;
-        }
-        focusNext(0, 1);
-    } while (focused_ != start);
 }
 
 void DeskWindow::keyboardMove(int dx, int dy) {
@@ -384,7 +363,7 @@ void DeskWindow::openSubpage() {
 void DeskWindow::askMainPasswordThen(std::uint16_t keyCode) {
     DeskState& state = deskState();
     const std::string& stored = deskSettings().deskPassword;
-    const bool isStop = (keyCode >> 8) == ScanAltS;
+    const bool isStop = scanOf(keyCode) == Scan::AltS;
     if (stored.empty() || PasswordScramble::sameStored(stored, state.enteredText)) {
         if (isStop) leaveProgram();
         openHelper();
@@ -407,7 +386,7 @@ void DeskWindow::openPainter() {
     // The painter guards its Read Icon and Write Icon keys with the desk's own
     // password prompts, which send their key back to the painter on OK.
     IconPainterDialog::passwordPrompter() = [](std::uint16_t returnKey) {
-        if ((returnKey >> 8) == ScanAltS)
+        if (scanOf(returnKey) == Scan::AltS)
             new AltSPasswordPrompt();
         else
             new AltHPasswordPrompt();

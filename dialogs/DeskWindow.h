@@ -38,8 +38,6 @@ class DeskWindow : public Dialog {
     void keyCharacter(std::uint16_t code);
     void keyExtended(std::uint16_t code);
     void keyFocusMove(int scan, std::uint16_t code);
-    void hotKeySearch(std::uint16_t code);
-    void clickFocused();
     void keyboardMove(int dx, int dy);
     void closeLevel();
     void openSubpage();

@@ -11,7 +11,9 @@
 #include "platform/graphics/Graphics.h"
 #include "ui/CaptionButton.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowStack.h"
 
 namespace {
 struct Entry {

@@ -4,7 +4,10 @@
 
 #include "core/DeskState.h"
 #include "desk/ImageButton.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
+#include "ui/Commands.h"
+#include "ui/WindowStack.h"
 
 namespace {
 constexpr int Width = 324, Height = 254;
@@ -17,7 +20,7 @@ InformationDialog::InformationDialog() {
         deferDeletion(this);
         return;
     }
-    addControl(new ImageButton(x_ + 7, y_ + 7, "TB-1.TBI", CmdClose, 31));
+    addControl(new ImageButton(x_ + 7, y_ + 7, "TB-1.TBI", CmdClose, Scan::AltS));
     draw();
     focusControl(0);
 }

@@ -6,6 +6,8 @@
 #include "platform/graphics/Graphics.h"
 #include "ui/ChoiceItem.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
+#include "ui/WindowStack.h"
 
 ModifyChooserDialog::ModifyChooserDialog() {
     const bool tall = Graphics::maxY() > 350;

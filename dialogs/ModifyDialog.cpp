@@ -3,7 +3,9 @@
 #include "core/DeskState.h"
 #include "desk/PageFile.h"
 #include "platform/dos/Dos.h"
+#include "ui/Commands.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowStack.h"
 
 namespace {
 enum SaveResult { Saved, KeepsSubpages, NotSaved };

@@ -2,7 +2,9 @@
 
 #include <cctype>
 
+#include "core/Capacity.h"
 #include "core/DeskState.h"
+#include "ui/Commands.h"
 
 PasswordPrompt::PasswordPrompt()
     : PromptDialog("Password", "Password", "", 10, PromptDialog::PasswordForm) {}

@@ -3,6 +3,7 @@
 #include "core/DeskState.h"
 #include "desk/DeskButton.h"
 #include "ui/Dialog.h"
+#include "ui/WindowStack.h"
 
 void PendingActivation::repeat() {
     DeskButton* button = deskState().pendingButton;

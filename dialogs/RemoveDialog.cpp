@@ -3,14 +3,15 @@
 #include "core/DeskState.h"
 #include "desk/ImageButton.h"
 #include "desk/PageFile.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
 #include "ui/MessageBox.h"
 #include "ui/ToggleItem.h"
+#include "ui/WindowStack.h"
 
-namespace {
-constexpr int scanAltO = 24;
-} // namespace
+namespace {} // namespace
 
 RemoveDialog::RemoveDialog() {
     const bool tall = Graphics::maxY() > 350;
@@ -26,7 +27,7 @@ RemoveDialog::RemoveDialog() {
     addControl(new ColourButton(x_ + 7, y_ + 7, 25, 25, 1, CmdClose));
     for (int i = 0; i <= listedLast_; ++i)
         addControl(new ToggleItem(x_ + 90, y_ + 40 + 16 * i, page.entries()[i].title, 21));
-    addControl(new ImageButton(x_ + 20, tall ? 210 : 145, "TB-4.TBI", CmdOk, scanAltO));
+    addControl(new ImageButton(x_ + 20, tall ? 210 : 145, "TB-4.TBI", CmdOk, Scan::AltO));
     draw();
     focusControl(1);
 }

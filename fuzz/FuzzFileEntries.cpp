@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Capacity.h"
 #include "core/CommandLine.h"
 #include "core/DeskConfig.h"
 #include "core/DeskState.h"

@@ -1,6 +1,6 @@
 #include "icons/ChooserList.h"
 
-#include "core/DeskState.h"
+#include "core/Capacity.h"
 #include "platform/dos/Dos.h"
 
 namespace {

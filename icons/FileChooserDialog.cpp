@@ -3,16 +3,17 @@
 #include "core/DeskState.h"
 #include "core/TextFile.h"
 #include "desk/ImageButton.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
 #include "ui/MessageBox.h"
 #include "ui/PickItem.h"
 #include "ui/TextField.h"
+#include "ui/WindowStack.h"
 
 namespace {
-constexpr int scanPageUp = 73;
-constexpr int scanPageDown = 81;
 constexpr int lastLine = FileChooserDialog::firstLine + FileChooserDialog::lineCount - 1;
 constexpr int lineChars = 14;
 } // namespace
@@ -39,8 +40,8 @@ FileChooserDialog::FileChooserDialog(const std::string& title, const std::string
 
 void FileChooserDialog::buildControls() {
     addControl(new ColourButton(x_ + 7, y_ + 7, 25, 25, 1, CmdClose));
-    addControl(new ImageButton(x_ + 160, y_ + 150, "TB-5.TBI", CmdPageUp, scanPageUp));
-    addControl(new ImageButton(x_ + 160, y_ + 210, "TB-6.TBI", CmdPageDown, scanPageDown));
+    addControl(new ImageButton(x_ + 160, y_ + 150, "TB-5.TBI", CmdPageUp, Scan::PageUp));
+    addControl(new ImageButton(x_ + 160, y_ + 210, "TB-6.TBI", CmdPageDown, Scan::PageDown));
     for (int i = 0; i < lineCount; ++i) {
         lines_[i] = new PickItem(x_ + 20, y_ + 75 + 16 * i, "", lineChars);
         addControl(lines_[i]);

@@ -3,12 +3,10 @@
 #include "core/DeskState.h"
 #include "iconfile/IconBuffer.h"
 #include "icons/IconPreview.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 
 namespace {
-constexpr int keyEnter = 13;
-constexpr int scanUp = 0x48, scanDown = 0x50, scanLeft = 0x4B, scanRight = 0x4D;
-constexpr int scanCtrlLeft = 0x73, scanCtrlRight = 0x74, scanCtrlPgUp = 0x84, scanCtrlPgDn = 0x76;
 constexpr int gridColour = 0;
 constexpr int cursorColour = 59; // shows as yellow: colours count by their low four bits
 constexpr int areaSize = IconCanvas::cellCount * IconCanvas::cellSize;
@@ -70,34 +68,34 @@ int IconCanvas::mouseButton(int down, int px, int py) {
 void IconCanvas::mouseLeft() {}
 
 int IconCanvas::key(std::uint16_t code) {
-    if ((code & 0xFF) == keyEnter) {
+    if (charOf(code) == KeyChar::Enter) {
         paintCell(column_, row_);
         return 0;
     }
-    if ((code & 0xFF) != 0) return 0;
-    switch (code >> 8) {
-    case scanUp:
+    if (charOf(code) != 0) return 0;
+    switch (scanOf(code)) {
+    case Scan::Up:
         moveCursor(0, -1);
         break;
-    case scanDown:
+    case Scan::Down:
         moveCursor(0, 1);
         break;
-    case scanLeft:
+    case Scan::Left:
         moveCursor(-1, 0);
         break;
-    case scanRight:
+    case Scan::Right:
         moveCursor(1, 0);
         break;
-    case scanCtrlLeft:
+    case Scan::CtrlLeft:
         paintAndMove(-1, 0);
         break;
-    case scanCtrlRight:
+    case Scan::CtrlRight:
         paintAndMove(1, 0);
         break;
-    case scanCtrlPgUp:
+    case Scan::CtrlPageUp:
         paintAndMove(0, -1);
         break;
-    case scanCtrlPgDn:
+    case Scan::CtrlPageDown:
         paintAndMove(0, 1);
         break;
     default:

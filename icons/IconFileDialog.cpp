@@ -3,13 +3,15 @@
 #include "core/DeskState.h"
 #include "desk/ImageButton.h"
 #include "icons/FileChooserDialog.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/CaptionButton.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
 #include "ui/TextField.h"
+#include "ui/WindowStack.h"
 
 namespace {
-constexpr int scanAltI = 0x17, scanAltF = 0x21, scanAltO = 0x18;
 constexpr int left = 68, top = 175;
 } // namespace
 
@@ -28,10 +30,10 @@ void IconFileDialog::start() {
 void IconFileDialog::buildControls() {
     addControl(new ColourButton(left + 7, top + 7, 25, 25, 1, CmdClose));
     addControl(
-        new CaptionButton(140, 223, 25, 25, 60, CmdIconFiles, "Icon Files", 10, 0, scanAltI));
-    field_ = new TextField(140, 258, nameCapacity, "", "Icon File", 5, scanAltF);
+        new CaptionButton(140, 223, 25, 25, 60, CmdIconFiles, "Icon Files", 10, 0, Scan::AltI));
+    field_ = new TextField(140, 258, nameCapacity, "", "Icon File", 5, Scan::AltF);
     addControl(field_);
-    addControl(new ImageButton(79, 233, "TB-4.TBI", CmdOk, scanAltO));
+    addControl(new ImageButton(79, 233, "TB-4.TBI", CmdOk, Scan::AltO));
 }
 
 void IconFileDialog::command(int code) {

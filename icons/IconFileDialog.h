@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "ui/Commands.h"
 #include "ui/Dialog.h"
 
 class TextField;

@@ -6,18 +6,18 @@
 #include "icons/IconCanvas.h"
 #include "icons/ReadIconDialog.h"
 #include "icons/WriteIconDialog.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/Beep.h"
 #include "ui/CaptionButton.h"
+#include "ui/Commands.h"
 #include "ui/PaletteButton.h"
 #include "ui/PasswordScramble.h"
 #include "ui/WindowFrame.h"
+#include "ui/WindowStack.h"
 
 namespace {
-constexpr int keyEnter = 13, keySpace = 32, keyEsc = 27;
-constexpr int scanUp = 0x48, scanDown = 0x50, scanLeft = 0x4B, scanRight = 0x4D;
-constexpr int scanAltF = 0x21, scanAltR = 0x13, scanAltS = 0x1F, scanAltW = 0x11, scanAltH = 0x23;
-constexpr std::uint16_t readReturnKey = scanAltS << 8, writeReturnKey = scanAltH << 8;
+constexpr std::uint16_t readReturnKey = Key::AltS, writeReturnKey = Key::AltH;
 constexpr int titleBarColour = 4, titleTextColour = 63;
 constexpr int buttonColour = 60;
 constexpr int coloursPerColumn = 8;
@@ -70,11 +70,11 @@ void IconPainterDialog::buildControls() {
     addControl(canvas_);
     canvas() = canvas_;
     addControl(new CaptionButton(462, m - 95, 25, 25, buttonColour, CmdFillAll, "Fill All", 10, 0,
-                                 scanAltF));
+                                 Scan::AltF));
     addControl(new CaptionButton(462, m + 88, 25, 25, buttonColour, CmdReadIcon, "Read Icon", 10, 0,
-                                 scanAltR));
+                                 Scan::AltR));
     addControl(new CaptionButton(462, m + 123, 25, 25, buttonColour, CmdWriteIcon, "Write Icon", 10,
-                                 0, scanAltW));
+                                 0, Scan::AltW));
 }
 
 void IconPainterDialog::draw() {
@@ -99,17 +99,17 @@ void IconPainterDialog::mouseMove(int px, int py) {
 
 // No hot-key search and no Tab movement: the painter's keys are its own.
 void IconPainterDialog::key(std::uint16_t code) {
-    switch (code & 0xFF) {
+    switch (charOf(code)) {
     case 0:
         extendedKey(code);
         break;
-    case keyEnter:
+    case KeyChar::Enter:
         enterKey(code);
         break;
-    case keySpace:
+    case KeyChar::Space:
         spaceKey();
         break;
-    case keyEsc:
+    case KeyChar::Esc:
         command(CmdClose);
         break;
     default:
@@ -141,23 +141,23 @@ void IconPainterDialog::spaceKey() {
 // What a key's control answers is not acted on: the leave button would
 // otherwise close the painter on its Alt+S.
 void IconPainterDialog::extendedKey(std::uint16_t code) {
-    const int scan = code >> 8;
+    const int scan = scanOf(code);
     switch (scan) {
-    case scanUp:
-    case scanDown:
-    case scanLeft:
-    case scanRight:
+    case Scan::Up:
+    case Scan::Down:
+    case Scan::Left:
+    case Scan::Right:
         arrowKey(scan);
         break;
-    case scanAltF:
+    case Scan::AltF:
         fillAll();
         break;
-    case scanAltR:
-    case scanAltS:
+    case Scan::AltR:
+    case Scan::AltS:
         passGate(code, true);
         break;
-    case scanAltW:
-    case scanAltH:
+    case Scan::AltW:
+    case Scan::AltH:
         passGate(code, false);
         break;
     default:
@@ -173,13 +173,13 @@ void IconPainterDialog::arrowKey(int scan) {
     if (!isColour(f)) return;
     const int last = LastColour - FirstColour;
     switch (scan) {
-    case scanUp:
+    case Scan::Up:
         if (f == FirstColour)
             focusNext(0, last);
         else
             focusPrevious(0, 1);
         break;
-    case scanDown:
+    case Scan::Down:
         if (f == LastColour)
             focusPrevious(0, last);
         else
@@ -250,7 +250,7 @@ void IconPainterDialog::writeButton() {
 // confirms; it empties the accepted text so that the next use asks again.
 void IconPainterDialog::passGate(std::uint16_t code, bool reading) {
     DeskState& state = deskState();
-    const bool returned = (code >> 8) == (reading ? scanAltS : scanAltH);
+    const bool returned = scanOf(code) == (reading ? Scan::AltS : Scan::AltH);
     const std::string& stored = deskSettings().deskPassword;
     if (stored.empty() || PasswordScramble::sameStored(stored, state.enteredText)) {
         if (returned) state.enteredText.clear();

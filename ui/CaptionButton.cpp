@@ -1,6 +1,7 @@
 #include "ui/CaptionButton.h"
 
-#include "core/DeskState.h"
+#include "core/Capacity.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 
 CaptionButton::CaptionButton(int x, int y, int width, int height, int squareColour, int command,
@@ -32,5 +33,5 @@ void CaptionButton::drawCaption() {
 // Only the Alt form answers: the plain letter (same scan code, a character
 // byte) is text for whatever has the focus.
 int CaptionButton::key(std::uint16_t code) {
-    return (code & 0xFF) == 0 && (code >> 8) == hotKey_ ? 1 : 0;
+    return charOf(code) == 0 && scanOf(code) == hotKey_ ? 1 : 0;
 }

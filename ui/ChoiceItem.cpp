@@ -1,6 +1,6 @@
 #include "ui/ChoiceItem.h"
 
-#include "core/DeskState.h"
+#include "ui/Commands.h"
 
 ChoiceItem::ChoiceItem(int x, int y, const std::string& text, int maxChars)
     : ToggleItem(x, y, text, maxChars) {}

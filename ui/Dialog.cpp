@@ -3,29 +3,17 @@
 #include <algorithm>
 
 #include "core/DeskState.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
+#include "ui/Commands.h"
 #include "ui/ImageMemory.h"
 #include "ui/View.h"
 #include "ui/WindowFrame.h"
+#include "ui/WindowStack.h"
 
 namespace {
 constexpr int titleBarColour = 4;
 constexpr int titleTextColour = 63;
-
-constexpr int charOf(std::uint16_t code) {
-    return code & 0xFF;
-}
-constexpr int scanOf(std::uint16_t code) {
-    return code >> 8;
-}
-
-constexpr int keyTab = 9;
-constexpr int keyEnter = 13;
-constexpr int keyEsc = 27;
-constexpr int scanShiftTab = 15;
-constexpr int scanPageUp = 73;
-constexpr int scanPageDown = 81;
-constexpr int scanLastAltLetter = 50;
 
 void showFocusOf(View* view, int on) {
     if (view) view->showFocus(on);
@@ -241,15 +229,15 @@ void Dialog::key(std::uint16_t code) {
     case 0:
         cmd = extendedKey(code);
         break;
-    case keyTab:
-    case keyEnter:
+    case KeyChar::Tab:
+    case KeyChar::Enter:
         if (focused_ == nullptr) break;
         cmd = focused_->key(code);
         clickFocused();
         // The click may have closed the dialog: then nothing is left to act on.
         if (focused_ == nullptr) cmd = 0;
         break;
-    case keyEsc:
+    case KeyChar::Esc:
         cmd = CmdClose;
         break;
     default:
@@ -261,10 +249,10 @@ void Dialog::key(std::uint16_t code) {
 
 int Dialog::extendedKey(std::uint16_t code) {
     const int scan = scanOf(code);
-    if (scan == scanPageUp) return CmdPageUp;
-    if (scan == scanPageDown) return CmdPageDown;
+    if (scan == Scan::PageUp) return CmdPageUp;
+    if (scan == Scan::PageDown) return CmdPageDown;
     if (focused_ == nullptr) return 0;
-    if (scan == scanShiftTab || scan > scanLastAltLetter) return focused_->key(code);
+    if (scan == Scan::Tab || scan > Scan::LastAltLetter) return focused_->key(code);
     hotKeySearch(code);
     return 0;
 }

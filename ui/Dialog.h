@@ -52,9 +52,7 @@ class Dialog {
     int fillColour() const { return fillColour_; }
     int fillStyle() const { return fillStyle_; }
     int titleHeight() const { return titleHeight_; }
-    void setButtonHeld(int flag) { buttonHeld_ = flag; }
     int isDragging() const { return dragging_; }
-    void setDragging(int flag) { dragging_ = flag; }
     WindowFrame* frame() const { return frame_; }
     DisplayList& controls() { return controls_; }
 

@@ -1,5 +1,6 @@
 #include "ui/GraphicsScreen.h"
 
+#include "core/Capacity.h"
 #include "core/DeskState.h"
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"

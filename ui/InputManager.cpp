@@ -6,6 +6,7 @@
 #include "platform/graphics/Graphics.h"
 #include "ui/Dialog.h"
 #include "ui/View.h"
+#include "ui/WindowStack.h"
 
 #include <algorithm>
 
@@ -28,12 +29,7 @@ InputManager::InputManager() {
 }
 
 std::int32_t InputManager::readTicks() {
-    bool midnight = false;
-    const std::uint32_t now = Bios::ticks(&midnight);
-    // Reading the count clears the BIOS's note that midnight passed; putting
-    // it back lets the system still advance the date.
-    if (midnight) Bios::setMidnightFlag(1);
-    return static_cast<std::int32_t>(now);
+    return static_cast<std::int32_t>(Bios::ticksKeepingMidnight());
 }
 
 void InputManager::resetIdle() {

@@ -1,8 +1,10 @@
 #include "ui/MessageBox.h"
 
-#include "core/DeskState.h"
+#include "core/Capacity.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
+#include "ui/WindowStack.h"
 
 MessageBox::MessageBox(const std::string& title, const std::string& text) {
     const std::string shown = clipText(text, textCapacity);

@@ -20,7 +20,6 @@ class MouseDriver {
 
     int installed() const { return status_ != 0; }
     int buttonCount() const { return buttonCount_; }
-    int cursorShown() const { return cursorShown_; }
 
   private:
     std::int16_t cursorShown_ = 0;

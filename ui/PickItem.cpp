@@ -1,6 +1,6 @@
 #include "ui/PickItem.h"
 
-#include "core/DeskState.h"
+#include "ui/Commands.h"
 
 PickItem::PickItem(int x, int y, const std::string& text, int maxChars)
     : ToggleItem(x, y, text, maxChars) {}

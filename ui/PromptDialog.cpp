@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "core/DeskState.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
 #include "ui/PasswordField.h"
 #include "ui/TextField.h"
+#include "ui/WindowStack.h"
 
 PromptDialog::PromptDialog(const std::string& title, const std::string& label,
                            const std::string& initialText, int maxChars, Form form) {

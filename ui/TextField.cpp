@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "core/DeskState.h"
+#include "core/Capacity.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
+#include "ui/Commands.h"
 
 namespace {
 
@@ -57,7 +59,7 @@ int TextField::mouseButton(int down, int px, int) {
 void TextField::mouseLeft() {}
 
 int TextField::key(std::uint16_t code) {
-    const int character = code & 0xFF;
+    const int character = charOf(code);
     const int ch = code & 0x7F;
     if (ch >= 32 && ch <= 126) {
         insertCharacter(static_cast<char>(ch));
@@ -66,11 +68,11 @@ int TextField::key(std::uint16_t code) {
     switch (character) {
     case 0:
         return extendedKey(code);
-    case 8:
+    case KeyChar::Backspace:
         deleteLeft();
         return 0;
-    case 9:
-    case 13:
+    case KeyChar::Tab:
+    case KeyChar::Enter:
         return CmdNextField;
     default:
         return 0;
@@ -106,22 +108,22 @@ void TextField::setText(const std::string& text) {
 }
 
 int TextField::extendedKey(std::uint16_t code) {
-    const int scan = code >> 8;
+    const int scan = scanOf(code);
     switch (scan) {
-    case 77:
+    case Scan::Right:
         moveCaret(1);
         return 0;
-    case 75:
+    case Scan::Left:
         moveCaret(-1);
         return 0;
-    case 83:
+    case Scan::Delete:
         deleteAtCaret();
         return 0;
-    case 72:
-    case 15:
+    case Scan::Up:
+    case Scan::Tab:
         mouseButton(1, x_, y_);
         return CmdPreviousField;
-    case 80:
+    case Scan::Down:
         mouseButton(1, x_, y_);
         return CmdNextField;
     default:

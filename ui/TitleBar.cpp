@@ -1,6 +1,6 @@
 #include "ui/TitleBar.h"
 
-#include "core/DeskState.h"
+#include "core/Capacity.h"
 #include "platform/graphics/Graphics.h"
 
 namespace {

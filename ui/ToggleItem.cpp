@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "core/DeskState.h"
+#include "core/Capacity.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
+#include "ui/Commands.h"
 
 ToggleItem::ToggleItem(int x, int y, const std::string& text, int maxChars) {
     setPosition(x, y);
@@ -32,11 +34,11 @@ void ToggleItem::mouseLeft() {
 }
 
 int ToggleItem::key(std::uint16_t code) {
-    if ((code & 0xFF) != 0) return 0;
-    switch (code >> 8) {
-    case 72:
+    if (charOf(code) != 0) return 0;
+    switch (scanOf(code)) {
+    case Scan::Up:
         return CmdPreviousField;
-    case 80:
+    case Scan::Down:
         return CmdNextField;
     default:
         return 0;

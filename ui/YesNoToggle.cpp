@@ -1,7 +1,7 @@
 #include "ui/YesNoToggle.h"
 
-#include "core/DeskState.h"
 #include "platform/graphics/Graphics.h"
+#include "ui/Commands.h"
 
 YesNoToggle::YesNoToggle(int x, int y, int initialState, const std::string& caption,
                          int captionWidth, int hotIndex, int hotKey)

@@ -62,6 +62,13 @@ std::uint32_t Bios::ticks(bool* midnightPassed) {
     return now;
 }
 
+std::uint32_t Bios::ticksKeepingMidnight() {
+    bool midnight = false;
+    const std::uint32_t now = ticks(&midnight);
+    if (midnight) setMidnightFlag(1);
+    return now;
+}
+
 std::uint8_t Bios::midnightFlag() {
     return midnightByte;
 }

@@ -29,6 +29,11 @@ class Bios {
     // Ticks since local midnight, 18.2065 a second. midnightPassed is set when
     // midnight has gone by since the last reading.
     static std::uint32_t ticks(bool* midnightPassed = nullptr);
+    static constexpr std::uint32_t ticksPerMinute = 1092;
+    // The tick count as a program reads it that does not keep the date:
+    // reading clears the note that midnight passed, so it is put back for the
+    // system to still advance the date.
+    static std::uint32_t ticksKeepingMidnight();
     // The midnight flag byte of the BIOS data area (segment 40h, offset 70h).
     static std::uint8_t midnightFlag();
     static void setMidnightFlag(std::uint8_t value);

@@ -22,7 +22,6 @@ class Raster {
     bool inside(int x, int y) const { return x >= 0 && x < width && y >= 0 && y < height_; }
 
     void setWriteMode(int mode) { xor_ = mode == 1; }
-    int writeMode() const { return xor_ ? 1 : 0; }
 
     void beginShape() { ++shapeDepth_; }
     void endShape();

@@ -13,15 +13,13 @@
 
 #include "core/DeskState.h"
 #include "platform/dos/Dos.h"
+#include "support/ScratchFolder.h"
+#include "support/WholeFile.h"
 
 class TempDrive : public ::testing::Test {
   protected:
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        root_ = std::filesystem::temp_directory_path() /
-                ("tovandel-core-" + std::to_string(stamp) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(root_);
+        root_ = makeScratchFolder("tovandel-core-");
         Dos::configureDrives("C=/;D=" + root_.string());
         Dos::setDrive(3);
         deskState() = DeskState();
@@ -38,10 +36,7 @@ class TempDrive : public ::testing::Test {
     bool exists(const std::string& name) const { return std::filesystem::exists(host(name)); }
     void mkdir(const std::string& name) const { std::filesystem::create_directories(host(name)); }
     // Raw bytes as they lie on the disk.
-    std::string bytes(const std::string& name) const {
-        std::ifstream in(host(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string bytes(const std::string& name) const { return readWholeFile(host(name)); }
     void put(const std::string& name, const std::string& content) const {
         std::ofstream out(host(name), std::ios::binary);
         out << content;

@@ -9,11 +9,14 @@
 #include "core/DeskState.h"
 #include "desk/DeskButton.h"
 #include "desk/ImageButton.h"
+#include "platform/bios/KeyCodes.h"
 #include "support/ControlScreen.h"
+#include "support/TestButtons.h"
 #include "ui/Button.h"
 #include "ui/CaptionButton.h"
 #include "ui/ChoiceItem.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
 #include "ui/Dialog.h"
 #include "ui/IconField.h"
 #include "ui/PaletteButton.h"
@@ -22,6 +25,7 @@
 #include "ui/PickItem.h"
 #include "ui/TextField.h"
 #include "ui/ToggleItem.h"
+#include "ui/WindowStack.h"
 #include "ui/YesNoToggle.h"
 
 using controlscreen::pixel;
@@ -66,8 +70,8 @@ class ShowcaseDialog : public Dialog {
                                  23, x + 480, y + 291));
         addControl(new ImageButton(x + 20, y + 350, binFile("/TB-4.TBI"), CmdOk, 24));
         addControl(new ImageButton(x + 80, y + 350, binFile("/TB-1.TBI"), CmdClose, 31));
-        addControl(new DeskButton(x + 200, y + 345, "Calculator", "", "C", "", "CALC.EXE",
-                                  binFile("/icons/CALC.ICN"), 0, 0, 0, 0));
+        addControl(new DeskButton(programButton(x + 200, y + 345, "Calculator", "CALC.EXE",
+                                                binFile("/icons/CALC.ICN"), "C")));
         draw();
         focusControl(indexOf(title));
     }
@@ -108,9 +112,9 @@ TEST_F(ControlsShowcaseTest, AltWithHotLetterPressesCaptionButtonFromAnywhere) {
     dialog->key(0x2166); // f, typed into the focused title field
     EXPECT_TRUE(dialog->codes.empty());
     EXPECT_EQ(dialog->title->rawText(), "fSolitaire");
-    dialog->key(0x2100); // Alt+F
+    dialog->key(Key::AltF);
     EXPECT_EQ(dialog->codes, std::vector<int>{CmdProgramFiles});
-    dialog->key(0x1800); // Alt+O: the OK picture
+    dialog->key(Key::AltO); // Alt+O: the OK picture
     EXPECT_EQ(dialog->codes, (std::vector<int>{CmdProgramFiles, CmdOk}));
 }
 
@@ -121,8 +125,8 @@ TEST_F(ControlsShowcaseTest, EnterFlipsFocusedToggleAndLeavesFieldWithCaretAtSta
     EXPECT_EQ(dialog->codes, std::vector<int>{CmdToggled});
 
     dialog->focusControl(dialog->indexOf(dialog->title));
-    dialog->key(0x4D00);
-    dialog->key(0x4D00);
+    dialog->key(Key::Right);
+    dialog->key(Key::Right);
     dialog->key(0x1C0D);
     EXPECT_EQ(dialog->title->caretIndex(), 0);
     EXPECT_EQ(dialog->codes, (std::vector<int>{CmdToggled, CmdNextField}));

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "core/DeskState.h"
-#include "core/Launch.h"
 #include "desk/DeskButton.h"
+#include "desk/Launch.h"
 #include "platform/bios/Clock.h"
+#include "platform/bios/KeyCodes.h"
 #include "support/ControlScreen.h"
+#include "support/TestButtons.h"
 #include "support/TestIcons.h"
+#include "ui/Commands.h"
 #include "ui/PasswordScramble.h"
 
 using controlscreen::countColour;
@@ -46,12 +49,19 @@ class DeskButtonTest : public ::testing::Test {
 
     static DeskButton* program(const std::string& password, int askVariables,
                                const std::string& key = "G") {
-        return new DeskButton(100, 100, "Game", password, key, "C:\\GAMES", "GAME.EXE",
-                              "/tmp/tv-none.ICN", 0, 1, askVariables, 0);
+        ButtonEntry e = programButton(100, 100, "Game", "GAME.EXE", "/tmp/tv-none.ICN", key);
+        e.path = "C:\\GAMES";
+        e.password = password;
+        e.waitAfter = 1;
+        e.askVariables = static_cast<std::int16_t>(askVariables);
+        return new DeskButton(e);
     }
     static DeskButton* page(const std::string& password = "") {
-        return new DeskButton(100, 100, "Tools", password, "T", "C:\\TV\\PF-AB.CDE", "",
-                              "/tmp/tv-none.ICN", 1, 0, 0, 0);
+        ButtonEntry e = programButton(100, 100, "Tools", "", "/tmp/tv-none.ICN", "T");
+        e.path = "C:\\TV\\PF-AB.CDE";
+        e.password = password;
+        e.isPage = 1;
+        return new DeskButton(e);
     }
     // The release over the button, as the dialog delivers it.
     static int activate(DeskButton& b) { return b.mouseButton(0, b.x() + 5, b.y() + 5); }
@@ -61,7 +71,7 @@ TEST_F(DeskButtonTest, KeyMatchesItsLetterInEitherCase) {
     std::unique_ptr<DeskButton> w(program("", 0, "W"));
     EXPECT_EQ(w->key(0x1177), 1); // w
     EXPECT_EQ(w->key(0x1157), 1); // W
-    EXPECT_EQ(w->key(0x1100), 0); // Alt+W
+    EXPECT_EQ(w->key(Key::AltW), 0);
     EXPECT_EQ(w->key(0x2D78), 0); // x
     std::unique_ptr<DeskButton> lower(program("", 0, "w"));
     EXPECT_EQ(lower->key(0x1157), 1);
@@ -74,7 +84,7 @@ TEST_F(DeskButtonTest, TitleBoxIsEightPixelsWiderThanTextAndCentred) {
     deskSettings().textBoxColor = 11;
     deskSettings().textColor = 0;
     const std::string title = "ABCDEFGHIJKLMNOPQRST";
-    DeskButton b(200, 100, title, "", "A", "", "X.EXE", "/tmp/tv-none.ICN", 0, 0, 0, 0);
+    DeskButton b(programButton(200, 100, title, "X.EXE", "/tmp/tv-none.ICN", "A"));
     b.draw();
     Graphics::setTextStyle(SmallFont, HorizontalDir, 0);
     const int w = Graphics::textWidth(title);
@@ -98,7 +108,7 @@ TEST_F(DeskButtonTest, TitleBoxIsEightPixelsWiderThanTextAndCentred) {
 
 TEST_F(DeskButtonTest, EmptyTitleDrawsNoBox) {
     deskSettings().textBoxColor = 11;
-    DeskButton b(200, 100, "", "", "A", "", "X.EXE", "/tmp/tv-none.ICN", 0, 0, 0, 0);
+    DeskButton b(programButton(200, 100, "", "X.EXE", "/tmp/tv-none.ICN", "A"));
     b.draw();
     EXPECT_EQ(countColour(150, 151, 300, 200, 11), 0);
     EXPECT_EQ(countColour(150, 151, 300, 200, 6), 151 * 50);

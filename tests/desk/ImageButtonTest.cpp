@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/DeskState.h"
 #include "desk/ImageButton.h"
+#include "platform/bios/KeyCodes.h"
 #include "support/ControlScreen.h"
 #include "support/TestIcons.h"
+#include "ui/Commands.h"
 
 using controlscreen::countColour;
 using controlscreen::pixel;
@@ -64,12 +65,12 @@ TEST_F(ImageButtonTest, LeavingAfterPressRestoresPicture) {
 
 TEST_F(ImageButtonTest, HotKeyAnswersAltLetterOnly) {
     ImageButton ok(100, 100, icon.path(), CmdOk, 24);
-    EXPECT_EQ(ok.key(0x1800), 1); // Alt+O
+    EXPECT_EQ(ok.key(Key::AltO), 1);
     EXPECT_EQ(ok.key(0x184F), 0); // O
     EXPECT_EQ(ok.key(0x186F), 0); // o
-    EXPECT_EQ(ok.key(0x1F00), 0); // Alt+S
+    EXPECT_EQ(ok.key(Key::AltS), 0);
     ImageButton none(100, 100, icon.path(), CmdOk, -1);
-    EXPECT_EQ(none.key(0x1800), 0);
+    EXPECT_EQ(none.key(Key::AltO), 0);
     EXPECT_EQ(none.key(0xFF00), 0);
 }
 

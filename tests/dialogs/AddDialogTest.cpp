@@ -5,6 +5,7 @@
 #include "dialogs/ModifyDialog.h"
 #include "iconfile/IconFile.h"
 #include "icons/FileChooserDialog.h"
+#include "platform/bios/KeyCodes.h"
 #include "support/TestIcons.h"
 #include "ui/PasswordScramble.h"
 
@@ -83,7 +84,7 @@ TEST_F(AddDialogTest, FileButtonsFillPathAndProgramOrIconThroughTheChooser) {
     press(Down); // APPS
     press(Enter);
     EXPECT_EQ(chooser->currentPath(), "D:\\APPS\\");
-    press(0x5100); // PgDn
+    press(Key::PageDown);
     screenshot::save("chooser");
     press(Down);
     press(Enter); // APP13.EXE: 3 drives, ..\ and APP00 to APP11 fill the first page
@@ -189,10 +190,10 @@ TEST_F(AddDialogTest, CopyAndPasteCarryEveryFieldAndThePassword) {
     press(AltC);
     expectMessage("Button information has been copied to clipboard.");
     press(Enter);
-    const ButtonClipboard& clip = deskState().buttonClipboard;
+    const ButtonEntry& clip = deskState().buttonClipboard;
     EXPECT_EQ(clip.password, PasswordScramble::scramble("PW"));
-    EXPECT_EQ(clip.page, 0);
-    EXPECT_EQ(clip.batch, 1);
+    EXPECT_EQ(clip.isPage, 0);
+    EXPECT_EQ(clip.isBatchFile, 1);
     press(Esc); // nothing added
     EXPECT_EQ(lines("PF-AA.AAA"), layout({}));
     AddDialog* add = openAdd();
@@ -251,7 +252,7 @@ TEST_F(AddDialogTest, PageCopiedInViewModifyIsPastedAsACopyOfItsButtons) {
 TEST_F(AddDialogTest, PastedPageThatGainedSubpagesIsNotCopied) {
     writePage("D:\\PF-AA.AAA", {{"Tools", "T", 1, "D:\\PF-AA.AAB", ""}});
     writePage("D:\\PF-AA.AAB", {{"Calc", "C"}});
-    deskState().buttonClipboard = {"Tools", "", "T", "D:\\PF-AA.AAB", "", "", 1, 0, 0, 0};
+    deskState().buttonClipboard.setFields("Tools", "D:\\PF-AA.AAB", "", "", "", "T", 1, 0, 0, 0);
     writePage("D:\\PF-AA.AAB", {{"Calc", "C"}, {"Deeper", "D", 1, "D:\\PF-AA.AAC", ""}});
     const std::vector<std::string> before = lines("PF-AA.AAA");
     openHelper();

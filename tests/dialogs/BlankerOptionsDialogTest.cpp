@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int ScanAltB = 48, ScanAltM = 50, ScanAltT = 20, ScanAltO = 24;
 constexpr int Timer = BlankerOptionsDialog::TimerPosition;
 
 class BlankerOptionsTest : public OptionsFixture {
@@ -18,8 +17,8 @@ class BlankerOptionsTest : public OptionsFixture {
         return dialog;
     }
     void retypeTimer(const std::string& text) {
-        press(keys::Del);
-        press(keys::Del);
+        press(Key::Del);
+        press(Key::Del);
         type(text);
     }
     BlankerOptionsDialog* dialog = nullptr;
@@ -63,13 +62,13 @@ TEST_F(BlankerOptionsTest, TheTogglesHandTheKeyboardBackToTimer) {
     click(control(dialog, 1));
     EXPECT_EQ(control(dialog, 1)->isMarked(), 1);
     EXPECT_EQ(dialog->focusedIndex(), Timer);
-    press(keys::alt(ScanAltM));
+    press(Key::AltM);
     EXPECT_EQ(control(dialog, 2)->isMarked(), 0);
     EXPECT_EQ(dialog->focusedIndex(), Timer);
-    press(keys::Tab);
-    press(keys::Up);
+    press(Key::Tab);
+    press(Key::Up);
     EXPECT_EQ(dialog->focusedIndex(), Timer);
-    press(keys::alt(ScanAltT));
+    press(Key::AltT);
     EXPECT_EQ(dialog->focusedIndex(), Timer);
     EXPECT_EQ(topWindow(), dialog);
 }
@@ -92,9 +91,9 @@ TEST_F(BlankerOptionsTest, OkStoresTheTextAsTypedAndRunsWithTheClampedMinutes) {
         putGnf(sampleGnf());
         deskSettings() = DeskSettings{};
         openDialog();
-        press(keys::alt(ScanAltB)); // blanker on
+        press(Key::AltB); // blanker on
         retypeTimer(c.typed);
-        press(keys::alt(ScanAltO));
+        press(Key::AltO);
         EXPECT_EQ(topWindow(), nullptr);
         std::vector<std::string> expected = sampleGnf();
         expected[12] = "1";
@@ -115,8 +114,8 @@ TEST_F(BlankerOptionsTest, ChangingOnlyMouseChangesOnlyMouse) {
     const DeskSettings before = deskSettings();
     const std::int32_t delayBefore = blankDelay();
     openDialog();
-    press(keys::alt(ScanAltM));
-    press(keys::alt(ScanAltO));
+    press(Key::AltM);
+    press(Key::AltO);
     std::vector<std::string> expected = sampleGnf();
     expected[13] = "1";
     EXPECT_EQ(gnfLines(), expected);
@@ -130,10 +129,10 @@ TEST_F(BlankerOptionsTest, CancelAfterEditingChangesNothing) {
     putGnf(sampleGnf());
     const std::string before = bytes("TB.GNF");
     openDialog();
-    press(keys::alt(ScanAltB));
-    press(keys::alt(ScanAltM));
+    press(Key::AltB);
+    press(Key::AltM);
     retypeTimer("1");
-    press(keys::Esc);
+    press(Key::Esc);
     EXPECT_EQ(topWindow(), nullptr);
     EXPECT_EQ(bytes("TB.GNF"), before);
     EXPECT_EQ(fields(deskSettings()), fields(DeskSettings{}));
@@ -144,7 +143,7 @@ TEST_F(BlankerOptionsTest, OkWithoutTbGnfWritesDefaultsBesideTheBlanker) {
     deskSettings().backgroundColor = 3;
     openDialog();
     retypeTimer("4");
-    press(keys::alt(ScanAltO));
+    press(Key::AltO);
     const std::vector<std::string> expected = {"1",        "1", "1",  "1",  "1", "1", "6",
                                                "0",        "4", "63", "63", "7", "0", "1",
                                                "Tovandel", "",  "",   "4",  "",  ""};
@@ -159,11 +158,11 @@ TEST_F(BlankerOptionsTest, ClosingPutsTheDeskBackAsItWas) {
     showDesk();
     const auto desk = screen();
     openDialog();
-    press(keys::alt(ScanAltB));
+    press(Key::AltB);
     retypeTimer("5");
     screenshot::save("blanker");
     EXPECT_TRUE(screen() != desk);
-    press(keys::Esc);
+    press(Key::Esc);
     EXPECT_TRUE(screen() == desk);
 }
 

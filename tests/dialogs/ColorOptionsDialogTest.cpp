@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int ScanAltG = 34, ScanAltT = 20, ScanAltB = 48, ScanAltX = 45, ScanAltE = 18,
-              ScanAltC = 46, ScanAltO = 24;
 using Colours = ColorOptionsDialog::Colours;
 
 class ColorOptionsTest : public OptionsFixture {
@@ -87,16 +85,16 @@ TEST_F(ColorOptionsTest, EachButtonStepsItsOwnColour) {
         int before, after;
     };
     const Case cases[] = {
-        {ScanAltG, &Colours::background, 6, 7}, {ScanAltT, &Colours::title, 63, 64},
-        {ScanAltB, &Colours::bar, 4, 5},        {ScanAltX, &Colours::text, 0, 1},
-        {ScanAltE, &Colours::textBox, 63, 64},  {ScanAltC, &Colours::cursor, 7, 8},
+        {Scan::AltG, &Colours::background, 6, 7}, {Scan::AltT, &Colours::title, 63, 64},
+        {Scan::AltB, &Colours::bar, 4, 5},        {Scan::AltX, &Colours::text, 0, 1},
+        {Scan::AltE, &Colours::textBox, 63, 64},  {Scan::AltC, &Colours::cursor, 7, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scan);
         openDialog();
         const Colours start = dialog->colours();
         EXPECT_EQ(start.*c.colour, c.before);
-        press(keys::alt(c.scan));
+        press(scanKey(c.scan));
         Colours expected = start;
         expected.*c.colour = static_cast<std::int16_t>(c.after);
         const Colours& now = dialog->colours();
@@ -125,7 +123,7 @@ TEST_F(ColorOptionsTest, BackgroundRunsThroughAllColoursWithTheCursorKeptOnTop) 
     openDialog();
     for (int i = 1; i <= 16; ++i) {
         SCOPED_TRACE(i);
-        press(keys::alt(ScanAltG));
+        press(Key::AltG);
         const int bg = (6 + i) % 16;
         EXPECT_EQ(dialog->colours().background, bg);
         EXPECT_EQ(sample(10, 40), bg);
@@ -140,10 +138,10 @@ TEST_F(ColorOptionsTest, BackgroundRunsThroughAllColoursWithTheCursorKeptOnTop) 
 // sample afresh with the colours reached.
 TEST_F(ColorOptionsTest, PieceByPieceRedrawsMatchAFreshSample) {
     openDialog();
-    const int presses[] = {ScanAltC, ScanAltC, ScanAltX, ScanAltE, ScanAltB, ScanAltT,
-                           ScanAltG, ScanAltC, ScanAltE, ScanAltX, ScanAltB, ScanAltG};
+    const int presses[] = {Scan::AltC, Scan::AltC, Scan::AltX, Scan::AltE, Scan::AltB, Scan::AltT,
+                           Scan::AltG, Scan::AltC, Scan::AltE, Scan::AltX, Scan::AltB, Scan::AltG};
     for (int scan : presses)
-        press(keys::alt(scan));
+        press(scanKey(scan));
     const std::vector<int> stepped = samplePixels();
     dialog->draw();
     EXPECT_EQ(samplePixels(), stepped);
@@ -153,7 +151,7 @@ TEST_F(ColorOptionsTest, PressingCursorLeavesNoTraceOfTheOldColour) {
     deskSettings().backgroundColor = 2;
     deskSettings().cursorColor = 3;
     openDialog();
-    press(keys::alt(ScanAltC));
+    press(Key::AltC);
     for (int dy = 29; dy <= 61; ++dy)
         for (int dx = 29; dx <= 61; ++dx) {
             const bool frame = dx <= 30 || dx >= 60 || dy <= 30 || dy >= 60;
@@ -165,8 +163,8 @@ TEST_F(ColorOptionsTest, WhiteAtSixtyThreeTurnsBlackWithOnePress) {
     openDialog();
     EXPECT_TRUE(titleTextIn(15));
     EXPECT_EQ(sample(59, 79), 15);
-    press(keys::alt(ScanAltT));
-    press(keys::alt(ScanAltE));
+    press(Key::AltT);
+    press(Key::AltE);
     EXPECT_TRUE(titleTextIn(0));
     EXPECT_FALSE(titleTextIn(15));
     EXPECT_EQ(sample(31, 67), 0);
@@ -175,11 +173,11 @@ TEST_F(ColorOptionsTest, WhiteAtSixtyThreeTurnsBlackWithOnePress) {
 TEST_F(ColorOptionsTest, OkSavesTheColoursAndWritesTheOtherGroupsBackFromTheFile) {
     putGnf(sampleGnf());
     openDialog();
-    press(keys::alt(ScanAltG)); // 6 -> 7
-    press(keys::alt(ScanAltT)); // 63 -> 64
-    press(keys::alt(ScanAltC)); // 7 -> 8
-    press(keys::alt(ScanAltC)); // 8 -> 9
-    press(keys::alt(ScanAltO));
+    press(Key::AltG); // 6 -> 7
+    press(Key::AltT); // 63 -> 64
+    press(Key::AltC); // 7 -> 8
+    press(Key::AltC); // 8 -> 9
+    press(Key::AltO);
 
     std::vector<std::string> expected = sampleGnf();
     const char* colours[6] = {"7", "0", "4", "64", "63", "9"};
@@ -200,8 +198,8 @@ TEST_F(ColorOptionsTest, OkWithoutTbGnfWritesDefaultsBesideTheColours) {
     deskSettings().stopButton = 0;
     deskSettings().blankerOn = 1;
     openDialog();
-    press(keys::alt(ScanAltB));
-    press(keys::alt(ScanAltO));
+    press(Key::AltB);
+    press(Key::AltO);
     const std::vector<std::string> expected = {"1",        "1", "1",  "1",  "1", "1", "6",
                                                "0",        "5", "63", "63", "7", "0", "1",
                                                "Tovandel", "",  "",   "10", "",  ""};
@@ -212,9 +210,9 @@ TEST_F(ColorOptionsTest, CancelAfterSeveralPressesChangesNothing) {
     putGnf(sampleGnf());
     const std::string before = bytes("TB.GNF");
     openDialog();
-    for (int scan : {ScanAltG, ScanAltT, ScanAltB, ScanAltX, ScanAltE, ScanAltC})
-        press(keys::alt(scan));
-    press(keys::Esc);
+    for (int scan : {Scan::AltG, Scan::AltT, Scan::AltB, Scan::AltX, Scan::AltE, Scan::AltC})
+        press(scanKey(scan));
+    press(Key::Esc);
     EXPECT_EQ(topWindow(), nullptr);
     EXPECT_EQ(bytes("TB.GNF"), before);
     EXPECT_EQ(fields(deskSettings()), fields(DeskSettings{}));
@@ -228,11 +226,11 @@ TEST_F(ColorOptionsTest, ClosingPutsTheDeskBackAsItWas) {
     showDesk();
     const auto desk = screen();
     openDialog();
-    press(keys::alt(ScanAltC));
-    press(keys::alt(ScanAltC));
+    press(Key::AltC);
+    press(Key::AltC);
     screenshot::save("colors");
     EXPECT_TRUE(screen() != desk);
-    press(keys::Esc);
+    press(Key::Esc);
     EXPECT_TRUE(screen() == desk);
 }
 

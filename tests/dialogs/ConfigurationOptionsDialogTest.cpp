@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int ScanAltA = 30, ScanAltD = 32, ScanAltU = 22, ScanAltO = 24, ScanAltW = 17,
-              ScanAltX = 45, ScanAltM = 50;
 constexpr int MainTitle = ConfigurationOptionsDialog::MainTitlePosition;
 constexpr int Password = ConfigurationOptionsDialog::PasswordPosition;
 constexpr int PcxFile = ConfigurationOptionsDialog::PcxFilePosition;
@@ -26,7 +24,7 @@ class ConfigurationOptionsTest : public OptionsFixture {
     // Empties the focused field (its caret stands at the start) and types.
     void retype(const std::string& text) {
         for (int i = 0; i < 60; ++i)
-            press(keys::Del);
+            press(Key::Del);
         type(text);
     }
 
@@ -91,27 +89,27 @@ TEST_F(ConfigurationOptionsTest, TheKeyboardStaysOnTheThreeFields) {
     EXPECT_EQ(at(6)->isMarked(), 0);
     EXPECT_EQ(dialog->focusedIndex(), MainTitle);
 
-    press(keys::Tab);
+    press(Key::Tab);
     EXPECT_EQ(dialog->focusedIndex(), Password);
-    press(keys::Enter);
+    press(Key::Enter);
     EXPECT_EQ(dialog->focusedIndex(), PcxFile);
-    press(keys::Tab);
+    press(Key::Tab);
     EXPECT_EQ(dialog->focusedIndex(), PcxFile);
-    press(keys::alt(ScanAltD)); // Disk Access, found from PCX File on
+    press(Key::AltD); // Disk Access, found from PCX File on
     EXPECT_EQ(at(3)->isMarked(), 0);
     EXPECT_EQ(dialog->focusedIndex(), MainTitle);
-    press(keys::Up);
+    press(Key::Up);
     EXPECT_EQ(dialog->focusedIndex(), MainTitle);
-    press(keys::Down);
-    press(keys::Down);
-    press(keys::ShiftTab);
+    press(Key::Down);
+    press(Key::Down);
+    press(Key::ShiftTab);
     EXPECT_EQ(dialog->focusedIndex(), Password);
 
-    press(keys::alt(ScanAltX));
+    press(Key::AltX);
     EXPECT_EQ(dialog->focusedIndex(), PcxFile);
-    press(keys::alt(ScanAltW));
+    press(Key::AltW);
     EXPECT_EQ(dialog->focusedIndex(), Password);
-    press(keys::alt(ScanAltM));
+    press(Key::AltM);
     EXPECT_EQ(dialog->focusedIndex(), MainTitle);
     EXPECT_EQ(topWindow(), dialog);
 }
@@ -121,14 +119,14 @@ TEST_F(ConfigurationOptionsTest, OkSavesItsOwnGroupAndWritesTheOthersBackAsTheFi
     // The running colours and blanker differ from the file's.
     deskState().enteredText = "OPEN";
     openDialog();
-    press(keys::alt(ScanAltA)); // Arrange Icons off
-    click(at(6));               // Usage Log off
+    press(Key::AltA); // Arrange Icons off
+    click(at(6));     // Usage Log off
     retype("My Desk");
-    press(keys::Tab);
+    press(Key::Tab);
     type("secret");
-    press(keys::Tab);
+    press(Key::Tab);
     type("C:\\PICS\\SKY.PCX");
-    press(keys::alt(ScanAltO));
+    press(Key::AltO);
 
     std::vector<std::string> expected = sampleGnf();
     const char* mine[6] = {"1", "1", "1",
@@ -160,8 +158,8 @@ TEST_F(ConfigurationOptionsTest, OkWithoutTbGnfCreatesItWithDefaultsForTheOtherG
     deskSettings().backgroundColor = 12;
     deskSettings().blankMinutes = "3";
     openDialog();
-    press(keys::alt(ScanAltU));
-    press(keys::alt(ScanAltO));
+    press(Key::AltU);
+    press(Key::AltO);
     const std::vector<std::string> expected = {"1",        "1", "1",  "0",  "1", "1", "6",
                                                "0",        "4", "63", "63", "7", "0", "1",
                                                "Tovandel", "",  "",   "10", "",  ""};
@@ -176,13 +174,13 @@ TEST_F(ConfigurationOptionsTest, CancelChangesNothingAndForgetsTheEnteredPasswor
         deskSettings() = DeskSettings{};
         deskState().enteredText = "OPEN";
         openDialog();
-        press(keys::alt(ScanAltD));
+        press(Key::AltD);
         click(at(4));
         retype("Changed");
-        press(keys::Tab);
+        press(Key::Tab);
         type("pw");
         if (byKey)
-            press(keys::Esc);
+            press(Key::Esc);
         else
             click(at(0));
         EXPECT_EQ(topWindow(), nullptr);
@@ -198,9 +196,9 @@ TEST_F(ConfigurationOptionsTest, CancelChangesNothingAndForgetsTheEnteredPasswor
 TEST_F(ConfigurationOptionsTest, AFileThatCannotBeWrittenStillChangesTheRunningDesk) {
     deskState().configDir = "D:\\NOWHERE\\";
     openDialog();
-    press(keys::alt(ScanAltA));
+    press(Key::AltA);
     retype("Still Here");
-    press(keys::alt(ScanAltO));
+    press(Key::AltO);
     EXPECT_EQ(deskSettings().arrangeIconsOption, 0);
     EXPECT_EQ(deskState().levelTitle[0], "Still Here");
     EXPECT_FALSE(exists("NOWHERE"));
@@ -236,7 +234,7 @@ TEST_F(ConfigurationOptionsTest, PcxFilesPutsTheChosenPictureIntoPcxFile) {
     EXPECT_EQ(topWindow(), dialog);
     EXPECT_EQ(dialog->focusedIndex(), PcxFile);
     EXPECT_EQ(at(PcxFile)->text(), "D:\\SKY.PCX");
-    press(keys::alt(ScanAltO));
+    press(Key::AltO);
     EXPECT_EQ(deskSettings().pcxFile, "D:\\SKY.PCX");
     EXPECT_EQ(gnfLines()[16], "D:\\SKY.PCX");
 }
@@ -249,11 +247,11 @@ TEST_F(ConfigurationOptionsTest, ClosingPutsTheDeskBackAsItWas) {
     const auto desk = screen();
     openDialog();
     click(at(6));
-    press(keys::alt(ScanAltX));
+    press(Key::AltX);
     type("C:\\PICS\\SUNSET.PCX");
     screenshot::save("config");
     EXPECT_TRUE(screen() != desk);
-    press(keys::Esc);
+    press(Key::Esc);
     EXPECT_TRUE(screen() == desk);
 }
 

@@ -12,14 +12,20 @@
 #include <vector>
 
 #include "core/DeskState.h"
-#include "core/Launch.h"
 #include "desk/DeskButton.h"
+#include "desk/Launch.h"
 #include "desk/PageFile.h"
 #include "platform/bios/Bios.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/bios/PlatformHooks.h"
 #include "platform/dos/Dos.h"
 #include "support/GraphicsFixture.h"
 #include "support/ScratchFolder.h"
+#include "ui/Commands.h"
+#include "ui/WindowStack.h"
+
+// Keys are named as the keyboard header names them: press(Enter), press(AltO).
+using namespace Key;
 
 class DeskFixture : public GraphicsFixture {
   protected:
@@ -97,11 +103,6 @@ class DeskFixture : public GraphicsFixture {
         static std::vector<Tone> list;
         return list;
     }
-
-    static constexpr std::uint16_t Enter = 0x1C0D, Esc = 0x011B, Tab = 0x0F09, ShiftTab = 0x0F00,
-                                   Space = 0x3920, Up = 0x4800, Down = 0x5000, Left = 0x4B00,
-                                   Right = 0x4D00, AltA = 0x1E00, AltH = 0x2300, AltS = 0x1F00,
-                                   AltI = 0x1700, CtrlRight = 0x7400;
 
     std::filesystem::path root_;
 

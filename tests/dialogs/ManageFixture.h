@@ -11,9 +11,14 @@
 #include "dialogs/DeskFixture.h"
 #include "dialogs/DeskWindow.h"
 #include "dialogs/HelperDialog.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 #include "support/Screenshot.h"
+#include "support/WholeFile.h"
 #include "ui/MessageBox.h"
+
+// Keys are named as the keyboard header names them: press(Enter), press(AltO).
+using namespace Key;
 
 class ManageFixture : public DeskFixture {
   protected:
@@ -23,11 +28,6 @@ class ManageFixture : public DeskFixture {
         std::string title, path, program, icon, password, key;
         int isPage = 0, waitAfter = 0, askVariables = 0, isBatchFile = 0;
     };
-
-    static constexpr std::uint16_t AltB = 0x3000, AltD = 0x2000, AltK = 0x2500, AltM = 0x3200,
-                                   AltN = 0x3100, AltE = 0x1200, AltT = 0x1400, AltV = 0x2F00,
-                                   AltW = 0x1100, AltO = 0x1800, AltC = 0x2E00, AltP = 0x1900,
-                                   AltR = 0x1300, AltF = 0x2100;
 
     // The desk of the root page with the Helper menu open over it.
     DeskWindow* openHelper() {
@@ -65,8 +65,7 @@ class ManageFixture : public DeskFixture {
 
     // The lines of a file on the scratch drive, each of which must end in CR LF.
     std::vector<std::string> lines(const std::string& name) const {
-        std::ifstream in(root_ / name, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        const std::string bytes = readWholeFile(root_ / name);
         std::vector<std::string> result;
         std::size_t start = 0;
         while (start < bytes.size()) {

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::uint16_t Del = 0x5300;
-
 class ModifyDialogTest : public ManageFixture {
   protected:
     // Alt+V in the Helper menu opens the chooser.

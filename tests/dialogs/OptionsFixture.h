@@ -21,31 +21,23 @@
 #include "core/DeskState.h"
 #include "desk/PageFile.h"
 #include "dialogs/DeskWindow.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
 #include "support/GraphicsFixture.h"
+#include "support/ScratchFolder.h"
+#include "support/WholeFile.h"
 #include "ui/Dialog.h"
 #include "ui/DisplayList.h"
 #include "ui/GraphicsScreen.h"
 #include "ui/View.h"
-
-namespace keys {
-inline constexpr std::uint16_t Enter = 0x1C0D, Tab = 0x0F09, Esc = 0x011B, ShiftTab = 0x0F00,
-                               Up = 0x4800, Down = 0x5000, Backspace = 0x0E08, Del = 0x5300;
-inline constexpr std::uint16_t alt(int scan) {
-    return static_cast<std::uint16_t>(scan << 8);
-}
-} // namespace keys
+#include "ui/WindowStack.h"
 
 class OptionsFixture : public GraphicsFixture {
   protected:
     void SetUp() override {
         GraphicsFixture::SetUp();
-        static std::atomic<int> counter{0};
-        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        root_ = std::filesystem::temp_directory_path() /
-                ("tovandel-options-" + std::to_string(stamp) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(root_);
+        root_ = makeScratchFolder("tovandel-options-");
         Dos::configureDrives("C=/;D=" + root_.string() + ";E=" TOVANDEL_BIN_DIR);
         Dos::setDrive(4);
         Dos::changeDirectory("\\");
@@ -113,10 +105,7 @@ class OptionsFixture : public GraphicsFixture {
 
     std::filesystem::path host(const std::string& name) const { return root_ / name; }
     bool exists(const std::string& name) const { return std::filesystem::exists(host(name)); }
-    std::string bytes(const std::string& name) const {
-        std::ifstream in(host(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string bytes(const std::string& name) const { return readWholeFile(host(name)); }
     void put(const std::string& name, const std::string& content) const {
         std::ofstream(host(name), std::ios::binary) << content;
     }

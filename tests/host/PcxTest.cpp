@@ -1,14 +1,15 @@
 #include "platform/pcx/Pcx.h"
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <fstream>
+#include <random>
 
 namespace {
 std::string hex(std::uint32_t rgb) {
@@ -27,12 +28,7 @@ class PcxPicture : public ::testing::Test {
   protected:
     void SetUp() override {
         // CTest runs the tests of this file side by side: each gets its own folder.
-        dir = std::filesystem::temp_directory_path() /
-              ("tovandel-pcx-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-               "-" + std::to_string(std::random_device{}()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        dir = makeScratchFolder("tovandel-pcx-");
         int driver = VgaDriver, mode = VgaHigh;
         Graphics::init(driver, mode, "");
         ASSERT_EQ(Graphics::result(), GrOk);

@@ -1,5 +1,6 @@
 #include "ShowcaseRun.h"
 #include "platform/host/ImageCodec.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +12,7 @@ using Lines = std::vector<std::string>;
 
 class ScriptedHost : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("tovandel-host-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-               "-" + std::to_string(std::random_device{}()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
+    void SetUp() override { dir = makeScratchFolder("tovandel-host-"); }
     void TearDown() override { std::filesystem::remove_all(dir); }
     ShowcaseRun run(const std::string& script, const std::string& environment = "") {
         return ShowcaseRun::start(dir.string(), script, environment);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "iconfile/IconFile.h"
-#include "icons/ScratchDir.h"
+#include "support/ScratchDir.h"
 
 namespace {
 

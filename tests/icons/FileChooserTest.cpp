@@ -10,19 +10,20 @@
 #include "core/DeskState.h"
 #include "icons/ChooserList.h"
 #include "icons/FileChooserDialog.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/dos/Dos.h"
 #include "support/ControlScreen.h"
+#include "support/ScratchFolder.h"
 #include "support/Screenshot.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
 #include "ui/MessageBox.h"
 #include "ui/TextField.h"
+#include "ui/WindowStack.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::uint16_t keyDown = 0x5000, keyUp = 0x4800, keyEnter = 0x1C0D, keyEsc = 0x011B;
-constexpr std::uint16_t keyPageUp = 0x4900, keyPageDown = 0x5100;
 
 // The dialog the chooser opens over: a close box and two fields, like the
 // Path and Program fields of the Add dialog; the first has the focus.
@@ -47,11 +48,7 @@ class FileChooserTest : public ::testing::Test {
     void SetUp() override {
         controlscreen::openVga();
         controlscreen::resetDesk();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() / ("tovandel-chooser-" + std::string(info->name()) +
-                                             "-" + std::to_string(std::random_device{}()));
-        fs::remove_all(root_);
-        fs::create_directories(root_);
+        root_ = makeScratchFolder("tovandel-chooser-");
         Dos::configureDrives("C=/;D=" + root_.string());
         Dos::setDrive(3);
         CriticalErrorRecorder::install();
@@ -110,10 +107,10 @@ class FileChooserTest : public ::testing::Test {
     static void choose(FileChooserDialog* chooser, const std::string& text) {
         for (int step = 0; step < FileChooserDialog::lineCount; ++step) {
             if (chooser->focused()->text() == text) {
-                topWindow()->key(keyEnter);
+                topWindow()->key(Key::Enter);
                 return;
             }
-            topWindow()->key(keyDown);
+            topWindow()->key(Key::Down);
         }
         ADD_FAILURE() << text << " is not on the page";
     }
@@ -211,7 +208,7 @@ TEST_F(FileChooserTest, ParentEntryLeadsBackUp) {
     choose(chooser, "..\\");
     EXPECT_EQ(chooser->currentPath(), "D:\\APPS\\");
     EXPECT_EQ(lines(chooser)[4], "WP\\");
-    keys({keyEsc});
+    keys({Key::Esc});
     EXPECT_EQ(Dos::currentDirectory(), "D:\\APPS\\WP");
 }
 
@@ -243,7 +240,7 @@ TEST_F(FileChooserTest, CloseBoxAndEscPutStartingDriveAndDirectoryBackAndChangeN
             chooser->mouseButton(chooser->x() + 10, chooser->y() + 10, 1);
             chooser->mouseButton(chooser->x() + 10, chooser->y() + 10, 0);
         } else {
-            keys({keyEsc});
+            keys({Key::Esc});
         }
         EXPECT_EQ(topWindow(), window);
         EXPECT_EQ(Dos::currentDrive(), 3);
@@ -271,7 +268,7 @@ TEST_F(FileChooserTest, DriveNotReadyShowsMessageAndChooserGoesOnWithTheDirector
     EXPECT_EQ(box->previousWindow(), chooser);
     EXPECT_EQ(deskState().criticalError, 0);
     EXPECT_EQ(Dos::currentDrive(), 3);
-    keys({keyEnter}); // closes the message
+    keys({Key::Enter}); // closes the message
     EXPECT_EQ(topWindow(), chooser);
     EXPECT_EQ(lines(chooser), before);
     EXPECT_EQ(chooser->currentPath(), "D:\\");
@@ -292,32 +289,32 @@ TEST_F(FileChooserTest, PagesTurnBySixteenAndStopAtBothEnds) {
     base();
     auto* chooser = iconChooser(); // 3 drives, ..\ and 40 icons: 44 entries
     ASSERT_EQ(chooser->list().lastIndex(), 43);
-    keys({keyDown, keyDown, keyPageUp});
+    keys({Key::Down, Key::Down, Key::PageUp});
     EXPECT_EQ(chooser->firstShown(), 0);
     EXPECT_EQ(chooser->focusedIndex(), FileChooserDialog::firstLine);
-    keys({keyPageDown});
+    keys({Key::PageDown});
     EXPECT_EQ(chooser->firstShown(), 16);
     EXPECT_EQ(lines(chooser)[0], "I12.ICN");
     screenshot::save("chooser-icons");
-    keys({keyPageDown, keyDown, keyPageDown});
+    keys({Key::PageDown, Key::Down, Key::PageDown});
     EXPECT_EQ(chooser->firstShown(), 32);
     EXPECT_EQ(chooser->focusedIndex(), FileChooserDialog::firstLine);
     EXPECT_EQ(lines(chooser)[11], "I39.ICN");
     EXPECT_EQ(lines(chooser)[12], "");
-    keys({keyPageUp});
+    keys({Key::PageUp});
     EXPECT_EQ(chooser->firstShown(), 16);
 }
 
 TEST_F(FileChooserTest, BlankLineDoesNothingAndKeepsChooserOpen) {
     FieldWindow* window = base();
     auto* chooser = iconChooser(); // A: C: D:
-    keys({keyUp});                 // from the first line four steps back to the last line
+    keys({Key::Up});               // from the first line four steps back to the last line
     EXPECT_EQ(chooser->focusedIndex(), FileChooserDialog::firstLine + 15);
-    keys({keyEnter});
+    keys({Key::Enter});
     EXPECT_EQ(topWindow(), chooser);
     EXPECT_EQ(chooser->currentPath(), "D:\\");
     EXPECT_EQ(window->path->text(), "");
-    keys({keyDown}); // from the last line back to the first
+    keys({Key::Down}); // from the last line back to the first
     EXPECT_EQ(chooser->focusedIndex(), FileChooserDialog::firstLine);
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "iconfile/IconImage.h"
-#include "icons/ScratchDir.h"
 #include "support/ControlScreen.h"
+#include "support/ScratchDir.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "desk/DeskButton.h"
 #include "icons/ReadIconDialog.h"
+#include "support/TestButtons.h"
 
 namespace {
 
@@ -79,8 +80,9 @@ TEST_F(IconPainterDeskButtonTest, AnIconSavedInThePainterShowsOnADeskButtonWithT
     ASSERT_EQ(topWindow(), below);
 
     // A button of the desk naming the new file shows the face.
-    auto* button =
-        new DeskButton(47, 95, "Smile", "", "S", "A:\\", "SMILE.EXE", "A:\\SMILE.ICN", 0, 0, 0, 0);
+    ButtonEntry smile = programButton(47, 95, "Smile", "SMILE.EXE", "A:\\SMILE.ICN", "S");
+    smile.path = "A:\\";
+    auto* button = new DeskButton(smile);
     below->addControl(button);
     button->draw();
     for (int y = 0; y < 32; ++y)

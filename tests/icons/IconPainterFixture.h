@@ -19,22 +19,22 @@
 #include "icons/IconPainterDialog.h"
 #include "icons/IconPreview.h"
 #include "platform/bios/Bios.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/bios/PlatformHooks.h"
 #include "platform/dos/Dos.h"
 #include "support/GraphicsFixture.h"
 #include "support/ScratchFolder.h"
 #include "support/Screenshot.h"
 #include "support/StandInDesk.h"
+#include "support/WholeFile.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowStack.h"
+
+// Keys are named as the keyboard header names them: press(Enter), press(AltO).
+using namespace Key;
 
 class IconPainterFixture : public GraphicsFixture {
   protected:
-    static constexpr std::uint16_t Enter = 0x1C0D, Esc = 0x011B, Space = 0x3920, Up = 0x4800,
-                                   Down = 0x5000, Left = 0x4B00, Right = 0x4D00, CtrlLeft = 0x7300,
-                                   CtrlRight = 0x7400, CtrlPgUp = 0x8400, CtrlPgDn = 0x7600,
-                                   AltF = 0x2100, AltR = 0x1300, AltW = 0x1100, AltS = 0x1F00,
-                                   AltH = 0x2300;
-
     void SetUp() override {
         GraphicsFixture::SetUp();
         scratch_ = makeScratchFolder("tovandel-painter-");
@@ -122,8 +122,7 @@ class IconPainterFixture : public GraphicsFixture {
 
     std::string hostFile(const std::string& name) const { return (scratch_ / name).string(); }
     std::vector<std::uint8_t> fileBytes(const std::string& name) const {
-        std::ifstream in(hostFile(name), std::ios::binary);
-        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+        return readFileBytes(hostFile(name));
     }
     void putFile(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
         std::ofstream out(hostFile(name), std::ios::binary | std::ios::trunc);

@@ -52,7 +52,7 @@ TEST_F(IconPainterRoundTripTest, APaintedPictureIsWrittenByteForByteAndReadsBack
     press(Space);
     ASSERT_EQ(painter->focusedIndex(), IconPainterDialog::Canvas);
     for (int i = 0; i < 4; ++i)
-        press(CtrlPgDn);
+        press(CtrlPageDown);
     for (int r = 3; r < 7; ++r)
         expected[9][r] = 14;
     for (int i = 0; i < 30; ++i) {

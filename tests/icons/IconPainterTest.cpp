@@ -128,8 +128,8 @@ TEST_F(IconPainterTest, KeysMoveTheCursorAndCtrlKeysPaintThenMove) {
         int paintedColumn, paintedRow, column, row;
     };
     const Step steps[] = {
-        {CtrlRight, 17, 16, 18, 16}, {CtrlLeft, 18, 16, 17, 16}, {CtrlPgDn, 17, 16, 17, 17},
-        {CtrlPgUp, 17, 17, 17, 16},  {Enter, 17, 16, 17, 16},
+        {CtrlRight, 17, 16, 18, 16},  {CtrlLeft, 18, 16, 17, 16}, {CtrlPageDown, 17, 16, 17, 17},
+        {CtrlPageUp, 17, 17, 17, 16}, {Enter, 17, 16, 17, 16},
     };
     for (const Step& s : steps) {
         IconBuffer::fill(8);
@@ -151,8 +151,8 @@ TEST_F(IconPainterTest, EdgesStopTheCursorAndTheCtrlKeys) {
     };
     const Edge edges[] = {{Right, CtrlRight, 31, 16},
                           {Left, CtrlLeft, 0, 16},
-                          {Up, CtrlPgUp, 16, 0},
-                          {Down, CtrlPgDn, 16, 31}};
+                          {Up, CtrlPageUp, 16, 0},
+                          {Down, CtrlPageDown, 16, 31}};
     paintColour() = 2;
     focusCanvas();
     for (const Edge& e : edges) {

@@ -2,6 +2,8 @@
 
 #include "icons/FileChooserDialog.h"
 #include "icons/ReadIconDialog.h"
+#include "platform/bios/KeyCodes.h"
+#include "support/WholeFile.h"
 #include "ui/TextField.h"
 
 namespace {
@@ -96,8 +98,7 @@ TEST_F(ReadIconDialogTest, RefusalsShowTheirMessageAndLeaveTheDialogAndPictureAs
 // the fixture) become colour 8; the other pixels keep the colour numbers the
 // file stores, bottom row first.
 TEST_F(ReadIconDialogTest, AWindowsIconLoadsWithItsMaskInColour8) {
-    std::ifstream in(TOVANDEL_FIXTURES "/icons/WIN16.ICO", std::ios::binary);
-    const Bytes ico{std::istreambuf_iterator<char>(in), {}};
+    const Bytes ico = readFileBytes(TOVANDEL_FIXTURES "/icons/WIN16.ICO");
     ASSERT_EQ(ico.size(), 766u);
     putFile("WIN16.ICO", ico);
     paintColour() = 8;
@@ -135,7 +136,7 @@ TEST_F(ReadIconDialogTest, IconFilesOpensTheChooserWhosePickLandsInTheField) {
     Dos::setDrive(0);
     const int driveBefore = Dos::currentDrive();
     dialog->focusControl(IconFileDialog::OkButton);
-    press(0x1700); // Alt+I
+    press(Key::AltI);
     auto* chooser = dynamic_cast<FileChooserDialog*>(topWindow());
     ASSERT_NE(chooser, nullptr);
     int icon = -1, windowsIcon = -1;

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "iconfile/IconFile.h"
-#include "icons/ScratchDir.h"
+#include "support/ScratchDir.h"
+#include "support/WholeFile.h"
 
 namespace {
 
@@ -23,11 +24,6 @@ int sourceColour(const std::vector<std::string>& lines, int x, int y) {
     return c == '.' ? 8 : std::stoi(std::string(1, c), nullptr, 16);
 }
 
-Bytes builtFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
 // The toolbar pictures are reserved files that the painter refuses, and each
 // holds the picture of its source, column by column.
 TEST(ShippedPictures, ToolbarPicturesAreReservedCopiesOfTheirSource) {
@@ -35,7 +31,7 @@ TEST(ShippedPictures, ToolbarPicturesAreReservedCopiesOfTheirSource) {
     for (int n = 1; n <= 8; ++n) {
         const std::string name = "TB-" + std::to_string(n);
         const std::string built = std::string(TOVANDEL_BIN_DIR) + "/" + name + ".TBI";
-        const Bytes file = builtFile(built);
+        const Bytes file = readFileBytes(built);
         ASSERT_EQ(file.size(), 515u) << name;
         EXPECT_EQ(file[0], 31);
         EXPECT_EQ(file[1], 31);
@@ -56,7 +52,7 @@ TEST(ShippedPictures, DemoIconsLoadAsCurrentIconFiles) {
     for (const char* name : {"SHELL", "TOP", "TEXT", "FOLDER", "CALC", "CLOCK", "SETTINGS",
                              "NOTEPAD", "GLOBE", "DISK"}) {
         const std::string built = std::string(TOVANDEL_BIN_DIR) + "/icons/" + name + ".ICN";
-        EXPECT_EQ(builtFile(built)[2], 3) << name;
+        EXPECT_EQ(readFileBytes(built)[2], 3) << name;
         IconPixels pixels{};
         ASSERT_EQ(IconFile::read(Dos::dosPathOf(built), pixels), Loaded) << name;
         const auto lines =

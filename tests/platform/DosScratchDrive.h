@@ -4,6 +4,7 @@
 
 #include "platform/dos/Dos.h"
 #include "support/ScratchFolder.h"
+#include "support/WholeFile.h"
 
 #include <gtest/gtest.h>
 
@@ -33,10 +34,7 @@ class DosScratchDrive : public ::testing::Test {
     void makeFile(const std::string& relative, const std::string& bytes = "") const {
         std::ofstream(host(relative), std::ios::binary) << bytes;
     }
-    std::string bytesOf(const std::string& relative) const {
-        std::ifstream in(host(relative), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string bytesOf(const std::string& relative) const { return readWholeFile(host(relative)); }
 
     static constexpr int driveD = 3;
     std::filesystem::path root_;

@@ -1,10 +1,10 @@
-#include "GraphicsFixture.h"
+#include "RasterFixture.h"
 
 #include <vector>
 
 namespace {
 
-class GraphicsImageEdge : public GraphicsFixture {};
+class GraphicsImageEdge : public RasterFixture {};
 
 // A rectangle reaching over every edge of the screen keeps its off-screen
 // pixels as 0 and its on-screen pixels in place, row by row.

@@ -1,9 +1,9 @@
-#include "GraphicsFixture.h"
+#include "RasterFixture.h"
 
 #include <vector>
 
 namespace {
-class GraphicsRaster : public GraphicsFixture {};
+class GraphicsRaster : public RasterFixture {};
 
 struct BarCase {
     int left, top, right, bottom;                 // as passed

@@ -1,7 +1,7 @@
-#include "GraphicsFixture.h"
+#include "RasterFixture.h"
 
 namespace {
-class GraphicsStart : public GraphicsFixture {
+class GraphicsStart : public RasterFixture {
   protected:
     void SetUp() override {}
     static std::uint32_t rgb(int r, int g, int b) {

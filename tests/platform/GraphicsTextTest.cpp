@@ -1,4 +1,4 @@
-#include "GraphicsFixture.h"
+#include "RasterFixture.h"
 
 #include <cctype>
 #include <set>
@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace {
-class GraphicsText : public GraphicsFixture {
+class GraphicsText : public RasterFixture {
   protected:
     void SetUp() override {
         open();

@@ -3,6 +3,7 @@
 // window system, and what the window shows is checked by pixel probes.
 
 #include "XSession.h"
+#include "support/WholeFile.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +27,6 @@ constexpr std::uint32_t navy = 0x0000AA; // title bars
 constexpr std::uint32_t black = 0x000000;
 constexpr std::uint32_t white = 0xFFFFFF;
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // A root page with one program button at the first grid place.
 void writeRootPage(const fs::path& file) {
     const std::string lines = "\n0\n47\n95\nShell\n\ntrue\nICONS\\SHELL.ICN\n\nS\n0\n0\n0\n0\n\n";
@@ -42,7 +38,7 @@ void writeRootPage(const fs::path& file) {
 
 // The x and y of the first button as the page file holds them.
 std::pair<int, int> storedPosition(const fs::path& file) {
-    std::istringstream in(slurp(file));
+    std::istringstream in(readWholeFile(file));
     std::string line;
     int values[4] = {};
     for (int& v : values) {
@@ -89,7 +85,7 @@ class RealWindow : public ::testing::Test {
         ASSERT_TRUE(x.run("(" + start + ") & echo $! > " + (x.scratch() / "desk.pid").string()));
         window = x.output("xdotool search --sync --name \"^Tovandel$\" | head -n 1", 30);
         ASSERT_FALSE(window.empty())
-            << "no window titled Tovandel: " << slurp(x.scratch() / "desk.log");
+            << "no window titled Tovandel: " << readWholeFile(x.scratch() / "desk.log");
         ASSERT_TRUE(x.run("xdotool windowfocus --sync " + window));
     }
 
@@ -207,5 +203,6 @@ TEST_F(RealWindow, AltAndCtrlKeysAndAMouseDragReachTheDesk) {
     keys("alt+s");
     for (int i = 0; i < 50 && !fs::exists(x.scratch() / "desk.status"); ++i)
         pause(100);
-    EXPECT_EQ(slurp(x.scratch() / "desk.status"), "0\n") << slurp(x.scratch() / "desk.log");
+    EXPECT_EQ(readWholeFile(x.scratch() / "desk.status"), "0\n")
+        << readWholeFile(x.scratch() / "desk.log");
 }

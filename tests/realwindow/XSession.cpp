@@ -1,4 +1,6 @@
 #include "XSession.h"
+#include "support/ScratchFolder.h"
+#include "support/WholeFile.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -10,11 +12,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::string trimmed(std::string text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
@@ -28,12 +25,7 @@ std::string quoted(const fs::path& p) {
 
 } // namespace
 
-XSession::XSession() {
-    std::random_device random;
-    do {
-        scratch_ = fs::temp_directory_path() / ("tovandel-x-" + std::to_string(random()));
-    } while (!fs::create_directory(scratch_));
-}
+XSession::XSession() : scratch_(makeScratchFolder("tovandel-x-")) {}
 
 XSession::~XSession() {
     stop();
@@ -57,14 +49,14 @@ bool XSession::start(int width, int height) {
         why_ = "Xvfb could not be started";
         return false;
     }
-    serverPid_ = trimmed(slurp(scratch_ / "xvfb.pid"));
+    serverPid_ = trimmed(readWholeFile(scratch_ / "xvfb.pid"));
     for (int i = 0; i < 200 && display_.empty(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        const std::string n = trimmed(slurp(number));
+        const std::string n = trimmed(readWholeFile(number));
         if (!n.empty()) display_ = ":" + n;
     }
     if (display_.empty()) {
-        why_ = "Xvfb did not start: " + slurp(scratch_ / "xvfb.log");
+        why_ = "Xvfb did not start: " + readWholeFile(scratch_ / "xvfb.log");
         stop();
         return false;
     }
@@ -90,7 +82,7 @@ std::string XSession::output(const std::string& command, int seconds) const {
     const fs::path out = scratch_ / "output.txt";
     fs::remove(out);
     run(command + " > " + quoted(out), seconds);
-    return trimmed(slurp(out));
+    return trimmed(readWholeFile(out));
 }
 
 bool XSession::capture(const std::string& window, const fs::path& png, RgbImage& image) const {

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "core/DeskConfig.h"
-#include "core/Launch.h"
+#include "desk/Launch.h"
 #include "desk/PageFile.h"
 #include "dialogs/ManageFixture.h"
 #include "iconfile/IconFile.h"
 #include "platform/dos/Dos.h"
+#include "support/WholeFile.h"
 
 namespace {
 
@@ -51,10 +52,7 @@ class DiskFault : public ManageFixture {
         Dos::setWriteFault(0, WriteFault::None);
         ManageFixture::TearDown();
     }
-    std::string bytes(const std::string& name) const {
-        std::ifstream in(root_ / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string bytes(const std::string& name) const { return readWholeFile(root_ / name); }
     bool exists(const std::string& name) const { return std::filesystem::exists(root_ / name); }
 
     // Budgets that cut a file of `size` bytes at its start, inside and just short.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fuzz/FuzzReaders.h"
+#include "support/WholeFile.h"
 
 namespace fs = std::filesystem;
 
@@ -30,11 +31,6 @@ std::vector<fs::path> inputsOf(const std::string& reader) {
     return files;
 }
 
-std::vector<std::uint8_t> bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class FuzzRegression : public ::testing::TestWithParam<FuzzReader> {};
 
 TEST_P(FuzzRegression, EveryKeptInputKeepsTheReadersPromises) {
@@ -42,7 +38,7 @@ TEST_P(FuzzRegression, EveryKeptInputKeepsTheReadersPromises) {
     const std::vector<fs::path> files = inputsOf(std::string(reader.name));
     ASSERT_FALSE(files.empty()) << "no seeds for " << reader.name;
     for (const fs::path& file : files) {
-        const std::vector<std::uint8_t> bytes = bytesOf(file);
+        const std::vector<std::uint8_t> bytes = readFileBytes(file);
         EXPECT_TRUE(reader.entry(bytes.data(), bytes.size())) << file;
     }
 }

@@ -30,6 +30,8 @@
 #include "iconfile/IconFile.h"
 #include "platform/dos/Dos.h"
 #include "reliability/SessionScript.h"
+#include "support/ScratchFolder.h"
+#include "support/WholeFile.h"
 #include "ui/PasswordScramble.h"
 
 namespace fs = std::filesystem;
@@ -50,11 +52,6 @@ constexpr int sessionEvents = 3000;
 constexpr unsigned seed = 19960305;
 constexpr std::size_t stepsPerRun = 40;
 constexpr long long clockStart = 1000000000;
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> out;
@@ -79,12 +76,7 @@ struct Figures {
 class RandomSession : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::random_device random;
-        for (;;) {
-            root_ = fs::temp_directory_path() / ("tovandel-session-" + std::to_string(random()));
-            if (fs::create_directory(root_)) break;
-        }
-        root_ = fs::canonical(root_);
+        root_ = makeScratchFolder("tovandel-session-");
         for (const char* dir : {"PROG", "DESK/WORK", "DESK/ICONS"})
             fs::create_directories(root_ / dir);
         // The program and its pictures on a drive of their own: the desk sees
@@ -150,7 +142,7 @@ class RandomSession : public ::testing::Test {
             command += " '" + a + "'";
         command += " < /dev/null > run.txt 2>&1";
         const int status = std::system(command.c_str());
-        output = slurp(root_ / "run.txt");
+        output = readWholeFile(root_ / "run.txt");
         // A normal end gives the exit status in the second byte.
         return (status & 0x7F) == 0 ? (status >> 8) & 0xFF : 128 + (status & 0x7F);
     }
@@ -160,7 +152,7 @@ class RandomSession : public ::testing::Test {
         std::map<std::string, std::string> files;
         for (const auto& entry : fs::directory_iterator(root_ / "DESK"))
             if (entry.is_regular_file())
-                files[entry.path().filename().string()] = slurp(entry.path());
+                files[entry.path().filename().string()] = readWholeFile(entry.path());
         return files;
     }
 
@@ -211,7 +203,8 @@ TEST_F(RandomSession, TheDeskSurvivesALongRandomSessionWithItsFilesWhole) {
         if (status == 0 && fs::exists(root_ / "DESK" / "APPBATCH.BAT")) {
             ++figures.launches;
             // Line 7 starts the wrapper again: "TOVAN.BAT V N 2 D:\".
-            const std::vector<std::string> batch = linesOf(slurp(root_ / "DESK" / "APPBATCH.BAT"));
+            const std::vector<std::string> batch =
+                linesOf(readWholeFile(root_ / "DESK" / "APPBATCH.BAT"));
             ASSERT_FALSE(batch.empty());
             std::istringstream words(batch.back());
             std::string word;
@@ -222,7 +215,7 @@ TEST_F(RandomSession, TheDeskSurvivesALongRandomSessionWithItsFilesWhole) {
                 arguments.push_back(word);
             ASSERT_EQ(arguments.size(), 4u) << batch.back();
             // The launch time tells which step was running.
-            const std::vector<std::string> log = linesOf(slurp(root_ / "DESK" / "LOG.TMP"));
+            const std::vector<std::string> log = linesOf(readWholeFile(root_ / "DESK" / "LOG.TMP"));
             if (log.size() >= 2) {
                 const double seconds = static_cast<double>(std::atoll(log[1].c_str()) - clock);
                 const long step = std::lround(seconds * 18.2065 / session::stepTicks) - 1;
@@ -257,7 +250,7 @@ TEST_F(RandomSession, TheDeskSurvivesALongRandomSessionWithItsFilesWhole) {
         const std::string name = entry.path().filename().string();
         if (!PageFile::isPageFileName(name)) continue;
         ++pageFiles;
-        const std::string bytes = slurp(entry.path());
+        const std::string bytes = readWholeFile(entry.path());
         PageFile page;
         const int read = page.read("D:\\" + name);
         if (!bytes.empty()) {
@@ -270,7 +263,7 @@ TEST_F(RandomSession, TheDeskSurvivesALongRandomSessionWithItsFilesWhole) {
     Dos::configureDrives("");
     EXPECT_TRUE(unreferenced.empty()) << "page files no page button names: " << unreferenced.size()
                                       << ", first " << unreferenced.front();
-    EXPECT_EQ(linesOf(slurp(root_ / "DESK" / "TB.GNF")).size(), 20u);
+    EXPECT_EQ(linesOf(readWholeFile(root_ / "DESK" / "TB.GNF")).size(), 20u);
 
     char text[400];
     std::snprintf(text, sizeof text,

@@ -12,6 +12,7 @@
 #include "platform/graphics/Graphics.h"
 #include "support/Screenshot.h"
 #include "ui/GraphicsScreen.h"
+#include "ui/WindowStack.h"
 
 namespace controlscreen {
 

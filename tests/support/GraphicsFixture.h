@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/DeskState.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/Dialog.h"
 #include "ui/GraphicsScreen.h"
+#include "ui/WindowStack.h"
 
 class GraphicsFixture : public ::testing::Test {
   protected:

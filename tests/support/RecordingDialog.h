@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/DeskState.h"
+#include "ui/Commands.h"
 #include "ui/Dialog.h"
 
 class RecordingDialog : public Dialog {

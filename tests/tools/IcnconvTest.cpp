@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "icons/ScratchDir.h"
+#include "support/ScratchDir.h"
 #include "tools/icnconv/IconConverter.h"
 
 namespace {

@@ -3,6 +3,7 @@
 // lets the desk leave the wrapper in its configuration directory.
 
 #include "TovanSandbox.h"
+#include "support/WholeFile.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,7 @@ void installWrapperAndDesk(const TovanSandbox& box) {
 } // namespace
 
 TEST(TovanCycle, ShippedWrapperHasDosLineEnds) {
-    std::ifstream in(fs::path(TOVANDEL_BIN_DIR) / "TOVAN.BAT", std::ios::binary);
-    const std::string text(std::istreambuf_iterator<char>(in), {});
+    const std::string text = readWholeFile(fs::path(TOVANDEL_BIN_DIR) / "TOVAN.BAT");
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
     for (std::size_t i = text.find('\n'); i != std::string::npos; i = text.find('\n', i + 1))

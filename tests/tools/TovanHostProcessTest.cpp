@@ -1,4 +1,5 @@
 #include "platform/os/HostProcess.h"
+#include "support/WholeFile.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +11,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-} // namespace
-
 TEST(TovanHostProcess, ShellReportsExitStatusAndRunsInTheGivenDirectory) {
     const std::string dir = HostProcess::createTemporaryFile("tovan-hp-");
     ASSERT_FALSE(dir.empty());
@@ -29,7 +21,7 @@ TEST(TovanHostProcess, ShellReportsExitStatusAndRunsInTheGivenDirectory) {
     EXPECT_EQ(HostProcess::runShell("true", ""), 0);
     EXPECT_EQ(HostProcess::runShell("kill -TERM $$", dir), 128 + 15);
     EXPECT_EQ(HostProcess::runShell("pwd > where.txt", dir), 0);
-    EXPECT_EQ(slurp(fs::path(dir) / "where.txt"), fs::canonical(dir).string() + "\n");
+    EXPECT_EQ(readWholeFile(fs::path(dir) / "where.txt"), fs::canonical(dir).string() + "\n");
     EXPECT_EQ(HostProcess::runShell("true", dir + "/no-such-dir"), -1);
     fs::remove_all(dir);
 }
@@ -40,7 +32,7 @@ TEST(TovanHostProcess, ProgramGetsItsArgumentsUnsplit) {
     const int status = HostProcess::runProgram(
         "/bin/sh", {"-c", "printf '[%s]' \"$@\" > \"$0\"", out, "two words", "", "*"}, "");
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(slurp(out), "[two words][][*]");
+    EXPECT_EQ(readWholeFile(out), "[two words][][*]");
     EXPECT_EQ(HostProcess::runProgram(out, {}, ""), -1) << "a file that is not executable";
     EXPECT_EQ(HostProcess::runProgram("/no/such/program", {}, ""), -1);
     fs::remove(out);

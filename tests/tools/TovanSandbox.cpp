@@ -1,4 +1,6 @@
 #include "TovanSandbox.h"
+#include "support/ScratchFolder.h"
+#include "support/WholeFile.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -7,21 +9,8 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-} // namespace
-
 TovanSandbox::TovanSandbox() {
-    std::random_device random;
-    do {
-        root_ = fs::temp_directory_path() / ("tovan-test-" + std::to_string(random()));
-    } while (!fs::create_directory(root_));
-    root_ = fs::canonical(root_);
+    root_ = makeScratchFolder("tovan-test-");
     fs::create_directory(bin());
     fs::copy_file(fs::path(TOVANDEL_BIN_DIR) / "tovan", bin() / "tovan");
 }
@@ -56,7 +45,7 @@ void TovanSandbox::writeScript(const std::string& relative, const std::string& t
 }
 
 std::string TovanSandbox::read(const std::string& relative) const {
-    return slurp(root_ / relative);
+    return readWholeFile(root_ / relative);
 }
 
 bool TovanSandbox::exists(const std::string& relative) const {

@@ -2,12 +2,14 @@
 
 #include <memory>
 
+#include "core/DeskState.h"
 #include "platform/bios/Clock.h"
 #include "platform/mouse/MouseDevice.h"
 #include "support/GraphicsFixture.h"
 #include "support/RecordingWindow.h"
 #include "support/Screenshot.h"
 #include "ui/InputManager.h"
+#include "ui/WindowStack.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/bios/KeyCodes.h"
 #include "support/ControlScreen.h"
 #include "ui/CaptionButton.h"
 
@@ -51,10 +52,10 @@ TEST_F(CaptionButtonTest, UnderscoreOnlyUnderHotLetter) {
 }
 
 TEST_F(CaptionButtonTest, AnswersOnlyAltWithItsHotLetter) {
-    EXPECT_EQ(button.key(0x2100), 1); // Alt+F
+    EXPECT_EQ(button.key(Key::AltF), 1);
     EXPECT_EQ(button.key(0x2166), 0); // f
     EXPECT_EQ(button.key(0x2146), 0); // F
-    EXPECT_EQ(button.key(0x1F00), 0); // Alt+S
+    EXPECT_EQ(button.key(Key::AltS), 0);
 }
 
 TEST(CaptionButtonNoHotLetter, DrawsNoUnderscore) {
@@ -62,7 +63,7 @@ TEST(CaptionButtonNoHotLetter, DrawsNoUnderscore) {
     CaptionButton plain(145, 100, 25, 25, 12, 21, "Icons", 5, -1, -1);
     plain.draw();
     EXPECT_EQ(countColour(176, 118, 224, 125, 0), 0);
-    EXPECT_EQ(plain.key(0x2100), 0);
+    EXPECT_EQ(plain.key(Key::AltF), 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "support/ControlScreen.h"
 #include "ui/ChoiceItem.h"
+#include "ui/Commands.h"
 
 using controlscreen::countColour;
 using controlscreen::pixel;

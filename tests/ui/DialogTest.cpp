@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "core/DeskState.h"
+#include "platform/bios/KeyCodes.h"
 #include "support/GraphicsFixture.h"
 #include "support/RecordingDialog.h"
 #include "support/RecordingView.h"
 #include "support/Screenshot.h"
 #include "ui/ColourButton.h"
+#include "ui/Commands.h"
 #include "ui/ImageMemory.h"
+#include "ui/WindowStack.h"
 
 namespace {
 
@@ -151,12 +155,12 @@ TEST_F(DialogTest, KeyRoutingTable) {
         const char* asked; // key calls the focused control gets
         Commands commands;
     } cases[] = {
-        {0x011B, "", {CmdClose}},      // Esc
-        {0x4900, "", {CmdPageUp}},     // PgUp
-        {0x5100, "", {CmdPageDown}},   // PgDn
-        {0x0F00, "B.key(f00)", {42}},  // Shift+Tab: the control's answer
-        {0x5000, "B.key(5000)", {42}}, // Down, any scan above 50
-        {0x1E61, "B.key(1e61)", {}},   // a character: its answer is ignored
+        {0x011B, "", {CmdClose}},            // Esc
+        {Key::PageUp, "", {CmdPageUp}},      // PgUp
+        {Key::PageDown, "", {CmdPageDown}},  // PgDn
+        {Key::ShiftTab, "B.key(f00)", {42}}, // Shift+Tab: the control's answer
+        {Key::Down, "B.key(5000)", {42}},    // Down, any scan above 50
+        {0x1E61, "B.key(1e61)", {}},         // a character: its answer is ignored
     };
     for (const auto& k : cases) {
         dialog->focusControl(1);
@@ -196,9 +200,9 @@ TEST_F(DialogTest, EnterOnAButtonThatClosesTheDialogStopsThere) {
 TEST_F(DialogTest, HotKeySearchClicksTheFirstControlThatAnswers) {
     dialog->focusControl(1);
     log.clear();
-    c->hotKey = 0x2E00; // Alt+C
+    c->hotKey = Key::AltC; // Alt+C
     c->releaseResult = CmdChoose;
-    dialog->key(0x2E00);
+    dialog->key(Key::AltC);
     EXPECT_EQ(log.str(),
               "B.key(2e00) B.focus0 C.key(0) C.focus1 C.key(2e00) C.down C.focus1 C.up C.focus1");
     EXPECT_EQ(dialog->commands, (Commands{CmdChoose}));
@@ -208,7 +212,7 @@ TEST_F(DialogTest, HotKeySearchClicksTheFirstControlThatAnswers) {
 TEST_F(DialogTest, HotKeySearchWithoutAnswerAsksEachControlOnceAndEndsWhereItBegan) {
     dialog->focusControl(1);
     log.clear();
-    dialog->key(0x2D00); // Alt+X
+    dialog->key(Key::AltX);
     std::string asked;
     for (const auto& call : log.calls)
         if (call.find(".key(2d00)") != std::string::npos) asked += call.substr(0, 1);
@@ -309,7 +313,7 @@ TEST_F(DialogTest, FocusMovesWrapAroundTheControlList) {
     EXPECT_EQ(log.str(), "C.focus0 A.key(0) A.focus1");
     EXPECT_EQ(dialog->focusedIndex(), 0);
     EXPECT_EQ(dialog->focusPrevious(0, 1), c);
-    EXPECT_EQ(dialog->focusNext(0x5000, 4), a);
+    EXPECT_EQ(dialog->focusNext(Key::Down, 4), a);
     EXPECT_EQ(dialog->focusPrevious(0, 5), b);
     EXPECT_EQ(dialog->lastIndex(), 2);
 }

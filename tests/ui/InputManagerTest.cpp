@@ -2,13 +2,16 @@
 
 #include <memory>
 
+#include "core/DeskState.h"
 #include "platform/bios/Bios.h"
 #include "platform/bios/Clock.h"
 #include "platform/mouse/MouseDevice.h"
 #include "support/GraphicsFixture.h"
 #include "support/RecordingDialog.h"
 #include "support/RecordingWindow.h"
+#include "ui/Commands.h"
 #include "ui/InputManager.h"
+#include "ui/WindowStack.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/bios/KeyCodes.h"
 #include "support/ControlScreen.h"
 #include "support/StandInDesk.h"
 #include "ui/Button.h"
@@ -90,8 +91,8 @@ TEST_P(MessageBoxKeys, OnlyEscAndEnterClose) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, MessageBoxKeys,
     ::testing::Values(KeyCase{"Esc", 0x011B, true}, KeyCase{"Enter", 0x1C0D, true},
-                      KeyCase{"PgUp", 0x4900, false}, KeyCase{"PgDn", 0x5100, false},
-                      KeyCase{"Letter", 0x1E61, false}, KeyCase{"AltLetter", 0x1E00, false}),
+                      KeyCase{"PgUp", Key::PageUp, false}, KeyCase{"PgDn", Key::PageDown, false},
+                      KeyCase{"Letter", 0x1E61, false}, KeyCase{"AltLetter", Key::AltA, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MessageBoxTest, ClickOnCloseBoxCloses) {

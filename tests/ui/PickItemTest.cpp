@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ControlScreen.h"
+#include "ui/Commands.h"
 #include "ui/PickItem.h"
 
 using controlscreen::pixel;

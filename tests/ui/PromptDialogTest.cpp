@@ -2,12 +2,15 @@
 
 #include <vector>
 
+#include "platform/bios/KeyCodes.h"
 #include "support/ControlScreen.h"
 #include "support/StandInDesk.h"
 #include "ui/Button.h"
+#include "ui/Commands.h"
 #include "ui/PasswordScramble.h"
 #include "ui/PromptDialog.h"
 #include "ui/TextField.h"
+#include "ui/WindowStack.h"
 
 using controlscreen::countColour;
 using controlscreen::pixel;
@@ -75,7 +78,7 @@ TEST_F(PromptDialogTest, PasswordFormStartsFromStoredFormAndHandsOutStoredForm) 
                                        10, PromptDialog::PasswordForm);
     EXPECT_EQ(prompt->entry()->rawText(), "ABC");
     for (int i = 0; i < 3; ++i)
-        topWindow()->key(0x5300); // Del
+        topWindow()->key(Key::Del);
     for (std::uint16_t k : {'d', 'o', 'o', 'r'})
         topWindow()->key(k);
     EXPECT_EQ(prompt->text(), PasswordScramble::scramble("DOOR"));

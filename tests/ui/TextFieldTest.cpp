@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "platform/bios/KeyCodes.h"
 #include "support/ControlScreen.h"
+#include "ui/Commands.h"
 #include "ui/TextField.h"
 
 using controlscreen::countColour;
@@ -10,8 +12,7 @@ using controlscreen::pixel;
 
 namespace {
 
-constexpr std::uint16_t Right = 0x4D00, Left = 0x4B00, Del = 0x5300, Up = 0x4800, Down = 0x5000,
-                        ShiftTab = 0x0F00, Backspace = 0x0E08, Tab = 0x0F09, Enter = 0x1C0D;
+using namespace Key;
 
 // The field of every test sits at (100, 100): text from x = 106, caret of
 // index 0 at x = 105, text line centred on y = 111.
@@ -162,10 +163,10 @@ TEST_F(TextFieldTest, LeavingKeysReportFieldMovesAndPutCaretAtStart) {
     }
     EXPECT_EQ(field.key(Tab), CmdNextField);
     EXPECT_EQ(field.key(Enter), CmdNextField);
-    EXPECT_EQ(field.key(0x3100), 1); // Alt+N, its hot key
-    EXPECT_EQ(field.key(0x1F00), 0); // another Alt key
-    EXPECT_EQ(field.key(0x3B00), 0); // F1
-    EXPECT_EQ(field.key(0x316E), 0); // n is text
+    EXPECT_EQ(field.key(Key::AltN), 1); // Alt+N, its hot key
+    EXPECT_EQ(field.key(Key::AltS), 0); // another Alt key
+    EXPECT_EQ(field.key(0x3B00), 0);    // F1
+    EXPECT_EQ(field.key(0x316E), 0);    // n is text
     EXPECT_EQ(field.rawText(), "nabc");
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/bios/KeyCodes.h"
 #include "support/ControlScreen.h"
+#include "ui/Commands.h"
 #include "ui/ToggleItem.h"
 
 using controlscreen::countColour;
@@ -69,8 +71,8 @@ TEST_F(ToggleItemTest, ThickDarkRedFocusFrameErasedInBackground) {
 }
 
 TEST_F(ToggleItemTest, UpAndDownMoveBetweenFields) {
-    EXPECT_EQ(item.key(0x4800), CmdPreviousField);
-    EXPECT_EQ(item.key(0x5000), CmdNextField);
+    EXPECT_EQ(item.key(Key::Up), CmdPreviousField);
+    EXPECT_EQ(item.key(Key::Down), CmdNextField);
     EXPECT_EQ(item.key(0x4838), 0); // keypad 8 with its character
     EXPECT_EQ(item.key(0x1C0D), 0);
 }

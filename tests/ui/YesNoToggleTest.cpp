@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/bios/KeyCodes.h"
 #include "support/ControlScreen.h"
+#include "ui/Commands.h"
 #include "ui/YesNoToggle.h"
 
 using controlscreen::countColour;
@@ -62,7 +64,7 @@ TEST_F(YesNoToggleTest, LeavingAfterPressKeepsState) {
     toggle.mouseLeft();
     EXPECT_EQ(toggle.isMarked(), 0);
     EXPECT_EQ(pixel(301, 210), 15);
-    EXPECT_EQ(toggle.key(0x1F00), 1);
+    EXPECT_EQ(toggle.key(Key::AltS), 1);
 }
 
 } // namespace

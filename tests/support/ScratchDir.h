@@ -13,18 +13,15 @@
 #include <vector>
 
 #include "platform/dos/Dos.h"
+#include "support/ScratchFolder.h"
+#include "support/WholeFile.h"
 
 using Bytes = std::vector<std::uint8_t>;
 
 class ScratchDir {
   public:
     ScratchDir() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        host_ = std::filesystem::temp_directory_path() /
-                ("tovandel-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-                 std::to_string(std::random_device{}()));
-        std::filesystem::remove_all(host_);
-        std::filesystem::create_directories(host_);
+        host_ = makeScratchFolder("tovandel-icons-");
         Dos::configureDrives("");
     }
     ~ScratchDir() { std::filesystem::remove_all(host_); }
@@ -39,10 +36,7 @@ class ScratchDir {
         std::ofstream out(host(name), std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
-    Bytes get(const std::string& name) const {
-        std::ifstream in(host(name), std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), {});
-    }
+    Bytes get(const std::string& name) const { return readFileBytes(host(name)); }
     bool has(const std::string& name) const { return std::filesystem::exists(host(name)); }
 
   private:

@@ -1,9 +1,11 @@
-#include "core/LaunchFiles.h"
+#include "desk/LaunchFiles.h"
 
+#include "core/DeskFiles.h"
 #include "core/DeskState.h"
 #include "core/DosPath.h"
 #include "core/TextFile.h"
 #include "platform/dos/Dos.h"
+#include "ui/Commands.h"
 
 namespace {
 std::string configFile(const char* name) {
@@ -68,7 +70,7 @@ bool LaunchFiles::writeMenus() {
         addLine(lines, state.levelPageFile[k]);
         addLine(lines, state.levelTitle[k]);
     }
-    return writeLines(configFile("MENUS.TMP"), lines);
+    return writeLines(configFile(DeskFiles::menus), lines);
 }
 
 bool LaunchFiles::writeLog(const std::string& title) {
@@ -78,7 +80,7 @@ bool LaunchFiles::writeLog(const std::string& title) {
     addLine(lines, std::to_string(now));
     // The time text carries its own line end, so an empty fourth line follows.
     addLine(lines, Dos::timeText(now));
-    return writeLines(configFile("LOG.TMP"), lines);
+    return writeLines(configFile(DeskFiles::launchLog), lines);
 }
 
 bool LaunchFiles::enterConfigDir() {
@@ -93,8 +95,8 @@ bool LaunchFiles::enterConfigDir() {
 }
 
 int LaunchFiles::refuse(bool menusWritten, bool logWritten) {
-    if (menusWritten) TextFile::remove(configFile("MENUS.TMP"));
-    if (logWritten) TextFile::remove(configFile("LOG.TMP"));
+    if (menusWritten) TextFile::remove(configFile(DeskFiles::menus));
+    if (logWritten) TextFile::remove(configFile(DeskFiles::launchLog));
     deskState().criticalErrorMessage = cannotWrite;
     return CmdDriveError;
 }
@@ -105,7 +107,7 @@ int LaunchFiles::prepare(const LaunchTarget& button, const std::string& deskPath
     if (menus && !writeMenus()) return refuse(false, false);
     const bool log = deskSettings().usageLog != 0;
     if (log && !writeLog(button.title)) return refuse(menus, false);
-    const std::string batch = configFile("APPBATCH.BAT");
+    const std::string batch = configFile(DeskFiles::launchBatch);
     if (!writeLines(batch, batchText(button, deskPath))) return refuse(menus, log);
     if (!enterConfigDir()) {
         TextFile::remove(batch);

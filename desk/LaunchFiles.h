@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Launch.h"
+#include "desk/Launch.h"
 
 class TextFile;
 

@@ -1,9 +1,9 @@
-#include "core/Launch.h"
+#include "desk/Launch.h"
 
-#include "core/DeskState.h"
-#include "core/LaunchFiles.h"
+#include "desk/LaunchFiles.h"
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
+#include "ui/Commands.h"
 
 int launchButton(const LaunchTarget& button) {
     const int refused = LaunchFiles::prepare(button, Dos::programPath());

@@ -1,5 +1,6 @@
 #pragma once
-// One button of a page as its page file stores it.
+// One button of a page as its page file stores it; the clipboard of Copy
+// and Paste holds one too.
 
 #include <cstdint>
 #include <string>
@@ -12,12 +13,14 @@ class ButtonEntry {
                    int isPage, int waitAfter, int askVariables, int isBatchFile);
     void setPosition(int x, int y);
 
+    // In the order of the page file's lines, which every copy of a button
+    // (the page file, the desk's button, the clipboard) follows.
     std::int16_t x = 0;
     std::int16_t y = 0;
-    std::string icon;     // icon file, bare name or full path
     std::string title;    // shown under the button
     std::string path;     // program: directory to change to; page: its page file
     std::string program;  // the command; empty for a page button
+    std::string icon;     // icon file, bare name or full path
     std::string password; // stored (scrambled) form, empty for none
     std::string key;      // one upper-case character or empty
     std::int16_t isPage = 0;

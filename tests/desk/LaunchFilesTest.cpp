@@ -1,10 +1,13 @@
-#include "core/LaunchFiles.h"
+#include "desk/LaunchFiles.h"
 
 #include <regex>
 
+#include "core/Capacity.h"
 #include "core/CriticalErrorRecorder.h"
+#include "core/DeskState.h"
 #include "core/TempDrive.h"
 #include "core/TextFile.h"
+#include "ui/Commands.h"
 
 namespace {
 

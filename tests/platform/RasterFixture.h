@@ -1,6 +1,6 @@
 #pragma once
-// Opens graphics on a VGA (or EGA) card for a test and gives short ways to
-// look at the screen.
+// Opens the bare graphics layer (no desk palette) on a VGA (or EGA) card for a test and gives short
+// ways to look at the screen.
 
 #include "platform/graphics/Graphics.h"
 
@@ -13,7 +13,7 @@ struct InkBox {
     int height() const { return bottom - top + 1; }
 };
 
-class GraphicsFixture : public ::testing::Test {
+class RasterFixture : public ::testing::Test {
   protected:
     void open(Adapter adapter = Adapter::Vga, int driver = DetectDriver, int mode = 0) {
         Graphics::setAdapter(adapter);

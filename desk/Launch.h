@@ -7,8 +7,8 @@
 
 // What the launch needs of a page button.
 struct LaunchTarget {
-    std::string path;     // drive and directory to change to (may be empty)
-    std::string program;  // the command
+    std::string path;    // drive and directory to change to (may be empty)
+    std::string program; // the command
     std::string title;
     int waitAfter = 0;
     int isBatchFile = 0;

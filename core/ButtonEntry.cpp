@@ -1,6 +1,6 @@
-#include "desk/ButtonEntry.h"
+#include "core/ButtonEntry.h"
 
-#include "core/DeskState.h"
+#include "core/Capacity.h"
 
 void ButtonEntry::setFields(const std::string& title, const std::string& path,
                             const std::string& program, const std::string& icon,

@@ -1,0 +1,14 @@
+#pragma once
+// The names of the files the desk keeps in its configuration directory (the
+// locked-desk marker: in the current directory). TOVAN.BAT and the stored
+// desks rely on them, so they are written here once.
+
+namespace DeskFiles {
+inline constexpr char options[] = "TB.GNF";     // the options of the desk
+inline constexpr char rootPage[] = "PF-AA.AAA"; // the page of level 0
+inline constexpr char menus[] = "MENUS.TMP";    // the open levels, kept across a launch
+inline constexpr char launchLog[] = "LOG.TMP";  // the program being run, for the usage log
+inline constexpr char usageLog[] = "USAGE.LOG";
+inline constexpr char launchBatch[] = "APPBATCH.BAT"; // run by TOVAN.BAT, then deleted
+inline constexpr char lockedMarker[] = "TB-9.TBI";    // present: the desk is locked
+} // namespace DeskFiles
