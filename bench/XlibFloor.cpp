@@ -5,17 +5,23 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 int main() {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "xlib_floor: no display\n");
-        return 1;
+    // Now and then (a few runs in a hundred, right after another client
+    // left) Xvfb resets the connection at once: then the floor tries again,
+    // saying so on standard error.
+    Display* display = nullptr;
+    for (int attempt = 0; attempt < 20 && !display; ++attempt) {
+        display = XOpenDisplay(nullptr);
+        if (!display) std::fprintf(stderr, "xlib_floor: no display (%s)\n", std::strerror(errno));
     }
+    if (!display) return 1;
     const int screen = DefaultScreen(display);
     const Window window =
         XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, 640, 480, 0,
