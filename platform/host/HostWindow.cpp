@@ -186,25 +186,29 @@ SDL_Surface* target() {
     return drawn;
 }
 
-// One rectangle of the screen, each pixel a shown x shown block.
+// One rectangle of the screen, each pixel a shown x shown block: the first
+// line of each block written pixel by pixel, the others copied from it.
 void drawRect(SDL_Surface* drawn, const std::vector<std::uint8_t>& frame, const FrameRect& r) {
     const WindowState& s = state();
     const int f = s.shown;
+    const std::array<std::uint32_t, 18> colours = s.colours; // not reread after every store
     auto* base = static_cast<std::uint8_t*>(drawn->pixels);
+    const std::size_t bytes = static_cast<std::size_t>(r.w) * f * 4;
     for (int y = r.y; y < r.y + r.h; ++y) {
-        const int top = s.offsetY + y * f;
-        auto* first = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(top) *
-                                                                  drawn->pitch);
-        std::uint32_t* out = first + s.offsetX + r.x * f;
+        std::uint8_t* line = base + static_cast<std::ptrdiff_t>(s.offsetY + y * f) * drawn->pitch +
+                             static_cast<std::ptrdiff_t>(s.offsetX + r.x * f) * 4;
+        auto* out = reinterpret_cast<std::uint32_t*>(line);
         const std::uint8_t* in = frame.data() + static_cast<std::size_t>(y) * 640 + r.x;
-        for (int x = 0; x < r.w; ++x)
-            for (int k = 0; k < f; ++k)
-                *out++ = s.colours[in[x]];
-        const std::size_t bytes = static_cast<std::size_t>(r.w) * f * 4;
+        if (f == 1) {
+            for (int x = 0; x < r.w; ++x)
+                out[x] = colours[in[x]];
+        } else {
+            for (int x = 0; x < r.w; ++x)
+                for (int k = 0; k < f; ++k)
+                    *out++ = colours[in[x]];
+        }
         for (int k = 1; k < f; ++k)
-            std::memcpy(reinterpret_cast<std::uint8_t*>(first + s.offsetX + r.x * f) +
-                            static_cast<std::ptrdiff_t>(k) * drawn->pitch,
-                        first + s.offsetX + r.x * f, bytes);
+            std::memcpy(line + static_cast<std::ptrdiff_t>(k) * drawn->pitch, line, bytes);
     }
 }
 
