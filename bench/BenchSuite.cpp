@@ -416,22 +416,28 @@ void BenchSuite::windowStart(ResultTable& table) {
     table.add(r);
 }
 
-// Item 4: the in-process benchmarks, every figure against writing each pixel
-// of the screen once.
-void BenchSuite::inProcess(ResultTable& table) {
-    const fs::path scratch = paths_.work / "inprocess";
+// Runs the in-process benchmarks the filter picks, in a scratch directory
+// and with a CSV report of the given name.
+bool BenchSuite::runBenchDesk(const std::string& name, const std::string& filter,
+                              BenchmarkCsv& results) {
+    const fs::path scratch = paths_.work / name;
     fs::create_directories(scratch);
-    const fs::path report = paths_.work / "inprocess.csv";
+    const fs::path report = paths_.work / (name + ".csv");
     const ProcessSpec spec =
         ProcessSpec({(paths_.bench / "bench_desk").string(),
                      "--benchmark_repetitions=" + std::to_string(repetitions_),
                      "--benchmark_report_aggregates_only=true", "--benchmark_format=csv",
-                     "--benchmark_filter=-Chooser|DirectoryRead", paths_.bin.string(),
-                     scratch.string()})
+                     "--benchmark_filter=" + filter, paths_.bin.string(), scratch.string()})
             .into(report.string());
+    return ChildProcess::run(spec).status == 0 && results.read(report.string());
+}
+
+// Item 4: the in-process benchmarks, every figure against writing each pixel
+// of the screen once.
+void BenchSuite::inProcess(ResultTable& table) {
     BenchmarkCsv results;
-    if (ChildProcess::run(spec).status != 0 || !results.read(report.string())) {
-        table.failed("4", "in-process benchmarks", "bench_desk failed; see " + report.string());
+    if (!runBenchDesk("inprocess", "-Chooser|DirectoryRead", results)) {
+        table.failed("4", "in-process benchmarks", "bench_desk failed; see inprocess.csv");
         return;
     }
     const double screen = results.median("ScreenWrite");
@@ -467,19 +473,9 @@ void BenchSuite::inProcess(ResultTable& table) {
 // files (it lists the directory and draws its first page), in process,
 // against reading the same directory's names and nothing more.
 void BenchSuite::chooser(ResultTable& table) {
-    const fs::path scratch = paths_.work / "chooser";
-    fs::create_directories(scratch);
-    const fs::path report = paths_.work / "chooser.csv";
-    const ProcessSpec spec =
-        ProcessSpec({(paths_.bench / "bench_desk").string(),
-                     "--benchmark_repetitions=" + std::to_string(repetitions_),
-                     "--benchmark_report_aggregates_only=true", "--benchmark_format=csv",
-                     "--benchmark_filter=Chooser|DirectoryRead", paths_.bin.string(),
-                     scratch.string()})
-            .into(report.string());
     BenchmarkCsv results;
-    if (ChildProcess::run(spec).status != 0 || !results.read(report.string())) {
-        table.failed("8", "file chooser", "bench_desk failed; see " + report.string());
+    if (!runBenchDesk("chooser", "Chooser|DirectoryRead", results)) {
+        table.failed("8", "file chooser", "bench_desk failed; see chooser.csv");
         return;
     }
     for (const char* count : {"10", "1000", "10000"}) {

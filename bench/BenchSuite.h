@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchmarkCsv.h"
 #include "bench/ChildProcess.h"
 #include "bench/ResultTable.h"
 
@@ -48,6 +49,7 @@ class BenchSuite {
     void chooser(ResultTable& table);
     void iconConversion(ResultTable& table);
     void inProcess(ResultTable& table);
+    bool runBenchDesk(const std::string& name, const std::string& filter, BenchmarkCsv& results);
     static bool hasDisplay();
     // CPU share of wall time over `seconds` after `settle` seconds; < 0 on failure.
     static double processorShare(const ProcessSpec& spec, double settle, double seconds,
