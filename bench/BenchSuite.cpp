@@ -80,6 +80,13 @@ ResultRow row(const std::string& item, const std::string& measure, const std::st
     return r;
 }
 
+// The row with its target and whether the figure meets it.
+ResultRow targeted(ResultRow r, const std::string& target, bool met) {
+    r.target = target;
+    r.met = met;
+    return r;
+}
+
 } // namespace
 
 BenchSuite::BenchSuite(BenchPaths paths, int repetitions)
@@ -166,27 +173,21 @@ void BenchSuite::startUp(ResultTable& table) {
                       ResultTable::milliseconds(bareStart) +
                           " (SDL: init, 1280 × 960 window surface, one frame)",
                       start / bareStart);
-    r.target = "≤ 1.30";
-    r.met = r.ratio <= 1.3;
-    table.add(r);
+    table.add(targeted(r, "≤ 1.30", r.ratio <= 1.3));
     const double smallStart = Statistics::median(deskSmall.wall);
     const double smallBare = Statistics::median(sdlSmall.wall);
     r = row("1", "the same, both windows 640 × 480 (TOVANDEL_SCALE=1)",
             ResultTable::milliseconds(smallStart),
             ResultTable::milliseconds(smallBare) + " (SDL: 640 × 480 window surface)",
             smallStart / smallBare);
-    r.target = "≤ 1.20";
-    r.met = r.ratio <= 1.2;
-    table.add(r);
+    table.add(targeted(r, "≤ 1.20", r.ratio <= 1.2));
 
     const double peak = Statistics::median(desk.peakKiB);
     const double sdlPeak = Statistics::median(sdl.peakKiB);
     r = row("6", "peak memory, five levels open", ResultTable::mebibytes(static_cast<long>(peak)),
             ResultTable::mebibytes(static_cast<long>(sdlPeak)) + " (the same SDL program)",
             peak / sdlPeak);
-    r.target = "< 24 MiB";
-    r.met = peak < 24 * 1024;
-    table.add(r);
+    table.add(targeted(r, "< 24 MiB", peak < 24 * 1024));
 }
 
 // Item 2: the wrapper starts the desk, which launches its button `true`; the
@@ -254,9 +255,7 @@ void BenchSuite::launchCycle(ResultTable& table) {
         "2", "the same cycle against one bare SDL start", ResultTable::milliseconds(time),
         ResultTable::milliseconds(bareStart) + " (SDL: init, 1280 × 960 window surface, one frame)",
         time / bareStart);
-    r.target = "≤ 2.50";
-    r.met = r.ratio <= 2.5;
-    table.add(r);
+    table.add(targeted(r, "≤ 2.50", r.ratio <= 2.5));
     if (windowCycle.wall.empty()) return;
     const double inWindow = Statistics::median(windowCycle.wall);
     const double windowStart = Statistics::median(sdlWindow.wall);
@@ -264,9 +263,7 @@ void BenchSuite::launchCycle(ResultTable& table) {
             ResultTable::milliseconds(inWindow),
             ResultTable::milliseconds(windowStart) + " (SDL: the same, in the X server)",
             inWindow / windowStart);
-    r.target = "≤ 2.50";
-    r.met = r.ratio <= 2.5;
-    table.add(r);
+    table.add(targeted(r, "≤ 2.50", r.ratio <= 2.5));
 }
 
 bool BenchSuite::hasDisplay() {
@@ -333,14 +330,10 @@ void BenchSuite::idleProcessor(ResultTable& table) {
     const std::string yardstick = ResultTable::percent(spin) + " (SDL event loop that never waits)";
     ResultRow r = row("3", "idle desk in a window (Xvfb), 10 s: processor time / wall time",
                       ResultTable::percent(idle), yardstick, idle / spin);
-    r.target = "< 0.1 % of a core";
-    r.met = idle < 0.001;
-    table.add(r);
+    table.add(targeted(r, "< 0.1 % of a core", idle < 0.001));
     r = row("3", "the blanker drawing in the same window, 10 s", ResultTable::percent(blanker),
             yardstick, blanker / spin);
-    r.target = "< 1 % of a core";
-    r.met = blanker < 0.01;
-    table.add(r);
+    table.add(targeted(r, "< 1 % of a core", blanker < 0.01));
 }
 
 // Item 7: the first frame in a real window on the X display: the desk's
@@ -393,9 +386,7 @@ void BenchSuite::windowStart(ResultTable& table) {
                       ResultTable::milliseconds(first),
                       ResultTable::milliseconds(bare) + " (SDL: init, window surface, one frame)",
                       first / bare);
-    r.target = "≤ 1.20";
-    r.met = r.ratio <= 1.2;
-    table.add(r);
+    table.add(targeted(r, "≤ 1.20", r.ratio <= 1.2));
     table.add(row("7", "the same against the floor", ResultTable::milliseconds(first),
                   ResultTable::milliseconds(least) + " (Xlib: map a window, put one image)",
                   first / least));
@@ -411,9 +402,7 @@ void BenchSuite::windowStart(ResultTable& table) {
             ResultTable::mebibytes(static_cast<long>(peak)),
             ResultTable::mebibytes(static_cast<long>(sdlPeak)) + " (the same SDL program)",
             peak / sdlPeak);
-    r.target = "< 24 MiB";
-    r.met = peak < 24 * 1024;
-    table.add(r);
+    table.add(targeted(r, "< 24 MiB", peak < 24 * 1024));
 }
 
 // Runs the in-process benchmarks the filter picks, in a scratch directory
@@ -543,7 +532,5 @@ void BenchSuite::iconConversion(ResultTable& table) {
     ResultRow r =
         row("5", "icnconv over 10,000 old-format icon files", ResultTable::seconds(convert),
             ResultTable::seconds(copy) + " (`cp -r` of the same files)", convert / copy);
-    r.target = "≤ 2.00";
-    r.met = r.ratio <= 2;
-    table.add(r);
+    table.add(targeted(r, "≤ 2.00", r.ratio <= 2));
 }
