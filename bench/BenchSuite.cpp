@@ -440,6 +440,8 @@ void BenchSuite::inProcess(ResultTable& table) {
         {"DialogOpenClose", "open and close a dialog (both halves saved and restored)", 0},
         {"PageFileRead", "read a 20-entry page file", 0},
         {"PageFileWrite", "write a 20-entry page file", 0},
+        {"FindOpen", "open Find on a desk of 2,020 buttons on 111 pages, 20,000-line usage log", 0},
+        {"FindKey", "one key in Find on that desk: search and redraw the list", 0},
     };
     for (const Figure& f : figures) {
         const double time = results.median(f.name);
@@ -454,6 +456,21 @@ void BenchSuite::inProcess(ResultTable& table) {
             r.target = "≤ " + std::to_string(static_cast<int>(f.limit)) + ".00";
             r.met = r.ratio <= f.limit;
         }
+        table.add(r);
+    }
+    // Each key in Find must show its list within one frame of a 60 Hz
+    // screen; the opening is shown against the same frame.
+    constexpr double frame = 1.0 / 60.0;
+    const double open = results.median("FindOpen");
+    if (open >= 0)
+        table.add(row("4", "open Find against one frame", ResultTable::microseconds(open),
+                      ResultTable::microseconds(frame) + " (a frame at 60 Hz)", open / frame));
+    const double key = results.median("FindKey");
+    if (key >= 0) {
+        ResultRow r = row("4", "one key in Find against one frame", ResultTable::microseconds(key),
+                          ResultTable::microseconds(frame) + " (a frame at 60 Hz)", key / frame);
+        r.target = "< 1.00";
+        r.met = r.ratio < 1;
         table.add(r);
     }
 }

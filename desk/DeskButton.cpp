@@ -1,11 +1,13 @@
 #include "desk/DeskButton.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/Capacity.h"
 #include "core/DeskState.h"
 #include "desk/Launch.h"
 #include "platform/bios/Bios.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/Commands.h"
 #include "ui/PasswordScramble.h"
@@ -21,8 +23,13 @@ char upper(int c) {
     return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
 }
 
-// A dragged button stops this far short of the screen's largest coordinates.
 constexpr int buttonSize = 50;
+// The title box reaches this far below the button's top.
+constexpr int titleBottom = 71;
+// A press held longer than this many ticks starts a drag...
+constexpr std::int32_t holdTicks = 5;
+// ... and so does a move of more pixels than this from the press.
+constexpr int dragDistance = 4;
 
 } // namespace
 
@@ -40,51 +47,82 @@ void DeskButton::draw() {
     drawTitle();
 }
 
+// The box is centred under the button but never cut by the screen's edge: a
+// long title near the edge moves inward, its text with it.
 void DeskButton::drawTitle() {
     Graphics::setTextStyle(SmallFont, HorizontalDir, 0);
     const int w = Graphics::textWidth(record_.title);
+    int left = x_ + 21 - w / 2;
+    const int right = left + 8 + w;
+    if (right > Graphics::maxX()) left -= right - Graphics::maxX();
+    left = std::max(left, 0);
+    const int shift = left - (x_ + 21 - w / 2);
     if (!record_.title.empty()) {
         Graphics::setFillStyle(SolidFill, deskSettings().textBoxColor);
-        Graphics::bar(x_ + 21 - w / 2, y_ + 55, x_ + 29 - w / 2 + w, y_ + 71);
+        Graphics::bar(left, y_ + 55, left + 8 + w, y_ + 71);
     }
     Graphics::setColor(deskSettings().textColor);
     Graphics::setTextJustify(CenterText, CenterText);
-    Graphics::outTextXY(x_ + 25, y_ + 62, record_.title);
+    Graphics::outTextXY(x_ + 25 + shift, y_ + 62, record_.title);
 }
 
-int DeskButton::mouseButton(int down, int, int) {
+// The press starts the hold and notes where on the button the pointer took
+// it, so that a drag keeps the button under the pointer exactly.
+int DeskButton::mouseButton(int down, int px, int py) {
     if (down) {
         drawPressed();
+        dragStart_ = Bios::ticksKeepingMidnight();
+        grabbed_ = true;
+        grabX_ = px - x_;
+        grabY_ = py - y_;
         return 0;
     }
     return activate();
 }
 
 // Both sides upper-cased, so a key stored in lower case is found as well.
+// The whole character counts: an accented letter of the upper half of the
+// character set is not the ASCII letter its low seven bits happen to be.
 int DeskButton::key(std::uint16_t code) {
     if (record_.key.empty()) return 0;
-    return upper(code & 0x7F) == upper(static_cast<unsigned char>(record_.key[0])) ? 1 : 0;
+    return upper(charOf(code)) == upper(static_cast<unsigned char>(record_.key[0])) ? 1 : 0;
 }
 
+// A mouse drag starts once the press has been held for the delay or the
+// pointer has gone more than a few pixels from the press; until then the
+// button stays and the dialog keeps the press point, so nothing of the way
+// is lost. From then on the outline sits where the pointer holds the button.
+// A keyboard move has no press: its first request starts the hold.
 int DeskButton::drag(int fromX, int fromY, int toX, int toY) {
     if (deskSettings().arrangeIconsOption != 1) return 0;
-    if (dragStart_ == 0) {
-        dragStart_ = Bios::ticksKeepingMidnight();
-        return 0;
+    if (!following_) {
+        if (dragStart_ == 0) {
+            dragStart_ = Bios::ticksKeepingMidnight();
+            return 0;
+        }
+        const auto held = static_cast<std::int32_t>(Bios::ticksKeepingMidnight() - dragStart_);
+        const bool far = grabbed_ && (std::abs(toX - fromX) > dragDistance ||
+                                      std::abs(toY - fromY) > dragDistance);
+        if (held <= holdTicks && !far) return 0;
     }
-    const auto held = static_cast<std::int32_t>(Bios::ticksKeepingMidnight() - dragStart_);
-    if (held <= 5) return 0;
     Graphics::setLineStyle(DashedLine, 0, NormalWidth);
     Graphics::setColor(62);
     Graphics::setWriteMode(XorPut);
+    if (following_) drawOutline(); // takes the last one away
+    const int wantX = grabbed_ ? toX - grabX_ : x_ + toX - fromX;
+    const int wantY = grabbed_ ? toY - grabY_ : y_ + toY - fromY;
+    setPosition(std::clamp(wantX, 0, Graphics::maxX() - buttonSize),
+                std::clamp(wantY, 0, Graphics::maxY() - lowestEdge()));
     drawOutline();
-    const int nx = std::clamp(x_ + toX - fromX, 0, Graphics::maxX() - buttonSize);
-    const int ny = std::clamp(y_ + toY - fromY, 0, Graphics::maxY() - buttonSize);
-    setPosition(nx, ny);
-    drawOutline();
+    following_ = true;
     Graphics::setWriteMode(CopyPut);
     Graphics::setLineStyle(SolidLine, 0, NormalWidth);
     return 1;
+}
+
+// How far below its top the button reaches: its title box, when it has one.
+int DeskButton::lowestEdge() const {
+    return record_.title.empty() ? buttonSize : titleBottom;
 }
 
 void DeskButton::drawOutline() {
@@ -109,6 +147,8 @@ void DeskButton::showFocus(int on) {
 void DeskButton::drawReleased() {
     ImageButton::drawReleased();
     dragStart_ = 0;
+    following_ = false;
+    grabbed_ = false;
 }
 
 // Password first, then the command line; each prompt stores its answer in

@@ -49,7 +49,13 @@ class DeskButton : public ImageButton {
     int launch();
     void drawTitle();
     void drawOutline();
+    int lowestEdge() const;
 
     ButtonEntry record_; // its x and y are the place it was built at
     std::uint32_t dragStart_ = 0;
+    // A mouse press holds the button at this point (relative to its corner).
+    bool grabbed_ = false;
+    int grabX_ = 0, grabY_ = 0;
+    // The outline is on the screen and follows each request.
+    bool following_ = false;
 };

@@ -40,25 +40,30 @@ void ButtonEditorDialog::addForm(const ButtonEntry& shown) {
     const int t = y_;
     const bool program = shown.isPage == 0;
     addControl(new ColourButton(x_ + 7, t + 7, 25, 25, 1, CmdClose));
+    addControl(new CaptionButton(145, t + 40, 25, 25, 60, CmdProgramFiles, "Program Files", 13, 8,
+                                 Scan::AltF));
     addControl(
-        new CaptionButton(145, t + 40, 25, 25, 60, CmdProgramFiles, "Program Files", 13, 8, 33));
-    addControl(new CaptionButton(302, t + 40, 25, 25, 60, CmdIconFiles, "Icon Files", 13, 0, 23));
-    addControl(new CaptionButton(473, t + 45, 25, 25, 59, CmdCopy, "Copy", 5, 0, 46));
-    addControl(new CaptionButton(473, t + 75, 25, 25, 59, CmdPaste, "Paste", 5, 0, 25));
-    addControl(title_ = new TextField(145, t + 75, 20, shown.title, "Button Title", 0, 48));
-    addControl(password_ = new PasswordField(327, t + 75, 10, shown.password, "Password", 7, 32));
-    addControl(key_ = new TextField(429, t + 75, 1, shown.key, "Key", 0, 37));
-    addControl(path_ = new TextField(145, t + 115, 50, program ? shown.path : "", "Path", 1, 30));
-    addControl(program_ =
-                   new TextField(145, t + 155, 50, program ? shown.program : "", "Program", 6, 50));
-    addControl(icon_ = new IconField(145, t + 195, 50, shown.icon, "Icon", 3, 49, 111, t + 256));
-    addControl(page_ = new YesNoToggle(175, t + 245, shown.isPage ? 1 : 0, "Page", 12, 3, 18));
+        new CaptionButton(302, t + 40, 25, 25, 60, CmdIconFiles, "Icon Files", 13, 0, Scan::AltI));
+    addControl(new CaptionButton(473, t + 45, 25, 25, 59, CmdCopy, "Copy", 5, 0, Scan::AltC));
+    addControl(new CaptionButton(473, t + 75, 25, 25, 59, CmdPaste, "Paste", 5, 0, Scan::AltP));
+    addControl(title_ = new TextField(145, t + 75, 20, shown.title, "Button Title", 0, Scan::AltB));
+    addControl(password_ =
+                   new PasswordField(327, t + 75, 10, shown.password, "Password", 7, Scan::AltD));
+    addControl(key_ = new TextField(429, t + 75, 1, shown.key, "Key", 0, Scan::AltK));
+    addControl(
+        path_ = new TextField(145, t + 115, 50, program ? shown.path : "", "Path", 1, Scan::AltA));
+    addControl(program_ = new TextField(145, t + 155, 50, program ? shown.program : "", "Program",
+                                        6, Scan::AltM));
+    addControl(
+        icon_ = new IconField(145, t + 195, 50, shown.icon, "Icon", 3, Scan::AltN, 111, t + 256));
+    addControl(page_ =
+                   new YesNoToggle(175, t + 245, shown.isPage ? 1 : 0, "Page", 12, 3, Scan::AltE));
     addControl(batch_ = new YesNoToggle(175, t + 275, program ? shown.isBatchFile : 0, "Batch File",
-                                        12, 2, 20));
+                                        12, 2, Scan::AltT));
     addControl(variables_ = new YesNoToggle(365, t + 245, program ? shown.askVariables : 0,
-                                            "Variables", 12, 0, 47));
-    addControl(wait_ =
-                   new YesNoToggle(365, t + 275, program ? shown.waitAfter : 0, "Wait", 12, 0, 17));
+                                            "Variables", 12, 0, Scan::AltV));
+    addControl(wait_ = new YesNoToggle(365, t + 275, program ? shown.waitAfter : 0, "Wait", 12, 0,
+                                       Scan::AltW));
     addControl(new ImageButton(86, t + 121, "TB-4.TBI", CmdOk, Scan::AltO));
 }
 

@@ -163,5 +163,7 @@ void ConfigurationOptionsDialog::accept() {
 void ConfigurationOptionsDialog::choosePcxFile() {
     if (focused_) focused_->showFocus(0);
     focusControl(PcxFilePosition);
-    new FileChooserDialog("PCX Files", ".PCX", ":", ":", FileChooserDialog::FullPath);
+    // Besides PCX files, any picture the host reads (PNG, JPEG, ...).
+    new FileChooserDialog("PCX Files", ".PCX", ChooserList::pictures, ":",
+                          FileChooserDialog::FullPath);
 }

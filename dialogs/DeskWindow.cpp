@@ -12,6 +12,7 @@
 #include "dialogs/AltSPasswordPrompt.h"
 #include "dialogs/ButtonPasswordPrompt.h"
 #include "dialogs/CommandLinePrompt.h"
+#include "dialogs/FindDialog.h"
 #include "dialogs/HelperDialog.h"
 #include "dialogs/InformationDialog.h"
 #include "icons/IconPainterDialog.h"
@@ -186,6 +187,11 @@ void DeskWindow::arrangeIcons() {
 // --- keys -------------------------------------------------------------------
 
 void DeskWindow::key(std::uint16_t code) {
+    // Find changes nothing by itself, so locked desks keep it too.
+    if (FindDialog::isFindKey(code)) {
+        if (!moving()) new FindDialog();
+        return;
+    }
     if (charOf(code) != 0)
         keyCharacter(code);
     else
@@ -306,8 +312,10 @@ void DeskWindow::command(int code) {
         closeLevel();
         return;
     case CmdHelper:
+        // The button is one more way to the Helper menu: the desk password
+        // guards it as it guards Alt+H.
         if (deskSettings().helperButton == 1)
-            openHelper();
+            askMainPasswordThen(Key::AltH);
         else
             Beep::refuse();
         return;
@@ -346,10 +354,22 @@ void DeskWindow::closeLevel() {
         close();
         return;
     }
+    // STOP (and Esc, and closing the window) must not be a way round the
+    // desk password that Alt+S asks for.
     if (deskSettings().stopButton == 1)
-        leaveProgram();
+        askMainPasswordThen(Key::AltS);
     else
         Beep::refuse();
+}
+
+// What STOP or the back button does on this page; refused during a
+// keyboard move, which Enter ends, as Esc is.
+void DeskWindow::closeRequested() {
+    if (moving()) {
+        Beep::refuse();
+        return;
+    }
+    closeLevel();
 }
 
 void DeskWindow::openSubpage() {

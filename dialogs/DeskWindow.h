@@ -21,6 +21,8 @@ class DeskWindow : public Dialog {
     void key(std::uint16_t code) override;
     void command(int code) override;
     void close() override;
+    // The window's close button: as STOP or the back button on this page.
+    void closeRequested() override;
     ~DeskWindow() override;
 
     int level() const { return level_; }

@@ -45,6 +45,8 @@ void InformationDialog::draw() {
     Graphics::setTextJustify(CenterText, TopText);
     Graphics::outTextXY(left + nameWidth + markWidth / 2, y_ + 69, "TM");
     Graphics::outTextXY(x_ + Width / 2, y_ + 99, "Graphical menu shell");
+    // Find is the one key no button of the desk shows.
+    Graphics::outTextXY(x_ + Width / 2, y_ + 139, "F3 or Ctrl+F: Find a button on any page");
 }
 
 void InformationDialog::command(int code) {

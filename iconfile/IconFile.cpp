@@ -1,5 +1,7 @@
 #include "iconfile/IconFile.h"
 
+#include "iconfile/IconColourTable.h"
+#include "iconfile/PictureIcon.h"
 #include "platform/dos/Dos.h"
 
 namespace {
@@ -58,22 +60,40 @@ IconReadResult readIconLayout(DosFile* file, IconPixels& pixels, IconHeader& hea
     return Loaded;
 }
 
+// The 16 entries (blue, green, red, unused) of the icon's colour table, at
+// offset 62, after the directory and the 40-byte bitmap header.
+bool readColourTable(DosFile* file, IconColourTable::Mapping& mapping) {
+    if (!skip(file, 53)) return false;
+    IconColourTable::Table table{};
+    for (std::uint32_t& entry : table) {
+        int bgr[4];
+        for (int& b : bgr)
+            if ((b = Dos::getChar(file)) < 0) return false;
+        entry = static_cast<std::uint32_t>(bgr[2]) << 16 | static_cast<std::uint32_t>(bgr[1]) << 8 |
+                static_cast<std::uint32_t>(bgr[0]);
+    }
+    mapping = IconColourTable::map(table);
+    return true;
+}
+
 // Colour plane and mask of a single-image 32 x 32 16-colour icon, both stored
-// bottom row first. The colour numbers are taken as they stand: our palette
-// follows the same 16-colour order as the icon's.
+// bottom row first. The stored numbers go through the icon's own colour
+// table: icon makers write the 16 colours in orders of their own.
 IconReadResult readWindowsIcon(DosFile* file, IconPixels& pixels) {
     if (!skip(file, 6)) return Failed;
     const int width = Dos::getChar(file);
     const int height = Dos::getChar(file);
     const int colours = Dos::getChar(file);
-    if (width != 32 || height != 32 || colours != 16 || !skip(file, 117)) return Failed;
+    IconColourTable::Mapping mapping{};
+    if (width != 32 || height != 32 || colours != 16 || !readColourTable(file, mapping))
+        return Failed;
     IconPixels staged{};
     for (int y = lastIndex; y >= 0; --y) {
         for (int pair = 0; pair < 16; ++pair) {
             const int byte = Dos::getChar(file);
             if (byte < 0) return Failed;
-            staged[2 * pair][y] = static_cast<std::int16_t>(byte >> 4);
-            staged[2 * pair + 1][y] = static_cast<std::int16_t>(byte & 15);
+            staged[2 * pair][y] = mapping[byte >> 4];
+            staged[2 * pair + 1][y] = mapping[byte & 15];
         }
     }
     for (int y = lastIndex; y >= 0; --y) {
@@ -104,8 +124,39 @@ IconReadResult IconFile::readLayout(const std::string& path, IconPixels& pixels,
     return readIconLayout(file.get(), pixels, header);
 }
 
+namespace {
+
+bool hasExtension(const std::string& name, const char* extension) {
+    const std::size_t n = std::char_traits<char>::length(extension);
+    if (name.size() < n) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = name[name.size() - n + i];
+        if ((c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c) != extension[i]) return false;
+    }
+    return true;
+}
+
+// Pictures of other formats (and Windows icons of other sizes and depths)
+// are converted through the host's image library.
+IconReadResult readPicture(const std::string& path, IconPixels& pixels) {
+    IconPixels staged = pixels;
+    if (!Dos::exists(path) || !PictureIcon::read(Dos::hostPath(path), staged)) return Failed;
+    pixels = staged;
+    return Loaded;
+}
+
+} // namespace
+
 IconReadResult IconFile::read(const std::string& name, IconPixels& pixels) {
-    OpenFile file(withDefaultExtension(name), "rb");
+    const std::string path = withDefaultExtension(name);
+    if (PictureIcon::isPictureName(path)) return readPicture(path, pixels);
+    const IconReadResult result = readIconFile(path, pixels);
+    if (result == Failed && hasExtension(path, ".ICO")) return readPicture(path, pixels);
+    return result;
+}
+
+IconReadResult IconFile::readIconFile(const std::string& path, IconPixels& pixels) {
+    OpenFile file(path, "rb");
     if (!file.get()) return Failed;
     const long length = Dos::length(file.get());
     // Between our layout and a complete Windows icon lies nothing we can read

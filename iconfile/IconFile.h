@@ -30,6 +30,8 @@ class IconFile {
     // A name without an extension gets ".ICN"; any other name is used as typed.
     static std::string withDefaultExtension(const std::string& name);
     // On Loaded the pixels hold the picture; otherwise they are unchanged.
+    // Besides icon files and 32 x 32 16-colour Windows icons, any picture
+    // the host reads (by its extension, see PictureIcon) is converted.
     static IconReadResult read(const std::string& name, IconPixels& pixels);
     static IconReadResult read(const std::string& name) { return read(name, IconBuffer::pixels()); }
     // 1 when written, 0 when the file cannot be created or written completely.
@@ -44,4 +46,8 @@ class IconFile {
                                      IconHeader& header);
     // The file image of a picture: 31, 31, the version, then the pixels.
     static IconBytes encode(const IconPixels& pixels, int version);
+
+  private:
+    // The 515-byte layout or a 32 x 32 16-colour Windows icon, by length.
+    static IconReadResult readIconFile(const std::string& path, IconPixels& pixels);
 };

@@ -1,6 +1,7 @@
 #include "icons/ChooserList.h"
 
 #include "core/Capacity.h"
+#include "iconfile/PictureIcon.h"
 #include "platform/dos/Dos.h"
 
 namespace {
@@ -71,6 +72,6 @@ bool ChooserList::wanted(const std::string& fileName) const {
     if (dot == std::string::npos) return false;
     const std::string extension = fileName.substr(dot);
     for (const std::string& e : extensions_)
-        if (extension == e) return true;
+        if (extension == e || (e == pictures && PictureIcon::isPictureName(fileName))) return true;
     return false;
 }

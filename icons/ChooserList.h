@@ -14,6 +14,9 @@ class ChooserList {
     static constexpr std::size_t extensionCapacity = 4;
     using Extensions = std::array<std::string, 3>;
 
+    // Stands for every picture type the host reads (PNG, JPEG, SVG, ...).
+    static constexpr const char* pictures = "+PIC";
+
     // The wanted extensions, each with its dot; ":" stands for none.
     explicit ChooserList(const Extensions& extensions);
 

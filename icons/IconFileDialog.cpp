@@ -47,7 +47,7 @@ void IconFileDialog::command(int code) {
         confirm(field_ ? field_->text() : std::string());
         break;
     case CmdIconFiles:
-        new FileChooserDialog("Icon Files", ".ICN", secondExtension(), ":",
+        new FileChooserDialog("Icon Files", ".ICN", secondExtension(), thirdExtension(),
                               FileChooserDialog::FullPath);
         break;
     default:

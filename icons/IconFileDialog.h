@@ -30,8 +30,9 @@ class IconFileDialog : public Dialog {
 
     // Acts on the typed name (OK or Enter in the field).
     virtual void confirm(const std::string& name) = 0;
-    // The second extension the chooser offers (":" for none).
+    // The second and third extensions the chooser offers (":" for none).
     virtual std::string secondExtension() const = 0;
+    virtual std::string thirdExtension() const { return ":"; }
 
     // Disk errors have been answered with our own message.
     static void forgetDiskError();

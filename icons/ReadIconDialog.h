@@ -1,8 +1,10 @@
 #pragma once
-// Read Icon: loads an icon file, or a 32 x 32 16-colour Windows icon, into
-// the painter's picture and shows it on the canvas. Reserved files (the
+// Read Icon: loads an icon file, a Windows icon or a picture of any type the
+// host reads (converted to 32 x 32 in the desk's colours) into the painter's
+// picture and shows it on the canvas. Reserved files (the
 // desk's own toolbar pictures) are refused.
 
+#include "icons/ChooserList.h"
 #include "icons/IconFileDialog.h"
 
 class ReadIconDialog : public IconFileDialog {
@@ -12,4 +14,6 @@ class ReadIconDialog : public IconFileDialog {
   protected:
     void confirm(const std::string& name) override;
     std::string secondExtension() const override { return ".ICO"; }
+    // Pictures of any type are converted as they are read.
+    std::string thirdExtension() const override { return ChooserList::pictures; }
 };

@@ -16,13 +16,15 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" > "$work/install.log" 2>&1 ||
     { cat "$work/install.log"; fail "cmake --install"; }
-for f in bin/tovan bin/icnconv lib/tovandel/tovandel lib/tovandel/tovan lib/tovandel/icnconv \
+for f in bin/tovan bin/icnconv bin/tovimport lib/tovandel/tovandel lib/tovandel/tovan \
+         lib/tovandel/icnconv lib/tovandel/tovimport share/man/man1/tovimport.1 \
          lib/tovandel/TOVAN.BAT lib/tovandel/TB-1.TBI lib/tovandel/TB-8.TBI \
          lib/tovandel/icons/SHELL.ICN share/applications/tovandel.desktop \
          share/icons/hicolor/32x32/apps/tovandel.png share/man/man1/tovan.1 share/man/man1/icnconv.1; do
     [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
 [ -L "$prefix/bin/icnconv" ] || fail "bin/icnconv is no link"
+[ -L "$prefix/bin/tovimport" ] || fail "bin/tovimport is no link"
 grep -qx 'Terminal=true' "$prefix/share/applications/tovandel.desktop" || fail "desktop entry"
 
 # Runs the installed tovan from the host root with the script given, as a
@@ -67,4 +69,12 @@ HOME="$work/home" XDG_DATA_HOME= desk "$work/stop.txt" || { cat "$work/out.txt";
 [ -e "$work/home/.local/share/tovandel/PF-AA.AAA" ] || fail "tovan alone keeps no desk in the data directory"
 
 "$prefix/bin/icnconv" "$work/home" > "$work/out.txt" 2>&1 || { cat "$work/out.txt"; fail "icnconv"; }
+# The installed importer puts the installed menu entry on a desk (one with a
+# short name: a page file's name must fit a button's 50 characters).
+short=$(mktemp -d /tmp/tvi.XXXXXX)
+HOME="$work/home" XDG_DATA_HOME= XDG_DATA_DIRS="$prefix/share" "$prefix/bin/tovimport" apps \
+    "$short" > "$work/out.txt" 2>&1 || { cat "$work/out.txt"; rm -rf "$short"; fail "tovimport"; }
+found=$(cat "$short"/PF-* | tr -d '\r' | grep -c '^Tovandel$' || true)
+rm -rf "$short"
+[ "$found" != 0 ] || { cat "$work/out.txt"; fail "tovimport put no Tovandel button on the desk"; }
 echo "installed desk works"

@@ -5,6 +5,7 @@
 #include "core/DeskState.h"
 #include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
+#include "ui/Beep.h"
 #include "ui/Commands.h"
 #include "ui/ImageMemory.h"
 #include "ui/View.h"
@@ -150,6 +151,12 @@ void Dialog::close() {
     if (topWindow()) showFocusOf(topWindow()->focused(), 1);
 }
 
+// A dialog or prompt on top stays: ending the program from under it would
+// skip whatever it guards, such as the desk password.
+void Dialog::closeRequested() {
+    Beep::refuse();
+}
+
 int Dialog::saveBackground() {
     const int half = height_ / 2;
     const int upperTop = y_, upperBottom = y_ + half;
@@ -216,9 +223,12 @@ void Dialog::mouseButton(int px, int py, int down) {
     buttonHeld_ = 0;
 }
 
+// A refused step keeps the point it started from, so a drag that begins
+// late still covers the whole way the pointer went.
 void Dialog::mouseMove(int px, int py) {
     if (!buttonHeld_ || focused_ == nullptr) return;
     dragging_ = focused_->drag(pressX_, pressY_, px, py);
+    if (!dragging_) return;
     pressX_ = px;
     pressY_ = py;
 }

@@ -37,7 +37,10 @@ class Dialog {
     virtual View* focused();                                     // 13
     virtual void command(int code);                              // 14
     virtual void close();                                        // 15
-    virtual ~Dialog();                                           // 16
+    // The user closed the program's window while this window is on top.
+    // Only the desk window may end the program: any other refuses.
+    virtual void closeRequested();
+    virtual ~Dialog(); // 16
 
     View* focusNext(std::uint16_t code, int n);
     View* focusPrevious(std::uint16_t code, int n);

@@ -2,6 +2,7 @@
 
 #include "core/Capacity.h"
 #include "core/DeskState.h"
+#include "iconfile/IconPalette.h"
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
 
@@ -11,15 +12,6 @@ namespace {
 constexpr std::size_t displayOptionCapacity = 7;
 constexpr std::int16_t vgaPageCapacity = 20;
 constexpr std::int16_t egaPageCapacity = 15;
-
-// The desk's colours in the Windows 16-colour order, as palette values; six
-// of them are already the layer's defaults.
-constexpr int deskPalette[16] = {0, 4, 2, 6, 1, 5, 3, 56, 7, 60, 58, 62, 57, 61, 59, 63};
-
-// On VGA the DAC registers behind palette values 56 and 7 become a half and
-// a three-quarter grey, so the 3-D faces look as intended.
-constexpr int darkGreyRegister = 56, darkGreyLevel = 31;
-constexpr int lightGreyRegister = 7, lightGreyLevel = 46;
 } // namespace
 
 GraphicsScreen::GraphicsScreen(const std::vector<std::string>& arguments) {
@@ -66,10 +58,12 @@ void GraphicsScreen::abort(int error) {
 }
 
 void GraphicsScreen::installPalette() {
+    // Six of the desk's colours are already the layer's defaults.
     for (int colour = 0; colour < 16; ++colour)
-        if (Graphics::paletteEntry(colour) != deskPalette[colour])
-            Graphics::setPalette(colour, deskPalette[colour]);
+        if (Graphics::paletteEntry(colour) != IconPalette::values[colour])
+            Graphics::setPalette(colour, IconPalette::values[colour]);
     if (Graphics::driver() != VgaDriver) return;
-    Graphics::setRgbPalette(darkGreyRegister, darkGreyLevel, darkGreyLevel, darkGreyLevel);
-    Graphics::setRgbPalette(lightGreyRegister, lightGreyLevel, lightGreyLevel, lightGreyLevel);
+    constexpr int dark = IconPalette::darkGreyLevel, light = IconPalette::lightGreyLevel;
+    Graphics::setRgbPalette(IconPalette::darkGreyRegister, dark, dark, dark);
+    Graphics::setRgbPalette(IconPalette::lightGreyRegister, light, light, light);
 }

@@ -26,6 +26,11 @@ InputManager::InputManager() {
     lastActivity_ = readTicks();
     lastBlankStep_ = lastActivity_;
     blanking_ = 0;
+    Bios::setCloseAnswered(true);
+}
+
+InputManager::~InputManager() {
+    Bios::setCloseAnswered(false);
 }
 
 std::int32_t InputManager::readTicks() {
@@ -76,7 +81,12 @@ int InputManager::pollMouse() {
 
 int InputManager::pollKeyboard() {
     destroyClosedWindows();
-    if (!Bios::keyWaiting()) return 0;
+    const bool keyWaiting = Bios::keyWaiting();
+    if (Bios::takeCloseRequest()) {
+        answerCloseRequest();
+        return 1;
+    }
+    if (!keyWaiting) return 0;
     if (blanking_) {
         wakeUp();
         Bios::readKey(); // the key only wakes the screen
@@ -90,6 +100,18 @@ int InputManager::pollKeyboard() {
         resetIdle();
     }
     return 1;
+}
+
+// Closing the window is a wish the user made now: a blanked screen comes
+// back first so that what happens next (a beep, a prompt) can be seen.
+void InputManager::answerCloseRequest() {
+    if (blanking_) wakeUp();
+    if (Dialog* top = topWindow()) {
+        showCursor(0);
+        top->closeRequested();
+        showCursor(1);
+    }
+    resetIdle();
 }
 
 // Closed windows wait here until their own handlers have returned.

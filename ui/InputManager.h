@@ -16,9 +16,13 @@ class InputManager : public MouseDriver {
   public:
     // Resets the mouse driver and starts the idle time now.
     InputManager();
+    // Window closes end the program again without asking.
+    ~InputManager();
 
-    int pollMouse();    // 1 if the pointer moved
-    int pollKeyboard(); // 1 if a key was read
+    int pollMouse(); // 1 if the pointer moved
+    // 1 if a key was read or the window's close was asked for; a close
+    // request goes to the window on top, which decides what it means.
+    int pollKeyboard();
     void resetIdle();
     int idleExpired(); // 1 once the idle time exceeds blankDelay
     void blankTick();  // blanks on the first call, then animates
@@ -33,6 +37,7 @@ class InputManager : public MouseDriver {
 
   private:
     void destroyClosedWindows();
+    void answerCloseRequest();
     void blankStep();
     void startBlanking();
     void drawNextRectangle();

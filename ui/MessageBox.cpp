@@ -14,15 +14,20 @@ MessageBox::MessageBox(const std::string& title, const std::string& text) {
         deferDeletion(this);
         return;
     }
+    text_ = shown;
     addControl(new ColourButton(x + 7, 157, 25, 25, 1, CmdClose));
     draw();
+    focusControl(0);
+}
+
+void MessageBox::draw() {
+    Dialog::draw();
     Graphics::setFillStyle(SolidFill, 15);
-    Graphics::bar(x + 10, 190, x + width - 10, 215);
+    Graphics::bar(x_ + 10, 190, x_ + width_ - 10, 215);
     Graphics::setColor(0);
     Graphics::setTextStyle(DefaultFont, HorizontalDir, 0);
     Graphics::setTextJustify(CenterText, CenterText);
-    Graphics::outTextXY(x + width / 2, 203, shown);
-    focusControl(0);
+    Graphics::outTextXY(x_ + width_ / 2, 203, text_);
 }
 
 void MessageBox::command(int code) {

@@ -13,5 +13,11 @@ class MessageBox : public Dialog {
 
     MessageBox(const std::string& title, const std::string& text);
 
+    // The frame, the close box, and the message on its white strip: all of
+    // it, so that a redraw (the blanker's wake-up) brings the whole box back.
+    void draw() override;
     void command(int code) override;
+
+  private:
+    std::string text_;
 };

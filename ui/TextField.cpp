@@ -58,11 +58,13 @@ int TextField::mouseButton(int down, int px, int) {
 
 void TextField::mouseLeft() {}
 
+// Every character the font can show is typed: printable ASCII and the upper
+// half of the PC character set (accented letters, the German sharp s and
+// the like) but for its no-break space.
 int TextField::key(std::uint16_t code) {
     const int character = charOf(code);
-    const int ch = code & 0x7F;
-    if (ch >= 32 && ch <= 126) {
-        insertCharacter(static_cast<char>(ch));
+    if ((character >= 32 && character <= 126) || (character >= 128 && character <= 254)) {
+        insertCharacter(static_cast<char>(character));
         return 0;
     }
     switch (character) {
@@ -118,6 +120,12 @@ int TextField::extendedKey(std::uint16_t code) {
         return 0;
     case Scan::Delete:
         deleteAtCaret();
+        return 0;
+    case Scan::Home:
+        moveCaret(-caretIndex());
+        return 0;
+    case Scan::End:
+        moveCaret(static_cast<int>(text_.size()) - caretIndex());
         return 0;
     case Scan::Up:
     case Scan::Tab:
@@ -182,9 +190,11 @@ void TextField::placeCaret(int px) {
     showFocus(1);
 }
 
+// By `step` characters, never beyond the text's ends.
 void TextField::moveCaret(int step) {
     const int i = caretIndex();
-    if ((step > 0 && i >= static_cast<int>(text_.size())) || (step < 0 && i <= 0)) return;
+    if (step == 0 || (step > 0 && i >= static_cast<int>(text_.size())) || (step < 0 && i <= 0))
+        return;
     showFocus(0);
     caretX_ += 8 * step;
     showFocus(1);

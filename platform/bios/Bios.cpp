@@ -19,6 +19,12 @@ constinit KeyBuffer keys{};
 // tick count wraps; the time-of-day service reports it and clears it.
 constinit std::uint8_t midnightByte = 0;
 
+struct CloseRequest {
+    bool answered = false;
+    bool waiting = false;
+};
+constinit CloseRequest closeRequest{};
+
 int nextSlot(int slot) {
     return (slot + 1) % static_cast<int>(keys.codes.size());
 }
@@ -51,6 +57,25 @@ int Bios::keysBuffered() {
 
 void Bios::clearKeys() {
     keys.head = keys.tail = 0;
+}
+
+void Bios::setCloseAnswered(bool answered) {
+    closeRequest.answered = answered;
+    if (!answered) closeRequest.waiting = false;
+}
+
+bool Bios::closeAnswered() {
+    return closeRequest.answered;
+}
+
+void Bios::requestClose() {
+    closeRequest.waiting = true;
+}
+
+bool Bios::takeCloseRequest() {
+    const bool waiting = closeRequest.waiting;
+    closeRequest.waiting = false;
+    return waiting;
 }
 
 std::uint32_t Bios::ticks(bool* midnightPassed) {

@@ -25,6 +25,16 @@ class Bios {
     static constexpr int keyCapacity = 15;
     static void clearKeys();
 
+    // --- close request ----------------------------------------------------
+    // The user asked to end the program from outside it (the window's close
+    // button). Until the program says it answers such requests itself, the
+    // host ends the program at once.
+    static void setCloseAnswered(bool answered);
+    static bool closeAnswered();
+    static void requestClose(); // host side
+    // True once for each request (the keyboard poll has pumped the host).
+    static bool takeCloseRequest();
+
     // --- time of day (interrupt 1Ah, function 0) -------------------------
     // Ticks since local midnight, 18.2065 a second. midnightPassed is set when
     // midnight has gone by since the last reading.

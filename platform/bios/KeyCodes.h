@@ -18,6 +18,7 @@ inline constexpr int AltZ = 0x2C, AltX = 0x2D, AltC = 0x2E, AltV = 0x2F, AltB = 
 inline constexpr int LastAltLetter = AltM; // the highest scan code of an Alt+letter
 inline constexpr int Home = 0x47, Up = 0x48, PageUp = 0x49, Left = 0x4B, Right = 0x4D, End = 0x4F,
                      Down = 0x50, PageDown = 0x51, Insert = 0x52, Delete = 0x53;
+inline constexpr int F3 = 0x3D;
 inline constexpr int CtrlLeft = 0x73, CtrlRight = 0x74, CtrlPageDown = 0x76, CtrlPageUp = 0x84;
 } // namespace Scan
 
@@ -41,6 +42,7 @@ inline constexpr std::uint16_t scanKey(int scan) {
 namespace Key {
 inline constexpr std::uint16_t Enter = 0x1C0D, Esc = 0x011B, Tab = 0x0F09, ShiftTab = 0x0F00,
                                Backspace = 0x0E08, Space = 0x3920;
+inline constexpr std::uint16_t F3 = scanKey(Scan::F3), CtrlF = 0x2106;
 inline constexpr std::uint16_t Up = scanKey(Scan::Up), Down = scanKey(Scan::Down),
                                Left = scanKey(Scan::Left), Right = scanKey(Scan::Right),
                                PageUp = scanKey(Scan::PageUp), PageDown = scanKey(Scan::PageDown),

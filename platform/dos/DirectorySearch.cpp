@@ -1,6 +1,5 @@
 #include "platform/dos/DirectorySearch.h"
 
-#include "platform/dos/CriticalErrors.h"
 #include "platform/dos/DirectoryListing.h"
 #include "platform/dos/DosPathResolver.h"
 #include "platform/dos/DosWildcard.h"
@@ -28,11 +27,8 @@ bool DirectorySearch::first(const std::string& pattern, int attributeMask, DosFi
     find = DosFind{};
     std::string dirPath, namePattern;
     if (!DosPathResolver::splitName(pattern, dirPath, namePattern)) return false;
-    const ResolvedPath dir = DosPathResolver::resolve(dirPath);
-    if (!dir.ready) {
-        if (dir.drive >= 0) CriticalErrors::raise(dir.drive, CriticalNotReady, false);
-        return false;
-    }
+    const ResolvedPath dir = DosPathResolver::resolveOrRaise(dirPath);
+    if (!dir.ready) return false;
     std::vector<DirectoryEntry> entries;
     if (namePattern.empty() || !dir.found() || !DirectoryListing::read(dir.host, entries, details))
         return false;

@@ -1,5 +1,6 @@
 #include "platform/dos/DosPathResolver.h"
 
+#include "platform/dos/CriticalErrors.h"
 #include "platform/dos/DirectoryListing.h"
 #include "platform/dos/DosMachine.h"
 
@@ -41,6 +42,12 @@ std::vector<std::string> DosPathResolver::split(const std::string& path) {
     }
     if (!part.empty()) parts.push_back(part);
     return parts;
+}
+
+ResolvedPath DosPathResolver::resolveOrRaise(const std::string& dosPath) {
+    ResolvedPath dir = resolve(dosPath);
+    if (!dir.ready && dir.drive >= 0) CriticalErrors::raise(dir.drive, CriticalNotReady, false);
+    return dir;
 }
 
 ResolvedPath DosPathResolver::resolve(const std::string& dosPath) {

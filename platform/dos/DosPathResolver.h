@@ -24,6 +24,9 @@ struct ResolvedPath {
 class DosPathResolver {
   public:
     static ResolvedPath resolve(const std::string& dosPath);
+    // resolve, and a drive that is not ready raises the critical error as
+    // DOS does before the call fails.
+    static ResolvedPath resolveOrRaise(const std::string& dosPath);
     // Splits off "X:" when present; drive -1 when absent, -2 when the
     // character before the colon is not a letter.
     static int splitDrive(const std::string& path, std::string& rest);

@@ -1,6 +1,5 @@
 #include "platform/dos/UniqueNames.h"
 
-#include "platform/dos/CriticalErrors.h"
 #include "platform/dos/DirectoryListing.h"
 #include "platform/dos/DosPathResolver.h"
 #include "platform/dos/ShortNames.h"
@@ -30,11 +29,8 @@ bool UniqueNames::fill(std::string& pattern) {
     std::string dirPath, head;
     if (!DosPathResolver::splitName(prefix, dirPath, head)) return false;
 
-    const ResolvedPath dir = DosPathResolver::resolve(dirPath);
-    if (!dir.ready) {
-        if (dir.drive >= 0) CriticalErrors::raise(dir.drive, CriticalNotReady, false);
-        return false;
-    }
+    const ResolvedPath dir = DosPathResolver::resolveOrRaise(dirPath);
+    if (!dir.ready) return false;
     std::vector<DirectoryEntry> entries;
     if (!dir.found() || !DirectoryListing::read(dir.host, entries, false)) return false;
     std::set<std::string> taken;

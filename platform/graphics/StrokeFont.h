@@ -5,6 +5,9 @@
 // exactly its width().
 
 #include <string>
+#include <string_view>
+
+enum class Accent;
 
 class Raster;
 struct StrokeFontData;
@@ -24,6 +27,9 @@ class StrokeFont {
     int scaled(int units) const; // rounded to the nearest pixel
     void drawGlyph(Raster& raster, const TextFrame& frame, int penUnits, const StrokeGlyph& g,
                    int colour) const;
+    void drawAccent(Raster& raster, const TextFrame& frame, int middleUnits, Accent accent,
+                    bool capital, int colour) const;
+    static std::string_view spelled(const char& c);
 
     const StrokeFontData& data_;
     int numerator_;

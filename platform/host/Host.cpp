@@ -127,9 +127,17 @@ void startVideo() {
     HostState& s = state();
     if (const char* driver = s.driver->videoDriver())
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+    // Closing the window is a request the program answers, not a quit.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     s.video = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!s.video) std::fprintf(stderr, "Tovandel: no display: %s\n", SDL_GetError());
     MouseDevice::setInstalled(s.video);
+    // A real keyboard types in its user's layout; a script types on the key
+    // table, the same for every machine.
+    if (s.video && s.driver->typesText())
+        SDL_StartTextInput();
+    else if (s.video)
+        SDL_StopTextInput();
 }
 
 // The one place that tells the two hosts apart.

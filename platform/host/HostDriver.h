@@ -17,6 +17,9 @@ class HostDriver {
     // false when it was malformed.
     virtual void start(bool videoUp, bool clockGiven, bool clockValid,
                        std::int64_t clockSeconds) = 0;
+    // Whether printable keys come as the user's layout types them (the
+    // host's text input) rather than from the key table alone.
+    virtual bool typesText() const = 0;
     // Whether the run can go on when no window could be opened.
     virtual bool needsWindow() const = 0;
     // Every pump, before host events are read.

@@ -11,19 +11,24 @@
 #include <deque>
 
 namespace {
-struct MouseChange {
-    std::int16_t x, y, buttons;
-    bool motion; // a pure move; consecutive moves may be merged
-};
-
 struct InputState {
     std::deque<std::uint16_t> keys;
-    std::deque<MouseChange> mouse;
     std::int16_t buttons = 0;
     std::int16_t x = 0, y = 0;
     long passes = 0;
     long lastDelivery = -1;
-    long lastMouse = -1;
+    // Text is taken unless it belongs to a key whose code the table gave
+    // (Alt+S must not type an s as well): from that key's press to its
+    // release. A character the layout has on no key of its own comes as text
+    // alone, with no key press before it.
+    bool textFollows = true;
+    std::uint8_t textScan = 0;
+    // Right Alt is Alt on some layouts and AltGr on others: its key waits
+    // for the text input to tell. A text that is just the key's own letter
+    // means Alt (the table's code goes out), any other text means AltGr.
+    bool rightAltWaits = false;
+    std::uint16_t rightAltCode = 0;
+    SDL_Keycode rightAltKey = SDLK_UNKNOWN;
 };
 
 InputState& state() {
@@ -44,11 +49,7 @@ void queueMouse(int windowX, int windowY, bool motion) {
     InputState& s = state();
     s.x = screenX(windowX);
     s.y = screenY(windowY);
-    MouseChange change{s.x, s.y, s.buttons, motion};
-    if (motion && !s.mouse.empty() && s.mouse.back().motion)
-        s.mouse.back() = change;
-    else
-        s.mouse.push_back(change);
+    MouseDevice::queueChange(s.x, s.y, s.buttons, motion);
 }
 
 std::int16_t buttonBit(std::uint8_t button) {
@@ -64,10 +65,54 @@ std::int16_t buttonBit(std::uint8_t button) {
     }
 }
 
+// The Alt code of a right-Alt key whose text never came.
+void settleRightAlt() {
+    InputState& s = state();
+    if (s.rightAltWaits && s.rightAltCode != 0) s.keys.push_back(s.rightAltCode);
+    s.rightAltWaits = false;
+}
+
 void onKey(const SDL_KeyboardEvent& key) {
-    if (HostWindow::takeKey(key.keysym.sym, key.keysym.mod)) return;
-    std::uint16_t code = KeyTable::code(key.keysym.sym, key.keysym.mod);
-    if (code != 0) state().keys.push_back(code);
+    InputState& s = state();
+    settleRightAlt();
+    s.textFollows = false;
+    const std::uint16_t mods = key.keysym.mod;
+    if (HostWindow::takeKey(key.keysym.sym, mods)) return;
+    const std::uint16_t code = KeyTable::code(key.keysym.sym, mods);
+    if (!SDL_IsTextInputActive()) {
+        if (code != 0) s.keys.push_back(code);
+        return;
+    }
+    const std::uint16_t withoutRightAlt = mods & ~KMOD_RALT;
+    const bool rightAltOnly = (mods & KMOD_RALT) && !(mods & (KMOD_LALT | KMOD_CTRL));
+    if (rightAltOnly &&
+        KeyTable::typesText(KeyTable::code(key.keysym.sym, withoutRightAlt), withoutRightAlt)) {
+        s.rightAltWaits = true;
+        s.rightAltCode = code;
+        s.rightAltKey = key.keysym.sym;
+    }
+    if (rightAltOnly || KeyTable::typesText(code, mods)) {
+        s.textFollows = true;
+        s.textScan = static_cast<std::uint8_t>(code >> 8);
+        return;
+    }
+    if (code != 0) s.keys.push_back(code);
+}
+
+void onText(const SDL_TextInputEvent& text) {
+    InputState& s = state();
+    if (!s.textFollows) return;
+    if (s.rightAltWaits) {
+        s.rightAltWaits = false;
+        if (KeyTable::isKeysOwnText(s.rightAltKey, text.text)) {
+            if (s.rightAltCode != 0) s.keys.push_back(s.rightAltCode);
+            s.textFollows = false;
+            return;
+        }
+        s.textScan = 0; // a character of AltGr has no key of its own
+    }
+    for (const std::uint16_t code : KeyTable::textCodes(text.text, s.textScan))
+        s.keys.push_back(code);
 }
 
 void onButton(const SDL_MouseButtonEvent& button, bool down) {
@@ -81,6 +126,12 @@ void onButton(const SDL_MouseButtonEvent& button, bool down) {
 void onWindow(const SDL_WindowEvent& window) {
     switch (window.event) {
     case SDL_WINDOWEVENT_CLOSE:
+        // A program that guards its own end (passwords, a locked desk) is
+        // asked; any other ends here, as a closed window always did.
+        if (Bios::closeAnswered()) {
+            Bios::requestClose();
+            break;
+        }
         Graphics::close();
         HostWindow::close();
         Dos::exit(0);
@@ -100,12 +151,6 @@ void feed() {
         s.keys.pop_front();
         s.lastDelivery = s.passes;
     }
-    if (!s.mouse.empty() && s.passes > s.lastMouse) {
-        const MouseChange& m = s.mouse.front();
-        MouseDevice::setState(m.x, m.y, m.buttons);
-        s.mouse.pop_front();
-        s.lastMouse = s.lastDelivery = s.passes;
-    }
 }
 } // namespace
 
@@ -120,6 +165,13 @@ void HostInput::handle(const SDL_Event& event) {
         break;
     case SDL_KEYDOWN:
         onKey(event.key);
+        break;
+    case SDL_KEYUP:
+        state().textFollows = true;
+        state().textScan = 0;
+        break;
+    case SDL_TEXTINPUT:
+        onText(event.text);
         break;
     case SDL_MOUSEMOTION:
         queueMouse(event.motion.x, event.motion.y, true);
@@ -139,6 +191,8 @@ void HostInput::pollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event))
         handle(event);
+    // A key's text comes in the same batch of events as the key itself.
+    settleRightAlt();
     feed();
 }
 
@@ -159,5 +213,5 @@ bool HostInput::drained() {
 }
 
 bool HostInput::pending() {
-    return !state().keys.empty() || !state().mouse.empty();
+    return !state().keys.empty() || MouseDevice::changesWaiting() > 0;
 }

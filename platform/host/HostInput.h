@@ -2,8 +2,8 @@
 // Turns host events (real ones, or those the scripted host pushes) into the
 // BIOS keyboard buffer and the mouse driver's state, and counts main-loop
 // passes. Keys wait in a queue of their own while the 15-key BIOS buffer is
-// full; mouse changes reach the driver one per main-loop pass, so that every
-// poll sees a press and its release.
+// full; mouse changes wait in the mouse driver's own queue, which hands one
+// to each read, so that every poll sees a press and its release.
 
 #include <SDL.h>
 
@@ -11,14 +11,16 @@
 
 class HostInput {
   public:
-    // Handles one event. Closing the window ends the program (status 0).
+    // Handles one event. Closing the window becomes the BIOS layer's close
+    // request when the program answers those, else it ends the program
+    // (status 0); so does a quit signal (SIGINT, SIGTERM).
     static void handle(const SDL_Event& event);
     // Drains the host's event queue and feeds the BIOS and the mouse driver.
     static void pollEvents();
     // A main-loop pass has ended (the time-slice hook was called).
     static void passEnded();
     static long passes();
-    // The pass count when input last reached the BIOS or the mouse driver.
+    // The pass count when keys last reached the BIOS.
     static long lastDelivery();
     // No key and no mouse change is waiting anywhere, the BIOS buffer included.
     static bool drained();

@@ -101,7 +101,6 @@ bool open() {
                                 640 * s.scale, s.lines * s.scale, 0);
     if (!s.window) return false;
     setIcon(s.window);
-    SDL_StopTextInput();         // keys come as key events only
     SDL_ShowCursor(SDL_DISABLE); // the driver's arrow stands for it
     s.changes.forget();
     s.waiting = true;

@@ -11,8 +11,12 @@ namespace {
 struct ImageLibrary {
     using Load = SDL_Surface* (*)(const char* file);
     using SavePng = int (*)(SDL_Surface* surface, const char* file);
+    using IsSvg = int (*)(SDL_RWops* source);
+    using LoadSizedSvg = SDL_Surface* (*)(SDL_RWops* source, int width, int height);
     Load load = nullptr;
     SavePng savePng = nullptr;
+    IsSvg isSvg = nullptr;
+    LoadSizedSvg loadSizedSvg = nullptr;
 };
 
 const ImageLibrary& library() {
@@ -25,35 +29,60 @@ const ImageLibrary& library() {
         lib.load = reinterpret_cast<ImageLibrary::Load>(SDL_LoadFunction(object, "IMG_Load"));
         lib.savePng =
             reinterpret_cast<ImageLibrary::SavePng>(SDL_LoadFunction(object, "IMG_SavePNG"));
+        // Sized drawings came with version 2.6; an older library renders
+        // them at their own size.
+        lib.isSvg = reinterpret_cast<ImageLibrary::IsSvg>(SDL_LoadFunction(object, "IMG_isSVG"));
+        lib.loadSizedSvg = reinterpret_cast<ImageLibrary::LoadSizedSvg>(
+            SDL_LoadFunction(object, "IMG_LoadSizedSVG_RW"));
         return lib;
     }();
     return loaded;
 }
 
-} // namespace
-
-bool ImageCodec::decode(const std::string& hostPath, RgbImage& image) {
-    if (!library().load) return false;
-    SDL_Surface* loaded = library().load(hostPath.c_str());
-    if (!loaded) return false;
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgb) return false;
-    RgbImage out;
-    out.width = rgb->w;
-    out.height = rgb->h;
-    out.pixels.resize(static_cast<std::size_t>(rgb->w) * rgb->h);
-    SDL_LockSurface(rgb);
-    for (int y = 0; y < rgb->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgb->pixels) + y * rgb->pitch;
-        for (int x = 0; x < rgb->w; ++x) {
-            const std::uint8_t* p = row + 3 * x;
-            out.pixels[static_cast<std::size_t>(y) * rgb->w + x] =
-                static_cast<std::uint32_t>(p[0]) << 16 | p[1] << 8 | p[2];
+SDL_Surface* loadSurface(const std::string& hostPath, int svgWidth) {
+    const ImageLibrary& lib = library();
+    if (svgWidth > 0 && lib.isSvg && lib.loadSizedSvg) {
+        if (SDL_RWops* source = SDL_RWFromFile(hostPath.c_str(), "rb")) {
+            SDL_Surface* drawn = nullptr;
+            if (lib.isSvg(source)) drawn = lib.loadSizedSvg(source, svgWidth, 0);
+            SDL_RWclose(source);
+            if (drawn) return drawn;
         }
     }
-    SDL_UnlockSurface(rgb);
-    SDL_FreeSurface(rgb);
+    return lib.load(hostPath.c_str());
+}
+
+} // namespace
+
+bool ImageCodec::decode(const std::string& hostPath, RgbImage& image, int svgWidth) {
+    if (!library().load) return false;
+    SDL_Surface* loaded = loadSurface(hostPath, svgWidth);
+    if (!loaded) return false;
+    // A colour key (XPM's "None", GIF's transparent index) becomes alpha 0 in
+    // the conversion.
+    const bool transparent =
+        SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) || SDL_HasColorKey(loaded) == SDL_TRUE;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return false;
+    RgbImage out;
+    out.width = rgba->w;
+    out.height = rgba->h;
+    const std::size_t count = static_cast<std::size_t>(rgba->w) * rgba->h;
+    out.pixels.resize(count);
+    if (transparent) out.alpha.resize(count);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            const std::uint8_t* p = row + 4 * x;
+            const std::size_t at = static_cast<std::size_t>(y) * rgba->w + x;
+            out.pixels[at] = static_cast<std::uint32_t>(p[0]) << 16 | p[1] << 8 | p[2];
+            if (transparent) out.alpha[at] = p[3];
+        }
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
     image = std::move(out);
     return true;
 }

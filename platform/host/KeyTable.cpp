@@ -1,5 +1,7 @@
 #include "platform/host/KeyTable.h"
 
+#include "platform/bios/CodePage437.h"
+
 #include <array>
 
 namespace {
@@ -136,6 +138,57 @@ std::uint16_t KeyTable::code(SDL_Keycode key, std::uint16_t modifiers) {
     for (const PadKey& k : padKeys)
         if (k.key == key) return padCode(k, modifiers);
     return 0;
+}
+
+bool KeyTable::typesText(std::uint16_t code, std::uint16_t modifiers) {
+    if (modifiers & (KMOD_CTRL | KMOD_ALT)) return false;
+    const int character = code & 0xFF;
+    // 0 with a scan code is an extended key; 0 without is a key the table
+    // does not know, which may still type (a dead key, a layout's own key).
+    if (character == 0) return code == 0;
+    return character >= 0x20 && character != 0x7F;
+}
+
+namespace {
+// The next character of a UTF-8 text, or 0xFFFD for a broken sequence.
+char32_t nextCharacter(const unsigned char*& p) {
+    const unsigned char lead = *p++;
+    int more = 0;
+    char32_t c = lead;
+    if (lead >= 0xF0) {
+        more = 3;
+        c = lead & 0x07;
+    } else if (lead >= 0xE0) {
+        more = 2;
+        c = lead & 0x0F;
+    } else if (lead >= 0xC0) {
+        more = 1;
+        c = lead & 0x1F;
+    } else if (lead >= 0x80) {
+        return 0xFFFD;
+    }
+    for (; more > 0; --more) {
+        if ((*p & 0xC0) != 0x80) return 0xFFFD;
+        c = c << 6 | (*p++ & 0x3F);
+    }
+    return c;
+}
+} // namespace
+
+std::vector<std::uint16_t> KeyTable::textCodes(const char* utf8, std::uint8_t scan) {
+    std::vector<std::uint16_t> codes;
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
+    while (p && *p) {
+        const int code = CodePage437::typedCode(nextCharacter(p));
+        if (code >= 0) codes.push_back(make(scan, code));
+    }
+    return codes;
+}
+
+bool KeyTable::isKeysOwnText(SDL_Keycode key, const char* utf8) {
+    if (!utf8 || !utf8[0] || utf8[1] || key < 0x20 || key >= 0x7F) return false;
+    auto lower = [](int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+    return lower(static_cast<unsigned char>(utf8[0])) == lower(key);
 }
 
 bool KeyTable::keyOfChar(char c, SDL_Keycode& key, bool& shift) {

@@ -14,6 +14,7 @@ class ScriptedHost : public HostDriver {
     ScriptedHost(std::string script, std::string startDirectory, bool inWindow);
     const char* videoDriver() const override { return inWindow_ ? nullptr : "dummy"; }
     void start(bool videoUp, bool clockGiven, bool clockValid, std::int64_t clockSeconds) override;
+    bool typesText() const override { return false; }
     bool needsWindow() const override { return false; } // the screen lives on without one
     void beforeInput() override;
     bool passEnded() override;

@@ -7,6 +7,7 @@ class WindowHost : public HostDriver {
   public:
     const char* videoDriver() const override { return nullptr; }
     void start(bool videoUp, bool clockGiven, bool clockValid, std::int64_t clockSeconds) override;
+    bool typesText() const override { return true; }
     bool needsWindow() const override { return true; }
     void beforeInput() override;
     bool passEnded() override { return true; }

@@ -6,6 +6,7 @@
 #include "platform/pcx/PcxPainter.h"
 
 #include <array>
+#include <filesystem>
 
 namespace {
 constexpr int vgaDisplay = 7;
@@ -26,6 +27,47 @@ bool showable(const PcxHeader& h) {
 
 std::int16_t word(const std::array<std::uint8_t, headerSize>& b, int at) {
     return static_cast<std::int16_t>(b[at] | b[at + 1] << 8);
+}
+
+// The last picture decoded, kept while its file stays as it was: the desk
+// asks for the header and then the picture at every drawing of its top page.
+struct DecodedPicture {
+    std::string hostPath;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type time{};
+    bool decoded = false;
+    RgbImage image;
+    std::uint64_t generation = 0;
+};
+
+const DecodedPicture* decodedPicture(const std::string& dosPath) {
+    static DecodedPicture last;
+    static std::uint64_t generations = 0;
+    const std::string host = Dos::hostPath(dosPath);
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(host, ec);
+    if (host.empty() || ec) return nullptr;
+    const std::filesystem::file_time_type time = std::filesystem::last_write_time(host, ec);
+    if (ec) return nullptr;
+    if (last.hostPath != host || last.size != size || last.time != time) {
+        last = DecodedPicture{host, size, time, false, {}, ++generations};
+        last.decoded = ImageCodec::decode(host, last.image);
+    }
+    return last.decoded ? &last : nullptr;
+}
+
+// Any other picture the host's image library reads (PNG, JPEG, ...) is
+// shown the same way, its picture window running from (0, 0) to its size.
+int pictureHeader(const std::string& path, PcxHeader& header) {
+    const DecodedPicture* picture = decodedPicture(path);
+    if (!picture) return PcxFormatError;
+    const RgbImage& image = picture->image;
+    if (image.width > largestSide || image.height > largestSide) return PcxFormatError;
+    PcxHeader h;
+    h.xMax = static_cast<std::int16_t>(image.width - 1);
+    h.yMax = static_cast<std::int16_t>(image.height - 1);
+    header = h;
+    return PcxSuccess;
 }
 
 bool plausible(const PcxHeader& h) {
@@ -52,7 +94,7 @@ int Pcx::readHeader(const std::string& path, PcxHeader& header) {
     std::array<std::uint8_t, headerSize> b{};
     std::size_t got = Dos::read(b.data(), b.size(), file);
     Dos::close(file);
-    if (got != b.size()) return PcxFormatError;
+    if (got != b.size() || b[0] != 10) return pictureHeader(path, header);
     PcxHeader h;
     h.manufacturer = b[0];
     h.version = b[1];
@@ -77,8 +119,8 @@ int Pcx::display(const std::string& path, int x, int y) {
     if (result != PcxSuccess) return result;
     if (!showable(header)) return PcxFormatError;
     if (!Graphics::isOpen()) return PcxDisplayError;
-    RgbImage image;
-    if (!ImageCodec::decode(Dos::hostPath(path), image)) return PcxFormatError;
-    PcxPainter::paint(image, x, y);
+    const DecodedPicture* picture = decodedPicture(path);
+    if (!picture) return PcxFormatError;
+    PcxPainter::paint(picture->image, x, y, picture->generation);
     return PcxSuccess;
 }

@@ -23,10 +23,11 @@ class Pcx {
     // Display type of the kit: 7 for VGA 640 x 480 x 16, 5 for EGA 640 x 350 x 16.
     static int setDisplay(int displayType);
     static int displayType();
-    // Reads the 128-byte header. PcxSuccess (0) when the file is a PCX file.
+    // Reads the 128-byte header. PcxSuccess (0) when the file is a PCX file,
+    // or another picture the host reads (its window then runs from 0, 0).
     static int readHeader(const std::string& path, PcxHeader& header);
-    // Shows the file with its top-left corner at (x, y), each pixel mapped to
-    // the nearest of the 16 screen colours in the current palette. A picture
+    // Shows the file with its top-left corner at (x, y) in the 16 screen
+    // colours of the current palette, dithered by error diffusion. A picture
     // of more than 4096 pixels a side is refused (PcxFormatError).
     static int display(const std::string& path, int x, int y);
 };

@@ -1,47 +1,77 @@
 #include "platform/pcx/PcxPainter.h"
 
+#include "platform/graphics/ErrorDiffusion.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/host/ImageCodec.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <vector>
 
 namespace {
-long distance(std::uint32_t a, std::uint32_t b) {
-    long dr = static_cast<long>(a >> 16 & 0xFF) - static_cast<long>(b >> 16 & 0xFF);
-    long dg = static_cast<long>(a >> 8 & 0xFF) - static_cast<long>(b >> 8 & 0xFF);
-    long db = static_cast<long>(a & 0xFF) - static_cast<long>(b & 0xFF);
-    return dr * dr + dg * dg + db * db;
+
+// The visible part of the last picture, in screen colours.
+struct Rendering {
+    std::uint64_t generation = 0;
+    int left = 0, top = 0, maxX = -1, maxY = -1;
+    ErrorDiffusion::Colours colours{};
+    int firstX = 0, firstY = 0, width = 0, height = 0;
+    std::vector<std::uint8_t> indices;
+};
+
+Rendering& lastRendering() {
+    static Rendering rendering;
+    return rendering;
 }
+
+ErrorDiffusion::Colours screenColours() {
+    ErrorDiffusion::Colours colours{};
+    for (int c = 0; c < 16; ++c)
+        colours[c] = Graphics::rgbOf(c);
+    return colours;
+}
+
+void render(const RgbImage& image, Rendering& r) {
+    r.firstX = std::max(0, -r.left);
+    r.firstY = std::max(0, -r.top);
+    const int lastX = std::min(image.width, r.maxX + 1 - r.left);
+    const int lastY = std::min(image.height, r.maxY + 1 - r.top);
+    r.width = std::max(0, lastX - r.firstX);
+    r.height = std::max(0, lastY - r.firstY);
+    std::vector<std::uint32_t> visible(static_cast<std::size_t>(r.width) * r.height);
+    for (int y = 0; y < r.height; ++y)
+        for (int x = 0; x < r.width; ++x)
+            visible[static_cast<std::size_t>(y) * r.width + x] =
+                image.pixels[static_cast<std::size_t>(r.firstY + y) * image.width + r.firstX + x];
+    r.indices = ErrorDiffusion::reduce(r.width, r.height, visible, r.colours);
+}
+
 } // namespace
 
 int PcxPainter::nearestColour(std::uint32_t rgb, const std::uint32_t (&palette)[16]) {
-    int best = 0;
-    long bestDistance = distance(rgb, palette[0]);
-    for (int c = 1; c < 16; ++c) {
-        long d = distance(rgb, palette[c]);
-        if (d < bestDistance) {
-            best = c;
-            bestDistance = d;
-        }
-    }
-    return best;
+    ErrorDiffusion::Colours colours{};
+    std::copy(std::begin(palette), std::end(palette), colours.begin());
+    return ErrorDiffusion::nearest(static_cast<int>(rgb >> 16 & 0xFF),
+                                   static_cast<int>(rgb >> 8 & 0xFF), static_cast<int>(rgb & 0xFF),
+                                   colours);
 }
 
-void PcxPainter::paint(const RgbImage& image, int left, int top) {
-    std::uint32_t palette[16];
-    for (int c = 0; c < 16; ++c)
-        palette[c] = Graphics::rgbOf(c);
-    std::unordered_map<std::uint32_t, int> known; // a picture has few distinct colours
-    int firstX = std::max(0, -left), lastX = std::min(image.width, Graphics::maxX() + 1 - left);
-    int firstY = std::max(0, -top), lastY = std::min(image.height, Graphics::maxY() + 1 - top);
-    for (int y = firstY; y < lastY; ++y) {
-        for (int x = firstX; x < lastX; ++x) {
-            std::uint32_t rgb = image.pixels[static_cast<std::size_t>(y) * image.width + x];
-            auto found = known.find(rgb);
-            int colour =
-                found != known.end() ? found->second : known[rgb] = nearestColour(rgb, palette);
-            Graphics::putPixel(left + x, top + y, colour);
-        }
+void PcxPainter::paint(const RgbImage& image, int left, int top, std::uint64_t generation) {
+    Rendering& r = lastRendering();
+    const ErrorDiffusion::Colours colours = screenColours();
+    const bool same = generation != 0 && r.generation == generation && r.left == left &&
+                      r.top == top && r.maxX == Graphics::maxX() && r.maxY == Graphics::maxY() &&
+                      r.colours == colours;
+    if (!same) {
+        r.generation = generation;
+        r.left = left;
+        r.top = top;
+        r.maxX = Graphics::maxX();
+        r.maxY = Graphics::maxY();
+        r.colours = colours;
+        render(image, r);
     }
+    for (int y = 0; y < r.height; ++y)
+        for (int x = 0; x < r.width; ++x)
+            Graphics::putPixel(left + r.firstX + x, top + r.firstY + y,
+                               r.indices[static_cast<std::size_t>(y) * r.width + x]);
 }

@@ -1,7 +1,9 @@
 #pragma once
-// Puts a decoded picture on the 16-colour screen: every pixel becomes the
-// nearest of the colours the palette shows now; what falls outside the
-// screen is cut off.
+// Puts a decoded picture on the 16-colour screen in the colours the palette
+// shows now, dithered by error diffusion so that a photograph or a gradient
+// keeps its shades; what falls outside the screen is cut off. The last
+// picture drawn is kept in screen colours, so redrawing the desk behind it
+// does not work it out again.
 
 #include <cstdint>
 
@@ -9,7 +11,8 @@ struct RgbImage;
 
 class PcxPainter {
   public:
-    static void paint(const RgbImage& image, int left, int top);
+    // generation: changes whenever the picture behind `image` does.
+    static void paint(const RgbImage& image, int left, int top, std::uint64_t generation = 0);
     // The colour number (0-15) whose current colour lies nearest to rgb;
     // the lowest number wins a tie.
     static int nearestColour(std::uint32_t rgb, const std::uint32_t (&palette)[16]);

@@ -252,15 +252,62 @@ TEST_F(DeskButtonDrag, ReleasedPictureRestartsTheDelay) {
     EXPECT_EQ(b->x(), 110);
 }
 
-TEST_F(DeskButtonDrag, ClampedToTheScreen) {
+// The whole button stays on the screen, its title box included; a button
+// without a title may go down to its own edge.
+TEST_F(DeskButtonDrag, ClampedToTheScreenTitleIncluded) {
     std::unique_ptr<DeskButton> b(program("", 0));
     startDrag(*b);
     EXPECT_EQ(b->drag(0, 0, 2000, 2000), 1);
     EXPECT_EQ(b->x(), Graphics::maxX() - 50);
-    EXPECT_EQ(b->y(), Graphics::maxY() - 50);
+    EXPECT_EQ(b->y(), Graphics::maxY() - 71);
     EXPECT_EQ(b->drag(0, 0, -2000, -2000), 1);
     EXPECT_EQ(b->x(), 0);
     EXPECT_EQ(b->y(), 0);
+    std::unique_ptr<DeskButton> untitled(
+        new DeskButton(programButton(100, 100, "", "X", "N.ICN", "")));
+    startDrag(*untitled);
+    untitled->drag(0, 0, 2000, 2000);
+    EXPECT_EQ(untitled->y(), Graphics::maxY() - 50);
+}
+
+// A mouse press starts the hold at once; a move beyond four pixels starts
+// the drag before the hold is over. Once it follows, the button keeps the
+// point where it was taken under the pointer, however the dialog's steps
+// went and wherever the screen's edge held it back.
+TEST_F(DeskButtonDrag, APressedButtonFollowsThePointerExactly) {
+    std::unique_ptr<DeskButton> b(program("", 0));
+    b->mouseButton(1, 110, 120); // taken 10 right and 20 down of its corner
+    EXPECT_EQ(b->drag(110, 120, 114, 116), 0) << "four pixels: still a click";
+    EXPECT_EQ(b->drag(110, 120, 115, 120), 1) << "five pixels: a drag";
+    EXPECT_EQ(b->x(), 105);
+    EXPECT_EQ(b->drag(115, 120, 900, 700), 1); // beyond the corner
+    EXPECT_EQ(b->drag(900, 700, 300, 250), 1); // and back: no drift
+    EXPECT_EQ(b->x(), 290);
+    EXPECT_EQ(b->y(), 230);
+
+    std::unique_ptr<DeskButton> held(program("", 0));
+    held->mouseButton(1, 110, 110);
+    Clock::advance(6); // held still for the delay
+    EXPECT_EQ(held->drag(110, 110, 111, 110), 1);
+    EXPECT_EQ(held->x(), 101);
+}
+
+// A title wider than the room left at the screen's edge moves inward.
+TEST_F(DeskButtonDrag, ALongTitleIsNeverCutByTheScreenEdge) {
+    const std::string title = "Twenty characters!!!";
+    for (const int x : {0, Graphics::maxX() - 50}) {
+        controlscreen::resetDesk();
+        Graphics::setFillStyle(SolidFill, 6);
+        Graphics::bar(0, 0, 639, 479);
+        DeskButton b(programButton(x, 200, title, "X", "N.ICN", ""));
+        b.draw();
+        Graphics::setTextStyle(SmallFont, HorizontalDir, 0);
+        const int boxWidth = Graphics::textWidth(title) + 9;
+        const int boxColour = deskSettings().textBoxColor & 15;
+        EXPECT_EQ(countColour(0, 263, 639, 263, 6), 640 - boxWidth) << "at x " << x;
+        EXPECT_NE(pixel(x == 0 ? 0 : 639, 263), 6) << "the box reaches the edge at x " << x;
+        EXPECT_EQ(pixel(x == 0 ? 0 : 639, 256), boxColour);
+    }
 }
 
 TEST_F(DeskButtonDrag, NeverMovesWithArrangeIconsOff) {
@@ -272,8 +319,8 @@ TEST_F(DeskButtonDrag, NeverMovesWithArrangeIconsOff) {
     EXPECT_EQ(b->x(), 100);
 }
 
-// Each request removes the outline the previous one drew, except the one at
-// the starting place, which waits for the window's redraw.
+// Each request removes the outline the previous one drew: only the outline
+// where the button would drop is on the screen.
 TEST_F(DeskButtonDrag, OutlineFollowsInExclusiveOr) {
     std::unique_ptr<DeskButton> b(program("", 0));
     startDrag(*b);
@@ -281,11 +328,10 @@ TEST_F(DeskButtonDrag, OutlineFollowsInExclusiveOr) {
         return 51 * 2 - countColour(x, y, x + 50, y, 6) - countColour(x, y + 50, x + 50, y + 50, 6);
     };
     b->drag(0, 0, 200, 200); // to (300, 300)
-    EXPECT_GT(outlineAt(100, 100), 20);
+    EXPECT_EQ(outlineAt(100, 100), 0);
     EXPECT_GT(outlineAt(300, 300), 20);
     EXPECT_LT(outlineAt(300, 300), 51 * 2); // dashed
     b->drag(0, 0, 150, -100);               // to (450, 200)
-    EXPECT_GT(outlineAt(100, 100), 20);
     EXPECT_EQ(outlineAt(300, 300), 0);
     EXPECT_GT(outlineAt(450, 200), 20);
     EXPECT_EQ(pixel(450, 200), 6 ^ 14);

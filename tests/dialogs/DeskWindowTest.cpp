@@ -140,6 +140,36 @@ TEST_F(DeskWindowTest, KeyboardMoveWaitsForTheHoldThenMovesAndEnterSavesIt) {
     EXPECT_TRUE(launches().empty());
 }
 
+// A mouse drag through the window: the small moves before it starts are not
+// lost, the drop stores where the pointer put the button, nothing starts.
+// A press that moves four pixels or less is still a click.
+TEST_F(DeskWindowTest, AMouseDragDropsTheButtonUnderThePointer) {
+    Clock::useVirtual(0x10000, 0);
+    writePage("D:\\PF-AA.AAA", lettered(2));
+    DeskWindow* desk = openDesk();
+    desk->mouseButton(60, 110, 1); // 13 and 15 pixels into the first button
+    desk->mouseMove(62, 111);
+    desk->mouseMove(63, 113);
+    EXPECT_FALSE(desk->isDragging());
+    desk->mouseMove(300, 300);
+    EXPECT_TRUE(desk->isDragging());
+    desk->mouseMove(320, 310);
+    desk->mouseButton(320, 310, 0);
+    EXPECT_FALSE(desk->isDragging());
+    PageFile page;
+    page.read("D:\\PF-AA.AAA");
+    EXPECT_EQ(page.entries()[0].x, 307);
+    EXPECT_EQ(page.entries()[0].y, 295);
+    EXPECT_TRUE(launches().empty());
+
+    const int x1 = page.entries()[1].x, y1 = page.entries()[1].y;
+    desk->mouseButton(x1 + 10, y1 + 10, 1);
+    desk->mouseMove(x1 + 14, y1 + 6);
+    desk->mouseButton(x1 + 14, y1 + 6, 0);
+    ASSERT_EQ(launches().size(), 1u);
+    EXPECT_EQ(launches()[0].title, "BB");
+}
+
 TEST_F(DeskWindowTest, CloseOnSubpageLowersTheLevelAndStopCanBeSwitchedOff) {
     writePage("D:\\PF-AA.AAA", lettered(1));
     DeskWindow* root = openDesk();

@@ -6,75 +6,27 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ScratchFolder.h"
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
-#include <string>
+#include "support/WrapperDesk.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeDos(const fs::path& p, const std::string& lines) {
-    std::string out;
-    for (char c : lines) {
-        if (c == '\n') out += '\r';
-        out += c;
-    }
-    std::ofstream(p, std::ios::binary) << out;
-}
-
-// One page button entry in the page-file layout.
-std::string entry(int x, int y, const std::string& title, const std::string& path,
-                  const std::string& program, const std::string& key, int isPage, int wait) {
-    std::ostringstream s;
-    s << x << "\n"
-      << y << "\n"
-      << title << "\n"
-      << path << "\n"
-      << program << "\n"
-      << "D:\\NONE.ICN\n\n"
-      << key << "\n"
-      << isPage << "\n"
-      << wait << "\n0\n0\n\n";
-    return s.str();
-}
-
 class LaunchCycle : public ::testing::Test {
   protected:
-    void SetUp() override {
-        root = makeScratchFolder("tovandel-cycle-");
-        fs::create_directories(root / "DESK");
-        fs::create_directories(root / "WORK");
+    static std::string slurp(const fs::path& p) { return WrapperDesk::slurp(p); }
+    static void writeDos(const fs::path& p, const std::string& lines) {
+        WrapperDesk::writeDos(p, lines);
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
+    static std::string entry(int x, int y, const std::string& title, const std::string& path,
+                             const std::string& program, const std::string& key, int isPage,
+                             int wait) {
+        return WrapperDesk::entry(x, y, title, path, program, key, isPage, wait);
     }
+    int runWrapper(const std::string&) { return desk.run(); }
 
-    // Runs the wrapper on the desk with the given script; Enter on stdin.
-    int runWrapper(const std::string& out) {
-        const std::string cmd =
-            "cd '" + root.string() +
-            "' && printf '\\n\\n' | env TOVANDEL_DRIVES='C=/;D=" + root.string() +
-            "' TOVANDEL_SCRIPT='" + (root / "script.txt").string() +
-            "' TOVANDEL_CLOCK=1000000000 '" TOVANDEL_BIN_DIR "/tovan' 'D:\\DESK' > '" + out +
-            "' 2>&1";
-        return std::system(cmd.c_str());
-    }
-
-    fs::path root;
+    WrapperDesk desk{"tovandel-cycle-"};
+    const fs::path root = desk.root();
 };
 
 TEST_F(LaunchCycle, ProgramRunsInItsDirectoryAndTheDeskComesBackOnTheSamePage) {

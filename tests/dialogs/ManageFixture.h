@@ -3,8 +3,6 @@
 // change pages, and the page-file layout to compare what they wrote against.
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 

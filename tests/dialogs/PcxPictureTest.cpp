@@ -130,6 +130,38 @@ TEST_F(PcxPictureTest, NothingIsShownWhenThereIsNoPictureToShow) {
     }
 }
 
+// A photograph or a gradient keeps its shades: a PNG or JPEG behind the top
+// page is dithered, so each row of a grey ramp mixes the greys and grows
+// lighter from left to right instead of falling into four flat bands.
+TEST_F(PcxPictureTest, PngAndJpegPicturesAreShownCentredAndDithered) {
+    for (const char* name : {"RAMP.PNG", "RAMP.JPG"}) {
+        SCOPED_TRACE(name);
+        const std::string cmd =
+            "convert -size 360x512 gradient:black-white -rotate 270 '" + host(name).string() + "'";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        writeDemoPage({});
+        deskSettings().pcxFile = std::string("D:\\") + name;
+        showDesk(0);
+        const int left = (640 - 511) / 2, top = (Graphics::maxY() - 359) / 2;
+        for (int y = top + 100; y < top + 300; y += 20) {
+            int changes = 0;
+            double firstHalf = 0, secondHalf = 0;
+            for (int x = left; x < left + 512; ++x) {
+                const int c = Graphics::getPixel(x, y);
+                if (x > left && c != Graphics::getPixel(x - 1, y)) ++changes;
+                const double grey = Graphics::rgbOf(c) & 0xFF;
+                (x < left + 256 ? firstHalf : secondHalf) += grey;
+            }
+            EXPECT_GT(changes, 100) << "row " << y;
+            EXPECT_NEAR(firstHalf / 256, 64, 16) << "row " << y;
+            EXPECT_NEAR(secondHalf / 256, 191, 16) << "row " << y;
+        }
+        EXPECT_EQ(Graphics::getPixel(left - 2, top + 100), 6); // the background round it
+        if (std::string(name) == "RAMP.PNG") screenshot::save("gradient");
+        destroyAllWindows();
+    }
+}
+
 TEST_F(PcxPictureTest, ScreenshotOfADeskWithAPicture) {
     // A landscape in the desk's own colours: sky, sun, cloud and two hills.
     const std::string cmd =

@@ -150,32 +150,68 @@ TEST(IconFileRead, SmallerHeaderLoadsOnlyTheCoveredCells) {
 
 // The fixture's picture rule (see tests/fixtures/icons/make-windows-icon.py):
 // colour (x + 3y) mod 16 in the standard order, transparent where x + y < 6 and
-// in the 4 x 4 block at the bottom right.
-TEST(IconFileRead, ImportsAWindowsIconBottomRowFirstWithItsMask) {
+// in the 4 x 4 block at the bottom right. The icon maker wrote its colour
+// table in an order of its own; through that table every pixel comes out as
+// the standard colour the picture had.
+TEST(IconFileRead, ImportsAWindowsIconThroughItsOwnColourTable) {
     ScratchDir dir;
     std::filesystem::copy_file(TOVANDEL_FIXTURES "/icons/WIN16.ICO", dir.host("WIN16.ICO"));
-    const Bytes ico = dir.get("WIN16.ICO");
-    ASSERT_EQ(ico.size(), 766u);
-    constexpr std::uint32_t standard[16] = {
-        0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0x808080,
-        0xC0C0C0, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
-    // The icon keeps its own colour table; the reader takes the numbers as they
-    // stand, so the table tells which colour each stored number shows.
-    auto tableColour = [&](int n) {
-        const int at = 62 + 4 * n; // blue, green, red, 0
-        return std::uint32_t(ico[at + 2]) << 16 | std::uint32_t(ico[at + 1]) << 8 | ico[at];
-    };
-
+    ASSERT_EQ(dir.get("WIN16.ICO").size(), 766u);
     IconPixels picture = filled(0);
     ASSERT_EQ(IconFile::read(dir.dos("WIN16.ICO"), picture), Loaded);
     for (int x = 0; x < 32; ++x) {
         for (int y = 0; y < 32; ++y) {
             const bool transparent = x + y < 6 || (x >= 28 && y >= 28);
-            if (transparent)
-                ASSERT_EQ(picture[x][y], 8) << x << "," << y;
-            else
-                ASSERT_EQ(tableColour(picture[x][y]), standard[(x + 3 * y) % 16]) << x << "," << y;
+            ASSERT_EQ(picture[x][y], transparent ? 8 : (x + 3 * y) % 16) << x << "," << y;
         }
+    }
+}
+
+// A 766-byte icon: stored number n at pixel (x, y) is (x + y) mod 16, no mask.
+Bytes windowsIcon(const std::array<std::uint32_t, 16>& table) {
+    Bytes ico(766, 0);
+    ico[2] = 1, ico[4] = 1, ico[6] = 32, ico[7] = 32, ico[8] = 16;
+    for (int n = 0; n < 16; ++n) {
+        ico[62 + 4 * n] = table[n] & 0xFF;
+        ico[63 + 4 * n] = table[n] >> 8 & 0xFF;
+        ico[64 + 4 * n] = table[n] >> 16 & 0xFF;
+    }
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; x += 2)
+            ico[126 + 16 * (31 - y) + x / 2] =
+                static_cast<std::uint8_t>(((x + y) % 16) << 4 | ((x + 1 + y) % 16));
+    return ico;
+}
+
+TEST(IconFileRead, AWindowsIconInTheDesksOrderKeepsItsNumbersOthersTakeTheNearestColour) {
+    struct Case {
+        const char* what;
+        std::array<std::uint32_t, 16> table;
+        std::array<int, 16> expected; // desk colour of each stored number
+    };
+    const Case cases[] = {
+        {"Windows palette, desk order",
+         {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0x808080, 0xC0C0C0,
+          0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF},
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {"ImageMagick's order, EGA shades",
+         {0x000000, 0xAA0000, 0x00AA00, 0xAAAA00, 0x0000AA, 0xAA00AA, 0x00AAAA, 0xFFFFFF, 0x555555,
+          0xAAAAAA, 0xFF5555, 0x55FF55, 0xFFFF55, 0x5555FF, 0xFF55FF, 0x55FFFF},
+         {0, 1, 2, 3, 4, 5, 6, 15, 7, 8, 9, 10, 11, 12, 13, 14}},
+        {"colours of its own",
+         {0xF05A5A, 0x0A0A0A, 0xFAFAF0, 0x5050F0, 0x000000, 0x000000, 0x000000, 0x000000, 0x000000,
+          0x000000, 0x000000, 0x000000, 0x000000, 0x000000, 0x000000, 0x000000},
+         {9, 0, 15, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        dir.put("A.ICO", windowsIcon(c.table));
+        IconPixels picture = filled(3);
+        ASSERT_EQ(IconFile::read(dir.dos("A.ICO"), picture), Loaded) << c.what;
+        for (int x = 0; x < 32; ++x)
+            for (int y = 0; y < 32; ++y)
+                ASSERT_EQ(picture[x][y], c.expected[(x + y) % 16])
+                    << c.what << " " << x << "," << y;
     }
 }
 

@@ -6,6 +6,8 @@
 #include "support/WholeFile.h"
 #include "ui/TextField.h"
 
+#include <cstdlib>
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -95,8 +97,8 @@ TEST_F(ReadIconDialogTest, RefusalsShowTheirMessageAndLeaveTheDialogAndPictureAs
 }
 
 // The mask's set bits (the transparent corner and the lower right block of
-// the fixture) become colour 8; the other pixels keep the colour numbers the
-// file stores, bottom row first.
+// the fixture) become colour 8; the other pixels take the standard colours
+// the fixture's picture has (x + 3y mod 16), through the file's colour table.
 TEST_F(ReadIconDialogTest, AWindowsIconLoadsWithItsMaskInColour8) {
     const Bytes ico = readFileBytes(TOVANDEL_FIXTURES "/icons/WIN16.ICO");
     ASSERT_EQ(ico.size(), 766u);
@@ -109,10 +111,25 @@ TEST_F(ReadIconDialogTest, AWindowsIconLoadsWithItsMaskInColour8) {
     for (int x = 0; x < 32; ++x)
         for (int y = 0; y < 32; ++y) {
             const bool transparent = x + y < 6 || (x >= 28 && y >= 28);
-            const int byte = ico[126 + 16 * (31 - y) + x / 2];
-            const int stored = x % 2 == 0 ? byte >> 4 : byte & 15;
-            ASSERT_EQ(picture(x, y), transparent ? 8 : stored) << x << "," << y;
+            ASSERT_EQ(picture(x, y), transparent ? 8 : (x + 3 * y) % 16) << x << "," << y;
         }
+    expectCanvasShowsPicture();
+}
+
+// A picture is converted as it is read: scaled to 32 x 32, its transparent
+// part on the face colour, its colours the desk's own.
+TEST_F(ReadIconDialogTest, APictureIsConvertedIntoThePainter) {
+    putFile("HALF.PNG", Bytes(3, 0));
+    const std::string host = Dos::hostPath("A:\\HALF.PNG");
+    const std::string make = "convert -size 64x64 xc:none -fill '#5555FF' -draw 'rectangle 0,0 "
+                             "31,63' PNG32:'" +
+                             host + "'";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    readName("A:\\HALF.PNG");
+    ASSERT_EQ(topWindow(), painter);
+    for (int x = 0; x < 32; ++x)
+        for (int y = 0; y < 32; ++y)
+            ASSERT_EQ(picture(x, y), x < 16 ? 12 : 8) << x << "," << y;
     expectCanvasShowsPicture();
 }
 
@@ -127,24 +144,29 @@ TEST_F(ReadIconDialogTest, EscAndTheCloseBoxLeaveEverythingAsItWas) {
     EXPECT_EQ(topWindow(), painter);
 }
 
-// The chooser lists icon files and Windows icons; the chosen file's full path
-// lands in the name field, whatever had the focus.
+// The chooser lists icon files, Windows icons and pictures; the chosen
+// file's full path lands in the name field, whatever had the focus.
 TEST_F(ReadIconDialogTest, IconFilesOpensTheChooserWhosePickLandsInTheField) {
     putFile("FACE.ICN", diagonalIcon(3));
     putFile("WIN16.ICO", Bytes(766, 0));
     putFile("NOTE.TXT", Bytes(3, 0));
+    for (const char* picture : {"PHOTO.PNG", "LOGO.SVG", "SCAN.JPE", "OLD.XPM"})
+        putFile(picture, Bytes(3, 0));
     Dos::setDrive(0);
     const int driveBefore = Dos::currentDrive();
     dialog->focusControl(IconFileDialog::OkButton);
     press(Key::AltI);
     auto* chooser = dynamic_cast<FileChooserDialog*>(topWindow());
     ASSERT_NE(chooser, nullptr);
-    int icon = -1, windowsIcon = -1;
+    int icon = -1, windowsIcon = -1, pictures = 0;
     for (int i = 0; i <= chooser->list().lastIndex(); ++i) {
-        EXPECT_NE(chooser->list().entry(i), "NOTE.TXT");
-        if (chooser->list().entry(i) == "FACE.ICN") icon = i;
-        if (chooser->list().entry(i) == "WIN16.ICO") windowsIcon = i;
+        const std::string& e = chooser->list().entry(i);
+        EXPECT_NE(e, "NOTE.TXT");
+        if (e == "FACE.ICN") icon = i;
+        if (e == "WIN16.ICO") windowsIcon = i;
+        if (e == "PHOTO.PNG" || e == "LOGO.SVG" || e == "SCAN.JPE" || e == "OLD.XPM") ++pictures;
     }
+    EXPECT_EQ(pictures, 4);
     ASSERT_GE(icon, 0);
     ASSERT_GE(windowsIcon, 0);
     ASSERT_LT(icon, FileChooserDialog::lineCount);

@@ -178,8 +178,48 @@ TEST_F(GraphicsText, CharactersBeyondTheStrokedFontsShowAsQuestionMarks) {
     Graphics::setTextJustify(LeftText, TopText);
     const auto question = drawn(SmallFont, 0, 10, 10, "?");
     Graphics::setTextStyle(SmallFont, HorizontalDir, 0);
-    EXPECT_EQ(Graphics::textWidth("\x81"), Graphics::textWidth("?"));
-    EXPECT_EQ(drawn(SmallFont, 0, 10, 10, "\x81"), question);
+    EXPECT_EQ(Graphics::textWidth("\xB0"), Graphics::textWidth("?"));
+    EXPECT_EQ(drawn(SmallFont, 0, 10, 10, "\xB0"), question); // a shade block
+}
+
+// The accented letters of the character set's upper half are their plain
+// letters (ae and ss for the ligatures) with an accent added: every pixel of
+// the plain letter, a few more above it (below, for the cedilla), none beside.
+TEST_F(GraphicsText, AccentedLettersAreThePlainLetterWithItsAccent) {
+    struct Case {
+        const char* accented;
+        const char* plain;
+        bool below;
+    };
+    const Case cases[] = {{"\x84", "a", false},  {"\x8E", "A", false}, {"\x82", "e", false},
+                          {"\xA4", "n", false},  {"\x8F", "A", false}, {"\x87", "c", true},
+                          {"\xE1", "ss", false}, {"\x91", "ae", false}};
+    Graphics::setTextJustify(LeftText, TopText);
+    for (const auto& font : {FontCase{SmallFont, 0}, FontCase{TriplexFont, 4}}) {
+        for (const Case& c : cases) {
+            Graphics::setTextStyle(font.font, HorizontalDir, font.size);
+            EXPECT_EQ(Graphics::textWidth(c.accented), Graphics::textWidth(c.plain)) << c.plain;
+            const auto plain = drawn(font.font, font.size, 40, 40, c.plain);
+            const InkBox letter = ink();
+            const auto accented = drawn(font.font, font.size, 40, 40, c.accented);
+            const InkBox whole = ink();
+            int extra = 0, lost = 0;
+            for (std::size_t i = 0; i < plain.size(); ++i) {
+                lost += plain[i] && !accented[i];
+                extra += accented[i] && !plain[i];
+            }
+            EXPECT_EQ(lost, 0) << c.plain;
+            const bool ligature = std::string(c.plain).size() == 2;
+            EXPECT_EQ(extra > 0, !ligature) << c.plain;
+            if (ligature) continue;
+            if (c.below)
+                EXPECT_GT(whole.bottom, letter.bottom) << c.plain;
+            else
+                EXPECT_LT(whole.top, letter.top) << c.plain;
+            EXPECT_GE(whole.left, letter.left - 1) << c.plain;
+            EXPECT_LE(whole.right, letter.right + 1) << c.plain;
+        }
+    }
 }
 
 TEST_F(GraphicsText, UnknownFontIsRefused) {

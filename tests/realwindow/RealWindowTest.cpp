@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -97,14 +96,11 @@ class RealWindow : public ::testing::Test {
             pause(100);
     }
 
-    void keys(const std::string& names) { ASSERT_TRUE(x.run("xdotool key --delay 60 " + names)); }
+    void keys(const std::string& names) { ASSERT_TRUE(x.keys(names)); }
     void pointer(int deskX, int deskY) {
-        ASSERT_TRUE(x.run("xdotool mousemove --window " + window + " " +
-                          std::to_string(deskX * scale) + " " + std::to_string(deskY * scale)));
+        ASSERT_TRUE(x.movePointer(window, deskX * scale, deskY * scale));
     }
-    void button(bool down) {
-        ASSERT_TRUE(x.run(std::string("xdotool ") + (down ? "mousedown 1" : "mouseup 1")));
-    }
+    void button(bool down) { ASSERT_TRUE(x.leftButton(down)); }
     void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
     // Takes screenshots until the condition holds on two alike in a row (a
@@ -176,20 +172,20 @@ TEST_F(RealWindow, AltAndCtrlKeysAndAMouseDragReachTheDesk) {
         pause(100);
     EXPECT_EQ(storedPosition(config / "PF-AA.AAA"), (std::pair{49, 96}));
 
-    // A mouse drag: press on the button, hold past the delay, move, release.
+    // A mouse drag: press on the button 16 pixels in, move, release; the
+    // button keeps that point under the pointer.
     pointer(65, 112);
     button(true);
-    pointer(67, 112); // the first movement only starts the hold
-    pause(600);
+    pointer(67, 112);
     pointer(167, 162);
     pointer(267, 212);
     button(false);
     pointer(600, 460);
-    for (int i = 0; i < 50 && storedPosition(config / "PF-AA.AAA") != std::pair{249, 196}; ++i)
+    for (int i = 0; i < 50 && storedPosition(config / "PF-AA.AAA") != std::pair{251, 196}; ++i)
         pause(100);
-    EXPECT_EQ(storedPosition(config / "PF-AA.AAA"), (std::pair{249, 196}));
+    EXPECT_EQ(storedPosition(config / "PF-AA.AAA"), (std::pair{251, 196}));
     ASSERT_TRUE(shotWhen([](const RgbImage& s) { return probe(s, 60, 105) == teal; }, "dragged"));
-    EXPECT_EQ(block(shot, 253, 200, 24), picture) << "the button is drawn at its new place";
+    EXPECT_EQ(block(shot, 255, 200, 24), picture) << "the button is drawn at its new place";
 
     // Alt+Enter belongs to the window: full screen shows the desk framed in
     // black; a second Alt+Enter brings back the window exactly as it was.

@@ -2,11 +2,11 @@
 #include "support/ScratchFolder.h"
 #include "support/WholeFile.h"
 
+#include <X11/Xlib.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
-#include <random>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -89,4 +89,33 @@ bool XSession::capture(const std::string& window, const fs::path& png, RgbImage&
     fs::remove(png);
     if (!run("import -window " + window + " " + quoted(png))) return false;
     return ImageCodec::decode(png.string(), image);
+}
+
+bool XSession::keys(const std::string& names) const {
+    return run("xdotool key --delay 60 " + names);
+}
+
+bool XSession::movePointer(const std::string& window, int x, int y) const {
+    return run("xdotool mousemove --window " + window + " " + std::to_string(x) + " " +
+               std::to_string(y));
+}
+
+bool XSession::leftButton(bool down) const {
+    return run(std::string("xdotool ") + (down ? "mousedown 1" : "mouseup 1"));
+}
+
+bool XSession::requestClose(const std::string& window) const {
+    Display* display = XOpenDisplay(display_.c_str());
+    if (!display) return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = std::stoul(window);
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const Status sent = XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+    XFlush(display);
+    XCloseDisplay(display);
+    return sent != 0;
 }

@@ -29,6 +29,14 @@ class XSession {
     // seconds; true when it succeeded. output() returns what it printed.
     bool run(const std::string& command, int seconds = 20) const;
     std::string output(const std::string& command, int seconds = 20) const;
+    // xdotool's input: key names with a short delay between them; the
+    // pointer to a point inside a window; the left button down or up.
+    bool keys(const std::string& names) const;
+    bool movePointer(const std::string& window, int x, int y) const;
+    bool leftButton(bool down) const;
+    // Asks a window to close as a window manager's close button does (the
+    // WM_DELETE_WINDOW message); xdotool's windowclose destroys it instead.
+    bool requestClose(const std::string& window) const;
     // Takes a screenshot of a window into a PNG file and decodes it.
     bool capture(const std::string& window, const std::filesystem::path& png,
                  RgbImage& image) const;

@@ -29,6 +29,7 @@ class RecordingWindow : public Dialog {
         std::snprintf(buf, sizeof buf, "key(%x)", code);
         note(buf);
     }
+    void closeRequested() override { note("closeRequested"); }
     View* focused() override { return &focus_; }
 
     int callsWithPointerShown = 0;

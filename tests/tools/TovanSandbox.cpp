@@ -4,8 +4,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
-#include <random>
 
 namespace fs = std::filesystem;
 

@@ -33,14 +33,19 @@ TEST_F(IconFieldTest, DrawsFieldFrameAndTheIconOfTheNamedFile) {
     EXPECT_EQ(countColour(536, 95, 551, 110, 4), 256);
     EXPECT_EQ(countColour(520, 111, 535, 126, 2), 256);
     EXPECT_EQ(countColour(536, 111, 551, 126, 14), 256);
-    EXPECT_EQ(countColour(516, 91, 556, 131, 13), 41 * 41 - 32 * 32);
+    EXPECT_EQ(countColour(516, 91, 556, 131, 8), 41 * 41 - 32 * 32); // the dialogs' face
 }
 
-TEST_F(IconFieldTest, MissingFileLeavesInsideOfFrameAsItWas) {
-    IconField field(100, 100, 50, "/tmp/no-such-tovandel-icon.ICN", "Icon File", 0, 23, 520, 95);
+// A name changed to a file that cannot be read: the frame is empty, the
+// icon of the name before is gone.
+TEST_F(IconFieldTest, AnUnreadableFileShowsAnEmptyFrame) {
+    ASSERT_TRUE(icon.written());
+    IconField field(100, 100, 50, icon.path(), "Icon File", 0, 23, 520, 95);
+    field.draw();
+    field.setText("/tmp/no-such-tovandel-icon.ICN");
     field.draw();
     EXPECT_EQ(pixel(515, 110), 7);
-    EXPECT_EQ(countColour(516, 91, 556, 131, 13), 41 * 41);
+    EXPECT_EQ(countColour(516, 91, 556, 131, 8), 41 * 41);
 }
 
 TEST_F(IconFieldTest, TypingDoesNotRedrawTheIcon) {
@@ -49,7 +54,7 @@ TEST_F(IconFieldTest, TypingDoesNotRedrawTheIcon) {
     field.draw();
     for (char c : icon.path())
         field.key(static_cast<std::uint8_t>(c));
-    EXPECT_EQ(countColour(516, 91, 556, 131, 13), 41 * 41);
+    EXPECT_EQ(countColour(516, 91, 556, 131, 8), 41 * 41);
     field.draw();
     EXPECT_EQ(countColour(520, 95, 535, 110, 1), 256);
 }

@@ -65,6 +65,17 @@ TEST_F(InputManagerTest, AClickWithoutMovementReachesTheWindowButIsNoActivity) {
     EXPECT_EQ(input->idleExpired(), 1);
 }
 
+// A touchpad tap: press and release both arrive before the next poll. The
+// window still sees the press, at its own place, and then the release.
+TEST_F(InputManagerTest, ATapBetweenTwoPollsIsAClickAtThePlaceOfThePress) {
+    MouseDevice::queueChange(40, 45, 1, false);
+    MouseDevice::queueChange(42, 45, 0, false);
+    input->pollMouse();
+    input->pollMouse();
+    input->pollMouse();
+    EXPECT_EQ(log.str(), "W.button(40,45,1) W.button(42,45,0)");
+}
+
 TEST_F(InputManagerTest, MovementWithoutAButtonResetsIdleButReachesNoWindow) {
     Clock::advance(101);
     EXPECT_EQ(mouse(60, 70, 0), 1);
@@ -109,6 +120,20 @@ TEST_F(InputManagerTest, AKeyGoesToTheWindowAndCountsAsActivity) {
     EXPECT_EQ(input->pollKeyboard(), 1);
     EXPECT_EQ(log.str(), "W.key(1c0d)");
     EXPECT_EQ(input->idleExpired(), 0);
+}
+
+// The window's close button reaches the window on top (waking a blanked
+// screen first) once per request, and only while the input manager exists.
+TEST_F(InputManagerTest, AWindowCloseGoesToTheTopWindowOnce) {
+    EXPECT_TRUE(Bios::closeAnswered());
+    blankNow();
+    Bios::requestClose();
+    EXPECT_EQ(input->pollKeyboard(), 1);
+    EXPECT_EQ(input->isBlanking(), 0);
+    EXPECT_EQ(log.str(), "W.draw Wf.focus1 W.closeRequested");
+    EXPECT_EQ(input->pollKeyboard(), 0);
+    input.reset();
+    EXPECT_FALSE(Bios::closeAnswered());
 }
 
 TEST_F(InputManagerTest, IdleTimeMustExceedTheDelay) {

@@ -119,7 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"DelInMiddle", 10, "abc", {Right, Del}, "ac", 1},
         EditCase{"DelAtStart", 10, "abc", {Del, Del}, "c", 0},
         EditCase{"CaretPassesFullWidthGlyphs", 10, "", {'*', '_', '*', Left, Left}, "*_*", 1},
-        EditCase{"HighBitOfCharacterIgnored", 10, "", {0x00C1}, "A", 1},
+        // Upper half of the PC character set: a-umlaut, sharp s; not the
+        // no-break space, not DEL.
+        EditCase{"AccentedLettersTyped", 10, "", {0x0084, 0x00E1, 0x00FF, 0x007F}, "\x84\xE1", 2},
+        EditCase{"HomeThenType", 10, "abc", {Right, Right, 0x4700, 'x'}, "xabc", 1},
+        EditCase{"EndThenType", 10, "abc", {0x4F00, 'x', 0x4F00}, "abcx", 4},
+        EditCase{"HomeAndEndOnEmptyText", 10, "", {0x4F00, 0x4700}, "", 0},
         EditCase{"ControlCharacterIgnored", 10, "ab", {0x0001, 0x001B}, "ab", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 

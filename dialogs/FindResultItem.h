@@ -1,0 +1,41 @@
+#pragma once
+// One line of the Find dialog's list: a button's icon, its title and the
+// chain of pages it lies on. The line is chosen with a press and release on
+// it (CmdPick); which line is selected is drawn as the list items' thick
+// dark red frame.
+
+#include <string>
+
+#include "ui/View.h"
+
+struct IndexedButton;
+class IconImage;
+
+class FindResultItem : public View {
+  public:
+    static constexpr int chainChars = 30;
+
+    FindResultItem(int x, int y, int width, int height);
+
+    // The button shown, or none for an empty line; the icon stays owned by
+    // the dialog, which keeps one picture per icon file.
+    void show(const IndexedButton* button, IconImage* icon);
+    const IndexedButton* button() const { return button_; }
+
+    void draw() override;
+    int mouseButton(int down, int px, int py) override;
+    void mouseLeft() override;
+    void showFocus(int on) override;
+    void setSelected(bool on);
+
+    // The chain as it fits the line: cut at the front, where the pages
+    // nearest the top are, so that the button's own page stays in sight.
+    static std::string shownChain(const std::string& chain);
+
+  private:
+    void drawFrame(int colour);
+
+    const IndexedButton* button_ = nullptr;
+    IconImage* icon_ = nullptr;
+    bool selected_ = false;
+};

@@ -1,0 +1,159 @@
+// Pictures of any size turned into icons: area averaging, transparency on
+// the button face, error diffusion to the desk's 16 colours.
+
+#include <gtest/gtest.h>
+
+#include "iconfile/IconPalette.h"
+#include "iconfile/PictureIcon.h"
+#include "platform/graphics/ErrorDiffusion.h"
+#include "support/ScratchFolder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+namespace {
+
+RgbImage plain(int w, int h, std::uint32_t rgb) {
+    RgbImage image;
+    image.width = w;
+    image.height = h;
+    image.pixels.assign(static_cast<std::size_t>(w) * h, rgb);
+    return image;
+}
+
+int channel(std::uint32_t rgb, int shift) {
+    return static_cast<int>(rgb >> shift & 0xFF);
+}
+
+TEST(PictureIcon, PlainDeskColoursComeOutAsThemselvesAtAnySize) {
+    struct Case {
+        std::uint32_t rgb;
+        int colour;
+    };
+    for (const Case c :
+         {Case{0xFF5555, 9}, Case{0x5555FF, 12}, Case{0x000000, 0}, Case{0xFFFFFF, 15}})
+        for (int side : {16, 32, 48, 100, 256}) {
+            IconPixels icon{};
+            ASSERT_TRUE(PictureIcon::convert(plain(side, side, c.rgb), icon));
+            for (int x = 0; x < 32; ++x)
+                for (int y = 0; y < 32; ++y)
+                    ASSERT_EQ(icon[x][y], c.colour) << side << " " << x << "," << y;
+        }
+}
+
+TEST(PictureIcon, AreaAveragingMixesEveryPixelItCovers) {
+    // A one-pixel checkerboard of black and white, halved: every icon pixel
+    // covers two of each.
+    RgbImage board = plain(64, 64, 0);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if ((x + y) % 2) board.pixels[static_cast<std::size_t>(y) * 64 + x] = 0xFFFFFF;
+    const RgbImage small = PictureIcon::scaled(board);
+    for (std::uint32_t rgb : small.pixels)
+        ASSERT_EQ(rgb, 0x808080u);
+    // Three pixels stretched to 32: icon column 10 covers 3/32 of the picture
+    // from 0.9375, two thirds of it black and one third red.
+    RgbImage three = plain(3, 3, 0);
+    for (int y = 0; y < 3; ++y)
+        three.pixels[static_cast<std::size_t>(y) * 3 + 1] = 0xFF0000; // a red middle column
+    const RgbImage stretched = PictureIcon::scaled(three);
+    EXPECT_EQ(stretched.pixels[9], 0x000000u);
+    EXPECT_EQ(stretched.pixels[10], 0x550000u);
+    EXPECT_EQ(stretched.pixels[11], 0xFF0000u);
+    EXPECT_EQ(stretched.pixels[21], 0x550000u);
+    EXPECT_EQ(stretched.pixels[22], 0x000000u);
+}
+
+TEST(PictureIcon, TransparencyShowsTheFaceAndAWidePictureIsCentred) {
+    RgbImage wide = plain(64, 32, 0x5555FF);
+    wide.alpha.assign(wide.pixels.size(), 255);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 8; ++x)
+            wide.alpha[static_cast<std::size_t>(y) * 64 + x] = 0; // left eighth see-through
+    IconPixels icon{};
+    ASSERT_TRUE(PictureIcon::convert(wide, icon));
+    for (int x = 0; x < 32; ++x)
+        for (int y = 0; y < 32; ++y) {
+            const bool picture = y >= 8 && y < 24 && x >= 4;
+            ASSERT_EQ(icon[x][y], picture ? 12 : IconPalette::faceColour) << x << "," << y;
+        }
+    // Half see-through light red is blended onto the face: (255+186)/2 and so on.
+    RgbImage half = plain(32, 32, 0xFF5555);
+    half.alpha.assign(half.pixels.size(), 128);
+    const RgbImage blended = PictureIcon::scaled(half);
+    EXPECT_EQ(channel(blended.pixels[0], 16), (255 * 128 + 186 * 127 + 127) / 255);
+    EXPECT_EQ(channel(blended.pixels[0], 8), (85 * 128 + 186 * 127 + 127) / 255);
+}
+
+// Between two desk colours a gradient is drawn as a mix of both whose share
+// follows the shade, and the mean over each column stays near the original:
+// the nearest colour alone would give two flat bands.
+TEST(PictureIcon, AGradientIsDitheredNotBanded) {
+    RgbImage ramp = plain(256, 256, 0);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            ramp.pixels[static_cast<std::size_t>(y) * 256 + x] =
+                static_cast<std::uint32_t>(x) * 0x010101; // black to white
+    IconPixels icon{};
+    ASSERT_TRUE(PictureIcon::convert(ramp, icon));
+    const auto& rgb = IconPalette::rgb();
+    std::set<int> used;
+    // Error diffusion moves error sideways too: compare blocks of 4 columns.
+    for (int block = 0; block < 8; ++block) {
+        double grey = 0;
+        for (int x = 4 * block; x < 4 * block + 4; ++x)
+            for (int y = 0; y < 32; ++y) {
+                used.insert(icon[x][y]);
+                const std::uint32_t shown = rgb[icon[x][y]];
+                ASSERT_TRUE(channel(shown, 8) == channel(shown, 16) &&
+                            channel(shown, 0) == channel(shown, 16))
+                    << "only greys in a grey ramp";
+                grey += channel(shown, 16);
+            }
+        EXPECT_NEAR(grey / 128, block * 32 + 15.5, 16) << "block " << block;
+    }
+    EXPECT_EQ(used, (std::set<int>{0, 7, 8, 15}));
+    // And a column of the ramp's middle holds more than one colour.
+    std::set<int> middle;
+    for (int y = 0; y < 32; ++y)
+        middle.insert(icon[10][y]);
+    EXPECT_GE(middle.size(), 2u);
+}
+
+TEST(PictureIcon, PictureFilesOfEveryKindAreReadThroughTheHost) {
+    const std::filesystem::path dir = makeScratchFolder("tovandel-picture-");
+    const std::string png = (dir / "red.png").string(), svg = (dir / "blue.svg").string(),
+                      xpm = (dir / "face.xpm").string();
+    ASSERT_EQ(std::system(("convert -size 40x40 xc:'#FF5555' '" + png + "'").c_str()), 0);
+    std::ofstream(svg) << "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'>"
+                          "<rect width='16' height='16' fill='#5555FF'/></svg>";
+    std::ofstream(xpm) << "/* XPM */\nstatic char *x[] = {\n\"4 4 2 1\",\n\". c None\",\n"
+                          "\"# c #FFFFFF\",\n\"##..\",\n\"##..\",\n\"##..\",\n\"##..\"};\n";
+    struct Case {
+        std::string file;
+        int left, right; // colours of the left and right halves
+    };
+    for (const Case& c : {Case{png, 9, 9}, Case{svg, 12, 12}, Case{xpm, 15, 8}}) {
+        IconPixels icon{};
+        ASSERT_TRUE(PictureIcon::read(c.file, icon)) << c.file;
+        for (int x = 0; x < 32; ++x)
+            for (int y = 0; y < 32; ++y)
+                ASSERT_EQ(icon[x][y], x < 16 ? c.left : c.right) << c.file << " " << x << "," << y;
+    }
+    IconPixels untouched{};
+    untouched[0][0] = 5;
+    EXPECT_FALSE(PictureIcon::read((dir / "missing.png").string(), untouched));
+    EXPECT_EQ(untouched[0][0], 5);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(PictureIcon, PictureNamesByExtensionInAnyCase) {
+    for (const char* yes : {"A.PNG", "c:\\x\\photo.jpeg", "D.JPE", "icon.svg", "x.Xpm", "p.webp"})
+        EXPECT_TRUE(PictureIcon::isPictureName(yes)) << yes;
+    for (const char* no : {"A.ICN", "A.ICO", "PNG", "dir.png\\file", "x.png.txt", ""})
+        EXPECT_FALSE(PictureIcon::isPictureName(no)) << no;
+}
+
+} // namespace

@@ -1,0 +1,212 @@
+// The desk in a real window, driven as a user drives it: a German layout's
+// characters typed into a field and read back from the page file, a drag
+// along a path, a touchpad tap, and the window's close button.
+
+#include "XSession.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int scale = 2; // the largest whole factor that fits 1400 x 1050
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// One button of a page file.
+struct Entry {
+    int x, y;
+    std::string title, path, program, key;
+    int isPage = 0;
+};
+
+void writePage(const fs::path& file, const std::vector<Entry>& entries) {
+    std::ostringstream s;
+    s << "\n" << static_cast<int>(entries.size()) - 1 << "\n";
+    for (const Entry& e : entries)
+        s << e.x << "\n"
+          << e.y << "\n"
+          << e.title << "\n"
+          << e.path << "\n"
+          << e.program << "\n"
+          << "D:\\NONE.ICN\n\n"
+          << e.key << "\n"
+          << e.isPage << "\n0\n0\n0\n\n";
+    std::string dos;
+    for (char c : s.str())
+        dos += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    std::ofstream(file, std::ios::binary) << dos;
+}
+
+// The lines of the page file's first entry: x, y, title, ...
+std::vector<std::string> firstEntry(const fs::path& file) {
+    std::istringstream in(slurp(file));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    if (lines.size() < 5) return {};
+    return std::vector<std::string>(lines.begin() + 2, lines.end());
+}
+
+class DeskInput : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!x.start(1400, 1050))
+            GTEST_SKIP() << "no X server for the real-window test: " << x.why();
+        for (const char* tool : {"xdotool", "import"})
+            ASSERT_TRUE(x.run(std::string("command -v ") + tool + " > /dev/null"))
+                << tool << " is missing: scripts/install-deps installs it";
+        fs::create_directory(x.scratch() / "DESK");
+    }
+    void TearDown() override {
+        if (!pid.empty() && !exited()) x.run("kill -9 " + pid);
+    }
+
+    // The desk itself, without the wrapper: a launch ends it with status 0
+    // and leaves the launch file behind.
+    void startDesk() {
+        const std::string dir = x.scratch().string();
+        const std::string start =
+            "cd " + dir + " && env -u TOVANDEL_SCRIPT -u TOVANDEL_SCALE -u TOVANDEL_DOS_STATE " +
+            "TOVANDEL_DRIVES='C=/;D=" + dir +
+            "' SDL_AUDIODRIVER=dummy " TOVANDEL_BIN_DIR
+            "/tovandel 'D:\\DESK' > desk.log 2>&1 < /dev/null; echo $? > desk.status";
+        ASSERT_TRUE(x.run("(" + start + ") &"));
+        window = x.output("xdotool search --sync --name \"^Tovandel$\" | head -n 1", 30);
+        ASSERT_FALSE(window.empty()) << "no window: " << slurp(x.scratch() / "desk.log");
+        pid = x.output("xdotool getwindowpid " + window);
+        ASSERT_TRUE(x.run("xdotool windowfocus --sync " + window));
+        pointer(600, 470); // out of the way
+    }
+    bool exited() const { return fs::exists(x.scratch() / "desk.status"); }
+    std::string status() const { return slurp(x.scratch() / "desk.status"); }
+
+    void keys(const std::string& names) { ASSERT_TRUE(x.keys(names)); }
+    void pointer(int deskX, int deskY) {
+        ASSERT_TRUE(x.movePointer(window, deskX * scale, deskY * scale));
+    }
+    void button(bool down) { ASSERT_TRUE(x.leftButton(down)); }
+    static void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+    // Waits up to five seconds for the condition.
+    static bool eventually(const std::function<bool()>& holds) {
+        for (int i = 0; i < 50; ++i) {
+            if (holds()) return true;
+            pause(100);
+        }
+        return holds();
+    }
+    // A screenshot of the window, kept when TOVANDEL_SCREENSHOTS names a directory.
+    RgbImage shot(const std::string& name) {
+        RgbImage image;
+        const fs::path png = x.scratch() / (name + ".png");
+        pause(200); // the frame of the last input presented
+        EXPECT_TRUE(x.capture(window, png, image)) << name;
+        const char* dir = std::getenv("TOVANDEL_SCREENSHOTS");
+        if (dir && *dir && fs::exists(png))
+            fs::copy_file(png, fs::path(dir) / ("real-" + name + ".png"),
+                          fs::copy_options::overwrite_existing);
+        return image;
+    }
+    static std::uint32_t probe(const RgbImage& image, int deskX, int deskY) {
+        const std::size_t i =
+            static_cast<std::size_t>(deskY * scale + 1) * image.width + deskX * scale + 1;
+        return i < image.pixels.size() ? image.pixels[i] : 0xFFFFFFFFu;
+    }
+    fs::path page() const { return x.scratch() / "DESK" / "PF-AA.AAA"; }
+
+    XSession x;
+    std::string window;
+    std::string pid;
+};
+
+// The key symbols reach the window as a layout's keys do; the field shows
+// them in the 8x8 font and the page file keeps them in code page 437.
+TEST_F(DeskInput, AGermanLayoutsCharactersAreTypedShownAndStored) {
+    writePage(page(), {});
+    startDesk();
+    keys("alt+h");
+    keys("alt+a"); // Add Program or Page, the title field has the focus
+    keys("z y slash backslash adiaeresis ssharp quotedbl Home E End minus");
+    shot("typed-title");
+    keys("alt+o");
+    ASSERT_TRUE(eventually([&] { return !firstEntry(page()).empty(); })) << slurp(page());
+    EXPECT_EQ(firstEntry(page())[2], "Ezy/\\\x84\xE1\"-");
+    keys("Escape");
+    shot("typed-desk");
+}
+
+// Pressed 13 and 15 pixels inside the button, dragged along a path that
+// leaves the screen and comes back, the button lands with that point under
+// the pointer; dragged into the corner it stays on the screen, title and all.
+TEST_F(DeskInput, ADraggedButtonLandsExactlyWhereThePointerPutsIt) {
+    writePage(page(), {{47, 95, "Twenty characters!!!", "D:\\", "true", "T"}});
+    startDesk();
+    pointer(60, 110);
+    button(true);
+    for (const auto& [px, py] : std::vector<std::pair<int, int>>{
+             {61, 111}, {90, 140}, {200, 230}, {400, 380}, {620, 470}, {500, 350}, {400, 300}})
+        pointer(px, py);
+    shot("drag-under-way");
+    button(false);
+    ASSERT_TRUE(eventually([&] { return firstEntry(page()).at(0) == "387"; })) << slurp(page());
+    EXPECT_EQ(firstEntry(page()).at(1), "285");
+
+    pointer(400, 300);
+    button(true);
+    pointer(405, 305);
+    pointer(639, 479);
+    button(false);
+    pointer(300, 200);
+    ASSERT_TRUE(eventually([&] { return firstEntry(page()).at(0) == "589"; })) << slurp(page());
+    EXPECT_EQ(firstEntry(page()).at(1), "408");
+    const RgbImage corner = shot("drag-corner");
+    EXPECT_EQ(probe(corner, 639, 470), 0xFFFFFFu) << "the title box reaches the screen's edge";
+}
+
+// A touchpad tap: press and release five milliseconds apart, both between
+// two of the desk's polls.
+TEST_F(DeskInput, ATapOnAButtonStartsIt) {
+    writePage(page(), {{47, 95, "Tapped", "D:\\", "echo tapped", "T"}});
+    startDesk();
+    ASSERT_TRUE(x.run("xdotool mousemove --window " + window +
+                      " 140 220 mousedown 1 sleep 0.005 "
+                      "mouseup 1"));
+    ASSERT_TRUE(eventually([&] { return exited(); })) << "the tap started nothing";
+    EXPECT_EQ(status(), "0\n");
+    EXPECT_NE(slurp(x.scratch() / "DESK" / "APPBATCH.BAT").find("echo tapped"), std::string::npos);
+}
+
+// The window's close button on a subpage goes back a level, as Esc does; on
+// the top page it is STOP, which (with no desk password) ends the desk.
+TEST_F(DeskInput, TheWindowsCloseButtonIsTheBackButtonThenStop) {
+    writePage(page(), {{47, 95, "Sub", "D:\\DESK\\PF-AA.AAB", "", "S", 1}});
+    writePage(x.scratch() / "DESK" / "PF-AA.AAB", {{47, 95, "Inner", "D:\\", "true", "I"}});
+    startDesk();
+    const std::uint32_t painterOnTop = probe(shot("close-root"), 545, 20);
+    keys("s");
+    ASSERT_TRUE(eventually([&] { return probe(shot("close-sub"), 545, 20) != painterOnTop; }));
+    ASSERT_TRUE(x.requestClose(window));
+    ASSERT_TRUE(eventually([&] { return probe(shot("close-back"), 545, 20) == painterOnTop; }));
+    EXPECT_FALSE(exited()) << "the desk must keep running on its top page";
+    ASSERT_TRUE(x.requestClose(window));
+    ASSERT_TRUE(eventually([&] { return exited(); }));
+    EXPECT_EQ(status(), "0\n");
+}
+
+} // namespace

@@ -1,0 +1,235 @@
+// tovimport apps on a scratch machine: a handful of desktop entries (field
+// codes, quoting, NoDisplay, Hidden, a missing TryExec, localized names, long
+// commands) and icons of known colours in a scratch hicolor theme.
+
+#include "ImportSandbox.h"
+
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string desk = "D:\\DESK\\";
+
+// The long command: past a button's 50 characters and past a batch line's
+// 127, with a %% that must arrive as one %, and, once it has run, the
+// desk's next script in place of the first.
+const std::string longExec = "sh -c \"echo \\\\\"every word of this long command arrives whole and "
+                             "in order, 100%% sure\\\\\" > "
+                             "LONGOUT.TXT; cp ../NEXT.TXT ../SCRIPT.TXT\" %U";
+
+class ImportApps : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const std::string icons = "data/icons/hicolor/";
+        box.picture(icons + "32x32/apps/red.png", "-size 32x32 xc:'#FF5555'");
+        box.picture(icons + "128x128/apps/red.png",
+                    "-size 128x128 xc:'#00AA00'"); // farther from 32
+        box.write(icons + "scalable/apps/blue.svg",
+                  "<svg xmlns='http://www.w3.org/2000/svg' width='48' height='48'>"
+                  "<rect width='48' height='48' fill='#5555FF'/></svg>");
+        box.picture("pictures/gradient.png", "-size 64x64 gradient:black-white -rotate 270");
+        entry("data/applications/editor.desktop", "Name=Text Editor\nName[de]=Texteditor\n"
+                                                  "Exec=editor --new-window %F\nIcon=red\n"
+                                                  "Categories=Utility;TextEditor;\n");
+        entry("data/applications/sub/org.example.Long.desktop",
+              "Name=Long Command Runner With Words\nExec=" + longExec +
+                  "\nIcon=blue\nTerminal=true\nCategories=Development;\n");
+        entry("data/applications/gradient.desktop",
+              "Name=Gradient\nName[de]=Farbverlauf Gr\xC3\xB6\xC3\x9F"
+              "e\nExec=true %f\nIcon=" +
+                  (box.root / "pictures/gradient.png").string() + "\nCategories=Graphics;\n");
+        entry("data/applications/plain.desktop",
+              "Name=Plain Tool\nExec=/usr/bin/env \"FOO=a b\" true --an-option-long-enough\n");
+        entry("data/applications/nodisplay.desktop", "Name=Helper\nExec=helper\nNoDisplay=true\n");
+        entry("data/applications/missing.desktop",
+              "Name=Missing\nExec=missing\nTryExec=/nonexistent/missing\n");
+        entry("data/applications/editor2.desktop", "Name=Second Editor\nExec=editor2\n");
+        entry("home/.local/share/applications/editor2.desktop",
+              "Name=Second Editor\nExec=editor2\nHidden=true\n");
+        box.write("data/applications/link.desktop",
+                  "[Desktop Entry]\nType=Link\nName=A Link\nURL=https://example.org/\n");
+    }
+    void entry(const std::string& file, const std::string& keys) {
+        box.write(file, "[Desktop Entry]\nType=Application\n" + keys);
+    }
+
+    ImportSandbox box;
+};
+
+TEST_F(ImportApps, PagesHoldExactlyTheExpectedButtonsWithTheirIconsAndASecondRunChangesNothing) {
+    const ImportSandbox::Result r = box.run("--verbose apps 'D:\\DESK'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("8 desktop entries read: 4 added, 0 updated, 0 unchanged, 0 left "
+                         "alone (changed or removed on the desk), 4 skipped"),
+              std::string::npos)
+        << r.out;
+    for (const char* why :
+         {"nodisplay.desktop: not for menus (NoDisplay=true)",
+          "missing.desktop: program not installed (TryExec=/nonexistent/missing)",
+          "editor2.desktop: hidden (Hidden=true)", "link.desktop: not an application (Type=Link)"})
+        EXPECT_NE(r.out.find(why), std::string::npos) << why << "\n" << r.out;
+
+    const auto root = ImportSandbox::page(desk + "PF-AA.AAA");
+    ASSERT_EQ(ImportSandbox::titles(root), std::vector<std::string>{"Applications"});
+    EXPECT_EQ(root[0].isPage, 1);
+    const auto sections = ImportSandbox::page(root[0].path);
+    ASSERT_EQ(ImportSandbox::titles(sections),
+              (std::vector<std::string>{"Accessories", "Graphics", "Other", "Programming"}));
+    struct Button {
+        const char* title;
+        std::string program, icon;
+        int wait, batch;
+    };
+    const Button expected[] = {
+        {"Texteditor", "editor --new-window", desk + "EDITOR.ICN", 0, 0},
+        {"Farbverlauf Gr\x94\xE1"
+         "e",
+         "true", desk + "GRADIENT.ICN", 0, 0},
+        {"Plain Tool", desk + "PLAIN.BAT", desk + "TI-APP.ICN", 0, 1},
+        {"Long Command Runner", desk + "LONG.BAT", desk + "LONG.ICN", 1, 1},
+    };
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_EQ(sections[s].isPage, 1);
+        const auto buttons = ImportSandbox::page(sections[s].path);
+        ASSERT_EQ(buttons.size(), 1u) << sections[s].title;
+        const Button& e = expected[s];
+        EXPECT_EQ(buttons[0].title, e.title);
+        EXPECT_EQ(buttons[0].program, e.program);
+        EXPECT_EQ(buttons[0].icon, e.icon);
+        EXPECT_EQ(buttons[0].path, "");
+        EXPECT_EQ(buttons[0].waitAfter, e.wait) << e.title;
+        EXPECT_EQ(buttons[0].isBatchFile, e.batch) << e.title;
+        EXPECT_EQ(buttons[0].x, 47);
+        EXPECT_EQ(buttons[0].y, 95);
+    }
+    // A command past 50 characters goes whole into a batch file; one past a
+    // batch line's length into a shell script that the batch file runs.
+    EXPECT_EQ(box.read("DESK/PLAIN.BAT"),
+              "@echo off\r\n/usr/bin/env 'FOO=a b' true --an-option-long-enough\r\n");
+    EXPECT_EQ(box.read("DESK/LONG.BAT"),
+              "@echo off\r\nsh " + (box.root / "DESK/LONG.SH").string() + "\r\n");
+    EXPECT_EQ(
+        box.read("DESK/LONG.SH"),
+        "sh -c 'echo \"every word of this long command arrives whole and in order, 100% sure\" > "
+        "LONGOUT.TXT; cp ../NEXT.TXT ../SCRIPT.TXT'\n");
+
+    // Light red and light blue are the desk's colours 9 and 12, in every pixel.
+    for (const auto& [file, colour] : {std::pair{"DESK/EDITOR.ICN", 9}, {"DESK/LONG.ICN", 12}}) {
+        const auto pixels = box.icon(file);
+        for (int x = 0; x < 32; ++x)
+            for (int y = 0; y < 32; ++y)
+                ASSERT_EQ(pixels[x][y], colour) << file << " " << x << "," << y;
+    }
+    // The gradient runs from black to white through a mix of the greys: each
+    // row changes colour many times, and the left is darker than the right.
+    const auto grey = box.icon("DESK/GRADIENT.ICN");
+    std::set<int> used;
+    for (int y = 0; y < 32; ++y) {
+        int changes = 0;
+        for (int x = 0; x < 32; ++x) {
+            used.insert(grey[x][y]);
+            if (x && grey[x][y] != grey[x - 1][y]) ++changes;
+        }
+        EXPECT_GE(changes, 6) << "row " << y;
+        EXPECT_EQ(grey[0][y], 0);
+        EXPECT_EQ(grey[31][y], 15);
+    }
+    EXPECT_EQ(used, (std::set<int>{0, 7, 8, 15}));
+
+    const auto before = box.deskFiles();
+    const ImportSandbox::Result again = box.run("apps 'D:\\DESK'");
+    ASSERT_EQ(again.status, 0) << again.out;
+    EXPECT_NE(again.out.find("0 added, 0 updated, 4 unchanged"), std::string::npos) << again.out;
+    EXPECT_EQ(box.deskFiles(), before);
+}
+
+TEST_F(ImportApps, ALaterRunUpdatesItsOwnButtonsAddsNewOnesAndLeavesTheUsersAlone) {
+    ASSERT_EQ(box.run("apps 'D:\\DESK'").status, 0);
+    const auto sections = ImportSandbox::page(ImportSandbox::page(desk + "PF-AA.AAA")[0].path);
+    // The user renames the text editor's button, moves the plain tool's and
+    // adds a button of their own to the Graphics page.
+    PageFile accessories, other, graphics;
+    accessories.read(sections[0].path);
+    accessories.entries()[0].title = "My Editor";
+    ASSERT_TRUE(accessories.write(sections[0].path));
+    other.read(sections[2].path);
+    other.entries()[0].setPosition(300, 200);
+    ASSERT_TRUE(other.write(sections[2].path));
+    graphics.read(sections[1].path);
+    graphics.last();
+    graphics.add(171, 95, "Mine", "", "gimp", "", "", "", 0, 0, 0, 0);
+    ASSERT_TRUE(graphics.write(sections[1].path));
+    // Meanwhile two entries change and one is installed.
+    entry("data/applications/editor.desktop", "Name=Text Editor\nExec=editor --other\nIcon=red\n"
+                                              "Categories=Utility;\n");
+    entry("data/applications/plain.desktop", "Name=Plain Tool\nExec=plain --short\n");
+    entry("data/applications/paint.desktop", "Name=Paint\nExec=paint\nCategories=Graphics;\n");
+
+    const ImportSandbox::Result r = box.run("--verbose apps 'D:\\DESK'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("1 added, 1 updated, 2 unchanged, 1 left alone"), std::string::npos)
+        << r.out;
+    const auto after = ImportSandbox::page(ImportSandbox::page(desk + "PF-AA.AAA")[0].path);
+    EXPECT_EQ(ImportSandbox::titles(after), ImportSandbox::titles(sections));
+    const auto editor = ImportSandbox::page(after[0].path);
+    ASSERT_EQ(editor.size(), 1u);
+    EXPECT_EQ(editor[0].title, "My Editor");
+    EXPECT_EQ(editor[0].program, "editor --new-window"); // the user's button stays as it is
+    const auto tool = ImportSandbox::page(after[2].path);
+    ASSERT_EQ(tool.size(), 1u);
+    EXPECT_EQ(tool[0].program, "plain --short"); // ours: updated where the user put it
+    EXPECT_EQ(tool[0].isBatchFile, 0);
+    EXPECT_EQ(tool[0].x, 300);
+    EXPECT_EQ(tool[0].y, 200);
+    EXPECT_EQ(ImportSandbox::titles(ImportSandbox::page(after[1].path)),
+              (std::vector<std::string>{"Farbverlauf Gr\x94\xE1"
+                                        "e",
+                                        "Mine", "Paint"}));
+}
+
+// Seventy applications of one category: 19 and "More" on the category's page
+// (level 2) and on the next (level 3), 20 on the last one (level 4), which
+// can hold no page button; the other twelve are told as skipped.
+TEST_F(ImportApps, MoreThanTwentyGoOnMorePagesNeverBelowTheFifthLevel) {
+    for (int i = 0; i < 70; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Game %02d", i);
+        entry("data/applications/game" + std::to_string(i) + ".desktop",
+              std::string("Name=") + name + "\nExec=game" + std::to_string(i) +
+                  "\nCategories=Game;\n");
+    }
+    const ImportSandbox::Result r = box.run("apps 'D:\\DESK'");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("62 added"), std::string::npos) << r.out; // 58 games and the 4 above
+    EXPECT_NE(r.out.find("16 skipped"), std::string::npos) << r.out;
+    const auto sections = ImportSandbox::page(ImportSandbox::page(desk + "PF-AA.AAA")[0].path);
+    ASSERT_EQ(sections.size(), 5u);
+    ASSERT_EQ(sections[1].title, "Games");
+    std::string file = sections[1].path;
+    int game = 0;
+    for (int level = 2; level <= 4; ++level) {
+        const auto buttons = ImportSandbox::page(file);
+        ASSERT_EQ(buttons.size(), 20u) << "level " << level;
+        const int games = level < 4 ? 19 : 20;
+        for (int i = 0; i < games; ++i, ++game) {
+            char name[32];
+            std::snprintf(name, sizeof name, "Game %02d", game);
+            EXPECT_EQ(buttons[i].title, name);
+            EXPECT_EQ(buttons[i].isPage, 0);
+        }
+        if (level < 4) {
+            EXPECT_EQ(buttons[19].title, "More");
+            EXPECT_EQ(buttons[19].isPage, 1);
+            EXPECT_EQ(buttons[19].x, 543);
+            EXPECT_EQ(buttons[19].y, 350);
+            file = buttons[19].path;
+        }
+    }
+    // A second run finds all 58 again and still has no room for the rest.
+    const ImportSandbox::Result again = box.run("apps 'D:\\DESK'");
+    EXPECT_NE(again.out.find("0 added, 0 updated, 62 unchanged"), std::string::npos) << again.out;
+}
+
+} // namespace

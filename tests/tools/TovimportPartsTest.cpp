@@ -1,0 +1,159 @@
+// The pieces of tovimport that decide what a button holds: the Exec line of
+// a desktop entry, the shortened title, the program chosen in a DOS program
+// directory, and the icon found in an icon theme.
+
+#include <gtest/gtest.h>
+
+#include "support/ScratchFolder.h"
+#include "tools/tovimport/ButtonTitle.h"
+#include "tools/tovimport/DosImport.h"
+#include "tools/tovimport/ExecLine.h"
+#include "tools/tovimport/IconTheme.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(ExecLine, FieldCodesGoQuotingIsUndoneAndTheShellGetsTheSameWords) {
+    struct Case {
+        const char* exec;
+        std::vector<std::string> words;
+        const char* shell;
+    };
+    const Case cases[] = {
+        {"editor %F", {"editor"}, "editor"},
+        {"viewer --new %u --icon-less %i %c %k",
+         {"viewer", "--new", "--icon-less"},
+         "viewer --new --icon-less"},
+        {"app --file=%f", {"app", "--file="}, "app --file="},
+        {"\"/opt/My App/run\" --title \"two words\"",
+         {"/opt/My App/run", "--title", "two words"},
+         "'/opt/My App/run' --title 'two words'"},
+        {"sh -c \"echo \\\"hi\\\" \\$HOME \\\\ \\`x\\`\"",
+         {"sh", "-c", "echo \"hi\" $HOME \\ `x`"},
+         "sh -c 'echo \"hi\" $HOME \\ `x`'"},
+        {"printf 100%% \"it's\"", {"printf", "100%", "it's"}, "printf 100% 'it'\\''s'"},
+        {"env FOO=a\"\"b  tool", {"env", "FOO=ab", "tool"}, "env FOO=ab tool"},
+        {"  spaced   out  ", {"spaced", "out"}, "spaced out"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> words;
+        ASSERT_TRUE(ExecLine::split(c.exec, words)) << c.exec;
+        EXPECT_EQ(words, c.words) << c.exec;
+        EXPECT_EQ(ExecLine::shellCommand(words), c.shell) << c.exec;
+    }
+    for (const char* bad : {"", "   ", "%f %U", "app \"open quote", "app \"ends in \\"}) {
+        std::vector<std::string> words{"untouched"};
+        EXPECT_FALSE(ExecLine::split(bad, words)) << bad;
+        EXPECT_EQ(words, std::vector<std::string>{"untouched"});
+    }
+}
+
+// What the shell makes of a quoted command is what the words were.
+TEST(ExecLine, TheShellHandsTheProgramExactlyTheWords) {
+    const fs::path dir = makeScratchFolder("tovandel-exec-");
+    const std::vector<std::string> words{"printf", "[%s]\\n", "two words", "it's",
+                                         "$HOME",  "*",       "a\"b",      ""};
+    const std::string command =
+        ExecLine::shellCommand(words) + " > '" + (dir / "out.txt").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(dir / "out.txt");
+    const std::string got{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(got, "[two words]\n[it's]\n[$HOME]\n[*]\n[a\"b]\n[]\n");
+    fs::remove_all(dir);
+}
+
+TEST(ButtonTitle, LongNamesAreCutAtAWordBoundary) {
+    struct Case {
+        const char* name;
+        const char* title;
+    };
+    for (const Case& c :
+         {Case{"Text Editor", "Text Editor"}, Case{"Exactly twenty chars", "Exactly twenty chars"},
+          Case{"A Very Long Application Name", "A Very Long"},
+          Case{"LibreOffice Impress Presentation", "LibreOffice Impress"},
+          Case{"Supercalifragilisticexpialidocious", "Supercalifragilistic"},
+          Case{"GNU Image Manipulation Program", "GNU Image"},
+          Case{"Disk Usage - Analyzer", "Disk Usage"},
+          Case{"  Tabs\tand  blanks  ", "Tabs and blanks"}}) {
+        EXPECT_EQ(ButtonTitle::shortened(c.name), c.title) << c.name;
+        EXPECT_LE(ButtonTitle::shortened(c.name).size(), 20u);
+    }
+}
+
+TEST(DosImport, TheProgramIsChosenByItsNameAndTheFoldersSetupOnlyWhenAlone) {
+    using P = DosImport::Program;
+    struct Case {
+        std::vector<P> programs;
+        const char* directory;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {{{"INSTALL.EXE", 90000}, {"KEEN4E.EXE", 200000}, {"README.BAT", 10}},
+         "KEEN4E",
+         "KEEN4E.EXE"},
+        {{{"SETUP.EXE", 90000}, {"PLAY.BAT", 30}, {"CFG.EXE", 900}}, "Wolf3D", "PLAY.BAT"},
+        {{{"DOOM.EXE", 700000}, {"DOOM.BAT", 40}, {"SETUP.EXE", 90000}}, "doom", "DOOM.EXE"},
+        {{{"SETUP.COM", 100}}, "TOOLS", "SETUP.COM"},
+        {{{"A.EXE", 10}, {"B.EXE", 900}}, "Something Else", "B.EXE"},
+        {{{"commander keen.exe", 10}, {"x.exe", 900}}, "Commander Keen", "commander keen.exe"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DosImport::choose(c.programs, c.directory, "GAMES"), c.chosen) << c.directory;
+    EXPECT_EQ(DosImport::choose({}, "EMPTY", "GAMES"), "");
+}
+
+// A scratch theme: "app" at 16, 32 (green), 128 and scalable; the size
+// nearest 32 wins, and the user's theme comes before hicolor.
+TEST(IconTheme, TheSizeNearest32InTheUsersThemeThenHicolorThenPixmaps) {
+    const fs::path root = makeScratchFolder("tovandel-theme-");
+    auto put = [&](const fs::path& p) {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p) << "x";
+    };
+    const fs::path hicolor = root / "share/icons/hicolor";
+    put(hicolor / "16x16/apps/app.png");
+    put(hicolor / "32x32/apps/app.png");
+    put(hicolor / "128x128/apps/app.png");
+    put(hicolor / "scalable/apps/app.svg");
+    put(hicolor / "48x48/apps/wide.png");
+    put(hicolor / "scalable/apps/drawn.svg");
+    put(hicolor / "64x64/apps/bigger.xpm");
+    put(hicolor / "22x22/apps/bigger.png");
+    const fs::path mine = root / "share/icons/Mine";
+    put(mine / "32/apps/app.png");
+    std::ofstream(mine / "index.theme")
+        << "[Icon Theme]\nName=Mine\nInherits=hicolor\nDirectories=32/apps\n\n"
+           "[32/apps]\nSize=32\nType=Fixed\n";
+    fs::create_directories(root / "config/gtk-3.0");
+    setenv("HOME", (root / "home").c_str(), 1);
+    setenv("XDG_DATA_HOME", (root / "home/.local/share").c_str(), 1);
+    setenv("XDG_DATA_DIRS", (root / "share").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+
+    IconTheme plain;
+    EXPECT_EQ(plain.find("app"), (hicolor / "32x32/apps/app.png").string());
+    EXPECT_EQ(plain.find("wide"), (hicolor / "48x48/apps/wide.png").string());
+    EXPECT_EQ(plain.find("drawn"), (hicolor / "scalable/apps/drawn.svg").string());
+    EXPECT_EQ(plain.find("bigger"), (hicolor / "22x22/apps/bigger.png").string());
+    EXPECT_EQ(plain.find("drawn.svg"), (hicolor / "scalable/apps/drawn.svg").string());
+    EXPECT_EQ(plain.find((hicolor / "48x48/apps/wide.png").string()),
+              (hicolor / "48x48/apps/wide.png").string());
+    EXPECT_EQ(plain.find("/no/such/file.png"), "");
+    EXPECT_EQ(plain.find("nothing-called-this"), "");
+
+    std::ofstream(root / "config/gtk-3.0/settings.ini") << "[Settings]\ngtk-icon-theme-name=Mine\n";
+    EXPECT_EQ(IconTheme::userTheme(), "Mine");
+    IconTheme themed;
+    EXPECT_EQ(themed.find("app"), (mine / "32/apps/app.png").string());
+    EXPECT_EQ(themed.find("wide"), (hicolor / "48x48/apps/wide.png").string()); // inherited
+    for (const char* v : {"HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME"})
+        unsetenv(v);
+    fs::remove_all(root);
+}
+
+} // namespace

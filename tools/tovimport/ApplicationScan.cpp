@@ -1,0 +1,68 @@
+#include "tools/tovimport/ApplicationScan.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string environment(const char* name, const std::string& fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : fallback;
+}
+
+// The entries of one folder with their ids, in a stable order.
+std::vector<std::pair<std::string, std::string>> entriesIn(const std::string& folder) {
+    std::vector<std::pair<std::string, std::string>> out;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return out;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->path().extension() != ".desktop") continue;
+        std::string id = fs::relative(it->path(), folder, ec).string();
+        std::replace(id.begin(), id.end(), '/', '-');
+        out.emplace_back(id, it->path().string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+} // namespace
+
+std::vector<std::string> ApplicationScan::folders() {
+    const char* home = std::getenv("HOME");
+    std::vector<std::string> out{
+        environment("XDG_DATA_HOME", std::string(home ? home : "") + "/.local/share") +
+        "/applications"};
+    const std::string dirs = environment("XDG_DATA_DIRS", "/usr/local/share/:/usr/share/");
+    std::size_t start = 0;
+    while (start <= dirs.size()) {
+        std::size_t end = dirs.find(':', start);
+        if (end == std::string::npos) end = dirs.size();
+        std::string dir = dirs.substr(start, end - start);
+        start = end + 1;
+        if (dir.empty() || dir.front() != '/') continue; // relative folders are not allowed
+        while (dir.size() > 1 && dir.back() == '/')
+            dir.pop_back();
+        out.push_back(dir + "/applications");
+    }
+    return out;
+}
+
+void ApplicationScan::run() {
+    std::set<std::string> seen;
+    for (const std::string& folder : folders()) {
+        for (const auto& [id, file] : entriesIn(folder)) {
+            if (!seen.insert(id).second) continue;
+            ++read;
+            DesktopEntry entry;
+            entry.id = id;
+            if (entry.read(file))
+                shown.push_back(std::move(entry));
+            else
+                skipped.push_back(std::move(entry));
+        }
+    }
+}

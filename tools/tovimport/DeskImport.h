@@ -1,0 +1,77 @@
+#pragma once
+// Puts imported buttons on a desk: one page button on the top page for the
+// import (reused when present), under it a page per section, and the
+// buttons on those pages, 20 to a page: when more follow, the 20th place
+// holds a "More" page button, never below the fifth page level. Commands
+// too long for a button go into a batch file in the desk directory, icons
+// are written there as .ICN files. A second run finds what it made through
+// its ledger: buttons still as it left them are updated, ones the user
+// changed or removed are left alone, new ones are added, none twice.
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desk/PageFile.h"
+#include "tools/tovimport/ImportItem.h"
+#include "tools/tovimport/ImportLedger.h"
+
+class DeskImport {
+  public:
+    struct Counts {
+        int added = 0, updated = 0, unchanged = 0, leftAlone = 0, skipped = 0;
+    };
+    static constexpr int deepestLevel = 4;
+    static constexpr const char* moreTitle = "More";
+
+    // deskDir: the desk's directory as the desk names it, ending in '\'.
+    DeskImport(std::string deskDir, std::FILE* out, bool verbose);
+
+    // Reads the ledger; false (and a message) when the desk cannot be used.
+    bool begin();
+    // Brings one import's buttons onto the desk. groupKey names the import
+    // in the ledger ("apps", "dos:/srv/games"), groupTitle its page button.
+    bool run(const std::string& groupKey, const std::string& groupTitle,
+             std::vector<ImportItem> items);
+    // Writes the changed pages and the ledger; false when any could not be written.
+    bool finish();
+
+    void skip(const std::string& what, const std::string& reason);
+    const Counts& counts() const { return counts_; }
+
+  private:
+    struct Chain {
+        std::string key;
+        std::vector<std::string> files;
+        int firstLevel = 1;
+    };
+
+    PageFile& page(const std::string& file);
+    std::string subpage(const std::string& parent, const std::string& key, const std::string& title,
+                        bool adoptByTitle);
+    std::string newPage(const std::string& parent, const std::string& key, const std::string& title,
+                        int x, int y);
+    Chain chainFrom(const std::string& key, const std::string& first, int level);
+    bool extend(Chain& chain);
+    bool makeRoom(Chain& chain);
+    bool place(Chain& chain, const ButtonEntry& fields, int remaining, std::string& placed);
+    ButtonEntry* find(const Chain& chain, const ButtonEntry& fields, std::string& file);
+
+    void importItem(Chain& chain, const ImportItem& item, int& remaining);
+    bool fieldsFor(const ImportItem& item, const std::string& name, ButtonEntry& fields);
+    std::string fileName(const std::string& key);
+    bool writeBatch(const std::string& name, const std::string& command, std::string& program);
+    std::string iconFor(const ImportItem& item, const std::string& name);
+    bool writeIfDifferent(const std::string& path, const std::string& text);
+    void say(const char* verb, const std::string& what);
+
+    std::string deskDir_;
+    std::FILE* out_;
+    bool verbose_;
+    ImportLedger ledger_;
+    std::map<std::string, std::unique_ptr<PageFile>> pages_;
+    std::map<std::string, bool> dirty_;
+    Counts counts_;
+};

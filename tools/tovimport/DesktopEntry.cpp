@@ -1,0 +1,123 @@
+#include "tools/tovimport/DesktopEntry.h"
+
+#include "tools/tovimport/ExecLine.h"
+
+#include <glib.h>
+
+#include <cstdlib>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* group = G_KEY_FILE_DESKTOP_GROUP;
+
+struct KeyFileDeleter {
+    void operator()(GKeyFile* k) const { g_key_file_free(k); }
+};
+
+std::string stringOf(GKeyFile* keys, const char* key) {
+    gchar* value = g_key_file_get_string(keys, group, key, nullptr);
+    std::string out = value ? value : "";
+    g_free(value);
+    return out;
+}
+
+bool booleanOf(GKeyFile* keys, const char* key) {
+    return g_key_file_get_boolean(keys, group, key, nullptr) == TRUE;
+}
+
+std::vector<std::string> listOf(GKeyFile* keys, const char* key) {
+    std::vector<std::string> out;
+    gchar** values = g_key_file_get_string_list(keys, group, key, nullptr, nullptr);
+    for (gchar** v = values; v && *v; ++v)
+        if (**v) out.emplace_back(*v);
+    g_strfreev(values);
+    return out;
+}
+
+} // namespace
+
+// OnlyShowIn and NotShowIn name desktops by the names in $XDG_CURRENT_DESKTOP.
+bool DesktopEntry::shownOnThisDesktop(void* keyFile) {
+    GKeyFile* keys = static_cast<GKeyFile*>(keyFile);
+    const char* current = std::getenv("XDG_CURRENT_DESKTOP");
+    std::vector<std::string> desktops;
+    if (current) {
+        gchar** parts = g_strsplit(current, ":", -1);
+        for (gchar** p = parts; p && *p; ++p)
+            if (**p) desktops.emplace_back(*p);
+        g_strfreev(parts);
+    }
+    auto listed = [&](const std::vector<std::string>& names) {
+        for (const std::string& d : desktops)
+            for (const std::string& n : names)
+                if (d == n) return true;
+        return false;
+    };
+    const std::vector<std::string> only = listOf(keys, "OnlyShowIn");
+    if (!only.empty() && !listed(only)) {
+        skipReason = "only for another desktop (OnlyShowIn)";
+        return false;
+    }
+    if (listed(listOf(keys, "NotShowIn"))) {
+        skipReason = "not for this desktop (NotShowIn)";
+        return false;
+    }
+    return true;
+}
+
+bool DesktopEntry::tryExecFound(const std::string& tryExec) const {
+    if (tryExec.front() == '/') return access(tryExec.c_str(), X_OK) == 0;
+    gchar* found = g_find_program_in_path(tryExec.c_str());
+    const bool ok = found != nullptr;
+    g_free(found);
+    return ok;
+}
+
+bool DesktopEntry::read(const std::string& path) {
+    file = path;
+    std::unique_ptr<GKeyFile, KeyFileDeleter> keys(g_key_file_new());
+    if (!g_key_file_load_from_file(keys.get(), path.c_str(), G_KEY_FILE_NONE, nullptr) ||
+        !g_key_file_has_group(keys.get(), group)) {
+        skipReason = "not a desktop entry";
+        return false;
+    }
+    GKeyFile* k = keys.get();
+    if (stringOf(k, "Type") != "Application") {
+        skipReason = "not an application (Type=" + stringOf(k, "Type") + ")";
+        return false;
+    }
+    if (booleanOf(k, "Hidden")) {
+        skipReason = "hidden (Hidden=true)";
+        return false;
+    }
+    if (booleanOf(k, "NoDisplay")) {
+        skipReason = "not for menus (NoDisplay=true)";
+        return false;
+    }
+    if (!shownOnThisDesktop(k)) return false;
+    const std::string tryExec = stringOf(k, "TryExec");
+    if (!tryExec.empty() && !tryExecFound(tryExec)) {
+        skipReason = "program not installed (TryExec=" + tryExec + ")";
+        return false;
+    }
+    // The name in the first of the user's languages that the entry has.
+    gchar* localized = g_key_file_get_locale_string(k, group, "Name", nullptr, nullptr);
+    name = localized ? localized : "";
+    g_free(localized);
+    if (name.empty()) {
+        skipReason = "no name";
+        return false;
+    }
+    const std::string exec = stringOf(k, "Exec");
+    if (exec.empty() || !ExecLine::split(exec, command)) {
+        skipReason = exec.empty() ? "no command (Exec)" : "command cannot be read: " + exec;
+        return false;
+    }
+    workingDirectory = stringOf(k, "Path");
+    icon = stringOf(k, "Icon");
+    terminal = booleanOf(k, "Terminal");
+    categories = listOf(k, "Categories");
+    return true;
+}

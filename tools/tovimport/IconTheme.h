@@ -1,0 +1,43 @@
+#pragma once
+// Finds the picture file for a desktop entry's Icon the way icon themes are
+// searched: a full path is taken as it is; a name is looked up in the user's
+// theme where it is known (GTK's settings), the themes it inherits from,
+// then hicolor, each at the size nearest 32 (a scalable drawing fits any
+// size), and last in /usr/share/pixmaps. PNG, SVG and XPM files are used.
+
+#include <map>
+#include <string>
+#include <vector>
+
+class IconTheme {
+  public:
+    static constexpr int wantedSize = 32;
+
+    IconTheme();
+    // The host path of the picture, or empty when none is found.
+    std::string find(const std::string& icon);
+
+    // The theme named in $XDG_CONFIG_HOME/gtk-3.0/settings.ini (or gtk-4.0),
+    // empty when none is.
+    static std::string userTheme();
+    // Where themes live: ~/.icons, $XDG_DATA_HOME/icons, $XDG_DATA_DIRS/icons.
+    static std::vector<std::string> baseFolders();
+
+  private:
+    struct Folder {
+        std::string name;
+        int size = 0, minSize = 0, maxSize = 0;
+    };
+    struct Theme {
+        std::vector<Folder> folders;
+        std::vector<std::string> parents;
+    };
+
+    const Theme& theme(const std::string& name);
+    std::string lookUp(const std::string& icon, const std::string& themeName, int depth);
+    std::string inFolder(const std::string& themeName, const Folder& folder,
+                         const std::string& icon) const;
+
+    std::vector<std::string> bases_;
+    std::map<std::string, Theme> themes_;
+};

@@ -1,0 +1,204 @@
+#include "tools/tovimport/ImportCommand.h"
+
+#include "core/Capacity.h"
+#include "core/CommandLine.h"
+#include "core/DeskFiles.h"
+#include "iconfile/IconFile.h"
+#include "iconfile/PictureIcon.h"
+#include "platform/dos/Dos.h"
+#include "tools/tovimport/ApplicationScan.h"
+#include "tools/tovimport/AppsImport.h"
+#include "tools/tovimport/ButtonTitle.h"
+#include "tools/tovimport/DeskImport.h"
+#include "tools/tovimport/DeskLockHold.h"
+#include "tools/tovimport/DeskText.h"
+#include "tools/tovimport/DesktopEntry.h"
+#include "tools/tovimport/DosImport.h"
+#include "tools/tovimport/IconTheme.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isDosPath(const std::string& text) {
+    return text.size() >= 2 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == ':';
+}
+
+// The longest desk directory whose page files still fit a button's path.
+constexpr std::size_t longestDeskDirectory = Capacity::path - 9;
+
+} // namespace
+
+const char* ImportCommand::helpText() {
+    return "Usage: tovimport [--verbose] apps [DESK]\n"
+           "       tovimport [--verbose] dos FOLDER [DESK]\n"
+           "       tovimport picture FILE OUT.ICN\n"
+           "\n"
+           "Brings what is already on this machine onto a Tovandel desk.\n"
+           "\n"
+           "  apps      the installed applications (their desktop entries), on a page\n"
+           "            \"Applications\" with one page for each menu category\n"
+           "  dos       the DOS programs under FOLDER, one button for each program\n"
+           "            directory, on a page named after the folder; they run in DOSBox\n"
+           "  picture   turns any picture (PNG, SVG, XPM, JPEG, .ICO, ...) into a\n"
+           "            32 x 32 icon file of the desk's 16 colours\n"
+           "\n"
+           "DESK is the desk's directory (a host path or a DOS path such as D:\\DESK);\n"
+           "without it, the desk that tovan starts without arguments\n"
+           "($XDG_DATA_HOME/tovandel). Running an import again updates the buttons it\n"
+           "made, adds what is new, and leaves alone every button you made or changed.\n"
+           "\n"
+           "  --verbose  tell what was added and updated, and why entries were skipped\n"
+           "  --help     show this text\n";
+}
+
+std::string ImportCommand::dosPathOf(const std::string& argument) {
+    if (isDosPath(argument)) return argument;
+    std::error_code ec;
+    std::string host = fs::absolute(argument, ec).lexically_normal().string();
+    while (host.size() > 1 && host.back() == '/')
+        host.pop_back();
+    // The desk itself takes a host path as it stands when drive C: is the
+    // host's root, which keeps the names short and readable.
+    if (Dos::hostPath(host) == host) return host;
+    return Dos::dosPathOf(host);
+}
+
+std::string ImportCommand::deskDirectory(const std::string& argument, std::string& problem) {
+    std::string given = argument;
+    if (given.empty()) {
+        const char* data = std::getenv("XDG_DATA_HOME");
+        const char* home = std::getenv("HOME");
+        given = data && *data ? std::string(data) + "/tovandel"
+                              : std::string(home ? home : "") + "/.local/share/tovandel";
+    }
+    const std::string dir = CommandLine::withBackslash(dosPathOf(given));
+    if (dir.size() < 2 || !CommandLine::directoryExists(dir)) {
+        problem = "cannot find the desk directory " + given;
+        return {};
+    }
+    if (dir.size() > longestDeskDirectory) {
+        problem = "the desk directory's name " + dir + " is too long for the desk's page files";
+        return {};
+    }
+    return dir;
+}
+
+int ImportCommand::run(const std::vector<std::string>& arguments, std::FILE* out) {
+    out_ = out;
+    std::vector<std::string> words;
+    for (const std::string& a : arguments) {
+        if (a == "--help" || a == "-h") {
+            std::fputs(helpText(), out_);
+            return 0;
+        }
+        if (a == "--verbose" || a == "-v")
+            verbose_ = true;
+        else
+            words.push_back(a);
+    }
+    const std::string command = words.empty() ? "" : words[0];
+    if (command == "apps" && words.size() <= 2) return apps(words.size() > 1 ? words[1] : "");
+    if (command == "dos" && (words.size() == 2 || words.size() == 3))
+        return dos(words[1], words.size() > 2 ? words[2] : "");
+    if (command == "picture" && words.size() == 3) return picture(words[1], words[2]);
+    std::fputs(helpText(), stderr);
+    return 2;
+}
+
+void ImportCommand::summary(int read, const char* what) {
+    std::fprintf(out_,
+                 "%d %s read: %d added, %d updated, %d unchanged, %d left alone (changed or "
+                 "removed on the desk), %d skipped\n",
+                 read, what, totals_.added, totals_.updated, totals_.unchanged, totals_.leftAlone,
+                 totals_.skipped);
+    if (totals_.skipped && !verbose_) std::fputs("(--verbose tells why)\n", out_);
+}
+
+int ImportCommand::apps(const std::string& desk) {
+    std::string problem;
+    const std::string dir = deskDirectory(desk, problem);
+    if (dir.empty()) {
+        std::fprintf(stderr, "tovimport: %s\n", problem.c_str());
+        return 1;
+    }
+    ApplicationScan scan;
+    std::fprintf(out_, "Reading the desktop entries of %zu folders...\n",
+                 ApplicationScan::folders().size());
+    scan.run();
+    IconTheme icons;
+    std::vector<ImportItem> items;
+    for (const DesktopEntry& entry : scan.shown)
+        items.push_back(AppsImport::itemOf(entry, icons.find(entry.icon)));
+    std::fprintf(out_, "Putting %zu applications on the desk in %s...\n", items.size(),
+                 dir.substr(0, dir.size() - 1).c_str());
+    std::vector<std::pair<std::string, std::string>> skipped;
+    for (const DesktopEntry& entry : scan.skipped)
+        skipped.emplace_back(entry.id, entry.skipReason);
+    return place(dir, AppsImport::groupKey, AppsImport::pageTitle, items, skipped, scan.read,
+                 "desktop entries");
+}
+
+int ImportCommand::dos(const std::string& folder, const std::string& desk) {
+    std::string problem;
+    const std::string dir = deskDirectory(desk, problem);
+    const std::string host = isDosPath(folder) ? Dos::hostPath(folder) : folder;
+    std::error_code ec;
+    if (dir.empty() || host.empty() || !fs::is_directory(host, ec)) {
+        std::fprintf(stderr, "tovimport: %s\n",
+                     dir.empty() ? problem.c_str() : ("cannot find the folder " + folder).c_str());
+        return 1;
+    }
+    const std::string absolute = fs::absolute(host, ec).lexically_normal().string();
+    const std::string canonical = fs::canonical(absolute, ec).string();
+    std::fprintf(out_, "Looking for DOS programs in %s...\n", canonical.c_str());
+    DosImport scan;
+    scan.scan(canonical);
+    std::fprintf(out_, "Putting %zu programs on the desk in %s...\n", scan.items.size(),
+                 dir.substr(0, dir.size() - 1).c_str());
+    std::string title = fs::path(canonical).filename().string();
+    if (title.empty()) title = canonical;
+    return place(dir, "dos:" + canonical, ButtonTitle::shortened(DeskText::fromUtf8(title)),
+                 scan.items, scan.skipped, scan.read, "program directories");
+}
+
+// Under the desk's lock: the buttons onto the desk, then the summary.
+int ImportCommand::place(const std::string& dir, const std::string& groupKey,
+                         const std::string& groupTitle, const std::vector<ImportItem>& items,
+                         const std::vector<std::pair<std::string, std::string>>& skipped, int read,
+                         const char* what) {
+    DeskLockHold lock(dir);
+    DeskImport importer(dir, out_, verbose_);
+    if (!importer.begin()) return 1;
+    for (const auto& [name, why] : skipped)
+        importer.skip(name, why);
+    const bool placed = importer.run(groupKey, groupTitle, items);
+    const bool written = importer.finish();
+    const DeskImport::Counts& c = importer.counts();
+    totals_ = Totals{c.added, c.updated, c.unchanged, c.leftAlone, c.skipped};
+    summary(read, what);
+    return placed && written ? 0 : 1;
+}
+
+int ImportCommand::picture(const std::string& file, const std::string& out) {
+    const std::string from = dosPathOf(file), to = dosPathOf(out);
+    IconPixels pixels{};
+    for (auto& column : pixels)
+        column.fill(8);
+    IconReadResult result = IconFile::read(from, pixels);
+    if (result != Loaded && PictureIcon::read(Dos::hostPath(from), pixels)) result = Loaded;
+    if (result != Loaded) {
+        std::fprintf(stderr, "tovimport: cannot read %s as a picture\n", file.c_str());
+        return 1;
+    }
+    if (!IconFile::write(to, pixels)) {
+        std::fprintf(stderr, "tovimport: cannot write %s\n", out.c_str());
+        return 1;
+    }
+    std::fprintf(out_, "%s -> %s\n", file.c_str(), IconFile::withDefaultExtension(to).c_str());
+    return 0;
+}

@@ -1,0 +1,133 @@
+#include "tools/tovimport/ImportLedger.h"
+
+#include "platform/dos/Dos.h"
+
+#include <vector>
+
+namespace {
+
+// Fields are separated by tabs; a tab, a line end or a backslash inside one
+// is written as \t, \n or \\.
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\t')
+            out += "\\t";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\\')
+            out += "\\\\";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::vector<std::string> fieldsOf(const std::string& line) {
+    std::vector<std::string> out(1);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '\t') {
+            out.emplace_back();
+        } else if (c == '\\' && i + 1 < line.size()) {
+            const char n = line[++i];
+            out.back() += n == 't' ? '\t' : n == 'n' ? '\n' : n;
+        } else {
+            out.back() += c;
+        }
+    }
+    return out;
+}
+
+std::string flags(const ButtonEntry& e) {
+    return std::to_string(e.isPage) + "," + std::to_string(e.waitAfter) + "," +
+           std::to_string(e.askVariables) + "," + std::to_string(e.isBatchFile);
+}
+
+void readFlags(const std::string& text, ButtonEntry& e) {
+    int v[4] = {0, 0, 0, 0};
+    std::sscanf(text.c_str(), "%d,%d,%d,%d", &v[0], &v[1], &v[2], &v[3]);
+    e.isPage = static_cast<std::int16_t>(v[0]);
+    e.waitAfter = static_cast<std::int16_t>(v[1]);
+    e.askVariables = static_cast<std::int16_t>(v[2]);
+    e.isBatchFile = static_cast<std::int16_t>(v[3]);
+}
+
+} // namespace
+
+bool ImportLedger::sameFields(const ButtonEntry& a, const ButtonEntry& b) {
+    return a.title == b.title && a.path == b.path && a.program == b.program && a.icon == b.icon &&
+           a.password == b.password && a.key == b.key && a.isPage == b.isPage &&
+           a.waitAfter == b.waitAfter && a.askVariables == b.askVariables &&
+           a.isBatchFile == b.isBatchFile;
+}
+
+bool ImportLedger::load(const std::string& deskDir) {
+    pages.clear();
+    items.clear();
+    const std::string host = Dos::hostPath(deskDir + fileName);
+    if (host.empty() || !Dos::exists(deskDir + fileName)) return true;
+    DosFile* file = Dos::open(deskDir + fileName, "rb");
+    if (!file) return false;
+    std::string text;
+    for (int c; (c = Dos::getChar(file)) >= 0;)
+        text += static_cast<char>(c);
+    Dos::close(file);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::vector<std::string> f = fieldsOf(line);
+        if (f[0] == "P" && f.size() >= 4) {
+            pages[f[1]] = Page{f[2], f[3]};
+        } else if (f[0] == "I" && f.size() >= 11) {
+            Item item;
+            item.page = f[2];
+            item.fields.title = f[3];
+            item.fields.path = f[4];
+            item.fields.program = f[5];
+            item.fields.icon = f[6];
+            item.fields.password = f[7];
+            item.fields.key = f[8];
+            readFlags(f[9], item.fields);
+            item.name = f[10];
+            items[f[1]] = item;
+        }
+    }
+    return true;
+}
+
+bool ImportLedger::save(const std::string& deskDir) const {
+    std::string text = "# What tovimport put on this desk. Kept so that its next run updates\n"
+                       "# its own buttons only.\n";
+    for (const auto& [key, p] : pages)
+        text += "P\t" + escaped(key) + "\t" + escaped(p.file) + "\t" + escaped(p.parent) + "\n";
+    for (const auto& [key, i] : items) {
+        const ButtonEntry& e = i.fields;
+        text += "I\t" + escaped(key) + "\t" + escaped(i.page) + "\t" + escaped(e.title) + "\t" +
+                escaped(e.path) + "\t" + escaped(e.program) + "\t" + escaped(e.icon) + "\t" +
+                escaped(e.password) + "\t" + escaped(e.key) + "\t" + flags(e) + "\t" +
+                escaped(i.name) + "\n";
+    }
+    const std::string path = deskDir + fileName, scratch = deskDir + "IMPORT.$$$";
+    // An import that changed nothing leaves the file as it was.
+    if (DosFile* old = Dos::open(path, "rb")) {
+        std::string before;
+        for (int c; (c = Dos::getChar(old)) >= 0;)
+            if (c != '\r') before += static_cast<char>(c);
+        Dos::close(old);
+        if (before == text) return true;
+    }
+    DosFile* file = Dos::open(scratch, "wt");
+    if (!file) return false;
+    const bool written = Dos::write(text.data(), text.size(), file) == text.size();
+    if (Dos::close(file) != 0 || !written) {
+        Dos::remove(scratch);
+        return false;
+    }
+    if (Dos::exists(path) && Dos::remove(path) != 0) return false;
+    return Dos::rename(scratch, path) == 0;
+}
