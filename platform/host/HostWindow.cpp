@@ -115,10 +115,23 @@ void layOut(int w, int h) {
     WindowState& s = state();
     s.shown = s.scale;
     s.offsetX = s.offsetY = 0;
-    if (!s.fullScreen) return;
+    // A window manager may still have made the window smaller than asked.
+    const bool fits = 640 * s.scale <= w && s.lines * s.scale <= h;
+    if (!s.fullScreen && fits) return;
     s.shown = std::max(1, std::min(w / 640, h / s.lines));
     s.offsetX = std::max(0, (w - 640 * s.shown) / 2);
     s.offsetY = std::max(0, (h - s.lines * s.shown) / 2);
+}
+
+// The part of a rectangle of the screen that the surface can show: all of
+// it, but in a window smaller than the screen at factor 1.
+bool visiblePart(const SDL_Surface* drawn, FrameRect& r) {
+    const WindowState& s = state();
+    const int columns = std::min(640, (drawn->w - s.offsetX) / s.shown);
+    const int rows = std::min(s.lines, (drawn->h - s.offsetY) / s.shown);
+    r.w = std::min(r.w, columns - r.x);
+    r.h = std::min(r.h, rows - r.y);
+    return r.w > 0 && r.h > 0;
 }
 
 PointerSeen pointerNow() {
@@ -228,7 +241,8 @@ void present() {
     const std::vector<std::uint8_t>& shownFrame = s.changes.last();
     if (SDL_MUSTLOCK(drawn)) SDL_LockSurface(drawn);
     s.updated.clear();
-    for (const FrameRect& r : rects) {
+    for (FrameRect r : rects) {
+        if (!visiblePart(drawn, r)) continue;
         drawRect(drawn, shownFrame, r);
         s.updated.push_back(
             {s.offsetX + r.x * s.shown, s.offsetY + r.y * s.shown, r.w * s.shown, r.h * s.shown});
