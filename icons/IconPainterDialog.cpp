@@ -274,15 +274,7 @@ void IconPainterDialog::openFileDialog(bool reading) {
 
 // Nothing of the screen was saved: the window below is drawn afresh.
 void IconPainterDialog::close() {
-    removeControls();
     if (canvas() == canvas_) canvas() = nullptr;
     canvas_ = nullptr;
-    delete frame_;
-    frame_ = nullptr;
-    deferDeletion(this);
-    if (topWindow() == this) topWindow() = previous_;
-    if (previous_) {
-        previous_->draw();
-        if (previous_->focused()) previous_->focused()->showFocus(1);
-    }
+    closeFullScreen();
 }

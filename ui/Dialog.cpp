@@ -133,6 +133,24 @@ void Dialog::close() {
     ImageMemory::release(savedUpper_);
     ImageMemory::release(savedLower_);
     upperSaved_ = lowerSaved_ = false;
+    leaveStack();
+    if (topWindow()) showFocusOf(topWindow()->focused(), 1);
+}
+
+// A full-screen window saved nothing beneath it: the window below draws
+// itself again.
+void Dialog::closeFullScreen() {
+    removeControls();
+    leaveStack();
+    if (previous_) {
+        previous_->draw();
+        if (previous_->focused()) previous_->focused()->showFocus(1);
+    }
+}
+
+// What every closing ends with: the frame goes, and the window leaves the
+// stack, to be destroyed at the next keyboard poll.
+void Dialog::leaveStack() {
     delete frame_;
     frame_ = nullptr;
     deferDeletion(this);
@@ -148,7 +166,6 @@ void Dialog::close() {
             }
         }
     }
-    if (topWindow()) showFocusOf(topWindow()->focused(), 1);
 }
 
 // A dialog or prompt on top stays: ending the program from under it would

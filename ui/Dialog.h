@@ -67,6 +67,8 @@ class Dialog {
     void openOnTop(int x, int y, int width, int height, int fillColour, int fillStyle,
                    int titleHeight, const std::string& title, int barColour, int textColour);
     int saveBackground();
+    // The closing of a window opened with openOnTop alone.
+    void closeFullScreen();
     void hotKeySearch(std::uint16_t code);
     void clickFocused();
     void endDrag();
@@ -86,6 +88,7 @@ class Dialog {
     WindowFrame* frame_ = nullptr;
 
   private:
+    void leaveStack();
     int extendedKey(std::uint16_t code);
     bool seekFocused();
     View* moveFocus(std::uint16_t code, int n, bool forward);

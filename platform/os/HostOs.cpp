@@ -51,7 +51,7 @@ bool HostOs::readDirectory(const std::string& hostDir, bool details,
         if (details && entry.regular) {
             if (!statted && fstatat(fd, item->d_name, &info, 0) != 0) continue;
             entry.size = static_cast<std::uint64_t>(info.st_size);
-            entry.writable = faccessat(fd, item->d_name, W_OK, 0) == 0;
+            entry.writable = (info.st_mode & S_IWUSR) != 0; // as writable() tells it
         }
         entries.push_back(std::move(entry));
     }
@@ -60,8 +60,11 @@ bool HostOs::readDirectory(const std::string& hostDir, bool details,
     return complete;
 }
 
+// The owner's write bit, not an access check: root passes every access
+// check, and a file its owner marked read-only must stay so for everyone.
 bool HostOs::writable(const std::string& hostPath) {
-    return access(hostPath.c_str(), W_OK) == 0;
+    struct stat info {};
+    return stat(hostPath.c_str(), &info) == 0 && (info.st_mode & S_IWUSR) != 0;
 }
 
 bool HostOs::directoryStamp(const std::string& hostDir, DirectoryStamp& stamp) {

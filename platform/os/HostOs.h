@@ -43,14 +43,15 @@ class HostOs {
     // The entries of a directory but "." and "..", in the order the system
     // lists them; entries whose type cannot be learnt (broken links) are
     // left out. Types come from the listing itself, so only links are
-    // looked up; with details, each regular file costs one stat and one
-    // access check, both relative to the open directory. False when the
-    // directory cannot be read.
+    // looked up; with details, each regular file costs one stat, relative
+    // to the open directory (size and the owner's write bit, as writable()
+    // reads it). False when the directory cannot be read.
     static bool readDirectory(const std::string& hostDir, bool details,
                               std::vector<HostDirEntry>& entries);
     // The stamp of a directory (links followed). False when there is none.
     static bool directoryStamp(const std::string& hostDir, DirectoryStamp& stamp);
-    // True when this user may write the file or directory.
+    // True when the owner's write bit is set: what DOS shows as the
+    // read-only attribute being clear, whoever runs the program.
     static bool writable(const std::string& hostPath);
     // Host path of the running executable, empty if unknown.
     static std::string executablePath();

@@ -120,14 +120,14 @@ TEST_F(ControlsShowcaseTest, AltWithHotLetterPressesCaptionButtonFromAnywhere) {
 
 TEST_F(ControlsShowcaseTest, EnterFlipsFocusedToggleAndLeavesFieldWithCaretAtStart) {
     dialog->focusControl(dialog->indexOf(dialog->toggle));
-    dialog->key(0x1C0D);
+    dialog->key(Key::Enter);
     EXPECT_EQ(dialog->toggle->isMarked(), 0);
     EXPECT_EQ(dialog->codes, std::vector<int>{CmdToggled});
 
     dialog->focusControl(dialog->indexOf(dialog->title));
     dialog->key(Key::Right);
     dialog->key(Key::Right);
-    dialog->key(0x1C0D);
+    dialog->key(Key::Enter);
     EXPECT_EQ(dialog->title->caretIndex(), 0);
     EXPECT_EQ(dialog->codes, (std::vector<int>{CmdToggled, CmdNextField}));
 }

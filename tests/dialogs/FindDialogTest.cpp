@@ -9,6 +9,7 @@
 #include "dialogs/FindPasswordPrompt.h"
 #include "dialogs/HelperDialog.h"
 #include "platform/bios/KeyCodes.h"
+#include "support/WholeFile.h"
 #include "ui/PasswordScramble.h"
 
 namespace {
@@ -55,10 +56,7 @@ class FindDialogTest : public DeskFixture {
         const std::uint8_t* p = Graphics::pixels();
         return std::vector<std::uint8_t>(p, p + Graphics::width() * Graphics::height());
     }
-    std::string bytes(const std::string& name) const {
-        std::ifstream in(root_ / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string bytes(const std::string& name) const { return readWholeFile(root_ / name); }
     static std::string levels() {
         std::string out = std::to_string(deskState().currentLevel);
         for (int i = 1; i <= deskState().currentLevel; ++i)
@@ -81,7 +79,7 @@ TEST_F(FindDialogTest, FindKeysOpenTheDialogAndTheListFollowsTheTyping) {
             EXPECT_EQ(shown(), (std::vector<std::string>{"Writer", "Wrench"}));
             type("i");
             EXPECT_EQ(shown(), (std::vector<std::string>{"Writer"}));
-            press(0x0E08);
+            press(Key::Backspace);
             EXPECT_EQ(find()->text(), "wr");
             EXPECT_EQ(shown().size(), 2u);
             destroyAllWindows();

@@ -1,4 +1,5 @@
 #include "platform/host/KeyTable.h"
+#include "platform/bios/KeyCodes.h"
 #include "platform/host/ScriptParser.h"
 
 #include <gtest/gtest.h>
@@ -105,5 +106,53 @@ TEST(KeyTable, KnowsEveryKeyNameTheScriptsAccept) {
     EXPECT_TRUE(KeyTable::keyOfName("W", key, shift));
     EXPECT_TRUE(shift);
     EXPECT_FALSE(KeyTable::keyOfName("Return", key, shift));
+}
+// The names the controls and dialogs use for keys are the codes the keyboard
+// really delivers: a wrong number in the header would pass every test that
+// names its keys from there.
+TEST(KeyTable, TheKeyCodeHeaderNamesWhatTheKeyboardDelivers) {
+    const KeyCase named[] = {
+        {SDLK_RETURN, 0, Key::Enter},
+        {SDLK_ESCAPE, 0, Key::Esc},
+        {SDLK_TAB, 0, Key::Tab},
+        {SDLK_TAB, KMOD_LSHIFT, Key::ShiftTab},
+        {SDLK_BACKSPACE, 0, Key::Backspace},
+        {SDLK_SPACE, 0, Key::Space},
+        {SDLK_UP, 0, Key::Up},
+        {SDLK_DOWN, 0, Key::Down},
+        {SDLK_LEFT, 0, Key::Left},
+        {SDLK_RIGHT, 0, Key::Right},
+        {SDLK_PAGEUP, 0, Key::PageUp},
+        {SDLK_PAGEDOWN, 0, Key::PageDown},
+        {SDLK_DELETE, 0, Key::Del},
+        {SDLK_HOME, 0, scanKey(Scan::Home)},
+        {SDLK_END, 0, scanKey(Scan::End)},
+        {SDLK_INSERT, 0, scanKey(Scan::Insert)},
+        {SDLK_LEFT, KMOD_LCTRL, Key::CtrlLeft},
+        {SDLK_RIGHT, KMOD_LCTRL, Key::CtrlRight},
+        {SDLK_PAGEUP, KMOD_LCTRL, Key::CtrlPageUp},
+        {SDLK_PAGEDOWN, KMOD_LCTRL, Key::CtrlPageDown},
+    };
+    for (const KeyCase& c : named)
+        EXPECT_EQ(KeyTable::code(c.key, c.mods), c.code) << SDL_GetKeyName(c.key);
+    const int altLetters[26] = {
+        Scan::AltA, Scan::AltB, Scan::AltC, Scan::AltD, Scan::AltE, Scan::AltF, Scan::AltG,
+        Scan::AltH, Scan::AltI, Scan::AltJ, Scan::AltK, Scan::AltL, Scan::AltM, Scan::AltN,
+        Scan::AltO, Scan::AltP, Scan::AltQ, Scan::AltR, Scan::AltS, Scan::AltT, Scan::AltU,
+        Scan::AltV, Scan::AltW, Scan::AltX, Scan::AltY, Scan::AltZ};
+    for (int i = 0; i < 26; ++i)
+        EXPECT_EQ(KeyTable::code(SDLK_a + i, KMOD_LALT), scanKey(altLetters[i]))
+            << "Alt+" << static_cast<char>('A' + i);
+    EXPECT_EQ(charOf(Key::Enter), KeyChar::Enter);
+    EXPECT_EQ(charOf(Key::Esc), KeyChar::Esc);
+    EXPECT_EQ(charOf(Key::Tab), KeyChar::Tab);
+    EXPECT_EQ(charOf(Key::Backspace), KeyChar::Backspace);
+    EXPECT_EQ(charOf(Key::Space), KeyChar::Space);
+    for (const auto& [key, scan] : {std::pair{Key::Enter, Scan::Enter},
+                                    {Key::Esc, Scan::Esc},
+                                    {Key::Tab, Scan::Tab},
+                                    {Key::Backspace, Scan::Backspace},
+                                    {Key::Space, Scan::Space}})
+        EXPECT_EQ(scanOf(key), scan);
 }
 } // namespace

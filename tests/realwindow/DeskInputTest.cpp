@@ -3,6 +3,7 @@
 // along a path, a touchpad tap, and the window's close button.
 
 #include "XSession.h"
+#include "support/WholeFile.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int scale = 2; // the largest whole factor that fits 1400 x 1050
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // One button of a page file.
 struct Entry {
@@ -54,7 +50,7 @@ void writePage(const fs::path& file, const std::vector<Entry>& entries) {
 
 // The lines of the page file's first entry: x, y, title, ...
 std::vector<std::string> firstEntry(const fs::path& file) {
-    std::istringstream in(slurp(file));
+    std::istringstream in(readWholeFile(file));
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -89,13 +85,13 @@ class DeskInput : public ::testing::Test {
             "/tovandel 'D:\\DESK' > desk.log 2>&1 < /dev/null; echo $? > desk.status";
         ASSERT_TRUE(x.run("(" + start + ") &"));
         window = x.output("xdotool search --sync --name \"^Tovandel$\" | head -n 1", 30);
-        ASSERT_FALSE(window.empty()) << "no window: " << slurp(x.scratch() / "desk.log");
+        ASSERT_FALSE(window.empty()) << "no window: " << readWholeFile(x.scratch() / "desk.log");
         pid = x.output("xdotool getwindowpid " + window);
         ASSERT_TRUE(x.run("xdotool windowfocus --sync " + window));
         pointer(600, 470); // out of the way
     }
     bool exited() const { return fs::exists(x.scratch() / "desk.status"); }
-    std::string status() const { return slurp(x.scratch() / "desk.status"); }
+    std::string status() const { return readWholeFile(x.scratch() / "desk.status"); }
 
     void keys(const std::string& names) { ASSERT_TRUE(x.keys(names)); }
     void pointer(int deskX, int deskY) {
@@ -145,7 +141,7 @@ TEST_F(DeskInput, AGermanLayoutsCharactersAreTypedShownAndStored) {
     keys("z y slash backslash adiaeresis ssharp quotedbl Home E End minus");
     shot("typed-title");
     keys("alt+o");
-    ASSERT_TRUE(eventually([&] { return !firstEntry(page()).empty(); })) << slurp(page());
+    ASSERT_TRUE(eventually([&] { return !firstEntry(page()).empty(); })) << readWholeFile(page());
     EXPECT_EQ(firstEntry(page())[2], "Ezy/\\\x84\xE1\"-");
     keys("Escape");
     shot("typed-desk");
@@ -164,7 +160,8 @@ TEST_F(DeskInput, ADraggedButtonLandsExactlyWhereThePointerPutsIt) {
         pointer(px, py);
     shot("drag-under-way");
     button(false);
-    ASSERT_TRUE(eventually([&] { return firstEntry(page()).at(0) == "387"; })) << slurp(page());
+    ASSERT_TRUE(eventually([&] { return firstEntry(page()).at(0) == "387"; }))
+        << readWholeFile(page());
     EXPECT_EQ(firstEntry(page()).at(1), "285");
 
     pointer(400, 300);
@@ -173,7 +170,8 @@ TEST_F(DeskInput, ADraggedButtonLandsExactlyWhereThePointerPutsIt) {
     pointer(639, 479);
     button(false);
     pointer(300, 200);
-    ASSERT_TRUE(eventually([&] { return firstEntry(page()).at(0) == "589"; })) << slurp(page());
+    ASSERT_TRUE(eventually([&] { return firstEntry(page()).at(0) == "589"; }))
+        << readWholeFile(page());
     EXPECT_EQ(firstEntry(page()).at(1), "408");
     const RgbImage corner = shot("drag-corner");
     EXPECT_EQ(probe(corner, 639, 470), 0xFFFFFFu) << "the title box reaches the screen's edge";
@@ -189,7 +187,8 @@ TEST_F(DeskInput, ATapOnAButtonStartsIt) {
                       "mouseup 1"));
     ASSERT_TRUE(eventually([&] { return exited(); })) << "the tap started nothing";
     EXPECT_EQ(status(), "0\n");
-    EXPECT_NE(slurp(x.scratch() / "DESK" / "APPBATCH.BAT").find("echo tapped"), std::string::npos);
+    EXPECT_NE(readWholeFile(x.scratch() / "DESK" / "APPBATCH.BAT").find("echo tapped"),
+              std::string::npos);
 }
 
 // The window's close button on a subpage goes back a level, as Esc does; on

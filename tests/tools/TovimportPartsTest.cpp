@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ScratchFolder.h"
+#include "support/WholeFile.h"
 #include "tools/tovimport/ButtonTitle.h"
 #include "tools/tovimport/DosImport.h"
 #include "tools/tovimport/ExecLine.h"
@@ -61,8 +62,7 @@ TEST(ExecLine, TheShellHandsTheProgramExactlyTheWords) {
     const std::string command =
         ExecLine::shellCommand(words) + " > '" + (dir / "out.txt").string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    std::ifstream in(dir / "out.txt");
-    const std::string got{std::istreambuf_iterator<char>(in), {}};
+    const std::string got = readWholeFile(dir / "out.txt");
     EXPECT_EQ(got, "[two words]\n[it's]\n[$HOME]\n[*]\n[a\"b]\n[]\n");
     fs::remove_all(dir);
 }

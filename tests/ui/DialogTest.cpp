@@ -155,7 +155,7 @@ TEST_F(DialogTest, KeyRoutingTable) {
         const char* asked; // key calls the focused control gets
         Commands commands;
     } cases[] = {
-        {0x011B, "", {CmdClose}},            // Esc
+        {Key::Esc, "", {CmdClose}},          // Esc
         {Key::PageUp, "", {CmdPageUp}},      // PgUp
         {Key::PageDown, "", {CmdPageDown}},  // PgDn
         {Key::ShiftTab, "B.key(f00)", {42}}, // Shift+Tab: the control's answer
@@ -176,7 +176,7 @@ TEST_F(DialogTest, TabAndEnterClickTheFocusedControlThenActOnItsKeyResult) {
     b->keyResult = CmdNextField;
     b->releaseResult = 8;
     b->logFocus = false;
-    for (std::uint16_t code : {std::uint16_t{0x0F09}, std::uint16_t{0x1C0D}}) {
+    for (std::uint16_t code : {std::uint16_t{0x0F09}, std::uint16_t{Key::Enter}}) {
         dialog->focusControl(1);
         log.clear();
         dialog->commands.clear();
@@ -192,7 +192,7 @@ TEST_F(DialogTest, EnterOnAButtonThatClosesTheDialogStopsThere) {
     b->releaseResult = 8;
     dialog->closeOn = 8;
     dialog->focusControl(1);
-    dialog->key(0x1C0D);
+    dialog->key(Key::Enter);
     EXPECT_EQ(dialog->commands, (Commands{8}));
     EXPECT_EQ(topWindow(), nullptr);
 }

@@ -90,7 +90,7 @@ TEST_P(MessageBoxKeys, OnlyEscAndEnterClose) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, MessageBoxKeys,
-    ::testing::Values(KeyCase{"Esc", 0x011B, true}, KeyCase{"Enter", 0x1C0D, true},
+    ::testing::Values(KeyCase{"Esc", Key::Esc, true}, KeyCase{"Enter", Key::Enter, true},
                       KeyCase{"PgUp", Key::PageUp, false}, KeyCase{"PgDn", Key::PageDown, false},
                       KeyCase{"Letter", 0x1E61, false}, KeyCase{"AltLetter", Key::AltA, false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -114,7 +114,7 @@ TEST_F(MessageBoxTest, ClosingRestoresTheScreenUnderTheBox) {
     const auto before = area();
     new MessageBox("Message", "This page is full.");
     EXPECT_NE(area(), before);
-    topWindow()->key(0x011B);
+    topWindow()->key(Key::Esc);
     EXPECT_EQ(area(), before);
 }
 

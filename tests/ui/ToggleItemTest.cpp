@@ -74,7 +74,7 @@ TEST_F(ToggleItemTest, UpAndDownMoveBetweenFields) {
     EXPECT_EQ(item.key(Key::Up), CmdPreviousField);
     EXPECT_EQ(item.key(Key::Down), CmdNextField);
     EXPECT_EQ(item.key(0x4838), 0); // keypad 8 with its character
-    EXPECT_EQ(item.key(0x1C0D), 0);
+    EXPECT_EQ(item.key(Key::Enter), 0);
 }
 
 TEST(ToggleItemText, SetTextKeepsAtMostMaxChars) {
