@@ -3,8 +3,11 @@
 // commands) and icons of known colours in a scratch hicolor theme.
 
 #include "ImportSandbox.h"
+#include "core/DeskState.h"
 
 #include <set>
+
+#include "core/DeskState.h"
 
 namespace fs = std::filesystem;
 
@@ -22,6 +25,8 @@ const std::string longExec = "sh -c \"echo \\\\\"every word of this long command
 class ImportApps : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The test edits the desk's pages as the desk would, inside the desk.
+        deskState().configDir = desk;
         const std::string icons = "data/icons/hicolor/";
         box.picture(icons + "32x32/apps/red.png", "-size 32x32 xc:'#FF5555'");
         box.picture(icons + "128x128/apps/red.png",
@@ -149,7 +154,9 @@ TEST_F(ImportApps, ALaterRunUpdatesItsOwnButtonsAddsNewOnesAndLeavesTheUsersAlon
     ASSERT_EQ(box.run("apps 'D:\\DESK'").status, 0);
     const auto sections = ImportSandbox::page(ImportSandbox::page(desk + "PF-AA.AAA")[0].path);
     // The user renames the text editor's button, moves the plain tool's and
-    // adds a button of their own to the Graphics page.
+    // adds a button of their own to the Graphics page, as the desk would:
+    // page files are written as the desk's own.
+    deskState().configDir = desk;
     PageFile accessories, other, graphics;
     accessories.read(sections[0].path);
     accessories.entries()[0].title = "My Editor";
