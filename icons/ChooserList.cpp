@@ -14,7 +14,7 @@ std::string driveName(int drive) {
 }
 } // namespace
 
-ChooserList::ChooserList(const Extensions& extensions) {
+ChooserList::ChooserList(const Extensions& extensions, bool programs) : programs_(programs) {
     for (std::size_t i = 0; i < extensions.size(); ++i)
         extensions_[i] = clipText(extensions[i], extensionCapacity);
 }
@@ -53,11 +53,14 @@ void ChooserList::addDrives() {
 void ChooserList::addListing() {
     std::vector<std::string> files;
     DosFind find;
-    for (bool more = Dos::findFirstName("*.*", AttrDirectory, find); more;
-         more = Dos::findNext(find)) {
+    // Names and types are all a list of icons needs; programs are told by
+    // their permission bits, which only the full search reads.
+    bool more = programs_ ? Dos::findFirst("*.*", AttrDirectory, find)
+                          : Dos::findFirstName("*.*", AttrDirectory, find);
+    for (; more; more = Dos::findNext(find)) {
         if (find.attribute & AttrDirectory) {
             if (find.attribute == AttrDirectory && find.name != ".") add(find.name + "\\");
-        } else if (wanted(find.name)) {
+        } else if (wanted(find.name) || (programs_ && find.executable)) {
             files.push_back(find.name);
         }
     }

@@ -26,6 +26,7 @@ bool describe(const HostDirEntry& item, bool details, DirectoryEntry& entry) {
             constexpr std::uint64_t most = std::numeric_limits<std::uint32_t>::max();
             entry.size = static_cast<std::uint32_t>(std::min(item.size, most));
             if (!item.writable) entry.attribute |= AttrReadOnly;
+            entry.executable = item.executable;
         }
     } else {
         return false;

@@ -52,6 +52,7 @@ bool HostOs::readDirectory(const std::string& hostDir, bool details,
             if (!statted && fstatat(fd, item->d_name, &info, 0) != 0) continue;
             entry.size = static_cast<std::uint64_t>(info.st_size);
             entry.writable = (info.st_mode & S_IWUSR) != 0; // as writable() tells it
+            entry.executable = (info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
         }
         entries.push_back(std::move(entry));
     }

@@ -21,8 +21,9 @@ struct HostDirEntry {
     std::string name;
     bool directory = false; // links followed
     bool regular = false;
-    std::uint64_t size = 0; // regular files, with details
-    bool writable = false;  // regular files, with details
+    std::uint64_t size = 0;  // regular files, with details
+    bool writable = false;   // regular files, with details
+    bool executable = false; // regular files, with details: any execute bit
 };
 
 // Who a directory is and when its entries last changed; settled when that
