@@ -36,8 +36,7 @@ class ChooserList {
   private:
     void add(const std::string& entry);
     void addDrives();
-    void addDirectories();
-    void addFiles();
+    void addListing();
     bool wanted(const std::string& fileName) const;
 
     Extensions extensions_;

@@ -24,14 +24,15 @@ bool DirectorySearch::maskAdmits(int attributeMask, std::uint8_t attribute) {
     return (attribute & special & ~attributeMask) == 0;
 }
 
-bool DirectorySearch::first(const std::string& pattern, int attributeMask, DosFind& find) {
+bool DirectorySearch::first(const std::string& pattern, int attributeMask, DosFind& find,
+                            bool details) {
     find = DosFind{};
     std::string dirPath, namePattern;
     if (!DosPathResolver::splitName(pattern, dirPath, namePattern)) return false;
     const ResolvedPath dir = DosPathResolver::resolveOrRaise(dirPath);
     if (!dir.ready) return false;
     std::vector<DirectoryEntry> entries;
-    if (namePattern.empty() || !dir.found() || !DirectoryListing::read(dir.host, entries))
+    if (namePattern.empty() || !dir.found() || !DirectoryListing::read(dir.host, entries, details))
         return false;
     std::sort(entries.begin(), entries.end(), [](const DirectoryEntry& a, const DirectoryEntry& b) {
         return a.dosName < b.dosName;
