@@ -11,7 +11,20 @@ class ButtonEntry {
     void setFields(const std::string& title, const std::string& path, const std::string& program,
                    const std::string& icon, const std::string& password, const std::string& key,
                    int isPage, int waitAfter, int askVariables, int isBatchFile);
+    // Copies the texts as a page file holds them, however long: a text over
+    // its field's room is kept whole, so that saving the page does not cut it
+    // into something the user never wrote.
+    void setFieldsAsRead(const std::string& title, const std::string& path,
+                         const std::string& program, const std::string& icon,
+                         const std::string& password, const std::string& key, int isPage,
+                         int waitAfter, int askVariables, int isBatchFile);
     void setPosition(int x, int y);
+    // The name of the first field of the button's command that is longer than
+    // its room ("Path" or "Program"), empty when none: such a button is
+    // shown, but never run with a command cut short.
+    std::string overlongCommandField() const;
+
+    bool operator==(const ButtonEntry&) const = default;
 
     // In the order of the page file's lines, which every copy of a button
     // (the page file, the desk's button, the clipboard) follows.

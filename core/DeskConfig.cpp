@@ -4,6 +4,7 @@
 
 #include "core/Capacity.h"
 #include "core/DeskFiles.h"
+#include "core/DeskLock.h"
 #include "core/DeskState.h"
 
 DeskConfig::DeskConfig() = default;
@@ -49,8 +50,21 @@ int DeskConfig::read(const std::string& path) {
     return 1;
 }
 
+void DeskConfig::showSaved(const DeskSettings& before, const std::string& title) {
+    const std::string path = deskState().configDir + DeskFiles::options;
+    deskSettings() = before;
+    deskState().levelTitle[0] = title;
+    DeskConfig config;
+    if (!config.read(path)) return;
+    deskSettings() = config.settings();
+    deskState().levelTitle[0] = config.mainTitle();
+}
+
+// Under the desk's lock, on TB.GNF as it is on disk now: another desk's
+// change of other options is kept.
 int DeskConfig::update(const std::function<void(DeskConfig&)>& change) {
     const std::string path = deskState().configDir + DeskFiles::options;
+    DeskLock lock;
     DeskConfig config;
     config.read(path);
     change(config);

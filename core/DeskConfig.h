@@ -41,6 +41,11 @@ class DeskConfig : public TextFile {
     const std::string& blankMinutes() const { return values_.blankMinutes; }
     // Everything but the main title, as the running desk keeps it.
     const DeskSettings& settings() const { return values_; }
+    // After a failed save of options: the running desk goes back to the
+    // settings and main title it had before (`before`, `title`), or to those
+    // TB.GNF holds when it can be read, so the screen shows what is on disk.
+    static void showSaved(const DeskSettings& before, const std::string& title);
+    static constexpr const char* notSaved = "The options were not saved.";
 
     void setConfigurationOptions(int stopButton, int helperButton, int diskAccess, int usageLog,
                                  int cursorMark, int arrangeIconsOption,

@@ -11,4 +11,5 @@ inline constexpr char launchLog[] = "LOG.TMP";  // the program being run, for th
 inline constexpr char usageLog[] = "USAGE.LOG";
 inline constexpr char launchBatch[] = "APPBATCH.BAT"; // run by TOVAN.BAT, then deleted
 inline constexpr char lockedMarker[] = "TB-9.TBI";    // present: the desk is locked
+inline constexpr char lock[] = "TB.LCK";              // locked around every change of a desk file
 } // namespace DeskFiles

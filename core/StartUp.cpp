@@ -5,8 +5,10 @@
 #include "core/CriticalErrorRecorder.h"
 #include "core/DeskConfig.h"
 #include "core/DeskFiles.h"
+#include "core/DeskLock.h"
 #include "core/DeskState.h"
 #include "core/DosPath.h"
+#include "core/StateDirectory.h"
 #include "core/TextFile.h"
 #include "core/UsageLog.h"
 #include "platform/bios/Bios.h"
@@ -27,7 +29,7 @@ void StartUp::enterProgramDirectory(const std::string& programPath) {
 }
 
 void StartUp::deleteLaunchFile() {
-    TextFile::remove(deskState().configDir + DeskFiles::launchBatch);
+    TextFile::remove(StateDirectory::forLaunch() + DeskFiles::launchBatch);
 }
 
 void StartUp::clearClipboard() {
@@ -44,18 +46,26 @@ void StartUp::readConfiguration() {
         Bios::ticksPerMinute);
 }
 
+// A save cut short (the desk killed, the power gone) leaves its scratch file
+// beside the page files; it is removed, never read as a page.
+void StartUp::removeLeftovers() {
+    Dos::removeLeftoverScratch(deskState().configDir);
+}
+
+// Under the desk's lock, so that a second desk starting at the same moment
+// finds the root page either missing or complete.
 void StartUp::ensureRootPage() {
     const std::string root = deskState().configDir + DeskFiles::rootPage;
     deskState().levelPageFile[0] = root;
-    if (DosFile* existing = TextFile::openRead(root)) {
-        TextFile::close(existing);
-        return;
-    }
+    removeLeftovers();
+    if (Dos::exists(root)) return;
+    DeskLock lock;
+    if (Dos::exists(root)) return;
     TextFile text;
-    if (DosFile* created = TextFile::openWrite(root)) {
+    if (DosFile* created = text.openReplace(root)) {
         text.writeLine("", created);
         text.writeLine("-1", created);
-        TextFile::close(created);
+        text.commitReplace(created, root);
     }
 }
 
@@ -75,7 +85,7 @@ void StartUp::probeLockedDesk() {
 
 int StartUp::restoreLevels(int levelCount) {
     DeskState& state = deskState();
-    const std::string menus = state.configDir + DeskFiles::menus;
+    const std::string menus = StateDirectory::forLaunch() + DeskFiles::menus;
     int restored = 0;
     if (DosFile* file = TextFile::openRead(menus)) {
         TextFile text;

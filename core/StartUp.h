@@ -21,6 +21,8 @@ class StartUp {
     static void clearClipboard();
     // 7: DeskSettings, the main title and blankDelay from TB.GNF (or defaults).
     static void readConfiguration();
+    // Removes scratch files of saves that were cut short (part of step 8).
+    static void removeLeftovers();
     // 8: levelPageFile[0], creating the root page file when it is missing.
     static void ensureRootPage();
     // 10: the usage-log line of the program that has just ended.

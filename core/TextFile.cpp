@@ -26,10 +26,12 @@ const char* TextFile::readLine(DosFile* handle) {
     std::size_t used = 0;
     bool sawAny = false;
     int c = -1;
+    fullLine_.clear();
     while (handle && (c = Dos::getChar(handle)) != -1) {
         sawAny = true;
         if (c == '\n') break;
         if (used < lineCapacity) line_[used++] = static_cast<char>(c);
+        if (fullLine_.size() < fullLineCapacity) fullLine_ += static_cast<char>(c);
     }
     line_[used] = '\0';
     atEnd_ = !sawAny;
@@ -50,29 +52,14 @@ void TextFile::probeDrive() {
     if (DosFile* f = Dos::open("TEST.TMP", "rt")) Dos::close(f);
 }
 
-std::string TextFile::scratchNameFor(const std::string& path) {
-    std::size_t cut = path.find_last_of("\\/:");
-    std::string dir = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
-    return dir + "TOVSAVE.$$$";
-}
-
 DosFile* TextFile::openReplace(const std::string& path) {
     writeFailed_ = false;
-    return openWrite(scratchNameFor(path));
+    return Dos::openReplace(path, "wt");
 }
 
-int TextFile::commitReplace(DosFile* handle, const std::string& path) {
-    const std::string scratch = scratchNameFor(path);
+int TextFile::commitReplace(DosFile* handle, const std::string&) {
     if (!handle) return 0;
-    bool complete = !writeFailed_;
-    if (Dos::close(handle) != 0) complete = false;
-    // The old file goes only once its replacement is complete on disk.
-    if (!complete || (Dos::exists(path) && Dos::remove(path) != 0)) {
-        Dos::remove(scratch);
-        return 0;
-    }
-    // Should the rename fail now, the scratch file is the only copy: keep it.
-    return Dos::rename(scratch, path) == 0 ? 1 : 0;
+    return Dos::commitReplace(handle, !writeFailed_) == 0 ? 1 : 0;
 }
 
 std::int32_t TextFile::toInt32(const std::string& text) {

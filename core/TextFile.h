@@ -37,13 +37,18 @@ class TextFile {
     // critical error; the caller tests DeskState.criticalError afterwards.
     static void probeDrive();
 
-    // Safe replacement of a whole file: openReplace creates a scratch file in
-    // the same directory; commitReplace closes it and, only if every line
-    // went out, puts it in place of the old file. On any failure the old
-    // file stays as it was and the result is 0.
+    // The last line read as it stands in the file, up to 4096 characters,
+    // for records that must write back what they did not change.
+    const std::string& fullLine() const { return fullLine_; }
+    static constexpr std::size_t fullLineCapacity = 4096;
+
+    // Safe replacement of a whole file: openReplace creates a scratch file of
+    // this process in the same directory; commitReplace flushes it to the
+    // disk and, only if every line went out, renames it over the old file in
+    // one step. On any failure the old file stays as it was and the result
+    // is 0.
     DosFile* openReplace(const std::string& path);
     int commitReplace(DosFile* handle, const std::string& path);
-    static std::string scratchNameFor(const std::string& path);
 
     // The decimal conversion used for numeric lines: leading blanks skipped,
     // an optional sign, digits up to the first other character; no digits
@@ -55,4 +60,5 @@ class TextFile {
     std::array<char, lineCapacity + 1> line_{};
     bool atEnd_ = false;
     bool writeFailed_ = false;
+    std::string fullLine_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/DeskFiles.h"
 #include "core/DeskState.h"
+#include "core/StateDirectory.h"
 #include "core/TextFile.h"
 #include "platform/dos/Dos.h"
 
@@ -25,7 +26,7 @@ std::string UsageLog::line(const std::string& title, const std::string& date,
 }
 
 int UsageLog::writeUsageLog() {
-    const std::string& dir = deskState().configDir;
+    const std::string dir = StateDirectory::forLaunch();
     TextFile text;
     std::string fields[3];
     bool complete = false;
@@ -42,8 +43,9 @@ int UsageLog::writeUsageLog() {
     const std::int32_t elapsed =
         static_cast<std::int32_t>(static_cast<std::uint32_t>(Dos::time()) -
                                   static_cast<std::uint32_t>(TextFile::toInt32(fields[1])));
-    DosFile* usage = TextFile::openAppend(dir + DeskFiles::usageLog);
-    if (!usage) return 0;
-    text.writeLine(line(fields[0], fields[2], elapsed), usage);
-    return TextFile::close(usage) == 0 && !text.writeFailed() ? 1 : 0;
+    // One write for the whole line: desks sharing the log never mix lines.
+    return Dos::appendWhole(dir + DeskFiles::usageLog,
+                            line(fields[0], fields[2], elapsed) + "\n") == 0
+               ? 1
+               : 0;
 }

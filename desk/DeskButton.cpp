@@ -165,6 +165,7 @@ int DeskButton::activate() {
     }
     if (record_.askVariables == 1) {
         if (state.commandLineEntered == 0) {
+            if (refuseOverlong()) return CmdDriveError;
             state.enteredText = record_.program;
             return CmdAskCommandLine;
         }
@@ -177,8 +178,21 @@ int DeskButton::activate() {
     return record_.isPage == 1 ? openSubpage() : launch();
 }
 
+// A text longer than its field came from a file edited by hand: cut, it
+// would be another command or another page, so the button is not used.
+bool DeskButton::refuseOverlong() const {
+    const char* field = record_.path.size() > Capacity::path         ? "Path"
+                        : record_.program.size() > Capacity::program ? "Program"
+                                                                     : nullptr;
+    if (!field) return false;
+    deskState().criticalErrorMessage =
+        std::string("The ") + field + " of this button is too long: it is not used.";
+    return true;
+}
+
 int DeskButton::openSubpage() {
     DeskState& state = deskState();
+    if (refuseOverlong()) return CmdDriveError;
     if (state.currentLevel >= 4) return CmdLevelLimit;
     ++state.currentLevel;
     const auto level = static_cast<std::size_t>(state.currentLevel);
@@ -188,6 +202,7 @@ int DeskButton::openSubpage() {
 }
 
 int DeskButton::launch() {
+    if (refuseOverlong()) return CmdDriveError;
     LaunchTarget target;
     target.path = record_.path;
     target.program = record_.program;

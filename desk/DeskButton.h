@@ -47,6 +47,7 @@ class DeskButton : public ImageButton {
     int activate();
     int openSubpage();
     int launch();
+    bool refuseOverlong() const;
     void drawTitle();
     void drawOutline();
     int lowestEdge() const;

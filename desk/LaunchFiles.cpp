@@ -3,13 +3,14 @@
 #include "core/DeskFiles.h"
 #include "core/DeskState.h"
 #include "core/DosPath.h"
+#include "core/StateDirectory.h"
 #include "core/TextFile.h"
 #include "platform/dos/Dos.h"
 #include "ui/Commands.h"
 
 namespace {
 std::string configFile(const char* name) {
-    return deskState().configDir + name;
+    return StateDirectory::forLaunch() + name;
 }
 
 void addLine(std::string& lines, const std::string& line) {
@@ -84,7 +85,7 @@ bool LaunchFiles::writeLog(const std::string& title) {
 }
 
 bool LaunchFiles::enterConfigDir() {
-    const std::string& dir = deskState().configDir;
+    const std::string dir = StateDirectory::forLaunch();
     if (dir.empty()) return true;
     const DosPath config(dir);
     const int remembered = Dos::currentDrive();
@@ -103,6 +104,10 @@ int LaunchFiles::refuse(bool menusWritten, bool logWritten) {
 
 int LaunchFiles::prepare(const LaunchTarget& button, const std::string& deskPath) {
     if (driveFailed(button.path)) return CmdDriveError;
+    if (!StateDirectory::launchable()) {
+        deskState().criticalErrorMessage = StateDirectory::unreachable;
+        return CmdDriveError;
+    }
     const bool menus = deskState().currentLevel > 0;
     if (menus && !writeMenus()) return refuse(false, false);
     const bool log = deskSettings().usageLog != 0;

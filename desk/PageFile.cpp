@@ -1,6 +1,8 @@
 #include "desk/PageFile.h"
 
 #include "core/Capacity.h"
+#include "core/DeskState.h"
+#include "desk/DeskPages.h"
 #include "platform/dos/Dos.h"
 
 void PageFile::next() {
@@ -18,27 +20,31 @@ void PageFile::previous() {
 bool PageFile::readEntry(DosFile* file, ButtonEntry& entry) {
     std::string line[12];
     for (std::string& text : line) {
-        text = readLine(file);
+        readLine(file);
         if (atEnd()) return false;
+        text = fullLine();
     }
     readLine(file);
     entry.setPosition(toInt16(line[0]), toInt16(line[1]));
-    entry.setFields(line[2], line[3], line[4], line[5], line[6], line[7], toInt16(line[8]),
-                    toInt16(line[9]), toInt16(line[10]), toInt16(line[11]));
+    entry.setFieldsAsRead(line[2], line[3], line[4], line[5], line[6], line[7], toInt16(line[8]),
+                          toInt16(line[9]), toInt16(line[10]), toInt16(line[11]));
     return true;
 }
 
+// A count line out of range (a hand-edited or damaged file) reads as the
+// entries present, up to 20, rather than as an empty page that the next
+// save would make of it.
 int PageFile::read(const std::string& path) {
     lastIndex_ = -1;
-    DosFile* file = openRead(path);
+    DosFile* file = openRead(DeskPages::pagePath(path));
     if (!file) return 0;
     if (Dos::length(file) <= 0) {
         close(file);
         return 0;
     }
     readLine(file);
-    int wanted = toInt16(readLine(file));
-    if (wanted > capacity - 1) wanted = capacity - 1;
+    const std::int32_t count = toInt32(readLine(file));
+    const int wanted = count < -1 || count > capacity - 1 ? capacity - 1 : count;
     for (int i = 0; i <= wanted; ++i) {
         if (!readEntry(file, entries_[i])) break;
         lastIndex_ = static_cast<std::int16_t>(i);
@@ -64,13 +70,14 @@ void PageFile::writeEntry(DosFile* file, const ButtonEntry& entry) {
 }
 
 int PageFile::write(const std::string& path) {
-    DosFile* file = openReplace(path);
+    if (!DeskPages::isOwnPageFile(path)) return 0;
+    DosFile* file = openReplace(DeskPages::pagePath(path));
     if (!file) return 0;
     writeLine("", file);
     writeLine(std::to_string(lastIndex_), file);
     for (int i = 0; i <= lastIndex_; ++i)
         writeEntry(file, entries_[i]);
-    return commitReplace(file, path);
+    return commitReplace(file, DeskPages::pagePath(path));
 }
 
 int PageFile::add(int x, int y, const std::string& title, const std::string& path,
@@ -91,7 +98,13 @@ int PageFile::add(int x, int y, const std::string& title, const std::string& pat
 int PageFile::removeCurrent() {
     if (!currentValid()) return 0;
     const ButtonEntry& gone = entries_[entryCursor_];
-    if (gone.isPage == 1 && isPageFileName(gone.path)) Dos::remove(gone.path);
+    if (gone.isPage == 1 && DeskPages::isOwnPageFile(gone.path))
+        Dos::remove(DeskPages::pagePath(gone.path));
+    return dropCurrent();
+}
+
+int PageFile::dropCurrent() {
+    if (!currentValid()) return 0;
     for (int i = entryCursor_; i < lastIndex_; ++i)
         entries_[i] = entries_[i + 1];
     entries_[lastIndex_] = ButtonEntry();
@@ -121,12 +134,27 @@ int PageFile::hasSubpages() const {
     return 0;
 }
 
-// Goes through the record, so a source cut short yields a copy of its
-// complete entries only, with a matching count.
+// Line by line as the file stands, so that the copy keeps every entry and
+// every text whole, whatever the count line or the field lengths say.
 int PageFile::copyPageFile(const std::string& source, const std::string& destination) {
-    PageFile page;
-    if (!page.read(source)) return 0;
-    return page.write(destination);
+    if (!DeskPages::isOwnPageFile(destination)) return 0;
+    TextFile text;
+    DosFile* in = openRead(DeskPages::pagePath(source));
+    if (!in) return 0;
+    if (Dos::length(in) <= 0) {
+        close(in);
+        return 0;
+    }
+    const std::string target = DeskPages::pagePath(destination);
+    DosFile* out = text.openReplace(target);
+    if (!out) {
+        close(in);
+        return 0;
+    }
+    for (text.readLine(in); !text.atEnd(); text.readLine(in))
+        text.writeLine(text.fullLine(), out);
+    close(in);
+    return text.commitReplace(out, target);
 }
 
 int PageFile::newPageName(const std::string& configDir, std::string& name) {
@@ -151,8 +179,11 @@ bool PageFile::isPageFileName(const std::string& path) {
     return true;
 }
 
+// Made only where no file is: two desks picking the same free name at once
+// must not both take it.
 int PageFile::createEmpty(const std::string& path) {
-    DosFile* file = openWrite(path);
+    if (!DeskPages::isOwnPageFile(path)) return 0;
+    DosFile* file = Dos::createNew(DeskPages::pagePath(path), "wt");
     if (!file) return 0;
     return close(file) == 0 ? 1 : 0;
 }

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/TextFile.h"
 #include "core/ButtonEntry.h"
+#include "core/TextFile.h"
 
 class PageFile : public TextFile {
   public:
@@ -38,6 +38,9 @@ class PageFile : public TextFile {
     // and the file has a page file's name); later entries move down keeping
     // their positions. 0 if the cursor is off the page.
     int removeCurrent();
+    // Drops the current entry as removeCurrent does, but deletes no file: the
+    // caller deletes a removed page's file once the page without it is saved.
+    int dropCurrent();
     int setCurrent(const std::string& title, const std::string& path, const std::string& program,
                    const std::string& icon, const std::string& password, const std::string& key,
                    int isPage, int waitAfter, int askVariables, int isBatchFile);

@@ -1,9 +1,12 @@
 #include "dialogs/AddDialog.h"
 
 #include "core/DeskState.h"
+#include "desk/DeskPages.h"
+#include "desk/PageChange.h"
 #include "desk/PageFile.h"
 #include "platform/dos/Dos.h"
 #include "ui/Commands.h"
+#include "ui/MessageBox.h"
 #include "ui/WindowStack.h"
 
 AddDialog::AddDialog() {
@@ -31,34 +34,39 @@ void AddDialog::command(int code) {
     }
 }
 
-// The new button takes the grid place after the last button, wherever the
-// others have been dragged. When no page file can be made the dialog stays
-// open with what the user typed.
+// The new button takes the grid place after the last button of the page as
+// it is on disk now (a button another desk added meanwhile stays), under the
+// desk's lock. When no page file can be made the dialog stays open with what
+// the user typed.
 void AddDialog::addButton() {
     DeskState& state = deskState();
     const std::string& pageFile = currentPageFile();
-    PageFile page;
-    page.read(pageFile);
+    PageChange change(pageFile);
+    PageFile& page = change.page();
     const int n = page.lastIndex() + 1;
-    if (n >= PageFile::capacity) {
+    if (!change.own() || n >= PageFile::capacity) {
         close();
+        if (!change.own()) new MessageBox("Message", DeskPages::notOwnPage);
         return;
     }
     ButtonEntry entry = collect();
     std::string subpage;
     if (entry.isPage) {
         if (pastedPageRefused() || !createPage(subpage)) return;
-        if (!pastedPageFile_.empty()) PageFile::copyPageFile(pastedPageFile_, subpage);
+        if (!pastedPageFile_.empty() && !PageFile::copyPageFile(pastedPageFile_, subpage)) {
+            Dos::remove(subpage);
+            new MessageBox("Message", "The pasted page was not saved.");
+            return;
+        }
         entry.path = subpage;
     }
     page.last();
     page.add(PageFile::gridX(n), PageFile::gridY(n), entry.title, entry.path, entry.program,
              entry.icon, entry.password, entry.key, entry.isPage, entry.waitAfter,
              entry.askVariables, entry.isBatchFile);
-    if (page.write(pageFile)) {
-        state.deskChanged = 1;
-    } else if (!subpage.empty()) {
-        Dos::remove(subpage); // no button refers to it
-    }
+    state.deskChanged = 1;
+    const bool saved = change.save() != 0;
+    if (!saved && !subpage.empty()) Dos::remove(subpage); // no button refers to it
     close();
+    if (!saved) new MessageBox("Message", "The new button was not saved.");
 }

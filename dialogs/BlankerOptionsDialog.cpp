@@ -10,6 +10,7 @@
 #include "platform/graphics/Graphics.h"
 #include "ui/ColourButton.h"
 #include "ui/Commands.h"
+#include "ui/MessageBox.h"
 #include "ui/TextField.h"
 #include "ui/WindowStack.h"
 #include "ui/YesNoToggle.h"
@@ -73,13 +74,18 @@ int BlankerOptionsDialog::clampMinutes(std::string& text) {
 // TB.GNF keeps the text as typed; the running desk uses it within 0 to 59
 // minutes, counted from the next pass of the main loop.
 void BlankerOptionsDialog::accept() {
+    const DeskSettings before = deskSettings();
+    const std::string title = deskState().levelTitle[0];
     DeskSettings& s = deskSettings();
     s.blankerOn = static_cast<std::int16_t>(blanker_->isMarked());
     s.blankerMouse = static_cast<std::int16_t>(mouse_->isMarked());
     s.blankMinutes = clipText(timer_->text(), Capacity::blankMinutes);
-    DeskConfig::update([&s](DeskConfig& config) {
-        config.setBlanker(s.blankerOn, s.blankerMouse, s.blankMinutes);
-    });
-    blankDelay() = clampMinutes(s.blankMinutes) * static_cast<std::int32_t>(Bios::ticksPerMinute);
+    const bool saved = DeskConfig::update([&s](DeskConfig& config) {
+                           config.setBlanker(s.blankerOn, s.blankerMouse, s.blankMinutes);
+                       }) != 0;
+    if (!saved) DeskConfig::showSaved(before, title);
+    blankDelay() =
+        clampMinutes(deskSettings().blankMinutes) * static_cast<std::int32_t>(Bios::ticksPerMinute);
     close();
+    if (!saved) new MessageBox("Message", DeskConfig::notSaved);
 }

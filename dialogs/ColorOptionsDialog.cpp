@@ -8,6 +8,7 @@
 #include "ui/CaptionButton.h"
 #include "ui/ColourButton.h"
 #include "ui/Commands.h"
+#include "ui/MessageBox.h"
 #include "ui/WindowStack.h"
 
 namespace {
@@ -136,6 +137,8 @@ void ColorOptionsDialog::stepCursor() {
 }
 
 void ColorOptionsDialog::accept() {
+    const DeskSettings before = deskSettings();
+    const std::string title = deskState().levelTitle[0];
     DeskSettings& s = deskSettings();
     s.backgroundColor = colours_.background;
     s.textColor = colours_.text;
@@ -143,12 +146,14 @@ void ColorOptionsDialog::accept() {
     s.titleColor = colours_.title;
     s.textBoxColor = colours_.textBox;
     s.cursorColor = colours_.cursor;
-    DeskConfig::update([&s](DeskConfig& config) {
-        config.setColors(s.backgroundColor, s.textColor, s.barColor, s.titleColor, s.textBoxColor,
-                         s.cursorColor);
-    });
+    const bool saved = DeskConfig::update([&s](DeskConfig& config) {
+                           config.setColors(s.backgroundColor, s.textColor, s.barColor,
+                                            s.titleColor, s.textBoxColor, s.cursorColor);
+                       }) != 0;
+    if (!saved) DeskConfig::showSaved(before, title);
     deskState().deskChanged = 1;
     close();
+    if (!saved) new MessageBox("Message", DeskConfig::notSaved);
 }
 
 // --- the sample desk ---------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "ui/CaptionButton.h"
 #include "ui/ColourButton.h"
 #include "ui/Commands.h"
+#include "ui/MessageBox.h"
 #include "ui/PasswordField.h"
 #include "ui/TextField.h"
 #include "ui/WindowStack.h"
@@ -139,6 +140,8 @@ int ConfigurationOptionsDialog::toggleState(int index) const {
 void ConfigurationOptionsDialog::accept() {
     DeskState& state = deskState();
     DeskSettings& s = deskSettings();
+    const DeskSettings before = deskSettings();
+    const std::string title = deskState().levelTitle[0];
     s.arrangeIconsOption = static_cast<std::int16_t>(toggleState(ArrangeIcons));
     s.cursorMark = static_cast<std::int16_t>(toggleState(Cursor));
     s.diskAccess = static_cast<std::int16_t>(toggleState(DiskAccess));
@@ -148,14 +151,17 @@ void ConfigurationOptionsDialog::accept() {
     state.levelTitle[0] = clipText(mainTitle_->text(), Capacity::mainTitle);
     s.deskPassword = clipText(password_->text(), Capacity::password);
     s.pcxFile = clipText(pcxFile_->text(), Capacity::pcxFile);
-    DeskConfig::update([&s, &state](DeskConfig& config) {
-        config.setConfigurationOptions(s.stopButton, s.helperButton, s.diskAccess, s.usageLog,
-                                       s.cursorMark, s.arrangeIconsOption, state.levelTitle[0],
-                                       s.deskPassword, s.pcxFile);
-    });
+    const bool saved =
+        DeskConfig::update([&s, &state](DeskConfig& config) {
+            config.setConfigurationOptions(s.stopButton, s.helperButton, s.diskAccess, s.usageLog,
+                                           s.cursorMark, s.arrangeIconsOption, state.levelTitle[0],
+                                           s.deskPassword, s.pcxFile);
+        }) != 0;
+    if (!saved) DeskConfig::showSaved(before, title);
     state.enteredText.clear();
     state.deskChanged = 1;
     close();
+    if (!saved) new MessageBox("Message", DeskConfig::notSaved);
 }
 
 // The chooser hands the chosen file's full path to the focused field of

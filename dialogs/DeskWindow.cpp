@@ -6,7 +6,9 @@
 
 #include "core/DeskState.h"
 #include "desk/DeskButton.h"
+#include "desk/DeskPages.h"
 #include "desk/ImageButton.h"
+#include "desk/PageChange.h"
 #include "desk/PageFile.h"
 #include "dialogs/AltHPasswordPrompt.h"
 #include "dialogs/AltSPasswordPrompt.h"
@@ -88,11 +90,10 @@ void DeskWindow::buildControls() {
     // with a button that the rebuild has deleted.
     movingButton_ = nullptr;
     dragging_ = 0;
-    PageFile page;
-    page.read(deskState().levelPageFile[level_]);
+    shown_.read(deskState().levelPageFile[level_]);
     addToolbar();
-    for (int i = 0; i <= page.lastIndex(); ++i) {
-        addControl(new DeskButton(page.entries()[i]));
+    for (int i = 0; i <= shown_.lastIndex(); ++i) {
+        addControl(new DeskButton(shown_.entries()[i]));
     }
 }
 
@@ -136,26 +137,52 @@ void DeskWindow::dragFinished() {
     saveDroppedPosition();
 }
 
+// The button moved is looked for in the page as it is on disk now, so a
+// button another desk added meanwhile stays; a button another desk changed
+// or removed is not moved, and the user is told.
 void DeskWindow::saveDroppedPosition() {
-    const std::string& file = deskState().levelPageFile[level_];
-    PageFile page;
-    page.read(file);
-    page.first();
-    for (int i = 0; i < focusedIndex() - toolbarCount(); ++i)
-        page.next();
-    if (focused_) page.setCurrentPosition(focused_->x(), focused_->y());
-    page.write(file);
+    const int index = focusedIndex() - toolbarCount();
+    if (!focused_ || index < 0 || index > shown_.lastIndex()) return;
+    const char* refusal = nullptr;
+    {
+        PageChange change(deskState().levelPageFile[level_]);
+        const int found = change.find(shown_.entries()[index]);
+        const bool fresh = change.unchanged(shown_);
+        if (!change.own()) {
+            refusal = DeskPages::notOwnPage;
+        } else if (found < 0) {
+            refusal = PageChange::changedElsewhere;
+        } else {
+            change.select(found);
+            change.page().setCurrentPosition(focused_->x(), focused_->y());
+            if (!change.save()) {
+                refusal = "The button's new place was not saved.";
+            } else if (fresh) {
+                shown_ = change.page();
+                return;
+            }
+        }
+    }
+    showAfresh(index, refusal);
 }
 
-void DeskWindow::arrangeIcons() {
-    const std::string& file = deskState().levelPageFile[level_];
-    PageFile page;
-    page.read(file);
+void DeskWindow::showAfresh(int index, const char* message) {
+    removeControls();
+    buildControls();
+    draw();
+    focusControl(std::min(toolbarCount() + std::max(index, 0), lastIndex()));
+    if (message) new MessageBox("Message", message);
+}
+
+// Arranges the page as it is on disk, buttons another desk added included.
+const char* DeskWindow::arrangeIcons() {
+    PageChange change(deskState().levelPageFile[level_]);
+    if (!change.own()) return DeskPages::notOwnPage;
+    PageFile& page = change.page();
     const int entries = page.lastIndex() + 1;
-    const int count = std::min(lastIndex() + 1 - toolbarCount(), entries);
     std::vector<ButtonEntry> ordered;
     std::array<bool, 20> used{};
-    for (int slot = 0; slot < count; ++slot) {
+    for (int slot = 0; slot < entries; ++slot) {
         int best = -1;
         long bestDistance = 7000;
         for (int i = 0; i < entries; ++i) {
@@ -181,7 +208,7 @@ void DeskWindow::arrangeIcons() {
         if (!used[i]) ordered.push_back(page.entries()[i]);
     for (std::size_t i = 0; i < ordered.size(); ++i)
         page.entries()[i] = ordered[i];
-    page.write(file);
+    return change.save() ? nullptr : "The arranged page was not saved.";
 }
 
 // --- keys -------------------------------------------------------------------
@@ -240,11 +267,7 @@ void DeskWindow::keyExtended(std::uint16_t code) {
         return;
     case Scan::AltA:
         if (locked() || moving() || deskSettings().arrangeIconsOption != 1) return;
-        arrangeIcons();
-        removeControls();
-        buildControls();
-        draw();
-        focusControl(toolbarCount());
+        showAfresh(0, arrangeIcons());
         return;
     case Scan::AltS:
         if (!moving() && level_ == 0) askMainPasswordThen(code);

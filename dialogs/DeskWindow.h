@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "desk/PageFile.h"
 #include "ui/Dialog.h"
 
 class DeskWindow : public Dialog {
@@ -27,7 +28,9 @@ class DeskWindow : public Dialog {
 
     int level() const { return level_; }
     int toolbarCount() const;
-    void arrangeIcons();
+    // Both change the page as it is on disk now; the message of a refused
+    // or failed change, or null when it was saved.
+    const char* arrangeIcons();
     void saveDroppedPosition();
     // Graphics closed, status 0, nothing launched.
     [[noreturn]] static void leaveProgram();
@@ -47,7 +50,11 @@ class DeskWindow : public Dialog {
     void openHelper();
     void openInformation();
     void openPainter();
+    // Builds the buttons again from the page file, focuses the button of that
+    // page index and shows the message over them, if any.
+    void showAfresh(int index, const char* message);
 
     int level_ = 0;
     View* movingButton_ = nullptr;
+    PageFile shown_; // the page as its buttons show it
 };

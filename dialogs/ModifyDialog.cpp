@@ -1,6 +1,8 @@
 #include "dialogs/ModifyDialog.h"
 
 #include "core/DeskState.h"
+#include "desk/DeskPages.h"
+#include "desk/PageChange.h"
 #include "desk/PageFile.h"
 #include "platform/dos/Dos.h"
 #include "ui/Commands.h"
@@ -8,7 +10,7 @@
 #include "ui/WindowStack.h"
 
 namespace {
-enum SaveResult { Saved, KeepsSubpages, NotSaved };
+enum SaveResult { Saved, KeepsSubpages, NotSaved, Refused };
 } // namespace
 
 ModifyDialog::ModifyDialog(int editedIndex) : editedIndex_(editedIndex) {
@@ -27,6 +29,7 @@ void ModifyDialog::buildControls() {
     ButtonEntry shown;
     if (editedIndex_ >= 0 && editedIndex_ <= page.lastIndex()) shown = page.entries()[editedIndex_];
     ownPageFile_ = shown.isPage ? shown.path : "";
+    shown_ = shown;
     addForm(shown);
 }
 
@@ -56,11 +59,13 @@ void ModifyDialog::ok() {
     default:
         break;
     }
+    const char* message = afterward_;
     close();
     if (Dialog* chooser = topWindow()) {
         chooser->rebuild();
         chooser->focusControl(1);
     }
+    if (message) new MessageBox("Message", message);
 }
 
 // A page whose page holds subpages is never copied: the user is told so
@@ -83,14 +88,34 @@ int ModifyDialog::pageFileFor(ButtonEntry& entry, std::string& made) {
     } else {
         entry.path = ownPageFile_;
     }
-    if (!pastedPageFile_.empty()) PageFile::copyPageFile(pastedPageFile_, entry.path);
+    if (!pastedPageFile_.empty() && !PageFile::copyPageFile(pastedPageFile_, entry.path)) {
+        if (!made.empty()) Dos::remove(made);
+        made.clear();
+        new MessageBox("Message", "The pasted page was not saved.");
+        return NotSaved;
+    }
     return Saved;
 }
 
-// The page file a page button gives up is deleted only once the page on
-// screen no longer refers to it, and only when it has a page file's name.
+// The button is looked for in the page as it is on disk now, under the
+// desk's lock: when another desk changed or removed it, nothing is saved and
+// the user is told. The page file a page button gives up is deleted only
+// once the page on disk no longer refers to it, and only when it is a page
+// file of this desk.
 int ModifyDialog::save() {
     ButtonEntry entry = collect();
+    PageChange change(currentPageFile());
+    afterward_ = nullptr;
+    if (!change.own()) {
+        afterward_ = DeskPages::notOwnPage;
+        return Refused;
+    }
+    const int index = change.find(shown_);
+    if (index < 0) {
+        deskState().deskChanged = 1; // the desk shows the page as it is now
+        afterward_ = PageChange::changedElsewhere;
+        return Refused;
+    }
     std::string made, dropped;
     if (entry.isPage) {
         const int result = pageFileFor(entry, made);
@@ -99,21 +124,17 @@ int ModifyDialog::save() {
         if (PageFile::fileHasSubpages(ownPageFile_)) return KeepsSubpages;
         dropped = ownPageFile_;
     }
-    PageFile page;
-    page.read(currentPageFile());
-    page.first();
-    for (int i = 0; i < editedIndex_; ++i)
-        page.next();
-    const bool changed = editedIndex_ <= page.lastIndex() &&
-                         page.setCurrent(entry.title, entry.path, entry.program, entry.icon,
-                                         entry.password, entry.key, entry.isPage, entry.waitAfter,
-                                         entry.askVariables, entry.isBatchFile) &&
-                         page.write(currentPageFile());
-    if (changed) {
-        deskState().deskChanged = 1;
-        if (!dropped.empty() && PageFile::isPageFileName(dropped)) Dos::remove(dropped);
-    } else if (!made.empty()) {
-        Dos::remove(made);
+    change.select(index);
+    change.page().setCurrent(entry.title, entry.path, entry.program, entry.icon, entry.password,
+                             entry.key, entry.isPage, entry.waitAfter, entry.askVariables,
+                             entry.isBatchFile);
+    deskState().deskChanged = 1;
+    if (change.save()) {
+        if (!dropped.empty() && DeskPages::isOwnPageFile(dropped))
+            Dos::remove(DeskPages::pagePath(dropped));
+        return Saved;
     }
-    return Saved;
+    if (!made.empty()) Dos::remove(made);
+    afterward_ = "The changes to the button were not saved.";
+    return Refused;
 }

@@ -25,4 +25,6 @@ class ModifyDialog : public ButtonEditorDialog {
 
     int editedIndex_ = 0;
     std::string ownPageFile_;
+    ButtonEntry shown_;         // the button as the form was filled from it
+    const char* afterward_ = nullptr; // told once the dialog has gone
 };

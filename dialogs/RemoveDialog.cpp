@@ -1,15 +1,20 @@
 #include "dialogs/RemoveDialog.h"
 
 #include "core/DeskState.h"
+#include "desk/DeskPages.h"
 #include "desk/ImageButton.h"
+#include "desk/PageChange.h"
 #include "desk/PageFile.h"
 #include "platform/bios/KeyCodes.h"
+#include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/ColourButton.h"
 #include "ui/Commands.h"
 #include "ui/MessageBox.h"
 #include "ui/ToggleItem.h"
 #include "ui/WindowStack.h"
+#include <algorithm>
+#include <functional>
 
 namespace {} // namespace
 
@@ -21,12 +26,11 @@ RemoveDialog::RemoveDialog() {
         deferDeletion(this);
         return;
     }
-    PageFile page;
-    page.read(currentPageFile());
-    listedLast_ = page.lastIndex();
+    listed_.read(currentPageFile());
+    listedLast_ = listed_.lastIndex();
     addControl(new ColourButton(x_ + 7, y_ + 7, 25, 25, 1, CmdClose));
     for (int i = 0; i <= listedLast_; ++i)
-        addControl(new ToggleItem(x_ + 90, y_ + 40 + 16 * i, page.entries()[i].title, 21));
+        addControl(new ToggleItem(x_ + 90, y_ + 40 + 16 * i, listed_.entries()[i].title, 21));
     addControl(new ImageButton(x_ + 20, tall ? 210 : 145, "TB-4.TBI", CmdOk, Scan::AltO));
     draw();
     focusControl(1);
@@ -63,9 +67,9 @@ void RemoveDialog::previousItem() {
 
 // The message comes after the dialog has gone, over the Helper menu.
 void RemoveDialog::ok() {
-    const bool pageKept = removeSelected(selection());
+    const char* message = removeSelected(selection());
     close();
-    if (pageKept) new MessageBox("Message", "Pages containing subpages were not removed.");
+    if (message) new MessageBox("Message", message);
 }
 
 std::vector<bool> RemoveDialog::selection() {
@@ -78,26 +82,41 @@ std::vector<bool> RemoveDialog::selection() {
     return selected;
 }
 
-// Removing an entry moves the later ones down, so the cursor then already
-// stands on the entry of the next item. A page file that no longer matches the
-// list is left alone: the items would name other buttons.
-bool RemoveDialog::removeSelected(const std::vector<bool>& selected) {
-    PageFile page;
-    page.read(currentPageFile());
-    if (page.lastIndex() != listedLast_) return false;
-    page.first();
-    bool removed = false, pageKept = false;
-    for (bool chosen : selected) {
-        const ButtonEntry& entry = page.entries()[page.entryCursor()];
-        if (!chosen) {
-            page.next();
-        } else if (entry.isPage == 1 && PageFile::fileHasSubpages(entry.path)) {
-            pageKept = true;
-            page.next();
-        } else {
-            removed = page.removeCurrent() || removed;
+// The listed buttons are looked for in the page as it is on disk now, under
+// the desk's lock; when one of them is gone or changed (another desk), none
+// is removed. The page file of a removed page goes only once the page
+// without its button is saved.
+const char* RemoveDialog::removeSelected(const std::vector<bool>& selected) {
+    PageChange change(currentPageFile());
+    if (!change.own()) return DeskPages::notOwnPage;
+    std::vector<int> doomed;
+    bool pageKept = false;
+    for (std::size_t i = 0; i < selected.size(); ++i) {
+        if (!selected[i]) continue;
+        const int index = change.find(listed_.entries()[i], doomed);
+        if (index < 0) {
+            deskState().deskChanged = 1;
+            return PageChange::changedElsewhere;
         }
+        const ButtonEntry& entry = change.page().entries()[index];
+        if (entry.isPage == 1 && PageFile::fileHasSubpages(entry.path))
+            pageKept = true;
+        else
+            doomed.push_back(index);
     }
-    if (removed && page.write(currentPageFile())) deskState().deskChanged = 1;
-    return pageKept;
+    const char* kept = pageKept ? "Pages containing subpages were not removed." : nullptr;
+    if (doomed.empty()) return kept;
+    std::sort(doomed.begin(), doomed.end(), std::greater<>());
+    std::vector<std::string> pageFiles;
+    for (int index : doomed) {
+        const ButtonEntry& entry = change.page().entries()[index];
+        if (entry.isPage == 1) pageFiles.push_back(entry.path);
+        change.select(index);
+        change.page().dropCurrent();
+    }
+    deskState().deskChanged = 1;
+    if (!change.save()) return "The buttons were not removed.";
+    for (const std::string& file : pageFiles)
+        if (DeskPages::isOwnPageFile(file)) Dos::remove(DeskPages::pagePath(file));
+    return kept;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "desk/PageFile.h"
 #include "ui/Dialog.h"
 
 class RemoveDialog : public Dialog {
@@ -21,7 +22,8 @@ class RemoveDialog : public Dialog {
     void previousItem();
     void ok();
     std::vector<bool> selection();
-    bool removeSelected(const std::vector<bool>& selected);
+    const char* removeSelected(const std::vector<bool>& selected);
 
     std::int16_t listedLast_ = -1; // the page's last index when the list was made
+    PageFile listed_;              // the page as the list shows it
 };

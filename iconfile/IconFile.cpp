@@ -183,27 +183,16 @@ IconBytes IconFile::encode(const IconPixels& pixels, int version) {
     return bytes;
 }
 
-// The picture goes to a scratch file beside the icon first (the icon's own
-// name with the extension ".$$$", so that icons saved side by side do not
-// share it) and takes the icon's name only once it is complete: a full disk
-// or a failing drive leaves the old icon as it was instead of cut short.
+// The picture goes to a scratch file beside the icon and takes the icon's
+// place only once it is complete on the disk: a full disk or a failing drive
+// leaves the old icon as it was instead of cut short. An icon that exists
+// keeps its host name; a new one needs a valid DOS name.
 int IconFile::write(const std::string& name, const IconPixels& pixels) {
     const std::string path = withDefaultExtension(name);
-    const std::size_t separator = path.find_last_of("\\/:");
-    const std::size_t dot = path.rfind('.');
-    const bool hasExtension =
-        dot != std::string::npos && (separator == std::string::npos || dot > separator);
-    std::string scratch = (hasExtension ? path.substr(0, dot) : path) + ".$$$";
-    if (scratch == path) scratch.back() = '1'; // an icon saved under a scratch name
-    OpenFile file(scratch, "wb");
-    if (!file.get()) return 0;
+    DosFile* file = Dos::openReplace(path, "wb");
+    if (!file) return 0;
     const IconBytes bytes = encode(pixels, currentVersion);
-    const bool written = Dos::write(bytes.data(), bytes.size(), file.get()) == bytes.size();
     // A full disk must not pass for a saved icon.
-    const bool closed = file.close();
-    if (!written || !closed || (Dos::exists(path) && Dos::remove(path) != 0)) {
-        Dos::remove(scratch);
-        return 0;
-    }
-    return Dos::rename(scratch, path) == 0 ? 1 : 0;
+    const bool written = Dos::write(bytes.data(), bytes.size(), file) == bytes.size();
+    return Dos::commitReplace(file, written) == 0 ? 1 : 0;
 }

@@ -8,9 +8,11 @@
 #include "platform/dos/DosFile.h"
 #include "platform/dos/DosMachine.h"
 #include "platform/dos/DosPathResolver.h"
+#include "platform/dos/SafeReplace.h"
 #include "platform/dos/ShortNames.h"
 #include "platform/dos/UniqueNames.h"
 #include "platform/dos/WriteFaults.h"
+#include "platform/os/HostFiles.h"
 #include "platform/os/HostOs.h"
 
 #include <cstdio>
@@ -126,6 +128,11 @@ std::string Dos::hostPath(const std::string& dosPath) {
     return path.mapped ? path.host : std::string();
 }
 
+std::string Dos::finalHostPath(const std::string& dosPath) {
+    const std::string host = hostPath(dosPath);
+    return host.empty() ? host : HostFiles::realPath(host);
+}
+
 std::string Dos::dosPathOf(const std::string& hostPath) {
     if (hostPath.empty()) return {};
     std::error_code ec;
@@ -156,6 +163,8 @@ DosFile* Dos::open(const std::string& path, const char* mode) {
                    : nullptr;
     const bool creates = access == DosFile::Access::Write || access == DosFile::Access::Append;
     if (creates ? !target.parentFound() : !target.found()) return nullptr;
+    // DOS denies writing to a file whose read-only attribute is set.
+    if (writing && target.found() && !HostOs::writable(target.host)) return nullptr;
     return DosFile::open(target.host, mode, target.drive);
 }
 
@@ -218,6 +227,79 @@ bool Dos::exists(const std::string& path) {
     if (!touch(target, false)) return false;
     if (isNullDevice(target)) return target.parentFound() && isDirectory(parentOf(target));
     return target.found() && !target.parts.empty();
+}
+
+DosFile* Dos::createNew(const std::string& path, const char* mode) {
+    DosFile::Access access{};
+    bool text = false;
+    if (!DosFile::parseMode(mode, access, text) || access != DosFile::Access::Write) return nullptr;
+    const ResolvedPath target = DosPathResolver::resolve(path);
+    if (!touch(target, true) || target.parts.empty() || target.found() || !target.parentFound())
+        return nullptr;
+    if (WriteFaults::refusesChange(target.drive) || !SafeReplace::validNewName(target.parts.back()))
+        return nullptr;
+    HostOs::clearError();
+    std::FILE* stream = HostFiles::createExclusive(target.host, "");
+    if (!stream) {
+        CriticalErrors::raiseForHostError(target.drive, HostOs::lastError(), true);
+        return nullptr;
+    }
+    std::fclose(stream);
+    return DosFile::open(target.host, mode, target.drive);
+}
+
+DosFile* Dos::openReplace(const std::string& path, const char* mode) {
+    return SafeReplace::open(path, mode);
+}
+
+int Dos::commitReplace(DosFile* file, bool complete) {
+    return SafeReplace::finish(file, complete);
+}
+
+int Dos::removeLeftoverScratch(const std::string& directory) {
+    return SafeReplace::removeLeftovers(directory);
+}
+
+bool Dos::validNewName(const std::string& name) {
+    return SafeReplace::validNewName(name);
+}
+
+bool Dos::canCreateIn(const std::string& directory) {
+    const ResolvedPath target = DosPathResolver::resolve(directory.empty() ? "." : directory);
+    if (target.drive < 0 || !target.found() || !isDirectory(target.host)) return false;
+    return HostFiles::canCreateIn(target.host);
+}
+
+int Dos::lock(const std::string& path) {
+    const ResolvedPath target = DosPathResolver::resolve(path);
+    if (target.drive < 0 || !target.ready || !target.parentFound() || target.parts.empty())
+        return -1;
+    return HostFiles::lock(target.host);
+}
+
+void Dos::unlock(int handle) {
+    HostFiles::unlock(handle);
+}
+
+int Dos::appendWhole(const std::string& path, const std::string& text) {
+    const ResolvedPath target = DosPathResolver::resolve(path);
+    if (!touch(target, true) || target.parts.empty() || !target.parentFound()) return -1;
+    if (target.found() ? !HostOs::writable(target.host)
+                       : !SafeReplace::validNewName(target.parts.back()))
+        return -1;
+    std::string bytes;
+    for (char c : text) {
+        if (c == '\n') bytes += '\r';
+        bytes += c;
+    }
+    if (WriteFaults::take(bytes.size()) < bytes.size()) {
+        WriteFaults::raiseForWrite(target.drive);
+        return -1;
+    }
+    HostOs::clearError();
+    if (HostFiles::appendWhole(target.host, bytes)) return 0;
+    CriticalErrors::raiseForHostError(target.drive, HostOs::lastError(), true);
+    return -1;
 }
 
 bool Dos::uniqueName(std::string& pattern) {

@@ -78,6 +78,9 @@ class Dos {
     // The host path a DOS path names (resolving existing components), or
     // empty when its drive is unmapped.
     static std::string hostPath(const std::string& dosPath);
+    // The host file a DOS path finally names, symbolic links followed; the
+    // same as hostPath when nothing on the way is a link or it is missing.
+    static std::string finalHostPath(const std::string& dosPath);
     // The DOS form of a host path on a mapped drive (the drive whose root is
     // the longest prefix), e.g. "/home/me/x" -> "C:\HOME\ME\X"; empty if none.
     static std::string dosPathOf(const std::string& hostPath);
@@ -100,6 +103,45 @@ class Dos {
     static int remove(const std::string& path); // 0 on success; missing file is 0
     static int rename(const std::string& from, const std::string& to); // 0 on success
     static bool exists(const std::string& path);
+    // Creates a file that must not exist yet ("create new file"), for writing
+    // in the mode given ("wt" or "wb"); null when it exists or cannot be made.
+    static DosFile* createNew(const std::string& path, const char* mode);
+
+    // --- safe replacement ---------------------------------------------------
+    // Opens ("wt" or "wb") a scratch file of this process beside the file the
+    // path names; commitReplace flushes it to the disk and puts it in place
+    // of the file in one step, so the file is at every moment either the old
+    // or the new one. An existing file keeps its host name, its permissions
+    // and its symbolic link; a new file needs a valid DOS name (validNewName).
+    // A read-only file is refused. Null on failure.
+    static DosFile* openReplace(const std::string& path, const char* mode);
+    // Closes a file from openReplace. When `complete` the new content takes
+    // the file's place (0); otherwise, or when that fails, the scratch file
+    // goes and the old file stays as it was (-1).
+    static int commitReplace(DosFile* file, bool complete);
+    // Removes scratch files that saves of programs no longer running left in
+    // a directory; the number removed. Never touches any other file.
+    static int removeLeftoverScratch(const std::string& directory);
+    // True for a name a new file may have: a DOS 8.3 name without wildcards
+    // or blanks that is not a device name (CON, NUL, PRN, AUX, COM1-4, LPT1-3).
+    static bool validNewName(const std::string& name);
+
+    // True when this user may create files in the directory (a DOS path;
+    // empty: the current directory). False for a read-only medium or a
+    // directory the user may only read.
+    static bool canCreateIn(const std::string& directory);
+
+    // --- sharing -------------------------------------------------------------
+    // Locks a lock file (created when missing) against other programs, on
+    // this machine or over a network drive; waits while another holds it.
+    // The handle, or -1 when the lock file cannot be opened or locked.
+    static int lock(const std::string& path);
+    static void unlock(int handle);
+    // Appends text (a text-mode line, "\n" written as CR LF) to a file,
+    // creating it, in one write, so lines of several programs never mix.
+    // 0 on success.
+    static int appendWhole(const std::string& path, const std::string& text);
+
     // Unique name from a pattern ending in six X: the X become two letters, a
     // point and three letters, the first free name of AA.AAA, AA.AAB, ...,
     // ZZ.ZZZ. Returns false (pattern unchanged) when every name is taken.

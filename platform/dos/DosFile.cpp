@@ -2,6 +2,7 @@
 
 #include "platform/dos/CriticalErrors.h"
 #include "platform/dos/WriteFaults.h"
+#include "platform/os/HostFiles.h"
 #include "platform/os/HostOs.h"
 
 #include <cstring>
@@ -55,6 +56,22 @@ DosFile* DosFile::open(const std::string& hostPath, const char* mode, int drive)
 
 DosFile* DosFile::openDevice(int drive) {
     return new DosFile(nullptr, false, drive);
+}
+
+DosFile* DosFile::adoptScratch(std::FILE* stream, bool text, int drive,
+                               const std::string& scratchHost, const std::string& targetHost) {
+    auto* file = new DosFile(stream, text, drive);
+    file->scratchHost_ = scratchHost;
+    file->targetHost_ = targetHost;
+    return file;
+}
+
+bool DosFile::sync() {
+    if (!stream_) return true;
+    HostOs::clearError();
+    if (HostFiles::syncStream(stream_)) return true;
+    reportError(true);
+    return false;
 }
 
 DosFile::~DosFile() {

@@ -18,6 +18,10 @@ class DosFile {
     static DosFile* open(const std::string& hostPath, const char* mode, int drive);
     // The NUL device: reads end at once, writes vanish.
     static DosFile* openDevice(int drive);
+    // A scratch file already created on the host, whose content is to take
+    // the place of `targetHost` once complete (see SafeReplace).
+    static DosFile* adoptScratch(std::FILE* stream, bool text, int drive,
+                                 const std::string& scratchHost, const std::string& targetHost);
 
     ~DosFile();
     DosFile(const DosFile&) = delete;
@@ -29,6 +33,11 @@ class DosFile {
     std::size_t read(void* buffer, std::size_t size);
     std::size_t write(const void* buffer, std::size_t size);
     long length();
+    // Flushes what was written to the disk itself; false on failure.
+    bool sync();
+    const std::string& scratchHost() const { return scratchHost_; }
+    const std::string& targetHost() const { return targetHost_; }
+    int drive() const { return drive_; }
 
     // Splits a C mode text; false when it is not one of the DOS modes.
     static bool parseMode(const char* mode, Access& access, bool& text);
@@ -44,5 +53,7 @@ class DosFile {
     std::FILE* stream_ = nullptr; // null for the NUL device
     bool text_ = false;
     int drive_ = 0;
-    bool failed_ = false; // a critical error was already reported
+    bool failed_ = false;     // a critical error was already reported
+    std::string scratchHost_; // set for a replacement in progress
+    std::string targetHost_;
 };

@@ -2,10 +2,14 @@
 
 #include <cerrno>
 #include <climits>
+#include <sys/stat.h>
 #include <unistd.h>
 
+// The owner's write bit, not an access check: root passes every access
+// check, and a file its owner marked read-only must stay so for everyone.
 bool HostOs::writable(const std::string& hostPath) {
-    return access(hostPath.c_str(), W_OK) == 0;
+    struct stat info {};
+    return stat(hostPath.c_str(), &info) == 0 && (info.st_mode & S_IWUSR) != 0;
 }
 
 std::string HostOs::executablePath() {

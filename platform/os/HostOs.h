@@ -16,7 +16,8 @@ enum class HostFailure {
 
 class HostOs {
   public:
-    // True when this user may write the file or directory.
+    // True when the owner's write bit is set: what DOS shows as the
+    // read-only attribute being clear, whoever runs the program.
     static bool writable(const std::string& hostPath);
     // Host path of the running executable, empty if unknown.
     static std::string executablePath();

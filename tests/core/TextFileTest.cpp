@@ -2,6 +2,9 @@
 
 #include "core/DeskConfig.h"
 #include "core/TempDrive.h"
+#include "platform/dos/SafeReplace.h"
+
+#include <unistd.h>
 
 namespace {
 
@@ -77,7 +80,9 @@ TEST(TextFileNumbers, DecimalConversion) {
 // A replacement that cannot be written must leave the old file as it was.
 TEST_F(TextFileTest, FailedReplacementKeepsTheOldFile) {
     put("TB.GNF", "old contents\r\n");
-    mkdir(TextFile::scratchNameFor("TB.GNF")); // the scratch file cannot be created
+    // A directory in the way: the scratch file cannot be created.
+    mkdir(SafeReplace::scratchName(getpid()));
+    put(SafeReplace::scratchName(getpid()) + "/KEEP", "x");
     DeskConfig config;
     EXPECT_EQ(config.write("D:\\TB.GNF"), 0);
     EXPECT_EQ(bytes("TB.GNF"), "old contents\r\n");
@@ -88,7 +93,7 @@ TEST_F(TextFileTest, ReplacementLeavesNoScratchFileBehind) {
     DeskConfig config;
     EXPECT_EQ(config.write("D:\\TB.GNF"), 1);
     EXPECT_NE(bytes("TB.GNF"), "old contents\r\n");
-    EXPECT_FALSE(exists(TextFile::scratchNameFor("TB.GNF")));
+    EXPECT_FALSE(exists(SafeReplace::scratchName(getpid())));
 }
 
 } // namespace

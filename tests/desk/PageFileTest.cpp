@@ -46,9 +46,9 @@ TEST_F(PageFileTest, WriteThenReadGivesIdenticalEntries) {
     out.add(-40, -1, "T", "C:\\A\\", "", "X.ICN", "ABC", "K", 0, 3, 1, 1);
     out.last();
     out.add(543, 350, std::string(20, 't'), "D:\\PF-AA.AAB", "", "", "", "", 1, 0, 0, 0);
-    ASSERT_EQ(out.write("D:\\P"), 1);
+    ASSERT_EQ(out.write("D:\\PF-AA.AAP"), 1);
     PageFile in;
-    ASSERT_EQ(in.read("D:\\P"), 1);
+    ASSERT_EQ(in.read("D:\\PF-AA.AAP"), 1);
     ASSERT_EQ(in.lastIndex(), 1);
     for (int i = 0; i <= 1; ++i) {
         const ButtonEntry& a = out.entries()[i];
@@ -185,7 +185,8 @@ std::string entryLines(int i) {
 TEST_F(PageFileTest, DamagedFilesGiveOnlyCompleteEntries) {
     const DamagedCase cases[] = {
         {"count above 19", "25", 21, "", 19},
-        {"count below -1", "-7", 2, "", -1},
+        {"count below -1", "-7", 2, "", 1},
+        {"count over 16 bits", "32768", 3, "", 2},
         {"file ends inside entry 2", "3", 2, "5\r\n95\r\nT\r\n", 1},
         {"closing empty line missing", "0", 0,
          "7\r\n95\r\nT\r\n\r\nP\r\nI\r\n\r\n\r\n0\r\n0\r\n0\r\n0", 0},
@@ -243,6 +244,43 @@ TEST_F(PageFileTest, NewPageNameThatWouldNotFitAPathIsRefused) {
     mkdir(std::string(37, 'S'));
     EXPECT_EQ(PageFile::newPageName(fits, name), 1);
     EXPECT_EQ(name, fits + "PF-AA.AAA");
+}
+
+} // namespace
+
+namespace {
+
+// A hand-edited page: a count line out of range, a title and a command
+// longer than their fields. Reading keeps them whole, saving writes them
+// back as they stood (only the count line is made right), and a copy keeps
+// every line.
+TEST_F(PageFileTest, OverlongTextsAndCountsOutOfRangeAreKeptAsWritten) {
+    const std::string program = "echo 1234567890123456789012345678901234 > RAN.TXT"
+                                " && touch RAN.TXT"; // 66 characters
+    const std::string title = "A title of twenty-six ch.";
+    auto entry = [&](int x, const std::string& t, const std::string& p) {
+        return std::to_string(x) + "\r\n95\r\n" + t + "\r\nC:\\\r\n" + p +
+               "\r\nI.ICN\r\n\r\n\r\n0\r\n0\r\n0\r\n0\r\n\r\n";
+    };
+    const std::string entries = entry(47, title, program) + entry(171, "Short", "P");
+    put("PF-AA.AAB", "\r\n32768\r\n" + entries);
+    PageFile page;
+    ASSERT_EQ(page.read("D:\\PF-AA.AAB"), 1);
+    ASSERT_EQ(page.lastIndex(), 1);
+    EXPECT_EQ(page.entries()[0].program, program);
+    EXPECT_EQ(page.entries()[0].title, title);
+    EXPECT_EQ(page.entries()[0].overlongCommandField(), "Program");
+    EXPECT_EQ(page.entries()[1].overlongCommandField(), "");
+
+    ASSERT_EQ(PageFile::copyPageFile("D:\\PF-AA.AAB", "D:\\PF-AA.AAC"), 1);
+    EXPECT_EQ(bytes("PF-AA.AAC"), bytes("PF-AA.AAB"));
+    page.first();
+    page.next();
+    page.setCurrentPosition(300, 300); // the user moves the other button
+    ASSERT_EQ(page.write("D:\\PF-AA.AAB"), 1);
+    EXPECT_EQ(bytes("PF-AA.AAB"), "\r\n1\r\n" + entry(47, title, program) +
+                                      "300\r\n300\r\nShort\r\nC:\\\r\nP\r\nI.ICN\r\n\r\n\r\n"
+                                      "0\r\n0\r\n0\r\n0\r\n\r\n");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "dialogs/ConfigurationOptionsDialog.h"
 
+#include "core/DeskConfig.h"
 #include "icons/FileChooserDialog.h"
+#include "ui/MessageBox.h"
 
 #include "dialogs/OptionsFixture.h"
 #include "support/Screenshot.h"
@@ -193,16 +195,22 @@ TEST_F(ConfigurationOptionsTest, CancelChangesNothingAndForgetsTheEnteredPasswor
     }
 }
 
-TEST_F(ConfigurationOptionsTest, AFileThatCannotBeWrittenStillChangesTheRunningDesk) {
+// Options that cannot be saved are told, and the running desk goes on with
+// what it had: it must not show what the next start will not.
+TEST_F(ConfigurationOptionsTest, AFileThatCannotBeWrittenIsToldAndChangesNothing) {
     deskState().configDir = "D:\\NOWHERE\\";
+    const std::string title = deskState().levelTitle[0];
+    const int arrange = deskSettings().arrangeIconsOption;
     openDialog();
     press(Key::AltA);
     retype("Still Here");
     press(Key::AltO);
-    EXPECT_EQ(deskSettings().arrangeIconsOption, 0);
-    EXPECT_EQ(deskState().levelTitle[0], "Still Here");
+    EXPECT_EQ(deskSettings().arrangeIconsOption, arrange);
+    EXPECT_EQ(deskState().levelTitle[0], title);
     EXPECT_FALSE(exists("NOWHERE"));
-    EXPECT_EQ(topWindow(), nullptr);
+    auto* box = dynamic_cast<MessageBox*>(topWindow());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->width(), static_cast<int>(std::string(DeskConfig::notSaved).size()) * 8 + 30);
 }
 
 // The PCX Files button: the chooser lists only PCX files of the current

@@ -13,6 +13,7 @@
 
 #include "core/DeskState.h"
 #include "desk/DeskButton.h"
+#include "desk/DeskPages.h"
 #include "desk/Launch.h"
 #include "desk/PageFile.h"
 #include "platform/bios/Bios.h"
@@ -79,7 +80,14 @@ class DeskFixture : public GraphicsFixture {
                      b.title, b.path, b.program, "NONE.ICN", b.password, b.key, b.isPage, 0,
                      b.askVariables, 0);
         }
-        ASSERT_EQ(page.write(dosName), 1);
+        // The desk writes only its own page files; any other name (a page
+        // button pointing elsewhere) is put in place on the host.
+        if (DeskPages::isOwnPageFile(dosName)) {
+            ASSERT_EQ(page.write(dosName), 1);
+            return;
+        }
+        ASSERT_EQ(page.write("D:\\PF-ZZ.ZZZ"), 1);
+        std::filesystem::rename(Dos::hostPath("D:\\PF-ZZ.ZZZ"), Dos::hostPath(dosName));
     }
 
     // Sends a key to the window on top, as the input manager does, and lets

@@ -372,3 +372,25 @@ TEST_F(DeskWindowTest, CancelOnTheButtonPasswordLeavesTheButtonUnstarted) {
 }
 
 } // namespace
+
+namespace {
+
+// A command longer than its field (a page file edited by hand) is never run
+// cut short: the button is shown, and using it says which field is too long.
+TEST_F(DeskWindowTest, AButtonWhoseCommandIsTooLongIsShownButNotRun) {
+    const std::string program = "echo 12345678901234567890123456789012345 && touch RAN.TXT";
+    std::ofstream(root_ / "PF-AA.AAA", std::ios::binary)
+        << "\r\n0\r\n47\r\n95\r\nLong\r\nD:\\\r\n"
+        << program << "\r\nNONE.ICN\r\n\r\nL\r\n0\r\n0\r\n0\r\n0\r\n\r\n";
+    DeskWindow* desk = openDesk();
+    ASSERT_EQ(desk->lastIndex() - desk->toolbarCount(), 0); // the button is there
+    press('l');
+    EXPECT_TRUE(launches().empty());
+    auto* box = dynamic_cast<MessageBox*>(topWindow());
+    ASSERT_NE(box, nullptr);
+    const std::string text = "The Program of this button is too long: it is not used.";
+    EXPECT_EQ(box->width(), static_cast<int>(text.size()) * 8 + 30);
+    EXPECT_EQ(deskState().criticalErrorMessage, text);
+}
+
+} // namespace

@@ -60,9 +60,13 @@ TEST_F(WriteIconDialogTest, AReservedFileIsReplacedByOneThatReadsBack) {
     EXPECT_EQ(back, IconBuffer::pixels());
 }
 
-// An empty name would make a nameless ".ICN" file.
+// An empty name would make a nameless ".ICN" file; a new file needs a name
+// DOS could give it (no wildcards, blanks or devices, 8.3): the dialog's own
+// message, never "saved", and no file.
 TEST_F(WriteIconDialogTest, AFileThatCannotBeMadeIsReportedAndTheDialogStays) {
-    for (const std::string name : {"A:\\NODIR\\X", ""}) {
+    for (const std::string name :
+         {"A:\\NODIR\\X", "", "A:\\*.ICN", "A:\\A B.ICN", "A:\\CON.ICN", "A:\\NUL", "A:\\LPT1.ICN",
+          "A:\\COM3", "A:\\ICON?.ICN", "A:\\TOOLONGNAME.ICN", "A:\\X.ICNS"}) {
         SCOPED_TRACE(name);
         dialog->nameField()->setText(name);
         press(Enter);
@@ -71,7 +75,7 @@ TEST_F(WriteIconDialogTest, AFileThatCannotBeMadeIsReportedAndTheDialogStays) {
         EXPECT_EQ(topWindow(), dialog);
         EXPECT_EQ(dialog->nameField()->text(), name);
     }
-    EXPECT_FALSE(std::filesystem::exists(hostFile(".ICN")));
+    EXPECT_TRUE(std::filesystem::is_empty(hostFile("")));
     Dos::setDrive(0);
     EXPECT_FALSE(Dos::exists(".ICN"));
 }
@@ -99,6 +103,53 @@ TEST_F(WriteIconDialogTest, IconFilesOffersOnlyIconFiles) {
     click(79 + 10, 233 + 10); // OK
     expectMessage("Icon file saved.");
     EXPECT_EQ(fileBytes("FACE.ICN"), expectedFile());
+}
+
+} // namespace
+
+namespace {
+
+// Saving over an icon named the way DOS sees it writes the host file under
+// its own name: a long name given by its short name, another case, a
+// symbolic link (the link stays, its target changes). Its rights stay too.
+TEST_F(WriteIconDialogTest, SavingOverAnIconKeepsItsHostNameRightsAndLink) {
+    namespace fs = std::filesystem;
+    fs::create_directories(hostFile("MANY"));
+    fs::create_directories(hostFile("REAL"));
+    putFile("MANY/icon number 23 with a long name.icn", Bytes(515, 0));
+    putFile("Face.icn", Bytes(515, 0));
+    putFile("REAL/target.icn", Bytes(515, 0));
+    fs::create_symlink(hostFile("REAL/target.icn"), hostFile("LINKED.ICN"));
+    fs::permissions(hostFile("Face.icn"), fs::perms(0640));
+    DosFind find;
+    ASSERT_TRUE(Dos::findFirst("A:\\MANY\\*.ICN", AttrArchive, find));
+    const std::string shortName = find.name;
+    ASSERT_NE(shortName.find('~'), std::string::npos);
+    struct Case {
+        std::string typed, host;
+    } cases[] = {{"A:\\MANY\\" + shortName, "MANY/icon number 23 with a long name.icn"},
+                 {"A:\\FACE.ICN", "Face.icn"},
+                 {"A:\\LINKED.ICN", "REAL/target.icn"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialog->nameField()->setText(c.typed);
+        press(Enter);
+        expectMessage("Icon file saved.");
+        dismissMessage();
+        EXPECT_EQ(fileBytes(c.host), expectedFile());
+        press(AltW);
+        dialog = dynamic_cast<WriteIconDialog*>(topWindow());
+        ASSERT_NE(dialog, nullptr);
+    }
+    std::vector<std::string> names;
+    for (const auto& e : fs::recursive_directory_iterator(hostFile("")))
+        names.push_back(e.path().lexically_relative(hostFile("")).string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Face.icn", "LINKED.ICN", "MANY",
+                                               "MANY/icon number 23 with a long name.icn", "REAL",
+                                               "REAL/target.icn"}));
+    EXPECT_TRUE(fs::is_symlink(hostFile("LINKED.ICN")));
+    EXPECT_EQ(fs::status(hostFile("Face.icn")).permissions() & fs::perms::all, fs::perms(0640));
 }
 
 } // namespace

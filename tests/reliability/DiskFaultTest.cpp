@@ -97,10 +97,10 @@ TEST_F(DiskFault, AFailedSaveOfAPageOrTheConfigurationLeavesTheOldFile) {
     page.add(47, 265, "New", "", "TRUE", "NONE.ICN", "", "N", 0, 0, 0, 0);
     DeskConfig newConfig;
     newConfig.setColors(12, 1, 2, 3, 4, 5);
-    ASSERT_EQ(page.write("D:\\PAGE.NEW"), 1);
+    ASSERT_EQ(page.write("D:\\PF-ZZ.ZZZ"), 1);
     ASSERT_EQ(newConfig.write("D:\\CONFIG.NEW"), 1);
     const std::string oldPage = bytes("PF-AA.AAB"), oldTb = bytes("TB.GNF");
-    const long pageSize = static_cast<long>(bytes("PAGE.NEW").size());
+    const long pageSize = static_cast<long>(bytes("PF-ZZ.ZZZ").size());
     const long tbSize = static_cast<long>(bytes("CONFIG.NEW").size());
 
     for (const Fault& fault : faults) {
@@ -122,7 +122,7 @@ TEST_F(DiskFault, AFailedSaveOfAPageOrTheConfigurationLeavesTheOldFile) {
     Dos::setWriteFault(pageSize + tbSize, WriteFault::NoSpace);
     EXPECT_EQ(page.write("D:\\PF-AA.AAB"), 1);
     EXPECT_EQ(newConfig.write("D:\\TB.GNF"), 1);
-    EXPECT_EQ(bytes("PF-AA.AAB"), bytes("PAGE.NEW"));
+    EXPECT_EQ(bytes("PF-AA.AAB"), bytes("PF-ZZ.ZZZ"));
     EXPECT_EQ(bytes("TB.GNF"), bytes("CONFIG.NEW"));
 }
 

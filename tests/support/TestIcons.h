@@ -28,7 +28,12 @@ class TempIcon {
     explicit TempIcon(const std::string& stem)
         : path_("/tmp/tv-" + stem + "-" + std::to_string(runId()) + "-" +
                 std::to_string(counter()++) + ".ICN") {
-        written_ = IconFile::write(path_, quarterPixels()) == 1;
+        // The name is no DOS name, so the file is made on the host directly.
+        const IconBytes bytes = IconFile::encode(quarterPixels(), IconFile::currentVersion);
+        if (std::FILE* f = std::fopen(path_.c_str(), "wb")) {
+            written_ = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+            written_ = std::fclose(f) == 0 && written_;
+        }
     }
     ~TempIcon() { std::remove(path_.c_str()); }
     TempIcon(const TempIcon&) = delete;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "support/ScratchDir.h"
@@ -157,6 +158,24 @@ TEST(Icnconv, ProgramConvertsTheDirectoryGiven) {
     EXPECT_EQ(std::string(text.begin(), text.end()),
               "OLD.ICN converted\n\n1 file(s) color-converted.\n");
     EXPECT_EQ(dir.get("OLD.ICN"), uniform(3, 8));
+}
+
+} // namespace
+
+namespace {
+
+// Read-only is the owner's write bit, whoever runs the converter: root, who
+// passes every access check, leaves the icon alone as well.
+TEST(Icnconv, LeavesAReadOnlyIconAloneWhoeverRunsIt) {
+    ScratchDir dir;
+    dir.put("KEEP.ICN", uniform(1, 1));
+    dir.put("OPEN.ICN", uniform(1, 1));
+    std::filesystem::permissions(dir.host("KEEP.ICN"), std::filesystem::perms(0444));
+    int status = -1;
+    EXPECT_EQ(runConverter(dir.dos(), status),
+              "OPEN.ICN converted\n\n1 file(s) color-converted.\n");
+    EXPECT_EQ(dir.get("KEEP.ICN"), uniform(1, 1));
+    EXPECT_EQ(dir.get("OPEN.ICN"), uniform(3, 4));
 }
 
 } // namespace

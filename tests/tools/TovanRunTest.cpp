@@ -66,8 +66,8 @@ TEST(TovanRun, MistakesAreReportedAndTheBatchFileGoesOn) {
     } cases[] = {
         {"missing batch file", "@echo off\nGONE.BAT\ncall gone.bat x\necho still here\n",
          "still here\n", "Bad command or file name\nBad command or file name\n", 1},
-        {"unmapped drive", "@echo off\nQ:\ncd q:\ncd\n", "D:\\\n",
-         "Invalid drive\nInvalid drive\n", 0},
+        {"unmapped drive", "@echo off\nQ:\ncd q:\ncd\n", "D:\\\n", "Invalid drive\nInvalid drive\n",
+         0},
         {"bad if and missing label", "@echo off\nif exist\ngoto nowhere\necho not reached\n", "",
          "Syntax error\nLabel not found\n", 1},
         {"blanks, lone % and line ends", "@echo off\n   \n@\n\t\necho 50%\necho %9|%\n",

@@ -233,3 +233,62 @@ TEST_F(ImportApps, MoreThanTwentyGoOnMorePagesNeverBelowTheFifthLevel) {
 }
 
 } // namespace
+
+namespace {
+
+// An application whose category changed keeps its button where it is, and
+// the button is still updated there.
+TEST_F(ImportApps, AnApplicationThatChangesItsCategoryIsUpdatedWhereItsButtonIs) {
+    ASSERT_EQ(box.run("apps 'D:\\DESK'").status, 0);
+    entry("data/applications/plain.desktop", "Name=Plain Tool\nExec=plain --new\n"
+                                             "Categories=Office;\n");
+    const ImportSandbox::Result r = box.run("apps 'D:\\DESK'");
+    EXPECT_NE(r.out.find("0 added, 1 updated, 3 unchanged, 0 left alone"), std::string::npos)
+        << r.out;
+    const auto sections = ImportSandbox::page(ImportSandbox::page(desk + "PF-AA.AAA")[0].path);
+    ASSERT_EQ(ImportSandbox::titles(sections),
+              (std::vector<std::string>{"Accessories", "Graphics", "Other", "Programming"}));
+    const auto other = ImportSandbox::page(sections[2].path);
+    ASSERT_EQ(other.size(), 1u);
+    EXPECT_EQ(other[0].program, "plain --new");
+}
+
+TEST(ImportPicture, AnyPictureOrWindowsIconBecomesAnIconFile) {
+    ImportSandbox box;
+    box.picture("in/sun.png", "-size 100x100 xc:none -fill '#FFFF55' -draw 'circle 50,50 50,10'");
+    fs::copy_file(TOVANDEL_FIXTURES "/icons/WIN16.ICO", box.root / "in/WIN16.ICO");
+    ImportSandbox::Result r = box.run("picture in/sun.png out/SUN.ICN");
+    EXPECT_EQ(r.status, 1) << r.out; // no folder "out" to write into
+    fs::create_directories(box.root / "out");
+    r = box.run("picture in/sun.png out/SUN.ICN");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const auto sun = box.icon("out/SUN.ICN");
+    EXPECT_EQ(box.read("out/SUN.ICN").substr(0, 3), std::string("\x1F\x1F\x03", 3));
+    EXPECT_EQ(sun[16][16], 11); // yellow in the middle
+    EXPECT_EQ(sun[0][0], 8);    // the face where the picture is transparent
+    ASSERT_EQ(box.run("picture 'D:\\IN\\WIN16.ICO' 'D:\\OUT\\WIN16'").status, 0);
+    const auto win = box.icon("out/WIN16.ICN");
+    for (int x = 0; x < 28; ++x)
+        for (int y = 6; y < 28; ++y)
+            if (x + y >= 6) {
+                ASSERT_EQ(win[x][y], (x + 3 * y) % 16) << x << "," << y;
+            }
+    EXPECT_EQ(box.run("picture in/missing.png out/X.ICN").status, 1);
+}
+
+TEST(ImportCommandLine, HelpAndWrongUsage) {
+    ImportSandbox box;
+    const ImportSandbox::Result help = box.run("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: tovimport [--verbose] apps [DESK]", 0), 0u) << help.out;
+    for (const char* wrong : {"", "apps a b", "dos", "picture one", "paint x"}) {
+        const ImportSandbox::Result r = box.run(wrong);
+        EXPECT_EQ(r.status, 2) << wrong;
+        EXPECT_NE(r.out.find("Usage:"), std::string::npos) << wrong;
+    }
+    const ImportSandbox::Result missing = box.run("apps '" + (box.root / "nowhere").string() + "'");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.out.find("cannot find the desk directory"), std::string::npos) << missing.out;
+}
+
+} // namespace

@@ -27,23 +27,23 @@ ImportSandbox::Result runDesk(const ImportSandbox& box) {
 // A .COM program, assembled by hand: writes "key Esc", "key Alt+S" into
 // ..\..\SCRIPT.TXT (from its own directory D:\GAMES\KEEN, the desk's next
 // script) and exits with status 0 (1 when the create fails).
-const std::string nextScriptProgram = std::string("\xB4\x3C"         // 100 mov ah,3Ch  create
-                                                  "\x31\xC9"         // 102 xor cx,cx
-                                                  "\xBA\x25\x01"     // 104 mov dx,0125h the name
-                                                  "\xCD\x21"         // 107 int 21h
-                                                  "\x72\x15"         // 109 jc 0120h
-                                                  "\x89\xC3"         // 10B mov bx,ax
-                                                  "\xB4\x40"         // 10D mov ah,40h  write
-                                                  "\xB9\x12\x00"     // 10F mov cx,18
-                                                  "\xBA\x36\x01"     // 112 mov dx,0136h the text
-                                                  "\xCD\x21"         // 115 int 21h
-                                                  "\xB4\x3E"         // 117 mov ah,3Eh  close
-                                                  "\xCD\x21"         // 119 int 21h
-                                                  "\xB8\x00\x4C"     // 11B mov ax,4C00h
-                                                  "\xCD\x21"         // 11E int 21h
-                                                  "\xB8\x01\x4C"     // 120 mov ax,4C01h
-                                                  "\xCD\x21"         // 123 int 21h
-                                                  "..\\..\\SCRIPT.TXT\0" // 125
+const std::string nextScriptProgram = std::string("\xB4\x3C"     // 100 mov ah,3Ch  create
+                                                  "\x31\xC9"     // 102 xor cx,cx
+                                                  "\xBA\x25\x01" // 104 mov dx,0125h the name
+                                                  "\xCD\x21"     // 107 int 21h
+                                                  "\x72\x15"     // 109 jc 0120h
+                                                  "\x89\xC3"     // 10B mov bx,ax
+                                                  "\xB4\x40"     // 10D mov ah,40h  write
+                                                  "\xB9\x12\x00" // 10F mov cx,18
+                                                  "\xBA\x36\x01" // 112 mov dx,0136h the text
+                                                  "\xCD\x21"     // 115 int 21h
+                                                  "\xB4\x3E"     // 117 mov ah,3Eh  close
+                                                  "\xCD\x21"     // 119 int 21h
+                                                  "\xB8\x00\x4C" // 11B mov ax,4C00h
+                                                  "\xCD\x21"     // 11E int 21h
+                                                  "\xB8\x01\x4C" // 120 mov ax,4C01h
+                                                  "\xCD\x21"     // 123 int 21h
+                                                  "..\\..\\SCRIPT.TXT\0"  // 125
                                                   "key Esc\nkey Alt+S\n", // 136
                                                   0x136 - 0x100 + 18);
 

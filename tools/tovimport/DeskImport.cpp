@@ -101,28 +101,34 @@ std::string DeskImport::newPage(const std::string& parent, const std::string& ke
 }
 
 // The page of a page button made earlier (found by its file, whatever the
-// user retitled it), else one of that title already on the parent page, else
-// a new one.
-std::string DeskImport::subpage(const std::string& parent, const std::string& key,
-                                const std::string& title, bool adoptByTitle) {
+// user retitled it), else one of that title already on the parent page;
+// empty when there is none.
+std::string DeskImport::existingPage(const std::string& parent, const std::string& key,
+                                     const std::string& title) {
     PageFile& p = page(parent);
     if (auto known = ledger_.pages.find(key); known != ledger_.pages.end())
         if (pageButtonIndex(p, known->second.file) >= 0 && Dos::exists(known->second.file))
             return known->second.file;
-    if (adoptByTitle)
-        for (int i = 0; i <= p.lastIndex(); ++i) {
-            const ButtonEntry& e = p.entries()[i];
-            if (e.isPage && e.title == title && !e.path.empty()) {
-                ledger_.pages[key] = ImportLedger::Page{e.path, parent};
-                return e.path;
-            }
+    for (int i = 0; i <= p.lastIndex(); ++i) {
+        const ButtonEntry& e = p.entries()[i];
+        if (e.isPage && e.title == title && !e.path.empty()) {
+            ledger_.pages[key] = ImportLedger::Page{e.path, parent};
+            return e.path;
         }
-    return newPage(parent, key, title, -1, -1);
+    }
+    return {};
+}
+
+// The page, made when there is none yet.
+std::string DeskImport::subpage(const std::string& parent, const std::string& key,
+                                const std::string& title) {
+    const std::string found = existingPage(parent, key, title);
+    return found.empty() ? newPage(parent, key, title, -1, -1) : found;
 }
 
 DeskImport::Chain DeskImport::chainFrom(const std::string& key, const std::string& first,
                                         int level) {
-    Chain chain{key, {first}, level};
+    Chain chain{key, {first}, level, {}, {}};
     for (int n = 1;; ++n) {
         auto more = ledger_.pages.find(key + "#" + std::to_string(n));
         if (more == ledger_.pages.end() || !samePath(more->second.parent, chain.files.back()) ||
@@ -170,6 +176,12 @@ bool DeskImport::makeRoom(Chain& chain) {
 }
 
 bool DeskImport::place(Chain& chain, const ButtonEntry& f, int remaining, std::string& placed) {
+    // A section's page is made with its first button.
+    if (chain.files.empty()) {
+        const std::string first = subpage(chain.parent, chain.key, chain.title);
+        if (first.empty()) return false;
+        chain.files.push_back(first);
+    }
     for (int guard = 0; guard < 8; ++guard) {
         const std::string file = chain.files.back();
         const int level = chain.firstLevel + static_cast<int>(chain.files.size()) - 1;
@@ -204,7 +216,8 @@ ButtonEntry* DeskImport::find(const Chain& chain, const ButtonEntry& fields, std
 
 bool DeskImport::run(const std::string& groupKey, const std::string& groupTitle,
                      std::vector<ImportItem> items) {
-    const std::string group = subpage(deskDir_ + DeskFiles::rootPage, groupKey, groupTitle, true);
+    if (items.empty()) return true; // nothing to show: no empty page on the desk
+    const std::string group = subpage(deskDir_ + DeskFiles::rootPage, groupKey, groupTitle);
     if (group.empty()) {
         std::fprintf(out_, "tovimport: no room for \"%s\" on the top page\n", groupTitle.c_str());
         return false;
@@ -224,17 +237,14 @@ bool DeskImport::run(const std::string& groupKey, const std::string& groupTitle,
     for (const ImportItem& item : items) {
         auto found = chains.find(item.section);
         if (found == chains.end()) {
-            const std::string sectionKey = groupKey + "/" + item.section;
+            const std::string key = item.section.empty() ? groupKey : groupKey + "/" + item.section;
             const std::string first =
-                item.section.empty() ? group : subpage(group, sectionKey, item.section, true);
-            if (first.empty()) {
-                skip(item.title, "no room for the page \"" + item.section + "\"");
-                continue;
-            }
-            const std::string key = item.section.empty() ? groupKey : sectionKey;
-            found =
-                chains.emplace(item.section, chainFrom(key, first, item.section.empty() ? 1 : 2))
-                    .first;
+                item.section.empty() ? group : existingPage(group, key, item.section);
+            Chain chain = first.empty() ? Chain{key, {}, 2, group, item.section}
+                                        : chainFrom(key, first, item.section.empty() ? 1 : 2);
+            chain.parent = group;
+            chain.title = item.section;
+            found = chains.emplace(item.section, chain).first;
         }
         importItem(found->second, item, pending[item.section]);
     }
@@ -250,7 +260,11 @@ void DeskImport::importItem(Chain& chain, const ImportItem& item, int& remaining
     if (!fieldsFor(item, name, wanted)) return;
     std::string file;
     if (record != ledger_.items.end()) {
-        if (ButtonEntry* mine = find(chain, record->second.fields, file)) {
+        // Where it was put: its section's pages, or the page it was put on
+        // when its application has moved to another category since.
+        Chain where = chain;
+        where.files.push_back(record->second.page);
+        if (ButtonEntry* mine = find(where, record->second.fields, file)) {
             const bool same = ImportLedger::sameFields(*mine, wanted);
             if (!same) {
                 const std::int16_t x = mine->x, y = mine->y;
@@ -273,7 +287,7 @@ void DeskImport::importItem(Chain& chain, const ImportItem& item, int& remaining
     }
     // The same button already there (a ledger lost with its desk kept) is taken over.
     if (!find(chain, wanted, file) && !place(chain, wanted, remaining, file)) {
-        skip(item.title, "no room: the pages are full down to the fifth level");
+        skip(item.title, "no room: the page is full, or the pages are down to the fifth level");
         --remaining;
         return;
     }

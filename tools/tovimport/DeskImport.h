@@ -42,15 +42,21 @@ class DeskImport {
     const Counts& counts() const { return counts_; }
 
   private:
+    // The pages of one section: its own page, then the "More" pages after
+    // it. Empty until its first button needs a place.
     struct Chain {
         std::string key;
         std::vector<std::string> files;
         int firstLevel = 1;
+        std::string parent; // the page holding the section's page button
+        std::string title;  // that page button's title
     };
 
     PageFile& page(const std::string& file);
-    std::string subpage(const std::string& parent, const std::string& key, const std::string& title,
-                        bool adoptByTitle);
+    std::string existingPage(const std::string& parent, const std::string& key,
+                             const std::string& title);
+    std::string subpage(const std::string& parent, const std::string& key,
+                        const std::string& title);
     std::string newPage(const std::string& parent, const std::string& key, const std::string& title,
                         int x, int y);
     Chain chainFrom(const std::string& key, const std::string& first, int level);

@@ -1,0 +1,34 @@
+#include "desk/PageChange.h"
+
+#include "desk/DeskPages.h"
+
+#include <algorithm>
+
+PageChange::PageChange(const std::string& path)
+    : path_(path), own_(DeskPages::isOwnPageFile(path)) {
+    page_.read(path_);
+}
+
+int PageChange::find(const ButtonEntry& shown, const std::vector<int>& taken) const {
+    for (int i = 0; i <= page_.lastIndex(); ++i)
+        if (page_.entries()[i] == shown && std::find(taken.begin(), taken.end(), i) == taken.end())
+            return i;
+    return -1;
+}
+
+bool PageChange::unchanged(const PageFile& shown) const {
+    if (shown.lastIndex() != page_.lastIndex()) return false;
+    for (int i = 0; i <= page_.lastIndex(); ++i)
+        if (!(shown.entries()[i] == page_.entries()[i])) return false;
+    return true;
+}
+
+void PageChange::select(int index) {
+    page_.first();
+    for (int i = 0; i < index; ++i)
+        page_.next();
+}
+
+int PageChange::save() {
+    return own_ ? page_.write(path_) : 0;
+}

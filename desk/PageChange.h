@@ -1,0 +1,41 @@
+#pragma once
+// One change of a page file, done the way two desks on one configuration
+// directory can share it: the desk's lock is held from the read to the
+// write, and the change is made to the page as it is on disk at that moment,
+// not to what this desk read minutes ago. The caller finds the buttons it
+// showed in that page; when one is no longer there (another desk changed or
+// removed it) the change is refused with changedElsewhere.
+
+#include <string>
+#include <vector>
+
+#include "core/DeskLock.h"
+#include "desk/PageFile.h"
+
+class PageChange {
+  public:
+    static constexpr const char* changedElsewhere = "This page was changed by another desk.";
+
+    // Takes the lock and reads the page.
+    explicit PageChange(const std::string& path);
+
+    PageFile& page() { return page_; }
+    // False when the page is not one of this desk's own page files: it may
+    // be shown, never changed (the message is DeskPages::notOwnPage).
+    bool own() const { return own_; }
+    // The index of the first entry equal to `shown` in every field and not
+    // among `taken`, -1 when there is none.
+    int find(const ButtonEntry& shown, const std::vector<int>& taken = {}) const;
+    // True when the page on disk is still the one that was shown.
+    bool unchanged(const PageFile& shown) const;
+    // Puts the cursor on an entry.
+    void select(int index);
+    // Writes the page back; 0 when it was not saved (the old file stands).
+    int save();
+
+  private:
+    DeskLock lock_;
+    std::string path_;
+    PageFile page_;
+    bool own_ = false;
+};

@@ -1,0 +1,40 @@
+#pragma once
+// Host file calls that make saves durable and desks safe to share: writing
+// to the disk rather than to the cache, replacing a file in one step,
+// advisory locks and appends that land whole.
+
+#include <cstdio>
+#include <string>
+
+class HostFiles {
+  public:
+    // The file a path ends at once symbolic links are followed; the path
+    // itself when it does not exist.
+    static std::string realPath(const std::string& hostPath);
+    // Creates a file that must not exist yet, for writing in binary, with the
+    // permission bits of `likeFile` when that exists (else the usual 0666
+    // less the umask). Null on failure.
+    static std::FILE* createExclusive(const std::string& hostPath, const std::string& likeFile);
+    // Flushes the stream and its file to the disk; false on any failure.
+    static bool syncStream(std::FILE* stream);
+    // Puts `from` in place of `to` in one step (no moment without `to`), then
+    // flushes the directory so that the new name survives a power cut.
+    static bool replace(const std::string& from, const std::string& to);
+    static bool syncDirectory(const std::string& hostDirectory);
+    // Appends the bytes with a single write to a file opened for appending,
+    // so that lines from several processes never interleave.
+    static bool appendWhole(const std::string& hostPath, const std::string& bytes);
+
+    // Advisory lock on a lock file, created if missing; waits for other
+    // holders. The handle is -1 when the lock file cannot be opened.
+    static int lock(const std::string& hostPath);
+    static void unlock(int handle);
+
+    // True when this user may create files in the directory: its rights
+    // and a medium that takes writing (unlike the owner's write bit of a
+    // file, this is a question about the user).
+    static bool canCreateIn(const std::string& hostDirectory);
+
+    static int processId();
+    static bool processAlive(int pid);
+};

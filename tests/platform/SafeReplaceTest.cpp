@@ -1,0 +1,144 @@
+#include "DosScratchDrive.h"
+
+#include "platform/dos/Dos.h"
+#include "platform/dos/SafeReplace.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SafeReplaceTest : public DosScratchDrive {
+  protected:
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(root_))
+            out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    static int replace(const std::string& path, const std::string& text) {
+        DosFile* file = Dos::openReplace(path, "wb");
+        if (!file) return -1;
+        const bool written = Dos::write(text.data(), text.size(), file) == text.size();
+        return Dos::commitReplace(file, written);
+    }
+};
+
+TEST(SafeReplaceNames, ScratchNamesAreDosNamesThatGiveTheirProcessBack) {
+    for (int pid : {1, 35, 36, 4194304, 2147483647}) {
+        const std::string name = SafeReplace::scratchName(pid);
+        EXPECT_EQ(name.size(), 12u) << name;
+        EXPECT_EQ(SafeReplace::scratchOwner(name), pid) << name;
+    }
+    EXPECT_NE(SafeReplace::scratchName(7), SafeReplace::scratchName(8));
+    for (const char* other : {"TSAVE.$$$", "TS00001.$$$", "XS000001.$$$", "TS000001.TXT"})
+        EXPECT_EQ(SafeReplace::scratchOwner(other), -1) << other;
+}
+
+// Only scratch files of saves whose program is gone are removed: a second
+// desk saving at this moment keeps its own.
+TEST_F(SafeReplaceTest, LeftoversOfDeadSavesGoAndNothingElse) {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0); // a process number that is free now
+    makeFile(SafeReplace::scratchName(child), "half a page");
+    makeFile(SafeReplace::scratchName(getppid()), "a save in progress");
+    makeFile("TOVSAVE.$$$", "older versions' scratch");
+    makeFile("PF-AA.AAA", "\r\n-1\r\n");
+    makeFile("NOTES.$$$", "the user's");
+    EXPECT_EQ(Dos::removeLeftoverScratch("D:\\"), 2);
+    EXPECT_EQ(names(), (std::vector<std::string>{"NOTES.$$$", "PF-AA.AAA",
+                                                 SafeReplace::scratchName(getppid())}));
+}
+
+// The old content stays until the new one is complete; a failed write
+// leaves no scratch file; a read-only file (owner's write bit clear) is
+// refused whoever runs the program, and so is writing it in place.
+TEST_F(SafeReplaceTest, AReplacementIsAllOrNothing) {
+    makeFile("PAGE.TXT", "old");
+    DosFile* file = Dos::openReplace("D:\\PAGE.TXT", "wb");
+    ASSERT_NE(file, nullptr);
+    Dos::write("new", 3, file);
+    EXPECT_EQ(bytesOf("PAGE.TXT"), "old");
+    EXPECT_EQ(Dos::commitReplace(file, false), -1);
+    EXPECT_EQ(names(), std::vector<std::string>{"PAGE.TXT"});
+    EXPECT_EQ(replace("D:\\PAGE.TXT", "new"), 0);
+    EXPECT_EQ(bytesOf("PAGE.TXT"), "new");
+    EXPECT_EQ(names(), std::vector<std::string>{"PAGE.TXT"});
+
+    fs::permissions(host("PAGE.TXT"), fs::perms(0444));
+    EXPECT_EQ(replace("D:\\PAGE.TXT", "newer"), -1);
+    EXPECT_EQ(Dos::open("D:\\PAGE.TXT", "r+b"), nullptr);
+    EXPECT_EQ(Dos::open("D:\\PAGE.TXT", "wt"), nullptr);
+    EXPECT_EQ(bytesOf("PAGE.TXT"), "new");
+}
+
+// Lines appended by many programs at once each land whole.
+TEST_F(SafeReplaceTest, LinesAppendedByManyProcessesStayWhole) {
+    constexpr int writers = 8, lines = 200;
+    std::vector<pid_t> children;
+    for (int w = 0; w < writers; ++w) {
+        const pid_t child = fork();
+        if (child == 0) {
+            const std::string line = "writer " + std::to_string(w) + " " + std::string(90, 'a' + w);
+            for (int i = 0; i < lines; ++i)
+                if (Dos::appendWhole("D:\\USAGE.LOG", line + "\n") != 0) _exit(1);
+            _exit(0);
+        }
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_EQ(status, 0);
+    }
+    std::istringstream in(bytesOf("USAGE.LOG"));
+    std::vector<int> count(writers);
+    std::string line;
+    int total = 0;
+    while (std::getline(in, line)) {
+        ++total;
+        ASSERT_EQ(line.size(), 9u + 90 + 1) << line; // "writer N ", the text, its CR
+        const int w = line[7] - '0';
+        ASSERT_EQ(line.substr(9, 90), std::string(90, 'a' + w));
+        ++count[w];
+    }
+    EXPECT_EQ(total, writers * lines);
+    EXPECT_EQ(count, std::vector<int>(writers, lines));
+}
+
+// The lock keeps a second holder waiting until the first lets go.
+TEST_F(SafeReplaceTest, TheLockIsHeldAgainstOtherProcesses) {
+    const int handle = Dos::lock("D:\\TB.LCK");
+    ASSERT_GE(handle, 0);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int mine = Dos::lock("D:\\TB.LCK");
+        const char got = mine >= 0 ? 'L' : 'F';
+        (void)!write(ready[1], &got, 1);
+        _exit(0);
+    }
+    // The child cannot have the lock while this process holds it.
+    fd_set set;
+    FD_ZERO(&set);
+    FD_SET(ready[0], &set);
+    timeval wait{0, 200000};
+    EXPECT_EQ(select(ready[0] + 1, &set, nullptr, nullptr, &wait), 0);
+    Dos::unlock(handle);
+    char got = 0;
+    EXPECT_EQ(read(ready[0], &got, 1), 1);
+    EXPECT_EQ(got, 'L');
+    waitpid(child, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+}
+
+} // namespace
