@@ -85,13 +85,15 @@ void onKey(const SDL_KeyboardEvent& key) {
     }
     const std::uint16_t withoutRightAlt = mods & ~KMOD_RALT;
     const bool rightAltOnly = (mods & KMOD_RALT) && !(mods & (KMOD_LALT | KMOD_CTRL));
-    if (rightAltOnly &&
-        KeyTable::typesText(KeyTable::code(key.keysym.sym, withoutRightAlt), withoutRightAlt)) {
+    const bool rightAltMayType =
+        rightAltOnly &&
+        KeyTable::typesText(KeyTable::code(key.keysym.sym, withoutRightAlt), withoutRightAlt);
+    if (rightAltMayType) {
         s.rightAltWaits = true;
         s.rightAltCode = code;
         s.rightAltKey = key.keysym.sym;
     }
-    if (rightAltOnly || KeyTable::typesText(code, mods)) {
+    if (rightAltMayType || KeyTable::typesText(code, mods)) {
         s.textFollows = true;
         s.textScan = static_cast<std::uint8_t>(code >> 8);
         return;

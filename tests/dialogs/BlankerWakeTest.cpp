@@ -30,6 +30,7 @@ class BlankerWakeTest : public DeskFixture {
         auto* desk = new DeskWindow(deskSettings().backgroundColor, 1, "Tovandel");
         desk->draw();
         desk->focusControl(desk->toolbarCount());
+        this->desk = desk;
     }
     void TearDown() override {
         input.reset();
@@ -56,6 +57,7 @@ class BlankerWakeTest : public DeskFixture {
         ASSERT_EQ(input->isBlanking(), 0);
     }
     std::unique_ptr<InputManager> input;
+    DeskWindow* desk = nullptr;
 };
 
 TEST_F(BlankerWakeTest, WakingRestoresTheScreenByteForByte) {
@@ -81,6 +83,15 @@ TEST_F(BlankerWakeTest, WakingRestoresTheScreenByteForByte) {
              (new CommandLinePrompt())->placeCaretAtEnd();
          },
          false},
+        {"Helper menu", [] { press(Key::AltH); }, true},
+        {"Add dialog over the Helper menu, a title typed",
+         [] {
+             press(Key::AltH);
+             press(Key::AltA);
+             type("Notes");
+         },
+         false},
+        {"Information box", [] { press(Key::AltI); }, true},
     };
     for (const Case& c : cases) {
         c.show();
@@ -92,7 +103,9 @@ TEST_F(BlankerWakeTest, WakingRestoresTheScreenByteForByte) {
         for (std::size_t i = 0; i < before.size(); ++i)
             differing += after[i] != before[i];
         EXPECT_EQ(differing, 0) << "pixels differ after waking over the " << c.what;
-        press(Key::Esc); // the box or prompt closes; the desk is on top again
+        for (int i = 0; i < 3 && topWindow() != desk; ++i)
+            press(Key::Esc); // the boxes and prompts close; the desk is on top again
+        ASSERT_EQ(topWindow(), desk);
         input.reset();
     }
 }

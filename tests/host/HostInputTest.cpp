@@ -89,6 +89,9 @@ TEST_F(HostInputTest, CharactersFollowTheLayoutAndOtherKeysTheTable) {
         // Right Alt that is Alt: the window system sends the key's own letter.
         {"right Alt+S with its letter", {{SDLK_s, KMOD_RALT, "s"}}, {0x1F00}},
         {"right Alt+H without text", {{SDLK_h, KMOD_RALT, nullptr}}, {0x2300}},
+        {"right Alt+Left and right Alt+F4",
+         {{SDLK_LEFT, KMOD_RALT, nullptr}, {SDLK_F4, KMOD_RALT, nullptr}},
+         {0x9B00, 0x6B00}},
         // The table's keys, whatever text comes along.
         {"left Alt+H", {{SDLK_h, KMOD_LALT, "h"}}, {0x2300}},
         {"Ctrl+A", {{SDLK_a, KMOD_LCTRL, nullptr}}, {0x1E01}},

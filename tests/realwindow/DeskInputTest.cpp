@@ -85,7 +85,10 @@ class DeskInput : public ::testing::Test {
             "/tovandel 'D:\\DESK' > desk.log 2>&1 < /dev/null; echo $? > desk.status";
         ASSERT_TRUE(x.run("(" + start + ") &"));
         window = x.output("xdotool search --sync --name \"^Tovandel$\" | head -n 1", 30);
-        ASSERT_FALSE(window.empty()) << "no window: " << readWholeFile(x.scratch() / "desk.log");
+        ASSERT_FALSE(window.empty())
+            << "no window; status " << readWholeFile(x.scratch() / "desk.status")
+            << ", output: " << readWholeFile(x.scratch() / "desk.log")
+            << ", server: " << readWholeFile(x.scratch() / "xvfb.log");
         pid = x.output("xdotool getwindowpid " + window);
         ASSERT_TRUE(x.run("xdotool windowfocus --sync " + window));
         pointer(600, 470); // out of the way
@@ -125,6 +128,12 @@ class DeskInput : public ::testing::Test {
         return i < image.pixels.size() ? image.pixels[i] : 0xFFFFFFFFu;
     }
     fs::path page() const { return x.scratch() / "DESK" / "PF-AA.AAA"; }
+    // "x y" of the first button as the page file holds it; empty while the
+    // file is being written.
+    std::string storedAt() const {
+        const std::vector<std::string> entry = firstEntry(page());
+        return entry.size() < 2 ? "" : entry[0] + " " + entry[1];
+    }
 
     XSession x;
     std::string window;
@@ -135,14 +144,17 @@ class DeskInput : public ::testing::Test {
 // them in the 8x8 font and the page file keeps them in code page 437.
 TEST_F(DeskInput, AGermanLayoutsCharactersAreTypedShownAndStored) {
     writePage(page(), {});
-    startDesk();
+    ASSERT_NO_FATAL_FAILURE(startDesk());
     keys("alt+h");
     keys("alt+a"); // Add Program or Page, the title field has the focus
     keys("z y slash backslash adiaeresis ssharp quotedbl Home E End minus");
     shot("typed-title");
     keys("alt+o");
-    ASSERT_TRUE(eventually([&] { return !firstEntry(page()).empty(); })) << readWholeFile(page());
-    EXPECT_EQ(firstEntry(page())[2], "Ezy/\\\x84\xE1\"-");
+    const std::string typed = "Ezy/\\\x84\xE1\"-";
+    ASSERT_TRUE(eventually([&] {
+        const std::vector<std::string> entry = firstEntry(page());
+        return entry.size() > 2 && entry[2] == typed;
+    })) << readWholeFile(page());
     keys("Escape");
     shot("typed-desk");
 }
@@ -152,7 +164,7 @@ TEST_F(DeskInput, AGermanLayoutsCharactersAreTypedShownAndStored) {
 // the pointer; dragged into the corner it stays on the screen, title and all.
 TEST_F(DeskInput, ADraggedButtonLandsExactlyWhereThePointerPutsIt) {
     writePage(page(), {{47, 95, "Twenty characters!!!", "D:\\", "true", "T"}});
-    startDesk();
+    ASSERT_NO_FATAL_FAILURE(startDesk());
     pointer(60, 110);
     button(true);
     for (const auto& [px, py] : std::vector<std::pair<int, int>>{
@@ -160,9 +172,7 @@ TEST_F(DeskInput, ADraggedButtonLandsExactlyWhereThePointerPutsIt) {
         pointer(px, py);
     shot("drag-under-way");
     button(false);
-    ASSERT_TRUE(eventually([&] { return firstEntry(page()).at(0) == "387"; }))
-        << readWholeFile(page());
-    EXPECT_EQ(firstEntry(page()).at(1), "285");
+    ASSERT_TRUE(eventually([&] { return storedAt() == "387 285"; })) << readWholeFile(page());
 
     pointer(400, 300);
     button(true);
@@ -170,9 +180,7 @@ TEST_F(DeskInput, ADraggedButtonLandsExactlyWhereThePointerPutsIt) {
     pointer(639, 479);
     button(false);
     pointer(300, 200);
-    ASSERT_TRUE(eventually([&] { return firstEntry(page()).at(0) == "589"; }))
-        << readWholeFile(page());
-    EXPECT_EQ(firstEntry(page()).at(1), "408");
+    ASSERT_TRUE(eventually([&] { return storedAt() == "589 408"; })) << readWholeFile(page());
     const RgbImage corner = shot("drag-corner");
     EXPECT_EQ(probe(corner, 639, 470), 0xFFFFFFu) << "the title box reaches the screen's edge";
 }
@@ -181,7 +189,7 @@ TEST_F(DeskInput, ADraggedButtonLandsExactlyWhereThePointerPutsIt) {
 // two of the desk's polls.
 TEST_F(DeskInput, ATapOnAButtonStartsIt) {
     writePage(page(), {{47, 95, "Tapped", "D:\\", "echo tapped", "T"}});
-    startDesk();
+    ASSERT_NO_FATAL_FAILURE(startDesk());
     ASSERT_TRUE(x.run("xdotool mousemove --window " + window +
                       " 140 220 mousedown 1 sleep 0.005 "
                       "mouseup 1"));
@@ -196,7 +204,7 @@ TEST_F(DeskInput, ATapOnAButtonStartsIt) {
 TEST_F(DeskInput, TheWindowsCloseButtonIsTheBackButtonThenStop) {
     writePage(page(), {{47, 95, "Sub", "D:\\DESK\\PF-AA.AAB", "", "S", 1}});
     writePage(x.scratch() / "DESK" / "PF-AA.AAB", {{47, 95, "Inner", "D:\\", "true", "I"}});
-    startDesk();
+    ASSERT_NO_FATAL_FAILURE(startDesk());
     const std::uint32_t painterOnTop = probe(shot("close-root"), 545, 20);
     keys("s");
     ASSERT_TRUE(eventually([&] { return probe(shot("close-sub"), 545, 20) != painterOnTop; }));

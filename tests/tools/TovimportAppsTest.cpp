@@ -3,6 +3,7 @@
 // commands) and icons of known colours in a scratch hicolor theme.
 
 #include "ImportSandbox.h"
+#include "core/DeskState.h"
 
 #include <set>
 
@@ -22,6 +23,8 @@ const std::string longExec = "sh -c \"echo \\\\\"every word of this long command
 class ImportApps : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The test edits the desk's pages as the desk would, inside the desk.
+        deskState().configDir = desk;
         const std::string icons = "data/icons/hicolor/";
         box.picture(icons + "32x32/apps/red.png", "-size 32x32 xc:'#FF5555'");
         box.picture(icons + "128x128/apps/red.png",

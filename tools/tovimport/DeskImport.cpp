@@ -3,6 +3,7 @@
 #include "core/Capacity.h"
 #include "core/CommandLine.h"
 #include "core/DeskFiles.h"
+#include "core/DeskState.h"
 #include "iconfile/IconFile.h"
 #include "iconfile/PictureIcon.h"
 #include "platform/dos/Dos.h"
@@ -54,6 +55,9 @@ bool DeskImport::begin() {
                      ImportLedger::fileName);
         return false;
     }
+    // The page files may only be written inside the desk they belong to, the
+    // same rule the desk itself keeps; the import works on this desk.
+    deskState().configDir = deskDir_;
     // The top page exists on every desk that has been started once.
     const std::string root = deskDir_ + DeskFiles::rootPage;
     if (!Dos::exists(root) && !PageFile::createEmpty(root)) {
