@@ -60,7 +60,9 @@ bool FindRoute::stillOnDisk() const {
         if (step == chain_.size())
             return sameButton(e, entry_.title, entry_.path, entry_.isPage) &&
                    e.program == entry_.program;
-        if (!sameButton(e, chain_[step].title, chain_[step].pageFile, 1)) return false;
+        if (!sameButton(e, chain_[step].title, chain_[step].pageFile, 1) ||
+            e.password != chain_[step].password)
+            return false;
         file = chain_[step].pageFile;
     }
     return false;
@@ -109,7 +111,28 @@ void FindRoute::passwordGiven(std::size_t step) {
     askFrom(step + 1);
 }
 
+// The window of the last shared level must still show the next button of
+// the chain where the desk was read to have it: it may have been built from
+// an older page file, and the levels above it must not close for nothing.
+bool FindRoute::sharedWindowFits() const {
+    for (Dialog* window = topWindow(); window; window = window->previousWindow()) {
+        auto* desk = dynamic_cast<DeskWindow*>(window);
+        if (!desk || desk->level() != static_cast<int>(shared_)) continue;
+        const bool last = shared_ == chain_.size();
+        DeskButton* button = buttonAt(desk, last ? entryIndex_ : chain_[shared_].entryIndex);
+        if (!button) return false;
+        return last ? button->title() == entry_.title && button->path() == entry_.path
+                    : button->title() == chain_[shared_].title &&
+                          button->path() == chain_[shared_].pageFile;
+    }
+    return false;
+}
+
 void FindRoute::go() {
+    if (!sharedWindowFits()) {
+        Beep::refuse();
+        return;
+    }
     DeskWindow* desk = topDesk();
     while (desk && desk->level() > static_cast<int>(shared_)) {
         desk->command(CmdClose);
@@ -130,8 +153,9 @@ bool FindRoute::openStep(std::size_t step) {
     if (!desk || desk->level() != static_cast<int>(step)) return false;
     const PageStep& page = chain_[step];
     DeskButton* button = buttonAt(desk, page.entryIndex);
+    // The password asked for must be the one the page button holds now.
     if (!button || button->title() != page.title || button->path() != page.pageFile ||
-        button->isPage() != 1)
+        button->isPage() != 1 || button->password() != page.password)
         return false;
     DeskState& state = deskState();
     state.passwordAccepted = 1;

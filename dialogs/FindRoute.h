@@ -31,6 +31,7 @@ class FindRoute {
     bool stillOnDisk() const;
     std::size_t sharedLevels(int openLevel) const;
     void askFrom(std::size_t step);
+    bool sharedWindowFits() const;
     void go();
     bool openStep(std::size_t step);
     void activateButton();

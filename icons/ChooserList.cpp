@@ -15,7 +15,7 @@ std::string driveName(int drive) {
 }
 } // namespace
 
-ChooserList::ChooserList(const Extensions& extensions) {
+ChooserList::ChooserList(const Extensions& extensions, bool programs) : programs_(programs) {
     for (std::size_t i = 0; i < extensions.size(); ++i)
         extensions_[i] = clipText(extensions[i], extensionCapacity);
 }
@@ -62,7 +62,9 @@ void ChooserList::addDirectories() {
 void ChooserList::addFiles() {
     DosFind find;
     for (bool more = Dos::findFirst("*.*", normalFiles, find); more; more = Dos::findNext(find))
-        if ((find.attribute & AttrDirectory) == 0 && wanted(find.name)) add(find.name);
+        if ((find.attribute & AttrDirectory) == 0 &&
+            (wanted(find.name) || (programs_ && find.executable)))
+            add(find.name);
 }
 
 // The extension with its dot, as the system spells the name; a name without

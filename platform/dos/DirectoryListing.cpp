@@ -19,8 +19,9 @@ namespace {
 bool describe(const fs::directory_entry& item, bool details, DirectoryEntry& entry) {
     std::error_code ec;
     bool directory = false, regular = false;
+    fs::file_status status;
     if (details) {
-        const fs::file_status status = item.status(ec); // follows links; broken ones fail
+        status = item.status(ec); // follows links; broken ones fail
         if (ec) return false;
         directory = fs::is_directory(status);
         regular = fs::is_regular_file(status);
@@ -38,6 +39,9 @@ bool describe(const fs::directory_entry& item, bool details, DirectoryEntry& ent
             constexpr std::uintmax_t most = std::numeric_limits<std::uint32_t>::max();
             entry.size = ec ? 0 : static_cast<std::uint32_t>(std::min(size, most));
             if (!HostOs::writable(item.path().string())) entry.attribute |= AttrReadOnly;
+            constexpr fs::perms run =
+                fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+            entry.executable = (status.permissions() & run) != fs::perms::none;
         }
     } else {
         return false;

@@ -12,6 +12,7 @@ struct DirectoryEntry {
     std::string dosName;
     std::uint8_t attribute = 0;
     std::uint32_t size = 0;
+    bool executable = false; // a regular file with a host execute permission
 };
 
 class DirectoryListing {

@@ -9,8 +9,10 @@
 
 namespace {
 
-void add(DosFind& find, const std::string& name, std::uint8_t attribute, std::uint32_t size) {
+void add(DosFind& find, const std::string& name, std::uint8_t attribute, std::uint32_t size,
+         bool executable = false) {
     find.names.push_back(name);
+    find.executables.push_back(executable);
     find.attributes.push_back(attribute);
     find.sizes.push_back(size);
 }
@@ -42,7 +44,7 @@ bool DirectorySearch::first(const std::string& pattern, int attributeMask, DosFi
     for (const DirectoryEntry& entry : entries)
         if (maskAdmits(attributeMask, entry.attribute) &&
             DosWildcard::matches(namePattern, entry.dosName))
-            add(find, entry.dosName, entry.attribute, entry.size);
+            add(find, entry.dosName, entry.attribute, entry.size, entry.executable);
     return next(find);
 }
 
@@ -51,6 +53,7 @@ bool DirectorySearch::next(DosFind& find) {
     find.name = find.names[find.next];
     find.attribute = find.attributes[find.next];
     find.size = find.sizes[find.next];
+    find.executable = find.executables[find.next];
     ++find.next;
     return true;
 }

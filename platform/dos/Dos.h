@@ -33,8 +33,11 @@ struct DosFind {
     std::string name; // upper-case 8.3 name of the current match
     std::uint8_t attribute = 0;
     std::uint32_t size = 0;
+    // Not a DOS attribute: the host lets the file be run as a program.
+    bool executable = false;
     // Search state, owned by the layer.
     std::vector<std::string> names;
+    std::vector<bool> executables;
     std::vector<std::uint8_t> attributes;
     std::vector<std::uint32_t> sizes;
     std::size_t next = 0;

@@ -17,6 +17,29 @@ struct ErrorRow {
     std::vector<int> values;
 };
 
+// The nearest colour of each 6-bit-per-channel cell of colour space, worked
+// out the first time a cell is asked for: a picture's pixels with their
+// diffused error fall into a few thousand cells, so each reduction does a
+// few thousand searches instead of one per pixel. The 16 colours lie far
+// apart, so a cell never straddles two of them where it matters.
+class NearestCache {
+  public:
+    explicit NearestCache(const ErrorDiffusion::Colours& colours)
+        : colours_(colours), cells_(1u << 18, unknown) {}
+    int operator()(int r, int g, int b) {
+        std::uint8_t& cell =
+            cells_[static_cast<std::size_t>((r >> 2) << 12 | (g >> 2) << 6 | (b >> 2))];
+        if (cell == unknown)
+            cell = static_cast<std::uint8_t>(ErrorDiffusion::nearest(r, g, b, colours_));
+        return cell;
+    }
+
+  private:
+    static constexpr std::uint8_t unknown = 0xFF;
+    const ErrorDiffusion::Colours& colours_;
+    std::vector<std::uint8_t> cells_;
+};
+
 void spread(int* target, const int (&error)[3], int weight) {
     for (int c = 0; c < 3; ++c)
         target[c] += error[c] * weight;
@@ -50,6 +73,7 @@ std::vector<std::uint8_t> ErrorDiffusion::reduce(int width, int height,
         return out;
     const bool hasFixed = fixed.size() == pixels.size();
     ErrorRow current(width), below(width);
+    NearestCache nearestOf(colours);
     for (int y = 0; y < height; ++y) {
         const bool forward = y % 2 == 0;
         const int step = forward ? 1 : -1;
@@ -69,7 +93,7 @@ std::vector<std::uint8_t> ErrorDiffusion::reduce(int width, int height,
                     incoming[c] >= 0 ? (incoming[c] + 8) / 16 : -((-incoming[c] + 8) / 16);
                 wanted[c] = std::clamp(channel(pixels[at], 16 - 8 * c) + e, 0, 255);
             }
-            const int n = nearest(wanted[0], wanted[1], wanted[2], colours);
+            const int n = nearestOf(wanted[0], wanted[1], wanted[2]);
             out[at] = static_cast<std::uint8_t>(n);
             const int error[3] = {wanted[0] - channel(colours[n], 16),
                                   wanted[1] - channel(colours[n], 8),

@@ -42,7 +42,7 @@ class FindCycle : public ::testing::Test {
     void script(const std::string& name, const std::string& text) {
         std::ofstream(root / name) << text;
     }
-    std::string file(const std::string& name) const { return WrapperDesk::slurp(root / name); }
+    std::string file(const std::string& name) const { return readWholeFile(root / name); }
 
     WrapperDesk desk{"tovandel-find-"};
     const fs::path root = desk.root();
@@ -117,7 +117,7 @@ TEST_F(FindCycle, EscLeavesEverythingAsItWas) {
     auto listing = [&] {
         std::string all;
         for (const auto& e : fs::directory_iterator(root / "DESK"))
-            all += e.path().filename().string() + "=" + WrapperDesk::slurp(e.path()) + "\n";
+            all += e.path().filename().string() + "=" + readWholeFile(e.path()) + "\n";
         return all;
     };
     script("script.txt", "key a\nshot " + at + "before.png\nkey F3\ntype wri\nkey Down\nshot " +

@@ -1,9 +1,8 @@
 #include "dialogs/DeskFixture.h"
-
-#include <fstream>
-#include <iterator>
+#include "support/WholeFile.h"
 
 #include "dialogs/ButtonPasswordPrompt.h"
+#include "dialogs/CommandLinePrompt.h"
 #include "dialogs/DeskWindow.h"
 #include "dialogs/FindDialog.h"
 #include "dialogs/FindPasswordPrompt.h"
@@ -206,6 +205,22 @@ TEST_F(FindDialogTest, PagePasswordsOnTheChainAreAskedFirst) {
     EXPECT_EQ(launches()[0].title, "Sheets");
 }
 
+// A found button with Variables shows its command line on its own page,
+// and starts with what was typed there.
+TEST_F(FindDialogTest, AFoundButtonWithVariablesAsksForItsCommandLine) {
+    writePage("D:\\PF-AA.AAC", {{"Sheets", "H", 0, "D:\\", "SCALC", "", 1}});
+    openDesk();
+    press(F3);
+    type("sheets");
+    press(Enter);
+    ASSERT_NE(dynamic_cast<CommandLinePrompt*>(topWindow()), nullptr);
+    EXPECT_EQ(levels(), "2 D:\\PF-AA.AAB Apps D:\\PF-AA.AAC Office");
+    type(" NOTES");
+    press(Enter);
+    ASSERT_EQ(launches().size(), 1u);
+    EXPECT_EQ(launches()[0].program, "SCALC NOTES");
+}
+
 // Esc closes Find and leaves the screen, the levels and the files as they
 // were; a page changed on disk since Find read it refuses with a beep and
 // changes nothing.
@@ -229,6 +244,32 @@ TEST_F(FindDialogTest, EscAndAChangedDeskLeaveEverythingAsItWas) {
     EXPECT_EQ(levels(), "1 D:\\PF-AA.AAB Apps");
     EXPECT_EQ(screen(), before);
     EXPECT_EQ(bytes("PF-AA.AAB"), page);
+
+    // A page password set since Find read the desk is not passed by.
+    tones().clear();
+    writePage("D:\\PF-AA.AAC", {{"Sheets", "H", 0, "D:\\", "SCALC"}});
+    press(F3);
+    type("sheets");
+    writePage("D:\\PF-AA.AAB",
+              {{"Office", "O", 1, "D:\\PF-AA.AAC", "", PasswordScramble::scramble("new")}});
+    press(Enter);
+    EXPECT_EQ(dynamic_cast<FindPasswordPrompt*>(topWindow()), nullptr);
+    EXPECT_FALSE(tones().empty());
+    EXPECT_EQ(levels(), "1 D:\\PF-AA.AAB Apps");
+}
+
+// A page window built before its file changed no longer shows the button
+// where Find read it: the pages above stay open, and the desk beeps.
+TEST_F(FindDialogTest, AnOpenPageBuiltFromAnOlderFileClosesNothing) {
+    openDeskAt("ao");
+    writePage("D:\\PF-AA.AAB",
+              {{"Paint", "P", 0, "D:\\", "PAINT"}, {"Office", "O", 1, "D:\\PF-AA.AAC", ""}});
+    press(F3);
+    type("paint");
+    press(Enter);
+    EXPECT_TRUE(launches().empty());
+    EXPECT_FALSE(tones().empty());
+    EXPECT_EQ(levels(), "2 D:\\PF-AA.AAB Apps D:\\PF-AA.AAC Office");
 }
 
 // Where a dialog is open the key belongs to it: F3 in the Helper menu or

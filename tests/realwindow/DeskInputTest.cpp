@@ -216,4 +216,25 @@ TEST_F(DeskInput, TheWindowsCloseButtonIsTheBackButtonThenStop) {
     EXPECT_EQ(status(), "0\n");
 }
 
+// Ctrl+F and F3 open Find from the window's own keys; a few letters and
+// Return start a button of a subpage, with the launch files naming the
+// subpage's level.
+TEST_F(DeskInput, FindKeysStartAButtonOfASubpage) {
+    writePage(page(), {{47, 95, "Sub", "D:\\DESK\\PF-AA.AAB", "", "S", 1}});
+    writePage(x.scratch() / "DESK" / "PF-AA.AAB", {{47, 95, "Inner", "D:\\", "echo inner", ""}});
+    for (const char* findKey : {"ctrl+f", "F3"}) {
+        fs::remove(x.scratch() / "desk.status");
+        fs::remove(x.scratch() / "DESK" / "APPBATCH.BAT");
+        startDesk();
+        keys(std::string(findKey) + " i n n Return");
+        ASSERT_TRUE(eventually([&] { return exited(); })) << findKey << " started nothing";
+        EXPECT_EQ(status(), "0\n");
+        const std::string launch = readWholeFile(x.scratch() / "DESK" / "APPBATCH.BAT");
+        EXPECT_NE(launch.find("echo inner"), std::string::npos) << launch;
+        EXPECT_NE(launch.find(" N 1 D:\\DESK\\"), std::string::npos) << launch;
+        EXPECT_EQ(readWholeFile(x.scratch() / "DESK" / "MENUS.TMP"),
+                  "D:\\DESK\\PF-AA.AAB\r\nSub\r\n");
+    }
+}
+
 } // namespace

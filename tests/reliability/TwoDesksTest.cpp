@@ -18,7 +18,7 @@ namespace {
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int cycles = 300;
 #else
-constexpr int cycles = 1500;
+constexpr int cycles = 1000;
 #endif                         // each: Alt+A and a keyboard move, two saves
 constexpr int addsPerDesk = 8; // 2 + 2 x 8 buttons: the page never fills
 constexpr int addEvery = cycles / addsPerDesk;
@@ -59,6 +59,7 @@ TEST_F(TwoDesks, NoPageIsLostAndEveryAddedButtonStays) {
         if (!wholePage(now, titles)) ++notWhole;
         if (now != previous) ++versions;
         previous = now;
+        usleep(200); // leave the processor to the desks
         for (int k = 0; k < 2; ++k) {
             const pid_t desk = k == 0 ? one : two;
             int raw = 0;

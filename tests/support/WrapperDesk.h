@@ -11,6 +11,7 @@
 #include <string>
 
 #include "support/ScratchFolder.h"
+#include "support/WholeFile.h"
 
 class WrapperDesk {
   public:
@@ -28,12 +29,6 @@ class WrapperDesk {
     const std::filesystem::path& root() const { return root_; }
     std::string at() const { return root_.string() + "/"; }
 
-    static std::string slurp(const std::filesystem::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
     // Writes a file with DOS line ends.
     static void writeDos(const std::filesystem::path& p, const std::string& lines) {
         std::string out;
@@ -77,7 +72,7 @@ class WrapperDesk {
             (root_ / "out.txt").string() + "' 2>&1";
         return std::system(cmd.c_str());
     }
-    std::string output() const { return slurp(root_ / "out.txt"); }
+    std::string output() const { return readWholeFile(root_ / "out.txt"); }
 
   private:
     std::filesystem::path root_;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/DeskState.h"
 #include "desk/PageFile.h"
 #include "platform/dos/Dos.h"
 #include "support/ScratchFolder.h"
@@ -26,9 +27,12 @@ class ImportSandbox {
         for (const char* d : {"DESK", "data/applications", "home/.local/share/applications"})
             std::filesystem::create_directories(root / d);
         Dos::configureDrives("C=/;D=" + root.string());
+        // The test changes the desk's pages as the desk would: as its own.
+        deskState().configDir = "D:\\DESK\\";
     }
     ~ImportSandbox() {
         Dos::configureDrives("");
+        deskState().configDir.clear();
         std::error_code ec;
         std::filesystem::remove_all(root, ec);
     }

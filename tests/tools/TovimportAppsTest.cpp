@@ -3,9 +3,10 @@
 // commands) and icons of known colours in a scratch hicolor theme.
 
 #include "ImportSandbox.h"
-#include "core/DeskState.h"
 
 #include <set>
+
+#include "core/DeskState.h"
 
 namespace fs = std::filesystem;
 
@@ -23,8 +24,6 @@ const std::string longExec = "sh -c \"echo \\\\\"every word of this long command
 class ImportApps : public ::testing::Test {
   protected:
     void SetUp() override {
-        // The test edits the desk's pages as the desk would, inside the desk.
-        deskState().configDir = desk;
         const std::string icons = "data/icons/hicolor/";
         box.picture(icons + "32x32/apps/red.png", "-size 32x32 xc:'#FF5555'");
         box.picture(icons + "128x128/apps/red.png",
@@ -152,7 +151,9 @@ TEST_F(ImportApps, ALaterRunUpdatesItsOwnButtonsAddsNewOnesAndLeavesTheUsersAlon
     ASSERT_EQ(box.run("apps 'D:\\DESK'").status, 0);
     const auto sections = ImportSandbox::page(ImportSandbox::page(desk + "PF-AA.AAA")[0].path);
     // The user renames the text editor's button, moves the plain tool's and
-    // adds a button of their own to the Graphics page.
+    // adds a button of their own to the Graphics page, as the desk would:
+    // page files are written as the desk's own.
+    deskState().configDir = desk;
     PageFile accessories, other, graphics;
     accessories.read(sections[0].path);
     accessories.entries()[0].title = "My Editor";
@@ -292,6 +293,32 @@ TEST(ImportCommandLine, HelpAndWrongUsage) {
     const ImportSandbox::Result missing = box.run("apps '" + (box.root / "nowhere").string() + "'");
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.out.find("cannot find the desk directory"), std::string::npos) << missing.out;
+}
+
+} // namespace
+
+namespace {
+
+// While a desk holds its lock (it is saving a page), the import waits, and
+// does its work once the lock is let go.
+TEST_F(ImportApps, TheImportWaitsForTheDesksLock) {
+    const int lock = Dos::lock(desk + "TB.LCK");
+    ASSERT_GE(lock, 0);
+    const std::string command =
+        "cd '" + box.root.string() + "' && (env HOME='" + (box.root / "home").string() +
+        "' TOVANDEL_DRIVES='C=/;D=" + box.root.string() + "' XDG_DATA_DIRS='" +
+        (box.root / "data").string() +
+        "' '" TOVANDEL_BIN_DIR "/tovimport' apps 'D:\\DESK' > waited.out 2>&1; echo done >> "
+        "waited.out) &";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    // An import that did not wait would be done many times over by now.
+    std::system("sleep 1");
+    EXPECT_EQ(box.read("waited.out").find("done"), std::string::npos) << box.read("waited.out");
+    EXPECT_FALSE(fs::exists(box.root / "DESK/IMPORT.LST"));
+    Dos::unlock(lock);
+    for (int i = 0; i < 300 && box.read("waited.out").find("done") == std::string::npos; ++i)
+        std::system("sleep 0.1");
+    EXPECT_NE(box.read("waited.out").find("4 added"), std::string::npos) << box.read("waited.out");
 }
 
 } // namespace

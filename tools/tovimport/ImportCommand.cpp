@@ -3,6 +3,8 @@
 #include "core/Capacity.h"
 #include "core/CommandLine.h"
 #include "core/DeskFiles.h"
+#include "core/DeskLock.h"
+#include "core/DeskState.h"
 #include "iconfile/IconFile.h"
 #include "iconfile/PictureIcon.h"
 #include "platform/dos/Dos.h"
@@ -10,7 +12,6 @@
 #include "tools/tovimport/AppsImport.h"
 #include "tools/tovimport/ButtonTitle.h"
 #include "tools/tovimport/DeskImport.h"
-#include "tools/tovimport/DeskLockHold.h"
 #include "tools/tovimport/DeskText.h"
 #include "tools/tovimport/DesktopEntry.h"
 #include "tools/tovimport/DosImport.h"
@@ -171,7 +172,10 @@ int ImportCommand::place(const std::string& dir, const std::string& groupKey,
                          const std::string& groupTitle, const std::vector<ImportItem>& items,
                          const std::vector<std::pair<std::string, std::string>>& skipped, int read,
                          const char* what) {
-    DeskLockHold lock(dir);
+    // The desk's own lock, held from the first read of its pages to the
+    // last write, so that a desk open meanwhile never sees a page half done.
+    deskState().configDir = dir;
+    DeskLock lock;
     DeskImport importer(dir, out_, verbose_);
     if (!importer.begin()) return 1;
     for (const auto& [name, why] : skipped)
