@@ -117,13 +117,13 @@ TEST(DriveTables, EveryTableRunsTheWholeCycle) {
         std::ofstream(desk / "script.txt")
             << "shot " << (desk / "first.png").string() << "\nkey n\n";
         std::ofstream(desk / "second.txt") << "key Alt+S\n";
-        EXPECT_EQ(runTovan(root, c.table, desk), 0) << WrapperDesk::slurp(root / "out.txt");
-        EXPECT_EQ(WrapperDesk::slurp(root / "out.txt"), "");
+        EXPECT_EQ(runTovan(root, c.table, desk), 0) << readWholeFile(root / "out.txt");
+        EXPECT_EQ(readWholeFile(root / "out.txt"), "");
         EXPECT_TRUE(fs::exists(desk / "ran.txt"));
-        EXPECT_NE(WrapperDesk::slurp(desk / "USAGE.LOG").find("Note "), std::string::npos);
+        EXPECT_NE(readWholeFile(desk / "USAGE.LOG").find("Note "), std::string::npos);
         EXPECT_FALSE(fs::exists(desk / "APPBATCH.BAT"));
         // The same desk looks the same, toolbar pictures and all.
-        const std::string screen = WrapperDesk::slurp(desk / "first.png");
+        const std::string screen = readWholeFile(desk / "first.png");
         ASSERT_FALSE(screen.empty());
         if (firstScreen.empty()) firstScreen = screen;
         EXPECT_TRUE(screen == firstScreen) << "the desk looks different";
