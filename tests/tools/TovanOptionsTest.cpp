@@ -3,6 +3,7 @@
 
 #include "TovanSandbox.h"
 
+#include "support/WholeFile.h"
 #include "tools/tovan/DeskDrive.h"
 
 #include <gtest/gtest.h>
@@ -22,11 +23,6 @@ struct CommandRun {
     std::string out, err;
 };
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 CommandRun runProgram(const std::string& program, const std::string& arguments) {
     const TovanSandbox box; // a scratch place for the output
     const std::string r = box.root().string();
@@ -35,8 +31,8 @@ CommandRun runProgram(const std::string& program, const std::string& arguments) 
     CommandRun run;
     const int status = std::system(command.c_str());
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = slurp(box.root() / "out");
-    run.err = slurp(box.root() / "err");
+    run.out = readWholeFile(box.root() / "out");
+    run.err = readWholeFile(box.root() / "err");
     return run;
 }
 
