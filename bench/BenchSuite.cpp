@@ -131,6 +131,35 @@ bool BenchSuite::alternate(const std::vector<Series*>& series, int count) {
     return true;
 }
 
+// The desk's return start-up from the sandbox's five saved levels with an
+// empty script, at the given window factor; in a window or not. The scale
+// is the last setting, so that atScale can change it.
+BenchSuite::Series BenchSuite::returnStart(const DeskSandbox& sandbox, bool window,
+                                           int scale) const {
+    sandbox.writeLevels();
+    const fs::path script = paths_.work / "empty.scr";
+    std::ofstream{script};
+    ProcessSpec spec({(paths_.bin / "tovandel").string(), "V", "N", "4", "D:\\DESK"});
+    spec.with("TOVANDEL_DRIVES=" + sandbox.drives()).with("TOVANDEL_SCRIPT=" + script.string());
+    if (window) spec.with("TOVANDEL_SCRIPT_WINDOW=1");
+    Series desk(spec.with("TOVANDEL_SCALE=" + std::to_string(scale)));
+    desk.prepare = [&sandbox] { sandbox.writeReturnState(); };
+    // MENUS.TMP gone: start-up read the saved levels and got to the loop.
+    desk.check = [&sandbox](const ProcessResult& r) {
+        return r.status == 2 && !fs::exists(sandbox.deskDirectory() / "MENUS.TMP");
+    };
+    return desk;
+}
+
+// The same return start-up at another window factor.
+BenchSuite::Series BenchSuite::atScale(const Series& desk, int scale) {
+    Series other(desk.spec);
+    other.spec.environment.back() = "TOVANDEL_SCALE=" + std::to_string(scale);
+    other.prepare = desk.prepare;
+    other.check = desk.check;
+    return other;
+}
+
 // Items 1 and 6: the desk in its return form rebuilds five levels of 20
 // buttons, draws the top one, presents it and, its script being empty, ends
 // after the first pass with the scripted host's status 2. Its window shows
@@ -138,26 +167,12 @@ bool BenchSuite::alternate(const std::vector<Series*>& series, int count) {
 // and fills the window's own pixels once, as the desk does.
 void BenchSuite::startUp(ResultTable& table) {
     const DeskSandbox sandbox(paths_.work / "start", paths_.bin / "icons");
-    sandbox.writeLevels();
-    const fs::path script = paths_.work / "empty.scr";
-    std::ofstream{script};
-    Series desk(ProcessSpec({(paths_.bin / "tovandel").string(), "V", "N", "4", "D:\\DESK"})
-                    .with("TOVANDEL_DRIVES=" + sandbox.drives())
-                    .with("TOVANDEL_SCRIPT=" + script.string())
-                    .with("TOVANDEL_SCALE=2"));
-    desk.prepare = [&] { sandbox.writeReturnState(); };
-    // MENUS.TMP gone: start-up read the saved levels and got to the loop.
-    desk.check = [&](const ProcessResult& r) {
-        return r.status == 2 && !fs::exists(sandbox.deskDirectory() / "MENUS.TMP");
-    };
+    Series desk = returnStart(sandbox, false, 2);
     Series sdl(
         ProcessSpec({(paths_.bench / "sdl_baseline").string(), "2"}).with("SDL_VIDEODRIVER=dummy"));
     sdl.check = [](const ProcessResult& r) { return r.status == 0; };
     // The same pair with the smallest window, the screen at factor 1.
-    Series deskSmall(desk.spec);
-    deskSmall.spec.environment.back() = "TOVANDEL_SCALE=1";
-    deskSmall.prepare = desk.prepare;
-    deskSmall.check = desk.check;
+    Series deskSmall = atScale(desk, 1);
     Series sdlSmall(
         ProcessSpec({(paths_.bench / "sdl_baseline").string(), "1"}).with("SDL_VIDEODRIVER=dummy"));
     sdlSmall.check = sdl.check;
@@ -348,18 +363,7 @@ void BenchSuite::windowStart(ResultTable& table) {
         return;
     }
     const DeskSandbox sandbox(paths_.work / "window", paths_.bin / "icons");
-    sandbox.writeLevels();
-    const fs::path script = paths_.work / "empty.scr";
-    std::ofstream{script};
-    Series desk(ProcessSpec({(paths_.bin / "tovandel").string(), "V", "N", "4", "D:\\DESK"})
-                    .with("TOVANDEL_DRIVES=" + sandbox.drives())
-                    .with("TOVANDEL_SCRIPT=" + script.string())
-                    .with("TOVANDEL_SCRIPT_WINDOW=1")
-                    .with("TOVANDEL_SCALE=1"));
-    desk.prepare = [&] { sandbox.writeReturnState(); };
-    desk.check = [&](const ProcessResult& r) {
-        return r.status == 2 && !fs::exists(sandbox.deskDirectory() / "MENUS.TMP");
-    };
+    Series desk = returnStart(sandbox, true, 1);
     Series sdl(ProcessSpec({(paths_.bench / "sdl_baseline").string(), "1"}));
     sdl.check = [](const ProcessResult& r) { return r.status == 0; };
     const fs::path floorOutput = paths_.work / "xlib_floor.txt";
@@ -368,10 +372,7 @@ void BenchSuite::windowStart(ResultTable& table) {
         if (r.status != 0) std::fprintf(stderr, "%s", slurp(floorOutput).c_str());
         return r.status == 0;
     };
-    Series deskLarge(desk.spec);
-    deskLarge.spec.environment.back() = "TOVANDEL_SCALE=2";
-    deskLarge.prepare = desk.prepare;
-    deskLarge.check = desk.check;
+    Series deskLarge = atScale(desk, 2);
     Series sdlLarge(ProcessSpec({(paths_.bench / "sdl_baseline").string(), "2"}));
     sdlLarge.check = sdl.check;
     if (!alternate({&desk, &sdl, &floor, &deskLarge, &sdlLarge}, 2 * repetitions_)) {

@@ -14,6 +14,8 @@
 #include "bench/ChildProcess.h"
 #include "bench/ResultTable.h"
 
+class DeskSandbox;
+
 struct BenchPaths {
     std::filesystem::path bin;   // the desk's own directory: tovandel, tovan, icnconv
     std::filesystem::path bench; // sdl_baseline, bench_desk
@@ -41,6 +43,8 @@ class BenchSuite {
     };
     // Runs the series in turn, count times, after one untimed warm-up run each.
     static bool alternate(const std::vector<Series*>& series, int count);
+    Series returnStart(const DeskSandbox& sandbox, bool window, int scale) const;
+    static Series atScale(const Series& desk, int scale);
 
     void startUp(ResultTable& table);
     void launchCycle(ResultTable& table);
