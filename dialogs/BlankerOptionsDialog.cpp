@@ -54,8 +54,7 @@ void BlankerOptionsDialog::command(int code) {
 
 void BlankerOptionsDialog::keepFocusOnTimer() {
     if (focusedIndex() == TimerPosition) return;
-    if (focused_) focused_->showFocus(0);
-    focusControl(TimerPosition);
+    moveFocus(TimerPosition);
 }
 
 int BlankerOptionsDialog::clampMinutes(std::string& text) {

@@ -114,8 +114,7 @@ void ConfigurationOptionsDialog::command(int code) {
 void ConfigurationOptionsDialog::keepFocusOnFields() {
     const int focus = focusedIndex();
     if (focus >= MainTitlePosition && focus <= PcxFilePosition) return;
-    if (focused_) focused_->showFocus(0);
-    focusControl(MainTitlePosition);
+    moveFocus(MainTitlePosition);
 }
 
 void ConfigurationOptionsDialog::nextField() {
@@ -167,8 +166,7 @@ void ConfigurationOptionsDialog::accept() {
 // The chooser hands the chosen file's full path to the focused field of
 // the dialog underneath: the PCX File field.
 void ConfigurationOptionsDialog::choosePcxFile() {
-    if (focused_) focused_->showFocus(0);
-    focusControl(PcxFilePosition);
+    moveFocus(PcxFilePosition);
     // Besides PCX files, any picture the host reads (PNG, JPEG, ...).
     new FileChooserDialog("PCX Files", ".PCX", ChooserList::pictures, ":",
                           FileChooserDialog::FullPath);

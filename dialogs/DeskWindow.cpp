@@ -252,8 +252,7 @@ void DeskWindow::keyCharacter(std::uint16_t code) {
         return;
     case KeyChar::Space:
         if (moving()) return;
-        if (focused_) focused_->showFocus(0);
-        focusControl(a);
+        moveFocus(a);
         return;
     case KeyChar::Esc:
         if (!moving()) command(CmdClose);

@@ -140,10 +140,7 @@ void FindDialog::key(std::uint16_t code) {
 
 // The field keeps the typing even after a press on a line moved the focus.
 void FindDialog::editKey(std::uint16_t code) {
-    if (focused_ != field_) {
-        if (focused_) focused_->showFocus(0);
-        focusControl(1);
-    }
+    if (focused_ != field_) moveFocus(1);
     const std::string before = field_->rawText();
     field_->key(code);
     if (field_->rawText() != before) refresh();

@@ -58,8 +58,7 @@ void IconFileDialog::command(int code) {
 
 void IconFileDialog::focusField() {
     if (field_ == nullptr || focused_ == field_) return;
-    if (focused_) focused_->showFocus(0);
-    focusControl(NameField);
+    moveFocus(NameField);
 }
 
 void IconFileDialog::forgetDiskError() {

@@ -135,7 +135,7 @@ void IconPainterDialog::spaceKey() {
     else if (f == Canvas)
         focusNext(0, lastIndex() + 1 - Canvas + FirstColour);
     else
-        focusPosition(FirstColour);
+        moveFocus(FirstColour);
 }
 
 // What a key's control answers is not acted on: the leave button would
@@ -194,14 +194,9 @@ void IconPainterDialog::arrowKey(int scan) {
     }
 }
 
-void IconPainterDialog::focusPosition(int position) {
-    if (focused_) focused_->showFocus(0);
-    focusControl(position);
-}
-
 void IconPainterDialog::command(int code) {
     const int f = focusedIndex();
-    if (!isColour(f) && f != Canvas) focusPosition(FirstColour);
+    if (!isColour(f) && f != Canvas) moveFocus(FirstColour);
     switch (code) {
     case CmdClose:
         close();

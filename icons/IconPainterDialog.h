@@ -46,7 +46,6 @@ class IconPainterDialog : public Dialog {
     void spaceKey();
     void extendedKey(std::uint16_t code);
     void arrowKey(int scan);
-    void focusPosition(int position);
     void drawSample();
     void fillAll();
     void readButton();

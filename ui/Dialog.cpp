@@ -101,6 +101,11 @@ void Dialog::focusControl(int index) {
     focused_->showFocus(1);
 }
 
+void Dialog::moveFocus(int index) {
+    if (focused_) focused_->showFocus(0);
+    focusControl(index);
+}
+
 void Dialog::removeControls() {
     controls_.goFirst();
     while (controls_.count() > 0)

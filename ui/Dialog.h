@@ -72,6 +72,9 @@ class Dialog {
     void hotKeySearch(std::uint16_t code);
     void clickFocused();
     void endDrag();
+    // Takes the focus mark off the focused control and focuses the one at
+    // index (which may be the same control: its mark is drawn again).
+    void moveFocus(int index);
 
     Dialog* previous_ = nullptr;
     View* focused_ = nullptr;
