@@ -50,11 +50,14 @@ bool XSession::start(int width, int height) {
         return false;
     }
     serverPid_ = trimmed(readWholeFile(scratch_ / "xvfb.pid"));
-    for (int i = 0; i < 200 && display_.empty(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        const std::string n = trimmed(readWholeFile(number));
-        if (!n.empty()) display_ = ":" + n;
-    }
+    // The number ends with a newline once it is whole.
+    eventually(
+        [&] {
+            const std::string n = readWholeFile(number);
+            if (!n.empty() && n.back() == '\n') display_ = ":" + trimmed(n);
+            return !display_.empty();
+        },
+        60);
     if (display_.empty()) {
         why_ = "Xvfb did not start: " + readWholeFile(scratch_ / "xvfb.log");
         stop();
@@ -83,6 +86,26 @@ std::string XSession::output(const std::string& command, int seconds) const {
     fs::remove(out);
     run(command + " > " + quoted(out), seconds);
     return trimmed(readWholeFile(out));
+}
+
+std::string XSession::mappedWindow(const std::string& title, int seconds) const {
+    std::string id;
+    eventually(
+        [&] {
+            id = output("xdotool search --onlyvisible --name '^" + title + "$' | head -n 1", 30);
+            return !id.empty();
+        },
+        seconds);
+    return id;
+}
+
+bool XSession::eventually(const std::function<bool()>& holds, int seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        if (holds()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return holds();
 }
 
 bool XSession::capture(const std::string& window, const fs::path& png, RgbImage& image) const {

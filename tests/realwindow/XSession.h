@@ -8,6 +8,7 @@
 #include "platform/host/ImageCodec.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 class XSession {
@@ -27,8 +28,17 @@ class XSession {
 
     // Runs a shell command with DISPLAY set, under a timeout of the given
     // seconds; true when it succeeded. output() returns what it printed.
-    bool run(const std::string& command, int seconds = 20) const;
-    std::string output(const std::string& command, int seconds = 20) const;
+    // The limits are generous: on a loaded machine, or in the sanitizer
+    // build, the tools and the desk are many times slower than alone.
+    bool run(const std::string& command, int seconds = 60) const;
+    std::string output(const std::string& command, int seconds = 60) const;
+    // The id of the first window of that exact title the server maps, or
+    // empty when none is mapped within the limit. Only a mapped window
+    // counts: a window made and thrown away on the way is never it.
+    std::string mappedWindow(const std::string& title, int seconds = 120) const;
+    // Asks again and again, a tenth of a second apart, until the condition
+    // holds; false when it still does not after the limit.
+    static bool eventually(const std::function<bool()>& holds, int seconds = 90);
     // xdotool's input: key names with a short delay between them; the
     // pointer to a point inside a window; the left button down or up.
     bool keys(const std::string& names) const;
