@@ -76,8 +76,14 @@ void XSession::stop() {
 bool XSession::run(const std::string& command, int seconds) const {
     const fs::path script = scratch_ / "command.sh";
     std::ofstream(script) << command << "\n";
-    const std::string line =
-        "DISPLAY=" + display_ + " timeout " + std::to_string(seconds) + " sh " + quoted(script);
+    // The private server has no message bus beside it. Left to look for
+    // one, the D-Bus library the window layer links forks and runs
+    // dbus-launch while the desk waits, before its window opens; under
+    // load that failed search sometimes leaves a block of the library's
+    // behind whose stack the leak checker cannot trace back to it.
+    const std::string line = "DISPLAY=" + display_ +
+                             " DBUS_SESSION_BUS_ADDRESS=disabled: timeout " +
+                             std::to_string(seconds) + " sh " + quoted(script);
     return std::system(line.c_str()) == 0;
 }
 
