@@ -78,12 +78,8 @@ bool open() {
     s.scale = s.shown = fittedScale(s.lines);
     s.offsetX = s.offsetY = 0;
     s.fullScreen = false;
-    // Hidden until the renderer is made: an accelerated renderer may throw
-    // the first native window away and make another, and the window system
-    // (and whoever waits there for the desk's window) should only ever see
-    // the one that stays.
     s.window = SDL_CreateWindow("Tovandel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                640 * s.scale, s.lines * s.scale, SDL_WINDOW_HIDDEN);
+                                640 * s.scale, s.lines * s.scale, 0);
     if (!s.window) return false;
     setIcon(s.window);
     s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
@@ -96,7 +92,6 @@ bool open() {
         HostWindow::close();
         return false;
     }
-    SDL_ShowWindow(s.window);
     SDL_ShowCursor(SDL_DISABLE); // the driver's arrow stands for it
     s.waiting = true;
     return true;

@@ -69,9 +69,6 @@ class DeskInput : public ::testing::Test {
                 << tool << " is missing: scripts/install-deps installs it";
         fs::create_directory(x.scratch() / "DESK");
     }
-    void TearDown() override {
-        if (!pid.empty() && !exited()) x.run("kill -9 " + pid);
-    }
 
     // The desk itself, without the wrapper: a launch ends it with status 0
     // and leaves the launch file behind.
@@ -82,20 +79,17 @@ class DeskInput : public ::testing::Test {
             "TOVANDEL_DRIVES='C=/;D=" + dir +
             "' SDL_AUDIODRIVER=dummy " TOVANDEL_BIN_DIR
             "/tovandel 'D:\\DESK' > desk.log 2>&1 < /dev/null; echo $? > desk.status";
-        ASSERT_TRUE(x.run("(" + start + ") &"));
-        window = x.mappedWindow("Tovandel");
-        ASSERT_FALSE(window.empty())
-            << "no window; status " << readWholeFile(x.scratch() / "desk.status")
-            << ", output: " << readWholeFile(x.scratch() / "desk.log")
-            << ", server: " << readWholeFile(x.scratch() / "xvfb.log");
-        pid = x.output("xdotool getwindowpid " + window);
-        ASSERT_TRUE(x.run("xdotool windowfocus --sync " + window));
-        pointer(600, 470); // out of the way
+        ASSERT_TRUE(x.startGroup(start));
         // Input sent before the desk has drawn its page would still reach
         // it, but a picture taken then would not show the desk.
-        ASSERT_TRUE(eventually([&] { return probe(shot("started"), 420, 135) == teal; }))
-            << "the desk never showed its page; output: "
-            << readWholeFile(x.scratch() / "desk.log");
+        window =
+            x.shownWindow("Tovandel", [](const RgbImage& s) { return probe(s, 420, 135) == teal; });
+        ASSERT_FALSE(window.empty())
+            << "no window showing the desk; status " << readWholeFile(x.scratch() / "desk.status")
+            << ", output: " << readWholeFile(x.scratch() / "desk.log")
+            << ", server: " << readWholeFile(x.scratch() / "xvfb.log");
+        ASSERT_TRUE(x.run("xdotool windowfocus --sync " + window));
+        pointer(600, 470); // out of the way
     }
     bool exited() const { return fs::exists(x.scratch() / "desk.status"); }
     std::string status() const { return readWholeFile(x.scratch() / "desk.status"); }
@@ -141,7 +135,6 @@ class DeskInput : public ::testing::Test {
 
     XSession x;
     std::string window;
-    std::string pid;
 };
 
 // The key symbols reach the window as a layout's keys do; the field shows

@@ -81,18 +81,12 @@ class RealWindow : public ::testing::Test {
             " && env -u TOVANDEL_SCRIPT -u TOVANDEL_DRIVES -u TOVANDEL_SCALE -u TOVANDEL_DOS_STATE "
             "SDL_AUDIODRIVER=dummy " TOVANDEL_BIN_DIR "/tovan " +
             config.string() + " > desk.log 2>&1 < /dev/null; echo $? > desk.status";
-        ASSERT_TRUE(x.run("(" + start + ") & echo $! > " + (x.scratch() / "desk.pid").string()));
-        window = x.mappedWindow("Tovandel");
-        ASSERT_FALSE(window.empty())
-            << "no window titled Tovandel: " << readWholeFile(x.scratch() / "desk.log");
+        ASSERT_TRUE(x.startGroup(start));
+        window =
+            x.shownWindow("Tovandel", [](const RgbImage& s) { return probe(s, 420, 135) == teal; });
+        ASSERT_FALSE(window.empty()) << "no window titled Tovandel showing the desk: "
+                                     << readWholeFile(x.scratch() / "desk.log");
         ASSERT_TRUE(x.run("xdotool windowfocus --sync " + window));
-    }
-
-    void TearDown() override {
-        // The desk, if a failed test left it running: end it by its window.
-        if (window.empty() || fs::exists(x.scratch() / "desk.status")) return;
-        x.run("xdotool windowclose " + window + " 2> /dev/null", 5);
-        XSession::eventually([&] { return fs::exists(x.scratch() / "desk.status"); }, 30);
     }
 
     void keys(const std::string& names) { ASSERT_TRUE(x.keys(names)); }

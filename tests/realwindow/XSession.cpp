@@ -67,6 +67,11 @@ bool XSession::start(int width, int height) {
 }
 
 void XSession::stop() {
+    if (!groupId_.empty()) {
+        const std::string kill = "kill -9 -- -" + groupId_ + " 2> /dev/null";
+        (void)std::system(kill.c_str());
+        groupId_.clear();
+    }
     if (serverPid_.empty()) return;
     const std::string kill = "kill " + serverPid_ + " 2> /dev/null";
     (void)std::system(kill.c_str());
@@ -94,15 +99,29 @@ std::string XSession::output(const std::string& command, int seconds) const {
     return trimmed(readWholeFile(out));
 }
 
-std::string XSession::mappedWindow(const std::string& title, int seconds) const {
+bool XSession::startGroup(const std::string& command) {
+    const fs::path script = scratch_ / "group.sh";
+    std::ofstream(script) << command << "\n";
+    const fs::path group = scratch_ / "group.id";
+    if (!run("setsid sh " + quoted(script) + " > /dev/null 2>&1 < /dev/null & echo $! > " +
+             quoted(group)))
+        return false;
+    groupId_ = trimmed(readWholeFile(group));
+    return !groupId_.empty();
+}
+
+std::string XSession::shownWindow(const std::string& title,
+                                  const std::function<bool(const RgbImage&)>& shows,
+                                  int seconds) const {
     std::string id;
-    eventually(
+    RgbImage image;
+    const bool found = eventually(
         [&] {
             id = output("xdotool search --onlyvisible --name '^" + title + "$' | head -n 1", 30);
-            return !id.empty();
+            return !id.empty() && capture(id, scratch_ / "window.png", image) && shows(image);
         },
         seconds);
-    return id;
+    return found ? id : std::string();
 }
 
 bool XSession::eventually(const std::function<bool()>& holds, int seconds) {
