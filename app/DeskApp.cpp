@@ -5,6 +5,7 @@
 #include "core/StartUp.h"
 #include "dialogs/DeskWindow.h"
 #include "iconfile/IconBuffer.h"
+#include "platform/bios/PlatformHooks.h"
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/host/Host.h"
@@ -97,8 +98,17 @@ void DeskApp::mainLoop(InputManager& input, BlankerWatch& watch) {
         const int moved = input.pollMouse();
         const int keyed = input.pollKeyboard();
         driveBlanker(input, watch, moved || keyed);
+        PlatformHooks::setDeadline(ticksUntilWork(input));
         if (deskState().desqviewPresent) Dos::releaseTimeSlice();
     }
+}
+
+// An idle desk has nothing to do but the blanker's next step; a held button
+// may be starting a drag, which is timed.
+std::int32_t DeskApp::ticksUntilWork(InputManager& input) {
+    if (input.buttonHeld()) return PlatformHooks::nextTick;
+    if (deskSettings().blankerOn != 1 || blankDelay() == 0) return PlatformHooks::noDeadline;
+    return input.ticksUntilBlankerStep();
 }
 
 // The option dialogs change blankerOn and blankDelay while the loop runs;

@@ -28,4 +28,5 @@ class DeskApp {
     static InputManager& createInputManager(BlankerWatch& watch);
     [[noreturn]] static void mainLoop(InputManager& input, BlankerWatch& watch);
     static void driveBlanker(InputManager& input, BlankerWatch& watch, bool active);
+    static std::int32_t ticksUntilWork(InputManager& input);
 };

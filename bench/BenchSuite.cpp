@@ -5,8 +5,10 @@
 #include "bench/Statistics.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -14,6 +16,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int oldIconCount = 10000;
+
+std::string slurp(const fs::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 int countLines(const fs::path& file) {
     std::ifstream in(file);
@@ -73,6 +80,13 @@ ResultRow row(const std::string& item, const std::string& measure, const std::st
     return r;
 }
 
+// The row with its target and whether the figure meets it.
+ResultRow targeted(ResultRow r, const std::string& target, bool met) {
+    r.target = target;
+    r.met = met;
+    return r;
+}
+
 } // namespace
 
 BenchSuite::BenchSuite(BenchPaths paths, int repetitions)
@@ -82,11 +96,13 @@ void BenchSuite::run(ResultTable& table, const std::string& items) {
     const auto wanted = [&](char item) {
         return items.empty() || items.find(item) != std::string::npos;
     };
-    // Item 2 measures against item 1's baseline; item 6 comes with item 1.
-    if (wanted('1') || wanted('2') || wanted('6')) startUp(table);
+    // Item 6 comes with item 1.
+    if (wanted('1') || wanted('6')) startUp(table);
+    if (wanted('7')) windowStart(table);
     if (wanted('2')) launchCycle(table);
     if (wanted('3')) idleProcessor(table);
     if (wanted('4')) inProcess(table);
+    if (wanted('8')) chooser(table);
     if (wanted('5')) iconConversion(table);
 }
 
@@ -118,7 +134,8 @@ bool BenchSuite::alternate(const std::vector<Series*>& series, int count) {
 // Items 1 and 6: the desk in its return form rebuilds five levels of 20
 // buttons, draws the top one, presents it and, its script being empty, ends
 // after the first pass with the scripted host's status 2. Its window shows
-// the screen at factor 2, as scripted runs do; the baseline opens the same.
+// the screen at factor 2, as scripted runs do; the baseline opens the same
+// and fills the window's own pixels once, as the desk does.
 void BenchSuite::startUp(ResultTable& table) {
     const DeskSandbox sandbox(paths_.work / "start", paths_.bin / "icons");
     sandbox.writeLevels();
@@ -150,30 +167,27 @@ void BenchSuite::startUp(ResultTable& table) {
         return;
     }
     const double start = Statistics::median(desk.wall);
-    bareStart_ = Statistics::median(sdl.wall);
-    ResultRow r =
-        row("1", "return start-up, five levels of 20 buttons, to the first frame",
-            ResultTable::milliseconds(start),
-            ResultTable::milliseconds(bareStart_) + " (SDL: init, 1280 × 960 window, one frame)",
-            start / bareStart_);
-    r.target = "≤ 1.30";
-    r.met = r.ratio <= 1.3;
-    table.add(r);
+    const double bareStart = Statistics::median(sdl.wall);
+    ResultRow r = row("1", "return start-up, five levels of 20 buttons, to the first frame",
+                      ResultTable::milliseconds(start),
+                      ResultTable::milliseconds(bareStart) +
+                          " (SDL: init, 1280 × 960 window surface, one frame)",
+                      start / bareStart);
+    table.add(targeted(r, "≤ 1.30", r.ratio <= 1.3));
     const double smallStart = Statistics::median(deskSmall.wall);
     const double smallBare = Statistics::median(sdlSmall.wall);
-    table.add(row("1", "the same, both windows 640 × 480 (TOVANDEL_SCALE=1)",
-                  ResultTable::milliseconds(smallStart),
-                  ResultTable::milliseconds(smallBare) + " (SDL: 640 × 480 window)",
-                  smallStart / smallBare));
+    r = row("1", "the same, both windows 640 × 480 (TOVANDEL_SCALE=1)",
+            ResultTable::milliseconds(smallStart),
+            ResultTable::milliseconds(smallBare) + " (SDL: 640 × 480 window surface)",
+            smallStart / smallBare);
+    table.add(targeted(r, "≤ 1.20", r.ratio <= 1.2));
 
     const double peak = Statistics::median(desk.peakKiB);
     const double sdlPeak = Statistics::median(sdl.peakKiB);
     r = row("6", "peak memory, five levels open", ResultTable::mebibytes(static_cast<long>(peak)),
             ResultTable::mebibytes(static_cast<long>(sdlPeak)) + " (the same SDL program)",
             peak / sdlPeak);
-    r.target = "< 32 MiB";
-    r.met = peak < 32 * 1024;
-    table.add(r);
+    table.add(targeted(r, "< 24 MiB", peak < 24 * 1024));
 }
 
 // Item 2: the wrapper starts the desk, which launches its button `true`; the
@@ -181,7 +195,8 @@ void BenchSuite::startUp(ResultTable& table) {
 // return form, which ends after its first frame. The script is named
 // relative to the working directory: the first desk runs where tovan was
 // started and finds "key t", the second runs in the desk's own directory
-// (where every launch file returns) and finds an empty script.
+// (where every launch file returns) and finds an empty script. The same
+// cycle runs again with both desks in a real window on the X display.
 void BenchSuite::launchCycle(ResultTable& table) {
     const fs::path root = paths_.work / "cycle";
     const DeskSandbox sandbox(root, paths_.bin / "icons");
@@ -206,10 +221,28 @@ void BenchSuite::launchCycle(ResultTable& table) {
                lastLine(log).rfind("True ", 0) == 0 &&
                !fs::exists(sandbox.deskDirectory() / "APPBATCH.BAT");
     };
+    Series windowCycle(cycle.spec);
+    windowCycle.spec.with("TOVANDEL_SCRIPT_WINDOW=1");
+    windowCycle.prepare = cycle.prepare;
+    windowCycle.check = cycle.check;
     Series shell(ProcessSpec({"/bin/sh", "-c", "true"}));
     shell.check = [](const ProcessResult& r) { return r.status == 0; };
-    if (!alternate({&cycle, &shell}, 2 * repetitions_)) {
-        table.failed("2", "launch cycle through tovan", cycle.failure + shell.failure);
+    // One bare SDL start at the same window size, on either driver, taking
+    // turns with the cycles, so that the load of the machine moves both.
+    Series sdl(
+        ProcessSpec({(paths_.bench / "sdl_baseline").string(), "2"}).with("SDL_VIDEODRIVER=dummy"));
+    sdl.check = shell.check;
+    Series sdlWindow(ProcessSpec({(paths_.bench / "sdl_baseline").string(), "2"}));
+    sdlWindow.check = shell.check;
+    std::vector<Series*> series{&cycle, &shell, &sdl};
+    if (hasDisplay()) {
+        series.push_back(&windowCycle);
+        series.push_back(&sdlWindow);
+    }
+    if (!alternate(series, 2 * repetitions_)) {
+        table.failed("2", "launch cycle through tovan",
+                     cycle.failure + shell.failure + sdl.failure + windowCycle.failure +
+                         sdlWindow.failure);
         return;
     }
     const double time = Statistics::median(cycle.wall);
@@ -217,13 +250,25 @@ void BenchSuite::launchCycle(ResultTable& table) {
     table.add(row("2", "launch cycle through tovan: desk, `true`, desk back",
                   ResultTable::milliseconds(time),
                   ResultTable::milliseconds(bare) + " (`/bin/sh -c true`)", time / bare));
-    if (bareStart_ <= 0) return;
-    ResultRow r = row("2", "the same cycle against one bare SDL start (item 1's baseline)",
-                      ResultTable::milliseconds(time), ResultTable::milliseconds(bareStart_),
-                      time / bareStart_);
-    r.target = "< 5.00";
-    r.met = r.ratio < 5;
-    table.add(r);
+    const double bareStart = Statistics::median(sdl.wall);
+    ResultRow r = row(
+        "2", "the same cycle against one bare SDL start", ResultTable::milliseconds(time),
+        ResultTable::milliseconds(bareStart) + " (SDL: init, 1280 × 960 window surface, one frame)",
+        time / bareStart);
+    table.add(targeted(r, "≤ 2.50", r.ratio <= 2.5));
+    if (windowCycle.wall.empty()) return;
+    const double inWindow = Statistics::median(windowCycle.wall);
+    const double windowStart = Statistics::median(sdlWindow.wall);
+    r = row("2", "the same cycle in a real window (Xvfb), against one bare SDL start there",
+            ResultTable::milliseconds(inWindow),
+            ResultTable::milliseconds(windowStart) + " (SDL: the same, in the X server)",
+            inWindow / windowStart);
+    table.add(targeted(r, "≤ 2.50", r.ratio <= 2.5));
+}
+
+bool BenchSuite::hasDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    return display && *display;
 }
 
 double BenchSuite::processorShare(const ProcessSpec& spec, double settle, double seconds,
@@ -246,50 +291,142 @@ double BenchSuite::processorShare(const ProcessSpec& spec, double settle, double
     return (cpu1 - cpu0) / (t1 - t0);
 }
 
-// Item 3: the desk in a real window on the X display, left alone, against
-// an SDL program that polls for events without ever waiting.
+// Item 3: the desk in a real window on the X display, left alone: first
+// idle, then, once its one minute has passed, with the blanker drawing;
+// against an SDL program that polls for events without ever waiting.
 void BenchSuite::idleProcessor(ResultTable& table) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) {
-        table.failed("3", "idle processor time", "no X display: run under xvfb-run");
+    if (!hasDisplay()) {
+        table.failed("3", "idle processor time", "no X display");
         return;
     }
     const DeskSandbox sandbox(paths_.work / "idle", paths_.bin / "icons");
     sandbox.writeLevels();
-    std::string failure;
-    const ProcessSpec desk = ProcessSpec({(paths_.bin / "tovandel").string(), "V", "D:\\DESK"})
-                                 .with("TOVANDEL_DRIVES=" + sandbox.drives());
-    const double idle = processorShare(desk, 2, 10, failure);
+    sandbox.writeBlankerOptions();
+    ChildProcess desk(ProcessSpec({(paths_.bin / "tovandel").string(), "V", "D:\\DESK"})
+                          .with("TOVANDEL_DRIVES=" + sandbox.drives()));
+    if (!desk.start()) {
+        table.failed("3", "idle processor time", "cannot start the desk");
+        return;
+    }
+    const double started = now();
+    const auto shareBetween = [&](double from, double to) {
+        sleepFor(from - (now() - started));
+        const double cpu0 = desk.cpuSoFar(), t0 = now();
+        sleepFor(to - from);
+        return (desk.cpuSoFar() - cpu0) / (now() - t0);
+    };
+    const double idle = shareBetween(2, 12);
+    // The blanker starts after one idle minute (1092 ticks): from 62 s on.
+    const double blanker = shareBetween(64, 74);
+    const bool ran = desk.running();
+    desk.stop();
+    std::string failure = ran ? "" : "the desk ended before the measurement did";
     const ProcessSpec busy({(paths_.bench / "sdl_baseline").string(), "busy", "6"});
-    const double spin = idle < 0 ? -1 : processorShare(busy, 1, 3, failure);
-    if (idle < 0 || spin <= 0) {
+    const double spin = ran ? processorShare(busy, 1, 3, failure) : -1;
+    if (spin <= 0) {
         table.failed("3", "idle processor time", failure);
         return;
     }
-    ResultRow r =
-        row("3", "idle desk in a window (Xvfb), 10 s: processor time / wall time",
-            ResultTable::percent(idle),
-            ResultTable::percent(spin) + " (SDL event loop that never waits)", idle / spin);
-    r.target = "< 1 % of a core";
-    r.met = idle < 0.01;
-    table.add(r);
+    const std::string yardstick = ResultTable::percent(spin) + " (SDL event loop that never waits)";
+    ResultRow r = row("3", "idle desk in a window (Xvfb), 10 s: processor time / wall time",
+                      ResultTable::percent(idle), yardstick, idle / spin);
+    table.add(targeted(r, "< 0.1 % of a core", idle < 0.001));
+    r = row("3", "the blanker drawing in the same window, 10 s", ResultTable::percent(blanker),
+            yardstick, blanker / spin);
+    table.add(targeted(r, "< 1 % of a core", blanker < 0.01));
+}
+
+// Item 7: the first frame in a real window on the X display: the desk's
+// return start-up with an empty script, shown in a window (its scripted
+// host can show one), against a bare SDL program showing one frame through
+// the window surface and an Xlib program mapping a window and putting one
+// image (the floor). All at 640 × 480; the desk and SDL once more at the
+// 1280 × 960 a 1600 × 1200 display gets. Peak memory of the same runs.
+void BenchSuite::windowStart(ResultTable& table) {
+    if (!hasDisplay()) {
+        table.failed("7", "first frame in a real window", "no X display");
+        return;
+    }
+    const DeskSandbox sandbox(paths_.work / "window", paths_.bin / "icons");
+    sandbox.writeLevels();
+    const fs::path script = paths_.work / "empty.scr";
+    std::ofstream{script};
+    Series desk(ProcessSpec({(paths_.bin / "tovandel").string(), "V", "N", "4", "D:\\DESK"})
+                    .with("TOVANDEL_DRIVES=" + sandbox.drives())
+                    .with("TOVANDEL_SCRIPT=" + script.string())
+                    .with("TOVANDEL_SCRIPT_WINDOW=1")
+                    .with("TOVANDEL_SCALE=1"));
+    desk.prepare = [&] { sandbox.writeReturnState(); };
+    desk.check = [&](const ProcessResult& r) {
+        return r.status == 2 && !fs::exists(sandbox.deskDirectory() / "MENUS.TMP");
+    };
+    Series sdl(ProcessSpec({(paths_.bench / "sdl_baseline").string(), "1"}));
+    sdl.check = [](const ProcessResult& r) { return r.status == 0; };
+    const fs::path floorOutput = paths_.work / "xlib_floor.txt";
+    Series floor(ProcessSpec({(paths_.bench / "xlib_floor").string()}).into(floorOutput.string()));
+    floor.check = [&](const ProcessResult& r) {
+        if (r.status != 0) std::fprintf(stderr, "%s", slurp(floorOutput).c_str());
+        return r.status == 0;
+    };
+    Series deskLarge(desk.spec);
+    deskLarge.spec.environment.back() = "TOVANDEL_SCALE=2";
+    deskLarge.prepare = desk.prepare;
+    deskLarge.check = desk.check;
+    Series sdlLarge(ProcessSpec({(paths_.bench / "sdl_baseline").string(), "2"}));
+    sdlLarge.check = sdl.check;
+    if (!alternate({&desk, &sdl, &floor, &deskLarge, &sdlLarge}, 2 * repetitions_)) {
+        table.failed("7", "first frame in a real window",
+                     desk.failure + sdl.failure + floor.failure + deskLarge.failure +
+                         sdlLarge.failure);
+        return;
+    }
+    const double first = Statistics::median(desk.wall), bare = Statistics::median(sdl.wall);
+    const double least = Statistics::median(floor.wall);
+    ResultRow r = row("7", "first frame in a real window (Xvfb), return start-up, 640 × 480",
+                      ResultTable::milliseconds(first),
+                      ResultTable::milliseconds(bare) + " (SDL: init, window surface, one frame)",
+                      first / bare);
+    table.add(targeted(r, "≤ 1.20", r.ratio <= 1.2));
+    table.add(row("7", "the same against the floor", ResultTable::milliseconds(first),
+                  ResultTable::milliseconds(least) + " (Xlib: map a window, put one image)",
+                  first / least));
+    const double large = Statistics::median(deskLarge.wall);
+    const double largeBare = Statistics::median(sdlLarge.wall);
+    table.add(row("7", "the same at 1280 × 960 (TOVANDEL_SCALE=2)",
+                  ResultTable::milliseconds(large),
+                  ResultTable::milliseconds(largeBare) + " (SDL: 1280 × 960 window surface)",
+                  large / largeBare));
+    const double peak = Statistics::median(deskLarge.peakKiB);
+    const double sdlPeak = Statistics::median(sdlLarge.peakKiB);
+    r = row("7", "peak memory in a real window, 1280 × 960, five levels open",
+            ResultTable::mebibytes(static_cast<long>(peak)),
+            ResultTable::mebibytes(static_cast<long>(sdlPeak)) + " (the same SDL program)",
+            peak / sdlPeak);
+    table.add(targeted(r, "< 24 MiB", peak < 24 * 1024));
+}
+
+// Runs the in-process benchmarks the filter picks, in a scratch directory
+// and with a CSV report of the given name.
+bool BenchSuite::runBenchDesk(const std::string& name, const std::string& filter,
+                              BenchmarkCsv& results) {
+    const fs::path scratch = paths_.work / name;
+    fs::create_directories(scratch);
+    const fs::path report = paths_.work / (name + ".csv");
+    const ProcessSpec spec =
+        ProcessSpec({(paths_.bench / "bench_desk").string(),
+                     "--benchmark_repetitions=" + std::to_string(repetitions_),
+                     "--benchmark_report_aggregates_only=true", "--benchmark_format=csv",
+                     "--benchmark_filter=" + filter, paths_.bin.string(), scratch.string()})
+            .into(report.string());
+    return ChildProcess::run(spec).status == 0 && results.read(report.string());
 }
 
 // Item 4: the in-process benchmarks, every figure against writing each pixel
 // of the screen once.
 void BenchSuite::inProcess(ResultTable& table) {
-    const fs::path scratch = paths_.work / "inprocess";
-    fs::create_directories(scratch);
-    const fs::path report = paths_.work / "inprocess.csv";
-    const ProcessSpec spec =
-        ProcessSpec({(paths_.bench / "bench_desk").string(),
-                     "--benchmark_repetitions=" + std::to_string(repetitions_),
-                     "--benchmark_report_aggregates_only=true", "--benchmark_format=csv",
-                     paths_.bin.string(), scratch.string()})
-            .into(report.string());
     BenchmarkCsv results;
-    if (ChildProcess::run(spec).status != 0 || !results.read(report.string())) {
-        table.failed("4", "in-process benchmarks", "bench_desk failed; see " + report.string());
+    if (!runBenchDesk("inprocess", "-Chooser|DirectoryRead", results)) {
+        table.failed("4", "in-process benchmarks", "bench_desk failed; see inprocess.csv");
         return;
     }
     const double screen = results.median("ScreenWrite");
@@ -338,6 +475,42 @@ void BenchSuite::inProcess(ResultTable& table) {
     }
 }
 
+// Item 8: the file chooser opened on directories of 10, 1,000 and 10,000
+// files (it lists the directory and draws its first page), in process,
+// against reading the same directory's names and nothing more.
+void BenchSuite::chooser(ResultTable& table) {
+    BenchmarkCsv results;
+    if (!runBenchDesk("chooser", "Chooser|DirectoryRead", results)) {
+        table.failed("8", "file chooser", "bench_desk failed; see chooser.csv");
+        return;
+    }
+    for (const char* count : {"10", "1000", "10000"}) {
+        const double read = results.median(std::string("DirectoryRead/") + count);
+        const std::string files = std::string(count) == "10"     ? "10"
+                                  : std::string(count) == "1000" ? "1,000"
+                                                                 : "10,000";
+        for (const bool changed : {false, true}) {
+            const std::string name = changed ? "ChooserOpenChanged/" : "ChooserOpen/";
+            const double open = results.median(name + count);
+            if (open < 0 || read <= 0) {
+                table.failed("8", "file chooser on " + files + " files", "no median for " + name);
+                continue;
+            }
+            ResultRow r =
+                row("8",
+                    changed ? "the same, the directory changed just before each open"
+                            : "file chooser opened on " + files + " files",
+                    ResultTable::milliseconds(open),
+                    ResultTable::milliseconds(read) + " (the directory's names read)", open / read);
+            if (files == "10,000" && !changed) {
+                r.target = "< 30 ms";
+                r.met = open < 0.030;
+            }
+            table.add(r);
+        }
+    }
+}
+
 // Item 5: icnconv over 10,000 old icon files against cp copying them. Each
 // run works on a fresh copy (the converter rewrites its files), made untimed,
 // with the disk settled before the timed part.
@@ -376,7 +549,5 @@ void BenchSuite::iconConversion(ResultTable& table) {
     ResultRow r =
         row("5", "icnconv over 10,000 old-format icon files", ResultTable::seconds(convert),
             ResultTable::seconds(copy) + " (`cp -r` of the same files)", convert / copy);
-    r.target = "≤ 2.00";
-    r.met = r.ratio <= 2;
-    table.add(r);
+    table.add(targeted(r, "≤ 2.00", r.ratio <= 2));
 }

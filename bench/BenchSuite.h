@@ -1,14 +1,16 @@
 #pragma once
 // The measurements that run the desk's programs as a user would: return
-// start-up, the launch cycle through the wrapper, idle processor time in a
-// real window, icon conversion and peak memory, each against a baseline
-// program run the same way, in the same run, alternating with it.
+// start-up, the launch cycle through the wrapper, idle and blanker processor
+// time in a real window, the first frame in a real window, icon conversion,
+// the file chooser and peak memory, each against a baseline program run the
+// same way, in the same run, alternating with it.
 
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "bench/BenchmarkCsv.h"
 #include "bench/ChildProcess.h"
 #include "bench/ResultTable.h"
 
@@ -43,13 +45,16 @@ class BenchSuite {
     void startUp(ResultTable& table);
     void launchCycle(ResultTable& table);
     void idleProcessor(ResultTable& table);
+    void windowStart(ResultTable& table);
+    void chooser(ResultTable& table);
     void iconConversion(ResultTable& table);
     void inProcess(ResultTable& table);
+    bool runBenchDesk(const std::string& name, const std::string& filter, BenchmarkCsv& results);
+    static bool hasDisplay();
     // CPU share of wall time over `seconds` after `settle` seconds; < 0 on failure.
     static double processorShare(const ProcessSpec& spec, double settle, double seconds,
                                  std::string& failure);
 
     BenchPaths paths_;
     int repetitions_;
-    double bareStart_ = 0; // the SDL baseline of item 1: the yardstick of item 2
 };

@@ -8,6 +8,11 @@ set(_bench_src ${TOVANDEL_BENCH_SOURCE})
 add_executable(sdl_baseline ${_bench_src}/SdlBaseline.cpp)
 target_link_libraries(sdl_baseline PRIVATE PkgConfig::SDL2)
 
+# The floor of a first frame under X: Xlib alone.
+find_package(X11 REQUIRED)
+add_executable(xlib_floor ${_bench_src}/XlibFloor.cpp)
+target_link_libraries(xlib_floor PRIVATE X11::X11)
+
 # The in-process figures.
 add_executable(bench_desk ${_bench_src}/DeskBench.cpp)
 target_include_directories(bench_desk PRIVATE ${CMAKE_SOURCE_DIR})
@@ -25,5 +30,5 @@ add_executable(bench_run
   ${_bench_src}/Statistics.cpp)
 target_include_directories(bench_run PRIVATE ${CMAKE_SOURCE_DIR})
 
-set_target_properties(sdl_baseline bench_desk bench_run PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${_bench_dir})
-add_custom_target(bench DEPENDS sdl_baseline bench_desk bench_run tovandel tovan icnconv)
+set_target_properties(sdl_baseline xlib_floor bench_desk bench_run PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${_bench_dir})
+add_custom_target(bench DEPENDS sdl_baseline xlib_floor bench_desk bench_run tovandel tovan icnconv)

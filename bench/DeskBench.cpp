@@ -8,16 +8,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/DeskState.h"
 #include "desk/PageFile.h"
 #include "dialogs/DeskWindow.h"
 #include "dialogs/FindDialog.h"
+#include "icons/FileChooserDialog.h"
 #include "platform/bios/KeyCodes.h"
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
@@ -136,97 +139,166 @@ void pageFileWrite(benchmark::State& state) {
     }
 }
 
-// The desk Find searches: D:\\BIG, a top page of 10 page buttons and 10
-// programs, ten pages of the same below it, and under each of those ten
-// pages of 18 programs: 2,020 buttons on 111 pages, and a usage log of
-// 20,000 launches.
-constexpr const char* bigDesk = "D:\\BIG\\";
-
-std::string bigPage(int n) {
-    std::string name = "PF-AA.AAA";
-    name[6] = static_cast<char>('A' + n / 676);
-    name[7] = static_cast<char>('A' + n / 26 % 26);
-    name[8] = static_cast<char>('A' + n % 26);
-    return std::string(bigDesk) + name;
-}
-
-bool writeBigDesk(const fs::path& scratch, const std::vector<std::string>& icons) {
-    fs::create_directories(scratch / "BIG");
-    int next = 1, made = 0;
-    auto fill = [&](int pageNumber, int pages, int programs) {
-        PageFile page;
-        std::vector<int> children;
-        for (int n = 0; n < pages + programs; ++n) {
-            page.last();
-            const std::string icon =
-                "D:\\ICONS\\" + icons[static_cast<std::size_t>(made++) % icons.size()];
-            if (n < pages) {
-                children.push_back(next);
-                page.add(PageFile::gridX(n), PageFile::gridY(n), "Group " + std::to_string(next),
-                         bigPage(next), "", icon, "", "", 1, 0, 0, 0);
-                ++next;
-            } else {
-                page.add(PageFile::gridX(n), PageFile::gridY(n), "Program " + std::to_string(made),
-                         "D:\\", "prog" + std::to_string(made) + ".exe", icon, "", "", 0, 0, 0, 0);
-            }
+// A directory of `count` files with long host names, every second one an
+// icon, as D:\FILESn.
+std::string fileDirectory(const fs::path& scratch, int count) {
+    const std::string name = "FILES" + std::to_string(count);
+    const fs::path dir = scratch / name;
+    if (!fs::exists(dir / "done")) {
+        fs::create_directories(dir);
+        for (int i = 0; i < count; ++i) {
+            char file[32];
+            std::snprintf(file, sizeof file, "picture-%05d.%s", i, i % 2 ? "ICN" : "txt");
+            std::FILE* f = std::fopen((dir / file).c_str(), "wb");
+            if (f) std::fclose(f);
         }
-        return page.write(bigPage(pageNumber)) == 1 ? children : std::vector<int>{-1};
-    };
-    for (int first : fill(0, 10, 10)) {
-        if (first < 0) return false;
-        for (int second : fill(first, 10, 10))
-            if (second < 0 || fill(second, 0, 18) != std::vector<int>{}) return false;
+        std::FILE* f = std::fopen((dir / "done").c_str(), "wb");
+        if (f) std::fclose(f);
     }
-    std::ofstream log(scratch / "BIG" / "USAGE.LOG", std::ios::binary);
-    for (int i = 0; i < 20000; ++i) {
-        std::string title = "Program " + std::to_string(i * 7919 % 2020);
-        title.resize(25, ' ');
-        log << title << "Tue Mar 05 14:07:09 1996    Elapsed Time:  0:00:05\r\n";
-    }
-    return static_cast<bool>(log);
+    return "D:\\" + name;
 }
 
-// Find over the big desk: the desk's levels point there while it is open.
-struct BigDesk {
-    BigDesk() {
-        saved = deskState();
-        deskState().configDir = bigDesk;
-        deskState().levelPageFile[0] = bigPage(0);
-    }
-    ~BigDesk() { deskState() = saved; }
-    DeskState saved;
-};
-
-// Opening Find: the whole desk and the usage log read, the dialog drawn
-// with the buttons used most; closing it puts the screen back.
-void findOpen(benchmark::State& state) {
-    const BigDesk big;
+// The file chooser opened on a directory (it lists and draws it) and closed.
+void chooserOpen(benchmark::State& state, const fs::path& scratch) {
+    const std::string dir = fileDirectory(scratch, static_cast<int>(state.range(0)));
+    Dos::changeDirectory(dir);
     for (auto _ : state) {
+        auto* chooser =
+            new FileChooserDialog("Read icon", ".ICN", ":", ":", FileChooserDialog::FullPath);
+        benchmark::DoNotOptimize(chooser->list().lastIndex());
+        chooser->close();
+        destroyClosed();
+    }
+    Dos::changeDirectory("D:\\");
+}
+
+// The same on a directory changed a moment before each open, which no
+// listing kept from before may stand for: every lookup reads it afresh.
+void chooserOpenChanged(benchmark::State& state, const fs::path& scratch) {
+    const std::string dir = fileDirectory(scratch, static_cast<int>(state.range(0)));
+    const fs::path marker = scratch / ("FILES" + std::to_string(state.range(0))) / "changed";
+    Dos::changeDirectory(dir);
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove(marker);
+        state.ResumeTiming();
+        auto* chooser =
+            new FileChooserDialog("Read icon", ".ICN", ":", ":", FileChooserDialog::FullPath);
+        benchmark::DoNotOptimize(chooser->list().lastIndex());
+        chooser->close();
+        destroyClosed();
+        state.PauseTiming();
+        std::FILE* f = std::fopen(marker.c_str(), "wb");
+        if (f) std::fclose(f);
+        state.ResumeTiming();
+    }
+    fs::remove(marker);
+    Dos::changeDirectory("D:\\");
+}
+
+// Its yardstick: the names of the same directory read, nothing more.
+void directoryRead(benchmark::State& state, const fs::path& scratch) {
+    fileDirectory(scratch, static_cast<int>(state.range(0)));
+    const fs::path dir = scratch / ("FILES" + std::to_string(state.range(0)));
+    for (auto _ : state) {
+        std::size_t names = 0;
+        for (const auto& entry : fs::directory_iterator(dir))
+            names += entry.path().filename().native().size() > 0;
+        benchmark::DoNotOptimize(names);
+    }
+    // The desk Find searches: D:\\BIG, a top page of 10 page buttons and 10
+    // programs, ten pages of the same below it, and under each of those ten
+    // pages of 18 programs: 2,020 buttons on 111 pages, and a usage log of
+    // 20,000 launches.
+    constexpr const char* bigDesk = "D:\\BIG\\";
+
+    std::string bigPage(int n) {
+        std::string name = "PF-AA.AAA";
+        name[6] = static_cast<char>('A' + n / 676);
+        name[7] = static_cast<char>('A' + n / 26 % 26);
+        name[8] = static_cast<char>('A' + n % 26);
+        return std::string(bigDesk) + name;
+    }
+
+    bool writeBigDesk(const fs::path& scratch, const std::vector<std::string>& icons) {
+        fs::create_directories(scratch / "BIG");
+        int next = 1, made = 0;
+        auto fill = [&](int pageNumber, int pages, int programs) {
+            PageFile page;
+            std::vector<int> children;
+            for (int n = 0; n < pages + programs; ++n) {
+                page.last();
+                const std::string icon =
+                    "D:\\ICONS\\" + icons[static_cast<std::size_t>(made++) % icons.size()];
+                if (n < pages) {
+                    children.push_back(next);
+                    page.add(PageFile::gridX(n), PageFile::gridY(n),
+                             "Group " + std::to_string(next), bigPage(next), "", icon, "", "", 1, 0,
+                             0, 0);
+                    ++next;
+                } else {
+                    page.add(PageFile::gridX(n), PageFile::gridY(n),
+                             "Program " + std::to_string(made), "D:\\",
+                             "prog" + std::to_string(made) + ".exe", icon, "", "", 0, 0, 0, 0);
+                }
+            }
+            return page.write(bigPage(pageNumber)) == 1 ? children : std::vector<int>{-1};
+        };
+        for (int first : fill(0, 10, 10)) {
+            if (first < 0) return false;
+            for (int second : fill(first, 10, 10))
+                if (second < 0 || fill(second, 0, 18) != std::vector<int>{}) return false;
+        }
+        std::ofstream log(scratch / "BIG" / "USAGE.LOG", std::ios::binary);
+        for (int i = 0; i < 20000; ++i) {
+            std::string title = "Program " + std::to_string(i * 7919 % 2020);
+            title.resize(25, ' ');
+            log << title << "Tue Mar 05 14:07:09 1996    Elapsed Time:  0:00:05\r\n";
+        }
+        return static_cast<bool>(log);
+    }
+
+    // Find over the big desk: the desk's levels point there while it is open.
+    struct BigDesk {
+        BigDesk() {
+            saved = deskState();
+            deskState().configDir = bigDesk;
+            deskState().levelPageFile[0] = bigPage(0);
+        }
+        ~BigDesk() { deskState() = saved; }
+        DeskState saved;
+    };
+
+    // Opening Find: the whole desk and the usage log read, the dialog drawn
+    // with the buttons used most; closing it puts the screen back.
+    void findOpen(benchmark::State & state) {
+        const BigDesk big;
+        for (auto _ : state) {
+            auto* find = new FindDialog();
+            if (find->search().index().buttons().size() < 2000) {
+                state.SkipWithError("the big desk did not read");
+                break;
+            }
+            find->close();
+            destroyClosed();
+        }
+    }
+
+    // One key in Find: the list searched again and redrawn. The keys take turns
+    // between a letter and Backspace, so every key changes the list.
+    void findKey(benchmark::State & state) {
+        const BigDesk big;
         auto* find = new FindDialog();
-        if (find->search().index().buttons().size() < 2000) {
-            state.SkipWithError("the big desk did not read");
-            break;
+        find->key('g');
+        bool letter = false;
+        for (auto _ : state) {
+            find->key(letter ? 'r' : Key::Backspace);
+            letter = !letter;
+            benchmark::DoNotOptimize(find->hits());
         }
         find->close();
         destroyClosed();
     }
-}
-
-// One key in Find: the list searched again and redrawn. The keys take turns
-// between a letter and Backspace, so every key changes the list.
-void findKey(benchmark::State& state) {
-    const BigDesk big;
-    auto* find = new FindDialog();
-    find->key('g');
-    bool letter = false;
-    for (auto _ : state) {
-        find->key(letter ? 'r' : Key::Backspace);
-        letter = !letter;
-        benchmark::DoNotOptimize(find->hits());
-    }
-    find->close();
-    destroyClosed();
-}
 
 } // namespace
 
@@ -257,6 +329,22 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("DialogOpenClose", dialogOpenClose)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("PageFileRead", pageFileRead)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("PageFileWrite", pageFileWrite)->Unit(benchmark::kMicrosecond);
+    // The chooser's directories are written first and left alone a moment,
+    // as a directory the user browses is: one just changed is read afresh
+    // at every lookup (see DirectoryListing).
+    for (int count : {10, 1000, 10000})
+        fileDirectory(scratch, count);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    using Run = void (*)(benchmark::State&, const fs::path&);
+    const std::pair<const char*, Run> listings[] = {{"ChooserOpen", chooserOpen},
+                                                    {"ChooserOpenChanged", chooserOpenChanged},
+                                                    {"DirectoryRead", directoryRead}};
+    for (const auto& [name, run] : listings)
+        benchmark::RegisterBenchmark(name, run, scratch)
+            ->Arg(10)
+            ->Arg(1000)
+            ->Arg(10000)
+            ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("FindOpen", findOpen)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("FindKey", findKey)->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();

@@ -76,6 +76,12 @@ void DeskSandbox::writeLaunchPage() const {
     writeLines(deskDirectory() / pageName(0), lines);
 }
 
+void DeskSandbox::writeBlankerOptions() const {
+    writeLines(deskDirectory() / "TB.GNF",
+               {"1",  "1", "1", "1", "1",        "1", "6", "0", "4", "63",
+                "63", "7", "1", "1", "Tovandel", "",  "",  "1", "",  ""});
+}
+
 void DeskSandbox::writeOldIcons(const fs::path& directory, int count) {
     fs::create_directories(directory);
     std::array<char, 515> bytes{};

@@ -1,7 +1,8 @@
 // The least a desk start can cost on this machine: initialise SDL on the
 // same video driver as the desk, open a window as the desk does (its
-// 640 x 480 screen shown at a whole factor), present one frame and exit.
-// The benchmark measures the desk against this program.
+// 640 x 480 screen shown at a whole factor), fill the window's own pixels
+// once, without OpenGL, show them and exit. The benchmark measures the desk
+// against this program.
 //
 // Usage: sdl_baseline [FACTOR] [busy SECONDS]
 //   FACTOR: window pixels per screen pixel (1 when not given).
@@ -16,45 +17,12 @@
 
 namespace {
 
-struct Window {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
-};
-
-bool open(Window& w, int factor) {
-    w.window = SDL_CreateWindow("baseline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                640 * factor, 480 * factor, 0);
-    if (!w.window) return false;
-    w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED);
-    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!w.renderer) return false;
-    w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                  640, 480);
-    return w.texture != nullptr;
-}
-
-// One frame of the desk's kind: every pixel of a streaming texture written,
-// copied to the window and presented.
-void present(Window& w) {
-    void* target = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(w.texture, nullptr, &target, &pitch) == 0) {
-        for (int y = 0; y < 480; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target) + y * pitch);
-            for (int x = 0; x < 640; ++x)
-                row[x] = 0xFF00A8A8u;
-        }
-        SDL_UnlockTexture(w.texture);
-    }
-    SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
-    SDL_RenderPresent(w.renderer);
-}
-
-void close(Window& w) {
-    if (w.texture) SDL_DestroyTexture(w.texture);
-    if (w.renderer) SDL_DestroyRenderer(w.renderer);
-    if (w.window) SDL_DestroyWindow(w.window);
+// One frame of the desk's kind: every pixel of the window written once.
+bool present(SDL_Window* window) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface) return false;
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0x00, 0xA8, 0xA8));
+    return SDL_UpdateWindowSurface(window) == 0;
 }
 
 void spin(double seconds) {
@@ -75,20 +43,17 @@ int main(int argc, char** argv) {
     if (next < argc && std::strcmp(argv[next], "busy") != 0) factor = std::atoi(argv[next++]);
     if (factor < 1) factor = 1;
     const bool busy = next + 1 < argc && std::strcmp(argv[next], "busy") == 0;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "sdl_baseline: %s\n", SDL_GetError());
         return 1;
     }
-    Window w;
-    if (!open(w, factor)) {
-        std::fprintf(stderr, "sdl_baseline: %s\n", SDL_GetError());
-        close(w);
-        SDL_Quit();
-        return 1;
-    }
-    present(w);
-    if (busy) spin(std::atof(argv[next + 1]));
-    close(w);
+    SDL_Window* window = SDL_CreateWindow("baseline", SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, 640 * factor, 480 * factor, 0);
+    const bool shown = window && present(window);
+    if (!shown) std::fprintf(stderr, "sdl_baseline: %s\n", SDL_GetError());
+    if (shown && busy) spin(std::atof(argv[next + 1]));
+    if (window) SDL_DestroyWindow(window);
     SDL_Quit();
-    return 0;
+    return shown ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "core/CommandLine.h"
 
+#include <cctype>
 #include <cstdio>
 
 #include "core/DeskState.h"
@@ -58,16 +59,53 @@ int CommandLine::directoryExists(const std::string& configDir) {
     return 1;
 }
 
-void CommandLine::setConfigDir(const std::string& text) {
-    // Every file name of the desk starts with the directory; one that does
-    // not fit would be cut and name the wrong files.
-    if (text.size() > longestArgument) stop("Configuration directory name is too long.");
-    deskState().configDir = withBackslash(text);
-    if (!directoryExists(deskState().configDir)) stop("Cannot find configuration directory.");
+// A relative name is made whole from the current drive and directory the
+// desk started in, before start-up changes to the program's own directory:
+// afterwards it would name a directory there, and every change made on the
+// desk would go to files nobody reads again.
+std::string CommandLine::absolute(const std::string& text) {
+    const bool hasDrive = text.size() >= 2 && text[1] == ':';
+    const std::string rest = hasDrive ? text.substr(2) : text;
+    const bool rooted = !rest.empty() && (rest[0] == '\\' || rest[0] == '/');
+    int drive = Dos::currentDrive();
+    if (hasDrive) {
+        const int letter = std::toupper(static_cast<unsigned char>(text[0]));
+        if (letter < 'A' || letter > 'Z') return text;
+        drive = letter - 'A';
+    }
+    const std::string driveText = std::string(1, static_cast<char>('A' + drive)) + ":";
+    if (rooted) return driveText + rest;
+    std::string base = Dos::currentDirectory(drive);
+    if (base.empty()) return text; // an unmapped drive: said so below
+    if (rest.empty()) return base;
+    if (base.back() != '\\') base += '\\';
+    return base + rest;
 }
 
-void CommandLine::stop(const char* message) {
-    std::printf("\n\n%s\nTovandel aborted.\n\n", message);
+void CommandLine::setConfigDir(const std::string& text) {
+    // The launch file hands the directory back as one word of its last line.
+    if (text.find_first_of(" \t") != std::string::npos)
+        stop("Configuration directory name holds a blank.", text,
+             "the return from a program would split it; give the desk a drive of its own");
+    const std::string whole = absolute(text);
+    // Every file name of the desk starts with the directory; one that does
+    // not fit would be cut and name the wrong files.
+    if (whole.size() > longestArgument)
+        stop("Configuration directory name is too long.", whole,
+             "longer than " + std::to_string(longestArgument) + " characters");
+    deskState().configDir = withBackslash(whole);
+    if (directoryExists(deskState().configDir)) return;
+    const int letter = whole.size() >= 2 && whole[1] == ':' ? whole[0] : 0;
+    if (letter && Dos::driveRoot(std::toupper(letter) - 'A').empty())
+        stop("Cannot find configuration directory.", whole,
+             std::string("drive ") + static_cast<char>(std::toupper(letter)) +
+                 ": is not in the drive table");
+    stop("Cannot find configuration directory.", whole,
+         Dos::exists(whole) ? "not a directory" : "no such directory");
+}
+
+void CommandLine::stop(const char* message, const std::string& path, const std::string& reason) {
+    std::printf("\n\n%s\n%s: %s.\nTovandel aborted.\n\n", message, path.c_str(), reason.c_str());
     std::fflush(stdout);
     Dos::exit(1);
 }

@@ -27,16 +27,22 @@ class CommandLine {
     // Enter when asked to. Stops the program when the directory is unusable.
     void apply() const;
 
-    // Stores the directory with a trailing backslash (a single character stays
-    // as it is) and stops the program with status 1 if the directory does not
-    // exist or its name is too long for the desk's file names.
+    // Stores the directory, made absolute from the current drive and
+    // directory, with a trailing backslash, and stops the program with status
+    // 1, naming the directory and the reason, if it holds a blank, does not
+    // exist, is no directory, lies on a drive the table lacks, or is too long
+    // for the desk's file names.
     static void setConfigDir(const std::string& text);
+    // The name made absolute ("CFG" in C:\HOME is C:\HOME\CFG; "\CFG" and
+    // "D:CFG" get their drive and the drive's directory).
+    static std::string absolute(const std::string& text);
     static std::string withBackslash(const std::string& text);
     static int directoryExists(const std::string& configDir); // 1 or 0
     static constexpr std::size_t longestArgument = 59;
 
   private:
-    [[noreturn]] static void stop(const char* message);
+    [[noreturn]] static void stop(const char* message, const std::string& path,
+                                  const std::string& reason);
 
     bool returnForm_ = false;
     std::string display_;

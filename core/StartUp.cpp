@@ -30,6 +30,9 @@ void StartUp::enterProgramDirectory(const std::string& programPath) {
 
 void StartUp::deleteLaunchFile() {
     TextFile::remove(StateDirectory::forLaunch() + DeskFiles::launchBatch);
+    // A desk that stops leaves the wrapper in the program's own directory,
+    // where it would run a launch file left there by an older run.
+    if (!StateDirectory::forLaunch().empty()) TextFile::remove(DeskFiles::launchBatch);
 }
 
 void StartUp::clearClipboard() {

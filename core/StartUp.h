@@ -15,7 +15,9 @@ class StartUp {
     static void evaluateCommandLine(const CommandLine& commandLine);
     // 3: the program's own directory becomes current (programPath in DOS form).
     static void enterProgramDirectory(const std::string& programPath);
-    // 4: no launch file is left over, so stopping the desk ends the wrapper.
+    // 4: no launch file is left over, in the configuration directory or in
+    // the program's own (now current) one, so stopping the desk ends the
+    // wrapper.
     static void deleteLaunchFile();
     // 6: an empty button clipboard.
     static void clearClipboard();

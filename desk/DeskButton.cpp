@@ -35,6 +35,7 @@ constexpr int dragDistance = 4;
 
 DeskButton::DeskButton(const ButtonEntry& entry)
     : ImageButton(entry.x, entry.y, entry.icon, 0, -1), record_(entry) {
+    marksFocus_ = true;
     setMarked(0);
 }
 
@@ -127,21 +128,6 @@ int DeskButton::lowestEdge() const {
 
 void DeskButton::drawOutline() {
     Graphics::rectangle(x_, y_, x_ + width_, y_ + height_);
-}
-
-// Drawn in exclusive-or, so drawing the same mark again removes it; the marked
-// flag says whether it is on the screen now.
-void DeskButton::showFocus(int on) {
-    const int want = on ? 1 : 0;
-    if (deskSettings().cursorMark != 1 || want == marked_) return;
-    const int r = x_ + width_, b = y_ + height_;
-    Graphics::setLineStyle(SolidLine, 0, NormalWidth);
-    Graphics::setColor(deskSettings().cursorColor);
-    Graphics::setWriteMode(XorPut);
-    Graphics::rectangle(x_ - 1, y_ - 1, r + 1, b + 1);
-    Graphics::rectangle(x_ - 2, y_ - 2, r + 2, b + 2);
-    Graphics::setWriteMode(CopyPut);
-    marked_ = want;
 }
 
 void DeskButton::drawReleased() {

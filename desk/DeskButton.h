@@ -27,7 +27,6 @@ class DeskButton : public ImageButton {
     int mouseButton(int down, int px, int py) override;
     int key(std::uint16_t code) override;
     int drag(int fromX, int fromY, int toX, int toY) override;
-    void showFocus(int on) override;
     void drawReleased() override;
 
     // Replaces the launcher (null restores the real one).

@@ -1,5 +1,6 @@
 #include "desk/ImageButton.h"
 
+#include "core/DeskState.h"
 #include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 
@@ -35,4 +36,19 @@ void ImageButton::drawReleased() {
     Graphics::line(x_ + 41, y_ + 41, x_ + 41, y_ + 9);
     Graphics::line(x_ + 41, y_ + 41, x_ + 9, y_ + 41);
     Panel::drawReleased();
+}
+
+// Drawn in exclusive-or, so drawing the same mark again removes it; the marked
+// flag says whether it is on the screen now.
+void ImageButton::showFocus(int on) {
+    const int want = on ? 1 : 0;
+    if (!marksFocus_ || deskSettings().cursorMark != 1 || want == marked_) return;
+    const int r = x_ + width_, b = y_ + height_;
+    Graphics::setLineStyle(SolidLine, 0, NormalWidth);
+    Graphics::setColor(deskSettings().cursorColor);
+    Graphics::setWriteMode(XorPut);
+    Graphics::rectangle(x_ - 1, y_ - 1, r + 1, b + 1);
+    Graphics::rectangle(x_ - 2, y_ - 2, r + 2, b + 2);
+    Graphics::setWriteMode(CopyPut);
+    marked_ = want;
 }

@@ -18,10 +18,17 @@ class ImageButton : public Button {
     void drawPressed() override;
     void drawReleased() override;
 
+    // A mark around the button while it has the focus (in the cursor colour,
+    // when the Cursor option is on); off unless asked for, since the dialogs'
+    // picture buttons are never focused by the keyboard.
+    void showFocus(int on) override;
+    void marksFocus(bool on) { marksFocus_ = on; }
+
     int hotKey() const { return hotKey_; }
     const std::string& imageFile() const { return image_.fileName(); }
 
   protected:
     IconImage image_;
     int hotKey_ = -1;
+    bool marksFocus_ = false;
 };

@@ -19,9 +19,12 @@ void addLine(std::string& lines, const std::string& line) {
 } // namespace
 
 // Selecting the drive makes DOS touch it; a drive that is not ready raises a
-// critical error, and then nothing is launched.
+// critical error, and then nothing is launched. Only this probe counts: an
+// error left over from earlier (a drive start-up looked at) must not be
+// blamed on the button's drive.
 bool LaunchFiles::driveFailed(const std::string& path) {
     const DosPath target(path);
+    deskState().criticalError = 0;
     if (target.driveNumber() >= 0) {
         const int remembered = Dos::currentDrive();
         Dos::setDrive(target.driveNumber());

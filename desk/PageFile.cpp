@@ -34,8 +34,9 @@ bool PageFile::readEntry(DosFile* file, ButtonEntry& entry) {
 // A count line out of range (a hand-edited or damaged file) reads as the
 // entries present, up to 20, rather than as an empty page that the next
 // save would make of it.
-int PageFile::read(const std::string& path) {
+int PageFile::read(const std::string& stored) {
     lastIndex_ = -1;
+    const std::string path = locate(stored);
     DosFile* file = openRead(DeskPages::pagePath(path));
     if (!file) return 0;
     if (Dos::length(file) <= 0) {
@@ -69,7 +70,8 @@ void PageFile::writeEntry(DosFile* file, const ButtonEntry& entry) {
     writeLine("", file);
 }
 
-int PageFile::write(const std::string& path) {
+int PageFile::write(const std::string& stored) {
+    const std::string path = locate(stored);
     if (!DeskPages::isOwnPageFile(path)) return 0;
     DosFile* file = openReplace(DeskPages::pagePath(path));
     if (!file) return 0;
@@ -98,8 +100,8 @@ int PageFile::add(int x, int y, const std::string& title, const std::string& pat
 int PageFile::removeCurrent() {
     if (!currentValid()) return 0;
     const ButtonEntry& gone = entries_[entryCursor_];
-    if (gone.isPage == 1 && DeskPages::isOwnPageFile(gone.path))
-        Dos::remove(DeskPages::pagePath(gone.path));
+    if (gone.isPage == 1 && DeskPages::isOwnPageFile(locate(gone.path)))
+        Dos::remove(DeskPages::pagePath(locate(gone.path)));
     return dropCurrent();
 }
 
@@ -164,6 +166,19 @@ int PageFile::newPageName(const std::string& configDir, std::string& name) {
     if (pattern.size() > Capacity::path) return 0;
     name = pattern;
     return 1;
+}
+
+// The desk creates every page file in its configuration directory. A desk
+// directory moved or copied elsewhere, or seen through another drive than
+// the one it was made on, still names its pages by the old place
+// ("D:\\DESK\\PF-AA.AAB", "/home/me/desk/PF-AA.AAB"): a page file that is not
+// where its name says is this desk's own file of that name.
+std::string PageFile::locate(const std::string& path) {
+    const std::string& configDir = deskState().configDir;
+    if (configDir.empty() || !isPageFileName(path) || Dos::exists(path)) return path;
+    const std::size_t cut = path.find_last_of("\\/:");
+    const std::string own = configDir + path.substr(cut + 1);
+    return own.size() <= Capacity::path ? own : path;
 }
 
 bool PageFile::isPageFileName(const std::string& path) {

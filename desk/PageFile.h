@@ -68,6 +68,11 @@ class PageFile : public TextFile {
     // such files are ever deleted with a page: a page button's path edited to
     // name another file must not take a document of the user with it.
     static bool isPageFileName(const std::string& path);
+    // The file a page button's stored name stands for: the name itself when
+    // that file exists (or the name is no page file name), else the page
+    // file of that name in this desk's configuration directory, where the
+    // desk makes them all. Reading, writing and deleting pages go through it.
+    static std::string locate(const std::string& path);
     // Creates an empty page file (a new subpage); 1 on success.
     static int createEmpty(const std::string& path);
 

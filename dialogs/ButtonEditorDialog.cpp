@@ -123,7 +123,8 @@ void ButtonEditorDialog::openChooser(int fieldIndex, bool programs) {
     if (focused()) focused()->showFocus(0);
     focusControl(fieldIndex);
     if (programs)
-        new FileChooserDialog("Program Files", ".COM", ".EXE", ".BAT", FileChooserDialog::Split);
+        new FileChooserDialog("Program Files", ".COM", ".EXE", ".BAT", FileChooserDialog::Split,
+                              true);
     else
         new FileChooserDialog("Icon Files", ".ICN", ":", ":", FileChooserDialog::FullPath);
 }

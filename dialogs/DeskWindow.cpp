@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "core/DeskFiles.h"
 #include "core/DeskState.h"
 #include "desk/DeskButton.h"
 #include "desk/DeskPages.h"
@@ -68,20 +69,28 @@ int DeskWindow::open(int x, int y, int width, int height, int fillColour, int fi
     return 1;
 }
 
+// The toolbar buttons mark their focus too: on a page without buttons the
+// focus lands on the first of them, and Enter there must not surprise.
+void DeskWindow::addToolbarButton(int x, const char* picture, int command, int hotKey) {
+    auto* button = new ImageButton(x, 7, picture, command, hotKey);
+    button->marksFocus(true);
+    addControl(button);
+}
+
 void DeskWindow::addToolbar() {
     if (level_ == 0) {
-        addControl(new ImageButton(7, 7, "TB-1.TBI", CmdClose, Scan::AltS));
+        addToolbarButton(7, "TB-1.TBI", CmdClose, Scan::AltS);
         if (locked()) {
-            addControl(new ImageButton(582, 7, "TB-2.TBI", CmdInformation, Scan::AltI));
+            addToolbarButton(582, "TB-2.TBI", CmdInformation, Scan::AltI);
             return;
         }
-        addControl(new ImageButton(58, 7, "TB-2.TBI", CmdInformation, Scan::AltI));
-        addControl(new ImageButton(531, 7, "TB-7.TBI", CmdPainter, Scan::AltP));
-        addControl(new ImageButton(582, 7, "TB-3.TBI", CmdHelper, Scan::AltH));
+        addToolbarButton(58, "TB-2.TBI", CmdInformation, Scan::AltI);
+        addToolbarButton(531, "TB-7.TBI", CmdPainter, Scan::AltP);
+        addToolbarButton(582, "TB-3.TBI", CmdHelper, Scan::AltH);
         return;
     }
-    addControl(new ImageButton(7, 7, "TB-8.TBI", CmdClose, Scan::AltS));
-    if (!locked()) addControl(new ImageButton(582, 7, "TB-3.TBI", CmdHelper, Scan::AltH));
+    addToolbarButton(7, "TB-8.TBI", CmdClose, Scan::AltS);
+    if (!locked()) addToolbarButton(582, "TB-3.TBI", CmdHelper, Scan::AltH);
 }
 
 void DeskWindow::buildControls() {
@@ -437,7 +446,10 @@ void DeskWindow::openPainter() {
     new IconPainterDialog("Painter", 56, SolidFill);
 }
 
+// The wrapper runs a launch file it finds where the desk leaves it; after a
+// stop there must be none.
 void DeskWindow::leaveProgram() {
+    Dos::remove(DeskFiles::launchBatch);
     Graphics::close();
     Dos::exit(0);
 }

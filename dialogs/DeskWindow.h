@@ -38,6 +38,7 @@ class DeskWindow : public Dialog {
   private:
     bool locked() const;
     bool moving() const { return dragging_ != 0; }
+    void addToolbarButton(int x, const char* picture, int command, int hotKey);
     void addToolbar();
     void drawPicture();
     void keyCharacter(std::uint16_t code);

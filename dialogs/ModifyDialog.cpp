@@ -130,8 +130,8 @@ int ModifyDialog::save() {
                              entry.isBatchFile);
     deskState().deskChanged = 1;
     if (change.save()) {
-        if (!dropped.empty() && DeskPages::isOwnPageFile(dropped))
-            Dos::remove(DeskPages::pagePath(dropped));
+        const std::string gone = PageFile::locate(dropped);
+        if (!dropped.empty() && DeskPages::isOwnPageFile(gone)) Dos::remove(DeskPages::pagePath(gone));
         return Saved;
     }
     if (!made.empty()) Dos::remove(made);

@@ -5,7 +5,6 @@
 #include "platform/dos/Dos.h"
 
 namespace {
-constexpr int normalFiles = AttrReadOnly | AttrArchive;
 // Bits 6 and 7 of the equipment word: the number of diskette drives less one.
 constexpr std::uint16_t secondDiskette = 0xC0;
 constexpr int firstFixedDrive = 2; // C:
@@ -15,7 +14,7 @@ std::string driveName(int drive) {
 }
 } // namespace
 
-ChooserList::ChooserList(const Extensions& extensions) {
+ChooserList::ChooserList(const Extensions& extensions, bool programs) : programs_(programs) {
     for (std::size_t i = 0; i < extensions.size(); ++i)
         extensions_[i] = clipText(extensions[i], extensionCapacity);
 }
@@ -31,8 +30,7 @@ bool ChooserList::isDirectory(const std::string& entry) {
 void ChooserList::build() {
     entries_.clear();
     addDrives();
-    addDirectories();
-    addFiles();
+    addListing();
 }
 
 void ChooserList::add(const std::string& entry) {
@@ -49,20 +47,25 @@ void ChooserList::addDrives() {
         if (Dos::parseFileNameDrive(driveName(d) + "DUMMY")) add(driveName(d));
 }
 
-// Only plain directories: one with any other attribute bit is not offered.
-void ChooserList::addDirectories() {
+// One reading of the directory gives both parts of the list: first the
+// subdirectories, then the wanted files. Only plain directories are offered:
+// one with any other attribute bit is not; "." is left out.
+void ChooserList::addListing() {
+    std::vector<std::string> files;
     DosFind find;
-    if (!Dos::findFirst("*.*", AttrDirectory, find)) return;
-    bool more = true;
-    if (find.name == ".") more = Dos::findNext(find);
-    for (; more; more = Dos::findNext(find))
-        if (find.attribute == AttrDirectory) add(find.name + "\\");
-}
-
-void ChooserList::addFiles() {
-    DosFind find;
-    for (bool more = Dos::findFirst("*.*", normalFiles, find); more; more = Dos::findNext(find))
-        if ((find.attribute & AttrDirectory) == 0 && wanted(find.name)) add(find.name);
+    // Names and types are all a list of icons needs; programs are told by
+    // their permission bits, which only the full search reads.
+    bool more = programs_ ? Dos::findFirst("*.*", AttrDirectory, find)
+                          : Dos::findFirstName("*.*", AttrDirectory, find);
+    for (; more; more = Dos::findNext(find)) {
+        if (find.attribute & AttrDirectory) {
+            if (find.attribute == AttrDirectory && find.name != ".") add(find.name + "\\");
+        } else if (wanted(find.name) || (programs_ && find.executable)) {
+            files.push_back(find.name);
+        }
+    }
+    for (const std::string& file : files)
+        add(file);
 }
 
 // The extension with its dot, as the system spells the name; a name without

@@ -17,8 +17,10 @@ class ChooserList {
     // Stands for every picture type the host reads (PNG, JPEG, SVG, ...).
     static constexpr const char* pictures = "+PIC";
 
-    // The wanted extensions, each with its dot; ":" stands for none.
-    explicit ChooserList(const Extensions& extensions);
+    // The wanted extensions, each with its dot; ":" stands for none. With
+    // programs on, files the host may run are listed too, whatever their
+    // extension: a button's command is a host command line.
+    explicit ChooserList(const Extensions& extensions, bool programs = false);
 
     // Lists the current directory of the current drive afresh.
     void build();
@@ -34,10 +36,10 @@ class ChooserList {
   private:
     void add(const std::string& entry);
     void addDrives();
-    void addDirectories();
-    void addFiles();
+    void addListing();
     bool wanted(const std::string& fileName) const;
 
     Extensions extensions_;
+    bool programs_ = false;
     std::vector<std::string> entries_;
 };

@@ -20,8 +20,8 @@ constexpr int lineChars = 14;
 
 FileChooserDialog::FileChooserDialog(const std::string& title, const std::string& extension1,
                                      const std::string& extension2, const std::string& extension3,
-                                     int mode)
-    : list_({extension1, extension2, extension3}) {
+                                     int mode, bool programs)
+    : list_({extension1, extension2, extension3}, programs) {
     mode_ = mode;
     const int top = Graphics::maxY() > 350 ? 55 : 2;
     if (!open(Graphics::maxX() / 2 - 115, top, 230, 345, 56, SolidFill, 25, title)) {

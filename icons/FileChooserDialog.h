@@ -22,7 +22,8 @@ class FileChooserDialog : public Dialog {
     static constexpr std::size_t shownPathLength = 24;
 
     FileChooserDialog(const std::string& title, const std::string& extension1,
-                      const std::string& extension2, const std::string& extension3, int mode);
+                      const std::string& extension2, const std::string& extension3, int mode,
+                      bool programs = false);
 
     void buildControls() override;
     void draw() override;

@@ -8,6 +8,8 @@
 #include "ui/View.h"
 #include "ui/WindowStack.h"
 
+#include <algorithm>
+
 namespace {
 constexpr std::int32_t ticksPerStep = 4;
 constexpr int firstStep = 22;
@@ -118,6 +120,19 @@ void InputManager::destroyClosedWindows() {
     closed.swap(pendingDeletion());
     for (Dialog* dialog : closed)
         delete dialog;
+}
+
+std::int32_t InputManager::ticksUntilBlankerStep() {
+    const std::int32_t now = readTicks();
+    std::int32_t left = 1;
+    if (blanking_) {
+        left = ticksPerStep - (now - lastBlankStep_);
+    } else {
+        std::int32_t elapsed = now - lastActivity_;
+        if (elapsed < 0) elapsed += static_cast<std::int32_t>(Clock::ticksPerDay);
+        left = blankDelay() + 1 - elapsed;
+    }
+    return std::max<std::int32_t>(1, left);
 }
 
 void InputManager::blankTick() {

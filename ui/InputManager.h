@@ -27,6 +27,11 @@ class InputManager : public MouseDriver {
     int idleExpired(); // 1 once the idle time exceeds blankDelay
     void blankTick();  // blanks on the first call, then animates
     std::int32_t readTicks();
+    // Ticks until the blanker has its next step to take (blanking the screen
+    // once the idle time runs out, or the next rectangle), at least 1.
+    std::int32_t ticksUntilBlankerStep();
+    // A mouse button is down: a drag measures how long it is held.
+    bool buttonHeld() const { return mouse_.buttons > 0; }
 
     int isBlanking() const { return blanking_; }
 

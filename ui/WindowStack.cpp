@@ -5,9 +5,13 @@ Dialog*& topWindow() {
     return window;
 }
 
+// Never destroyed: the program may end (a launch, STOP, the end of a script)
+// between a window's closing and the next keyboard poll that destroys it, and
+// the list must not vanish before the windows it still holds, as the open
+// windows on the stack do not either.
 std::vector<Dialog*>& pendingDeletion() {
-    static std::vector<Dialog*> closed;
-    return closed;
+    static auto* closed = new std::vector<Dialog*>;
+    return *closed;
 }
 
 void deferDeletion(Dialog* dialog) {

@@ -6,19 +6,34 @@ struct HookTable {
     PlatformHooks::Pump pump = nullptr;
     PlatformHooks::Wait wait = nullptr;
     PlatformHooks::Tones tones = nullptr;
+    std::int32_t deadline = PlatformHooks::nextTick;
 };
 constinit HookTable hooks{};
 } // namespace
 
-void PlatformHooks::setPump(Pump pump) { hooks.pump = pump; }
+void PlatformHooks::setPump(Pump pump) {
+    hooks.pump = pump;
+}
 void PlatformHooks::pump() {
     if (hooks.pump) hooks.pump();
 }
-void PlatformHooks::setWait(Wait wait) { hooks.wait = wait; }
+void PlatformHooks::setWait(Wait wait) {
+    hooks.wait = wait;
+}
 void PlatformHooks::wait() {
     if (hooks.wait) hooks.wait();
 }
-void PlatformHooks::setTones(Tones tones) { hooks.tones = tones; }
+void PlatformHooks::setDeadline(std::int32_t ticks) {
+    hooks.deadline = ticks;
+}
+std::int32_t PlatformHooks::takeDeadline() {
+    const std::int32_t ticks = hooks.deadline;
+    hooks.deadline = nextTick;
+    return ticks;
+}
+void PlatformHooks::setTones(Tones tones) {
+    hooks.tones = tones;
+}
 void PlatformHooks::tones(const Tone* list, int count) {
     if (hooks.tones) hooks.tones(list, count);
 }

@@ -21,6 +21,16 @@ class PlatformHooks {
     // pass): the host waits for the next input event or clock tick.
     static void setWait(Wait wait);
     static void wait();
+    // Before giving up its time slice the program may say when it next has
+    // work of its own besides input: in so many ticks, or not at all
+    // (noDeadline). The next wait then sleeps at most that long, so an idle
+    // program wakes only for a reason. Unsaid, a wait lasts one tick.
+    static constexpr std::int32_t noDeadline = -1;
+    static constexpr std::int32_t nextTick = 1;
+    static void setDeadline(std::int32_t ticks);
+    // The deadline said for this wait, nextTick when none was; taking it
+    // makes the following wait one tick again unless said anew.
+    static std::int32_t takeDeadline();
     // Sound for the speaker.
     static void setTones(Tones tones);
     static void tones(const Tone* tones, int count);

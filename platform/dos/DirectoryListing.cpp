@@ -6,6 +6,7 @@
 #include "platform/os/HostOs.h"
 
 #include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <limits>
 
@@ -13,51 +14,117 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Without details the type the directory itself records is enough, so no
-// entry but a link has to be examined: name resolution lists whole
-// directories, and a stat of every file made that slow in a large one.
-bool describe(const fs::directory_entry& item, bool details, DirectoryEntry& entry) {
-    std::error_code ec;
-    bool directory = false, regular = false;
-    if (details) {
-        const fs::file_status status = item.status(ec); // follows links; broken ones fail
-        if (ec) return false;
-        directory = fs::is_directory(status);
-        regular = fs::is_regular_file(status);
-    } else {
-        directory = item.is_directory(ec); // links are followed here too
-        regular = !directory && item.is_regular_file(ec);
-    }
-    const bool hidden = !entry.hostName.empty() && entry.hostName[0] == '.';
-    if (directory) {
+// Only regular files and directories are shown; a file's size is cut to what
+// DOS can tell.
+bool describe(const HostDirEntry& item, bool details, DirectoryEntry& entry) {
+    entry.hostName = item.name;
+    if (item.directory) {
         entry.attribute = AttrDirectory;
-    } else if (regular) {
+    } else if (item.regular) {
         entry.attribute = AttrArchive;
         if (details) {
-            const std::uintmax_t size = item.file_size(ec);
-            constexpr std::uintmax_t most = std::numeric_limits<std::uint32_t>::max();
-            entry.size = ec ? 0 : static_cast<std::uint32_t>(std::min(size, most));
-            if (!HostOs::writable(item.path().string())) entry.attribute |= AttrReadOnly;
+            constexpr std::uint64_t most = std::numeric_limits<std::uint32_t>::max();
+            entry.size = static_cast<std::uint32_t>(std::min(item.size, most));
+            if (!item.writable) entry.attribute |= AttrReadOnly;
+            entry.executable = item.executable;
         }
     } else {
         return false;
     }
-    if (hidden && details) entry.attribute |= AttrHidden;
+    if (!item.name.empty() && item.name[0] == '.') entry.attribute |= AttrHidden;
     return true;
 }
 
-// The entries of the directory other than `name` whose names equal it but
-// for case; only names are read. False when the directory cannot be read.
-bool caseTwins(const std::string& hostDir, const std::string& name,
-               std::vector<fs::directory_entry>& twins) {
-    std::error_code ec;
-    fs::directory_iterator it(hostDir, ec);
-    if (ec) return false;
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec) return false;
-        const std::string other = it->path().filename().string();
-        if (other != name && ShortNames::sameIgnoringCase(other, name)) twins.push_back(*it);
+// Listings of names, looked up again and again while a program works in
+// one directory (every name not found there is looked for in any case), are
+// kept until the directory changes: the last few read, as the directory
+// and those above it take turns.
+struct CachedNames {
+    std::string hostDir;
+    DirectoryStamp stamp;
+    std::vector<DirectoryEntry> entries;
+};
+constexpr std::size_t cachedDirectories = 4;
+
+std::deque<CachedNames>& nameCache() {
+    static std::deque<CachedNames> cache;
+    return cache;
+}
+
+bool readEntries(const std::string& hostDir, std::vector<DirectoryEntry>& entries, bool details) {
+    entries.clear();
+    std::vector<HostDirEntry> items;
+    if (!HostOs::readDirectory(hostDir, details, items)) return false;
+    entries.reserve(items.size());
+    for (const HostDirEntry& item : items) {
+        DirectoryEntry entry;
+        if (describe(item, details, entry)) entries.push_back(std::move(entry));
     }
+    std::sort(entries.begin(), entries.end(), [](const DirectoryEntry& a, const DirectoryEntry& b) {
+        return a.hostName < b.hostName;
+    });
+    std::vector<std::string> hostNames;
+    hostNames.reserve(entries.size());
+    for (const DirectoryEntry& entry : entries)
+        hostNames.push_back(entry.hostName);
+    const std::vector<std::string> dosNames = ShortNames::assign(hostNames);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        entries[i].dosName = dosNames[i];
+    return true;
+}
+
+// The names of a directory, from the cache while the directory has not
+// changed since it was read. A directory changed within the last moments is
+// read afresh every time: a second change in the same tick of the file
+// system's clock would leave its stamp as it was.
+// The kept listing of a directory, when it still stands for the directory.
+const std::vector<DirectoryEntry>* keptNames(const std::string& hostDir, DirectoryStamp& stamp,
+                                             bool& stamped) {
+    std::deque<CachedNames>& cache = nameCache();
+    stamped = HostOs::directoryStamp(hostDir, stamp);
+    auto known = std::find_if(cache.begin(), cache.end(),
+                              [&](const CachedNames& c) { return c.hostDir == hostDir; });
+    if (known == cache.end()) return nullptr;
+    if (stamped && stamp.settled && known->stamp == stamp) return &known->entries;
+    cache.erase(known);
+    return nullptr;
+}
+
+const std::vector<DirectoryEntry>* names(const std::string& hostDir) {
+    DirectoryStamp stamp;
+    bool stamped = false;
+    if (const std::vector<DirectoryEntry>* kept = keptNames(hostDir, stamp, stamped)) return kept;
+    CachedNames fresh;
+    if (!readEntries(hostDir, fresh.entries, false)) return nullptr;
+    fresh.hostDir = hostDir;
+    fresh.stamp = stamp;
+    if (!stamped || !stamp.settled) fresh.hostDir.clear(); // never found again
+    std::deque<CachedNames>& cache = nameCache();
+    if (cache.size() == cachedDirectories) cache.pop_back();
+    cache.push_front(std::move(fresh));
+    return &cache.front().entries;
+}
+
+// The names of the directory other than `name` that equal it but for case.
+// A kept listing answers at once; else the names alone are read, without
+// the short names a whole listing works out. False when the directory
+// cannot be read.
+bool caseTwins(const std::string& hostDir, const std::string& name,
+               std::vector<std::string>& twins) {
+    const auto twin = [&](const std::string& other) {
+        return other != name && ShortNames::sameIgnoringCase(other, name);
+    };
+    DirectoryStamp stamp;
+    bool stamped = false;
+    if (const std::vector<DirectoryEntry>* kept = keptNames(hostDir, stamp, stamped)) {
+        for (const DirectoryEntry& entry : *kept)
+            if (twin(entry.hostName)) twins.push_back(entry.hostName);
+        return true;
+    }
+    std::vector<HostDirEntry> items;
+    if (!HostOs::readDirectory(hostDir, false, items)) return false;
+    for (const HostDirEntry& item : items)
+        if ((item.directory || item.regular) && twin(item.name)) twins.push_back(item.name);
     return true;
 }
 
@@ -65,25 +132,13 @@ bool caseTwins(const std::string& hostDir, const std::string& name,
 
 bool DirectoryListing::read(const std::string& hostDir, std::vector<DirectoryEntry>& entries,
                             bool details) {
-    entries.clear();
-    std::error_code ec;
-    fs::directory_iterator it(hostDir, ec);
-    if (ec) return false;
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec) return false;
-        DirectoryEntry entry;
-        entry.hostName = it->path().filename().string();
-        if (describe(*it, details, entry)) entries.push_back(entry);
+    if (details) return readEntries(hostDir, entries, true);
+    const std::vector<DirectoryEntry>* listed = names(hostDir);
+    if (!listed) {
+        entries.clear();
+        return false;
     }
-    std::sort(entries.begin(), entries.end(), [](const DirectoryEntry& a, const DirectoryEntry& b) {
-        return a.hostName < b.hostName;
-    });
-    std::vector<std::string> hostNames;
-    for (const DirectoryEntry& entry : entries)
-        hostNames.push_back(entry.hostName);
-    const std::vector<std::string> dosNames = ShortNames::assign(hostNames);
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        entries[i].dosName = dosNames[i];
+    entries = *listed;
     return true;
 }
 
@@ -95,15 +150,14 @@ std::string DirectoryListing::resolve(const std::string& hostDir, const std::str
     // as a name equal but for case, and when there is one such name, it is
     // the answer. Only the rare rest needs the whole listing.
     if (name.find('~') == std::string::npos) {
-        std::vector<fs::directory_entry> twins;
+        std::vector<std::string> twins;
         if (!caseTwins(hostDir, name, twins)) return {};
         if (twins.empty()) return {};
-        DirectoryEntry only;
-        only.hostName = twins.front().path().filename().string();
-        if (twins.size() == 1 && describe(twins.front(), false, only)) return only.hostName;
+        if (twins.size() == 1) return twins.front();
     }
-    std::vector<DirectoryEntry> entries;
-    if (!read(hostDir, entries, false)) return {};
+    const std::vector<DirectoryEntry>* listed = names(hostDir);
+    if (!listed) return {};
+    const std::vector<DirectoryEntry>& entries = *listed;
     const std::string wanted = ShortNames::upper(name);
     const DirectoryEntry* caseMatch = nullptr;
     for (const DirectoryEntry& entry : entries) {
@@ -123,13 +177,12 @@ std::string DirectoryListing::dosName(const std::string& hostDir, const std::str
     if (ShortNames::isValid(hostName)) {
         // The common case needs no listing unless a case twin exists.
         const std::string upper = ShortNames::upper(hostName);
-        std::vector<fs::directory_entry> twins;
+        std::vector<std::string> twins;
         if (upper == hostName || (caseTwins(hostDir, hostName, twins) && twins.empty()))
             return upper;
     }
-    std::vector<DirectoryEntry> entries;
-    if (read(hostDir, entries, false))
-        for (const DirectoryEntry& entry : entries)
+    if (const std::vector<DirectoryEntry>* listed = names(hostDir))
+        for (const DirectoryEntry& entry : *listed)
             if (entry.hostName == hostName) return entry.dosName;
     return ShortNames::upper(hostName);
 }

@@ -12,13 +12,15 @@ struct DirectoryEntry {
     std::string dosName;
     std::uint8_t attribute = 0;
     std::uint32_t size = 0;
+    bool executable = false; // a regular file with a host execute permission
 };
 
 class DirectoryListing {
   public:
     // Reads the directory, entries sorted by host name. With details off the
-    // attributes hold only the directory bit and sizes stay 0, which is all
-    // that name resolution needs. False when the directory cannot be read.
+    // attributes hold only the directory and hidden bits and sizes stay 0,
+    // which is all that name resolution and a list of names need, and no
+    // entry but a link is looked at. False when the directory cannot be read.
     static bool read(const std::string& hostDir, std::vector<DirectoryEntry>& entries,
                      bool details = true);
     // The host name a DOS name stands for in the directory: the exact name,

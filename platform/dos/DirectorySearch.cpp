@@ -9,8 +9,10 @@
 
 namespace {
 
-void add(DosFind& find, const std::string& name, std::uint8_t attribute, std::uint32_t size) {
+void add(DosFind& find, const std::string& name, std::uint8_t attribute, std::uint32_t size,
+         bool executable = false) {
     find.names.push_back(name);
+    find.executables.push_back(executable);
     find.attributes.push_back(attribute);
     find.sizes.push_back(size);
 }
@@ -22,14 +24,15 @@ bool DirectorySearch::maskAdmits(int attributeMask, std::uint8_t attribute) {
     return (attribute & special & ~attributeMask) == 0;
 }
 
-bool DirectorySearch::first(const std::string& pattern, int attributeMask, DosFind& find) {
+bool DirectorySearch::first(const std::string& pattern, int attributeMask, DosFind& find,
+                            bool details) {
     find = DosFind{};
     std::string dirPath, namePattern;
     if (!DosPathResolver::splitName(pattern, dirPath, namePattern)) return false;
     const ResolvedPath dir = DosPathResolver::resolveOrRaise(dirPath);
     if (!dir.ready) return false;
     std::vector<DirectoryEntry> entries;
-    if (namePattern.empty() || !dir.found() || !DirectoryListing::read(dir.host, entries))
+    if (namePattern.empty() || !dir.found() || !DirectoryListing::read(dir.host, entries, details))
         return false;
     std::sort(entries.begin(), entries.end(), [](const DirectoryEntry& a, const DirectoryEntry& b) {
         return a.dosName < b.dosName;
@@ -42,7 +45,7 @@ bool DirectorySearch::first(const std::string& pattern, int attributeMask, DosFi
     for (const DirectoryEntry& entry : entries)
         if (maskAdmits(attributeMask, entry.attribute) &&
             DosWildcard::matches(namePattern, entry.dosName))
-            add(find, entry.dosName, entry.attribute, entry.size);
+            add(find, entry.dosName, entry.attribute, entry.size, entry.executable);
     return next(find);
 }
 
@@ -51,6 +54,7 @@ bool DirectorySearch::next(DosFind& find) {
     find.name = find.names[find.next];
     find.attribute = find.attributes[find.next];
     find.size = find.sizes[find.next];
+    find.executable = find.executables[find.next];
     ++find.next;
     return true;
 }

@@ -312,6 +312,10 @@ bool Dos::findFirst(const std::string& pattern, int attributeMask, DosFind& find
     return DirectorySearch::first(pattern, attributeMask, find);
 }
 
+bool Dos::findFirstName(const std::string& pattern, int attributeMask, DosFind& find) {
+    return DirectorySearch::first(pattern, attributeMask, find, false);
+}
+
 bool Dos::findNext(DosFind& find) {
     return DirectorySearch::next(find);
 }

@@ -33,8 +33,11 @@ struct DosFind {
     std::string name; // upper-case 8.3 name of the current match
     std::uint8_t attribute = 0;
     std::uint32_t size = 0;
+    // Not a DOS attribute: the host lets the file be run as a program.
+    bool executable = false;
     // Search state, owned by the layer.
     std::vector<std::string> names;
+    std::vector<bool> executables;
     std::vector<std::uint8_t> attributes;
     std::vector<std::uint32_t> sizes;
     std::size_t next = 0;
@@ -153,6 +156,10 @@ class Dos {
     // Returns true when a first match was found.
     static bool findFirst(const std::string& pattern, int attributeMask, DosFind& find);
     static bool findNext(DosFind& find);
+    // The same search when only names and the directory bit matter (a file
+    // list on the screen): sizes stay 0 and no read-only bit is reported,
+    // so a large directory is read without looking at each file.
+    static bool findFirstName(const std::string& pattern, int attributeMask, DosFind& find);
 
     // --- machine ---------------------------------------------------------
     static std::uint16_t equipmentWord(); // bits 6-7: diskette drives - 1; bit 0 set

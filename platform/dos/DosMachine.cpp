@@ -47,6 +47,11 @@ DosMachine& DosMachine::instance() {
 DosMachine::DosMachine() {
     const char* setting = std::getenv("TOVANDEL_DRIVES");
     drives_.configure(setting ? setting : "");
+    // The program finds its own files (the wrapper, the toolbar pictures)
+    // through a drive, whatever the user's table holds.
+    const std::string program = HostOs::executablePath();
+    const std::size_t slash = program.rfind('/');
+    if (slash != std::string::npos) drives_.reach(slash == 0 ? "/" : program.substr(0, slash));
     resetDirectories();
     std::string text;
     const std::string shared = statePath();
@@ -80,7 +85,9 @@ void DosMachine::startIn(const std::string& hostDir) {
     std::vector<std::string> rest;
     const int drive = hostDir.empty() ? -1 : drives_.driveOf(hostDir, rest);
     if (drive < 0) {
-        current_ = 'C' - 'A';
+        // A drive that is there: an unmapped C: would fail the first look
+        // at a file and leave its error pending for whatever comes next.
+        current_ = drives_.preferredDrive();
         return;
     }
     current_ = drive;

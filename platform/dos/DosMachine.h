@@ -23,7 +23,8 @@ class DosMachine {
     // Every drive at its root, the preferred drive current.
     void resetDirectories();
     // Takes drive and directory from a host directory (the working
-    // directory at start); C: at its root when no drive holds it.
+    // directory at start); the preferred drive at its root when no drive
+    // holds it.
     void startIn(const std::string& hostDir);
     // Makes the host working directory follow the current directory, so
     // that programs started from here begin in it.

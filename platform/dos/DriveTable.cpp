@@ -80,6 +80,18 @@ int DriveTable::driveOf(const std::string& hostPath, std::vector<std::string>& r
     return best;
 }
 
+int DriveTable::reach(const std::string& hostDir) {
+    std::vector<std::string> rest;
+    const int found = driveOf(hostDir, rest);
+    if (found >= 0) return found;
+    for (int d = 'Y' - 'A'; d >= 'C' - 'A'; --d) {
+        if (mapped(d)) continue;
+        roots_[static_cast<std::size_t>(d)] = normalRoot(hostDir);
+        return d;
+    }
+    return -1;
+}
+
 std::vector<std::string> DriveTable::components(const std::string& hostPath) {
     std::vector<std::string> parts;
     for (const fs::path& part : fs::path(hostPath).lexically_normal()) {

@@ -24,6 +24,12 @@ class DriveTable {
     // path, with the rest of the path as its components; -1 when none.
     int driveOf(const std::string& hostPath, std::vector<std::string>& rest) const;
 
+    // Makes sure a drive reaches the host directory: when no drive holds it,
+    // the directory becomes a drive of its own on the last free letter
+    // before Z: (Z: is left to DOSBox, which keeps its own drive there).
+    // Returns the drive that reaches it, -1 when no letter is free.
+    int reach(const std::string& hostDir);
+
     // The components of an absolute host path after normalising it.
     static std::vector<std::string> components(const std::string& hostPath);
     // An absolute host path made of a root and components below it.

@@ -61,18 +61,26 @@ bool ShortNames::isValid(const std::string& name) {
     return validPart(name.substr(0, dot), 8) && validPart(name.substr(dot + 1), 3);
 }
 
-// The head of a short name is the first two characters of the name and four
-// hex digits of a hash of the whole host name, so a file keeps its short name
-// when other files come and go beside it: a desk that stored "D:\\MY5A3F~1"
-// in a page file finds the same directory tomorrow. Only names whose heads
-// collide are told apart by their number, in host byte order.
+// The head of a short name is the first four characters of the name and two
+// hex digits of a hash of the whole host name, so that a directory of long
+// names stays readable and a file keeps its short name when other files come
+// and go beside it: a desk that stored "D:\\ICON3F~1.ICN" in a page file
+// finds the same file tomorrow. Only names whose heads collide are told
+// apart by their number, in host byte order.
+//
+// An extension longer than three characters keeps its first two and a '~',
+// so "x.icnx" never passes for an .ICN file.
 std::string ShortNames::shortName(const std::string& hostName, int number) {
     std::size_t dot = hostName.rfind('.');
     if (dot == 0) dot = std::string::npos; // ".profile" has no extension
     const std::string base = hostName.substr(0, dot);
-    const std::string ext = dot == std::string::npos ? "" : filtered(hostName.substr(dot + 1), 3);
+    std::string ext;
+    if (dot != std::string::npos) {
+        const std::string whole = filtered(hostName.substr(dot + 1), 4);
+        ext = whole.size() > 3 ? whole.substr(0, 2) + "~" : whole;
+    }
     const std::string tail = "~" + std::to_string(number);
-    std::string head = filtered(base, 2);
+    std::string head = filtered(base, 4);
     if (head.empty()) head = "_";
     std::uint32_t hash = 2166136261u; // FNV-1a
     for (char c : hostName) {
@@ -80,9 +88,9 @@ std::string ShortNames::shortName(const std::string& hostName, int number) {
         hash *= 16777619u;
     }
     static constexpr char hex[] = "0123456789ABCDEF";
-    const std::uint32_t folded = (hash ^ (hash >> 16)) & 0xFFFF;
-    for (int shift = 12; shift >= 0; shift -= 4)
-        head += hex[(folded >> shift) & 15];
+    const std::uint32_t folded = (hash ^ (hash >> 8) ^ (hash >> 16) ^ (hash >> 24)) & 0xFF;
+    head += hex[(folded >> 4) & 15];
+    head += hex[folded & 15];
     head.resize(std::min<std::size_t>(head.size(), 8 - tail.size()));
     return head + tail + (ext.empty() ? "" : "." + ext);
 }

@@ -2,8 +2,9 @@
 // The 8.3 names under which host files appear to DOS programs. A host name
 // that is already a valid 8.3 name appears in upper case; any other (too
 // long, several dots, spaces, a leading dot, or a second name differing
-// only in case) gets a short name "XXXXXX~N.EXT": two characters of the name
-// and four hex digits of a hash of it. A short name depends on the name
+// only in case) gets a short name "XXXXHH~N.EXT": four characters of the
+// name and two hex digits of a hash of it (an extension of more than three
+// characters shows as its first two and a '~'). A short name depends on the name
 // itself (and, for the rare names whose heads collide, on those few), not on
 // the rest of the directory, so it stays the same while other files come and
 // go, and resolves back to its host file.

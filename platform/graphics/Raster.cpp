@@ -26,12 +26,19 @@ void Raster::plot(int x, int y, int colour) {
 
 void Raster::endShape() {
     if (shapeDepth_ == 0 || --shapeDepth_ > 0) return;
-    // A shape has one colour, so equal offsets are equal entries.
-    std::sort(pending_.begin(), pending_.end());
-    pending_.erase(std::unique(pending_.begin(), pending_.end()), pending_.end());
+    // A shape has one colour, so equal offsets are equal entries: each pixel
+    // is exclusive-ored once, however often the shape touched it.
+    if (pending_.empty()) return;
+    seen_.resize(pixels_.size());
+    for (std::uint32_t entry : pending_) {
+        const std::uint32_t offset = entry >> 4;
+        if (seen_[offset]) continue;
+        seen_[offset] = 1;
+        pixels_[offset] ^= std::uint8_t(entry & 15);
+    }
     for (std::uint32_t entry : pending_)
-        pixels_[entry >> 4] ^= std::uint8_t(entry & 15);
-    if (!pending_.empty()) dirty_ = true;
+        seen_[entry >> 4] = 0;
+    dirty_ = true;
     pending_.clear();
 }
 

@@ -8,7 +8,8 @@
 #include "platform/host/HostSound.h"
 #include "platform/host/HostWindow.h"
 #include "platform/host/ImageCodec.h"
-#include "platform/host/ScriptRunner.h"
+#include "platform/host/ScriptedHost.h"
+#include "platform/host/WindowHost.h"
 #include "platform/mouse/MouseDevice.h"
 
 #include <SDL.h>
@@ -22,20 +23,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 namespace {
 constexpr double msPerTick = 1000.0 / 18.2065;
-constexpr std::uint32_t scriptStartTicks = 0x00010000;
 
 struct HostState {
-    bool installed = false;
-    bool scripted = false;
+    std::unique_ptr<HostDriver> driver;
     bool video = false;
     bool windowFailed = false;
-    // A real run with TOVANDEL_CLOCK: the virtual clock follows real time.
-    bool followRealTime = false;
-    std::uint64_t clockStartMs = 0;
-    std::uint64_t ticksAdvanced = 0;
 };
 
 HostState& state() {
@@ -52,26 +48,15 @@ void followWindow() {
     HostState& s = state();
     if (s.windowFailed || HostWindow::follow()) return;
     s.windowFailed = true;
-    if (s.scripted) return; // the screen lives on without a window
+    if (!s.driver->needsWindow()) return;
     std::fprintf(stderr, "Tovandel: cannot open a window: %s\n", SDL_GetError());
     Graphics::close();
     Dos::exit(1);
 }
 
-void followRealTime() {
-    HostState& s = state();
-    if (!s.followRealTime) return;
-    auto due = static_cast<std::uint64_t>((SDL_GetTicks64() - s.clockStartMs) / msPerTick);
-    if (due > s.ticksAdvanced) {
-        Clock::advance(static_cast<std::uint32_t>(due - s.ticksAdvanced));
-        s.ticksAdvanced = due;
-    }
-}
-
 void pump() {
     followWindow();
-    if (state().scripted) ScriptRunner::step();
-    followRealTime();
+    state().driver->beforeInput();
     HostInput::pollEvents();
     HostWindow::presentIfDue();
 }
@@ -82,21 +67,31 @@ int msUntilNextTick() {
     return std::max(1, static_cast<int>(std::ceil(next - now)));
 }
 
-// The time slice: wait for the next event or clock tick, whichever comes
-// first, so that an idle desk takes no processor time. Scripted runs never
-// wait: their clock moves only with the script.
+// How long the program may sleep: until its deadline, or with none until
+// input comes; -1 for no limit.
+int msUntilDeadline() {
+    const std::int32_t ticks = PlatformHooks::takeDeadline();
+    if (ticks == PlatformHooks::noDeadline) return -1;
+    const int first = msUntilNextTick();
+    if (ticks <= 1) return first;
+    return first + static_cast<int>(std::ceil((ticks - 1) * msPerTick));
+}
+
+// The time slice: wait for the next event or the program's next deadline,
+// whichever comes first, so that an idle desk takes no processor time.
 void wait() {
     HostWindow::presentIfDue();
     HostInput::passEnded();
-    if (state().scripted) {
-        ScriptRunner::passEnded();
-        return;
-    }
-    if (HostInput::pending() || !state().video) return;
-    int timeout = msUntilNextTick();
-    int frame = HostWindow::msUntilPresent();
-    if (frame >= 0) timeout = std::min(timeout, std::max(frame, 1));
-    SDL_WaitEventTimeout(nullptr, timeout);
+    int timeout = msUntilDeadline();
+    if (!state().driver->passEnded()) return;
+    if (!HostInput::drained() || !state().video) return;
+    const int frame = HostWindow::msUntilPresent();
+    if (frame >= 0)
+        timeout = timeout < 0 ? std::max(frame, 1) : std::min(timeout, std::max(frame, 1));
+    if (timeout < 0)
+        SDL_WaitEvent(nullptr);
+    else
+        SDL_WaitEventTimeout(nullptr, timeout);
     HostWindow::presentIfDue();
 }
 
@@ -128,57 +123,45 @@ bool readClock(bool& given, std::int64_t& seconds) {
     return ec == std::errc() && ptr == end && seconds >= 0;
 }
 
-void setUpClock() {
-    HostState& s = state();
-    bool given = false;
-    std::int64_t seconds = 0;
-    if (!readClock(given, seconds)) {
-        std::fprintf(stderr, "Tovandel: TOVANDEL_CLOCK must be a number of seconds\n");
-        if (s.scripted) Dos::exit(3);
-        given = false;
-    }
-    if (s.scripted) {
-        Clock::useVirtual(scriptStartTicks, given ? seconds : Clock::calendarSeconds());
-    } else if (given) {
-        Clock::useVirtual(Clock::ticks(), seconds);
-        s.followRealTime = true;
-        s.clockStartMs = SDL_GetTicks64();
-    }
-}
-
 void startVideo() {
     HostState& s = state();
-    if (s.scripted) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (const char* driver = s.driver->videoDriver())
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
     // Closing the window is a request the program answers, not a quit.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     s.video = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-    if (!s.video) {
-        std::fprintf(stderr, "Tovandel: no display: %s\n", SDL_GetError());
-        if (s.scripted) Dos::exit(3);
-    }
+    if (!s.video) std::fprintf(stderr, "Tovandel: no display: %s\n", SDL_GetError());
     MouseDevice::setInstalled(s.video);
     // A real keyboard types in its user's layout; a script types on the key
     // table, the same for every machine.
-    if (s.video && !s.scripted)
+    if (s.video && s.driver->typesText())
         SDL_StartTextInput();
     else if (s.video)
         SDL_StopTextInput();
+}
+
+// The one place that tells the two hosts apart.
+std::unique_ptr<HostDriver> chooseDriver() {
+    const char* script = setting("TOVANDEL_SCRIPT");
+    if (!script) return std::make_unique<WindowHost>();
+    std::error_code error;
+    std::string startDirectory = std::filesystem::current_path(error).string();
+    const char* window = setting("TOVANDEL_SCRIPT_WINDOW");
+    return std::make_unique<ScriptedHost>(script, startDirectory,
+                                          window && std::string(window) == "1");
 }
 } // namespace
 
 void Host::install() {
     HostState& s = state();
-    if (s.installed) return;
-    s.installed = true;
-    std::error_code error;
-    std::string startDirectory = std::filesystem::current_path(error).string();
-    const char* script = setting("TOVANDEL_SCRIPT");
-    s.scripted = script != nullptr;
-    HostSound::setLogging(s.scripted);
+    if (s.driver) return;
+    s.driver = chooseDriver();
     readAdapter();
     startVideo();
-    setUpClock();
-    if (s.scripted) ScriptRunner::load(script, startDirectory);
+    bool clockGiven = false;
+    std::int64_t clockSeconds = 0;
+    const bool clockValid = readClock(clockGiven, clockSeconds);
+    s.driver->start(s.video, clockGiven, clockValid, clockSeconds);
     PlatformHooks::setPump(pump);
     PlatformHooks::setWait(wait);
     PlatformHooks::setTones(tones);
@@ -199,10 +182,6 @@ const std::vector<std::string>& Host::arguments() {
         return out;
     }();
     return args;
-}
-
-bool Host::scripted() {
-    return state().scripted;
 }
 
 bool Host::saveScreenshot(const std::string& hostPath) {

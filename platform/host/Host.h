@@ -16,7 +16,6 @@ class Host {
     static void install();
     // The process's argument vector, readable during static initialisation.
     static const std::vector<std::string>& arguments();
-    static bool scripted();
     // Saves the screen as an RGB PNG file (host path). True on success.
     static bool saveScreenshot(const std::string& hostPath);
 };

@@ -1,6 +1,7 @@
 #include "platform/host/HostWindow.h"
 
 #include "platform/graphics/Graphics.h"
+#include "platform/host/FrameChanges.h"
 #include "platform/host/WindowIcon.h"
 #include "platform/mouse/MouseDevice.h"
 #include "platform/mouse/MousePointer.h"
@@ -11,13 +12,13 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 constexpr std::uint64_t frameMs = 17; // at most 60 frames a second
 constexpr int largestScale = 8;
-constexpr std::uint32_t outlineColour = 0xFF000000u;
-constexpr std::uint32_t fillColour = 0xFFFFFFFFu;
 
 // The arrow as last presented, so that a moved or hidden pointer brings a frame.
 struct PointerSeen {
@@ -28,16 +29,22 @@ struct PointerSeen {
 
 struct WindowState {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
-    int scale = 1;   // the window's own factor
-    int shown = 1;   // the factor in use (full screen may differ)
-    int offsetX = 0; // where the screen starts inside the window
+    SDL_Surface* surface = nullptr; // the window's own pixels, as last seen
+    SDL_Surface* shadow = nullptr;  // a 32-bit copy, when the window's pixels are not
+    int scale = 1;                  // the window's own factor
+    int shown = 1;                  // the factor in use (full screen may differ)
+    int offsetX = 0;                // where the screen starts inside the window
     int offsetY = 0;
     int lines = 0;
     bool waiting = false; // a drawn frame not yet presented
     bool fullScreen = false;
+    int windowX = 0, windowY = 0; // the window's place before full screen
     PointerSeen pointer;
+    std::array<std::uint32_t, 18> colours{}; // the screen's 16, then the arrow's 2
+    std::array<std::uint32_t, 16> palette{}; // the palette they were made from
+    bool coloursStale = true;
+    FrameChanges changes;
+    std::vector<SDL_Rect> updated;
     std::uint64_t lastPresent = 0;
 };
 
@@ -72,44 +79,59 @@ void setIcon(SDL_Window* window) {
     SDL_FreeSurface(surface);
 }
 
+bool fullScreenAsked() {
+    const char* setting = std::getenv("TOVANDEL_FULLSCREEN");
+    return setting && std::string(setting) == "1";
+}
+
+void switchFullScreen();
+
 bool open() {
     WindowState& s = state();
     s.lines = Graphics::height();
     s.scale = s.shown = fittedScale(s.lines);
     s.offsetX = s.offsetY = 0;
     s.fullScreen = false;
+    // A 16-colour screen scaled by whole factors needs no graphics card:
+    // the window's own pixels are enough, and leaving OpenGL out saves most
+    // of the start-up time and memory. A user may still ask for it through
+    // SDL's own setting.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     s.window = SDL_CreateWindow("Tovandel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 640 * s.scale, s.lines * s.scale, 0);
     if (!s.window) return false;
     setIcon(s.window);
-    s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
-    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
-    if (s.renderer)
-        s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_STREAMING, 640, s.lines);
-    if (!s.texture) {
-        std::fprintf(stderr, "Tovandel: no renderer for the window: %s\n", SDL_GetError());
-        HostWindow::close();
-        return false;
-    }
     SDL_ShowCursor(SDL_DISABLE); // the driver's arrow stands for it
+    s.changes.forget();
     s.waiting = true;
+    if (fullScreenAsked()) switchFullScreen();
     return true;
 }
 
 // Where the screen lies in the window: at the window's own factor, which
 // the window fits exactly, or in full screen at the largest factor that
 // fits, centred.
-void layOut() {
+void layOut(int w, int h) {
     WindowState& s = state();
     s.shown = s.scale;
     s.offsetX = s.offsetY = 0;
-    if (!s.fullScreen) return;
-    int w = 0, h = 0;
-    SDL_GetWindowSize(s.window, &w, &h);
+    // A window manager may still have made the window smaller than asked.
+    const bool fits = 640 * s.scale <= w && s.lines * s.scale <= h;
+    if (!s.fullScreen && fits) return;
     s.shown = std::max(1, std::min(w / 640, h / s.lines));
     s.offsetX = std::max(0, (w - 640 * s.shown) / 2);
     s.offsetY = std::max(0, (h - s.lines * s.shown) / 2);
+}
+
+// The part of a rectangle of the screen that the surface can show: all of
+// it, but in a window smaller than the screen at factor 1.
+bool visiblePart(const SDL_Surface* drawn, FrameRect& r) {
+    const WindowState& s = state();
+    const int columns = std::min(640, (drawn->w - s.offsetX) / s.shown);
+    const int rows = std::min(s.lines, (drawn->h - s.offsetY) / s.shown);
+    r.w = std::min(r.w, columns - r.x);
+    r.h = std::min(r.h, rows - r.y);
+    return r.w > 0 && r.h > 0;
 }
 
 PointerSeen pointerNow() {
@@ -118,72 +140,146 @@ PointerSeen pointerNow() {
     return PointerSeen{true, at.x, at.y};
 }
 
-// The arrow goes into the frame only: the graphics layer's screen never
-// holds it, so nothing the program reads or saves of the screen changes.
-void drawPointer(std::uint8_t* target, int pitch) {
-    const PointerSeen& p = state().pointer;
+// The arrow goes into the presented frame only: the graphics layer's screen
+// never holds it, so nothing the program reads or saves of the screen changes.
+void composeFrame(std::vector<std::uint8_t>& frame) {
+    const WindowState& s = state();
+    const std::size_t size = static_cast<std::size_t>(640) * s.lines;
+    frame.assign(Graphics::pixels(), Graphics::pixels() + size);
+    const PointerSeen& p = s.pointer;
     if (!p.shown) return;
     for (int row = 0; row < MousePointer::height; ++row) {
         const int y = p.y + row;
-        if (y < 0 || y >= state().lines) continue;
-        auto* line =
-            reinterpret_cast<std::uint32_t*>(target + static_cast<std::ptrdiff_t>(y) * pitch);
+        if (y < 0 || y >= s.lines) continue;
         for (int column = 0; column < MousePointer::width; ++column) {
             const int x = p.x + column;
             if (x < 0 || x >= 640) continue;
             const MousePointer::Pixel pixel = MousePointer::at(column, row);
             if (pixel != MousePointer::Pixel::Clear)
-                line[x] = pixel == MousePointer::Pixel::Outline ? outlineColour : fillColour;
+                frame[static_cast<std::size_t>(y) * 640 + x] = pixel == MousePointer::Pixel::Outline
+                                                                   ? FrameChanges::pointerOutline
+                                                                   : FrameChanges::pointerFill;
         }
     }
 }
 
-void present() {
+// The surface to draw into: the window's own when its pixels are 32 bits
+// wide, else a 32-bit shadow blitted onto it. A new surface (the window
+// changed size) is drawn whole.
+SDL_Surface* target() {
     WindowState& s = state();
-    std::array<std::uint32_t, 16> colours;
+    SDL_Surface* surface = SDL_GetWindowSurface(s.window);
+    if (!surface) return nullptr;
+    if (surface != s.surface) {
+        s.surface = surface;
+        if (s.shadow) SDL_FreeSurface(s.shadow);
+        s.shadow = nullptr;
+        if (surface->format->BytesPerPixel != 4)
+            s.shadow = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32,
+                                                      SDL_PIXELFORMAT_RGB888);
+        layOut(surface->w, surface->h);
+        s.coloursStale = true; // the pixel format may differ
+        s.changes.forget();
+    }
+    SDL_Surface* drawn = s.shadow ? s.shadow : surface;
+    std::array<std::uint32_t, 16> palette;
     for (int c = 0; c < 16; ++c)
-        colours[c] = 0xFF000000u | Graphics::rgbOf(c);
-    void* target = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(s.texture, nullptr, &target, &pitch) != 0) return;
-    auto* bytes = static_cast<std::uint8_t*>(target);
-    const std::uint8_t* pixels = Graphics::pixels();
-    for (int y = 0; y < s.lines; ++y) {
-        auto* row =
-            reinterpret_cast<std::uint32_t*>(bytes + static_cast<std::ptrdiff_t>(y) * pitch);
-        for (int x = 0; x < 640; ++x)
-            row[x] = colours[pixels[y * 640 + x] & 15];
+        palette[c] = Graphics::rgbOf(c);
+    if (palette != s.palette || s.coloursStale) {
+        s.coloursStale = false;
+        s.palette = palette;
+        for (int c = 0; c < 16; ++c)
+            s.colours[c] = SDL_MapRGB(drawn->format, (palette[c] >> 16) & 0xFF,
+                                      (palette[c] >> 8) & 0xFF, palette[c] & 0xFF);
+        s.colours[FrameChanges::pointerOutline] = SDL_MapRGB(drawn->format, 0, 0, 0);
+        s.colours[FrameChanges::pointerFill] = SDL_MapRGB(drawn->format, 255, 255, 255);
+        s.changes.forget();
     }
-    drawPointer(bytes, pitch);
-    SDL_UnlockTexture(s.texture);
-    layOut();
-    const SDL_Rect place{s.offsetX, s.offsetY, 640 * s.shown, s.lines * s.shown};
-    // Only a screen that leaves a border needs the window cleared first;
-    // clearing all of a large window that the copy covers anyway costs a
-    // good part of every frame.
-    int outputWidth = 0, outputHeight = 0;
-    SDL_GetRendererOutputSize(s.renderer, &outputWidth, &outputHeight);
-    if (place.x != 0 || place.y != 0 || place.w != outputWidth || place.h != outputHeight) {
-        SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(s.renderer);
-    }
-    SDL_RenderCopy(s.renderer, s.texture, nullptr, &place);
-    SDL_RenderPresent(s.renderer);
+    return drawn;
 }
 
+// One rectangle of the screen, each pixel a shown x shown block: the first
+// line of each block written pixel by pixel, the others copied from it.
+void drawRect(SDL_Surface* drawn, const std::vector<std::uint8_t>& frame, const FrameRect& r) {
+    const WindowState& s = state();
+    const int f = s.shown;
+    const std::array<std::uint32_t, 18> colours = s.colours; // not reread after every store
+    auto* base = static_cast<std::uint8_t*>(drawn->pixels);
+    const std::size_t bytes = static_cast<std::size_t>(r.w) * f * 4;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        std::uint8_t* line = base + static_cast<std::ptrdiff_t>(s.offsetY + y * f) * drawn->pitch +
+                             static_cast<std::ptrdiff_t>(s.offsetX + r.x * f) * 4;
+        auto* out = reinterpret_cast<std::uint32_t*>(line);
+        const std::uint8_t* in = frame.data() + static_cast<std::size_t>(y) * 640 + r.x;
+        if (f == 1) {
+            for (int x = 0; x < r.w; ++x)
+                out[x] = colours[in[x]];
+        } else {
+            for (int x = 0; x < r.w; ++x)
+                for (int k = 0; k < f; ++k)
+                    *out++ = colours[in[x]];
+        }
+        for (int k = 1; k < f; ++k)
+            std::memcpy(line + static_cast<std::ptrdiff_t>(k) * drawn->pitch, line, bytes);
+    }
+}
+
+// Sends the window only what changed since the last frame: a caret blink
+// or a blanker step costs its own few tiles, not a whole frame.
+void present() {
+    WindowState& s = state();
+    SDL_Surface* drawn = target();
+    if (!drawn) return;
+    composeFrame(s.changes.next());
+    const bool whole = !s.changes.known();
+    // Borders (full screen) are black; a screen that fills the window has none.
+    const bool borders = s.offsetX > 0 || s.offsetY > 0 || drawn->w != 640 * s.shown ||
+                         drawn->h != s.lines * s.shown;
+    if (whole && borders) SDL_FillRect(drawn, nullptr, s.colours[FrameChanges::pointerOutline]);
+    const std::vector<FrameRect>& rects = s.changes.compare(640, s.lines);
+    if (rects.empty()) return;
+    const std::vector<std::uint8_t>& shownFrame = s.changes.last();
+    if (SDL_MUSTLOCK(drawn)) SDL_LockSurface(drawn);
+    s.updated.clear();
+    for (FrameRect r : rects) {
+        if (!visiblePart(drawn, r)) continue;
+        drawRect(drawn, shownFrame, r);
+        s.updated.push_back(
+            {s.offsetX + r.x * s.shown, s.offsetY + r.y * s.shown, r.w * s.shown, r.h * s.shown});
+    }
+    if (SDL_MUSTLOCK(drawn)) SDL_UnlockSurface(drawn);
+    if (whole) s.updated.assign(1, SDL_Rect{0, 0, drawn->w, drawn->h});
+    if (s.shadow)
+        for (SDL_Rect r : s.updated)
+            SDL_BlitSurface(s.shadow, &r, s.surface, &r);
+    SDL_UpdateWindowSurfaceRects(s.window, s.updated.data(), static_cast<int>(s.updated.size()));
+}
+
+// Full screen is the window made borderless and laid over the whole
+// display: that needs no window manager (a kiosk has none), and the
+// window's own size stays what the mouse and the drawing are laid out by.
 void switchFullScreen() {
     WindowState& s = state();
     if (!s.window) return;
     const bool wanted = !s.fullScreen;
-    if (SDL_SetWindowFullscreen(s.window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        std::fprintf(stderr, "Tovandel: no full screen: %s\n", SDL_GetError());
-        return;
+    SDL_Rect bounds{0, 0, 640 * s.scale, s.lines * s.scale};
+    if (wanted) {
+        const int display = std::max(0, SDL_GetWindowDisplayIndex(s.window));
+        if (SDL_GetDisplayBounds(display, &bounds) != 0) {
+            std::fprintf(stderr, "Tovandel: no full screen: %s\n", SDL_GetError());
+            return;
+        }
+        SDL_GetWindowPosition(s.window, &s.windowX, &s.windowY);
+    } else {
+        bounds.x = s.windowX;
+        bounds.y = s.windowY;
     }
     s.fullScreen = wanted;
-    // Back in a window, ask for its own size again: without a window manager
-    // nobody else tells the renderer that the full-screen size is over.
-    if (!wanted) SDL_SetWindowSize(s.window, 640 * s.scale, s.lines * s.scale);
-    layOut();
+    SDL_SetWindowBordered(s.window, wanted ? SDL_FALSE : SDL_TRUE);
+    SDL_SetWindowSize(s.window, bounds.w, bounds.h);
+    SDL_SetWindowPosition(s.window, bounds.x, bounds.y);
+    if (wanted) SDL_RaiseWindow(s.window);
+    s.surface = nullptr; // laid out again on the next frame
     s.waiting = true;
 }
 } // namespace
@@ -203,11 +299,10 @@ bool HostWindow::isOpen() {
 
 void HostWindow::close() {
     WindowState& s = state();
-    if (s.texture) SDL_DestroyTexture(s.texture);
-    if (s.renderer) SDL_DestroyRenderer(s.renderer);
-    if (s.window) SDL_DestroyWindow(s.window);
-    s.texture = nullptr;
-    s.renderer = nullptr;
+    if (s.shadow) SDL_FreeSurface(s.shadow);
+    if (s.window) SDL_DestroyWindow(s.window); // its surface goes with it
+    s.shadow = nullptr;
+    s.surface = nullptr;
     s.window = nullptr;
     s.waiting = false;
     s.fullScreen = false;
@@ -249,6 +344,7 @@ int HostWindow::msUntilPresent() {
 }
 
 void HostWindow::invalidate() {
+    state().changes.forget();
     state().waiting = true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The real window that shows the 16-colour screen, scaled by a whole factor.
+// The real window that shows the 16-colour screen, scaled by a whole factor
+// into the window's own pixels (no OpenGL), sending only what changed.
 // It follows the graphics layer: it opens when graphics open and closes when
 // they close, and presents what was drawn at most 60 times a second. The
 // host's own pointer is hidden over it; while the program shows the mouse

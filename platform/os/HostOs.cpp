@@ -1,15 +1,90 @@
 #include "platform/os/HostOs.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// The type of an entry: from the listing when it says, else from a stat
+// that follows links. False when there is none to learn.
+bool entryType(int dirFd, const dirent& item, HostDirEntry& entry, struct stat& info,
+               bool& statted) {
+    statted = false;
+    if (item.d_type == DT_DIR || item.d_type == DT_REG) {
+        entry.directory = item.d_type == DT_DIR;
+        entry.regular = item.d_type == DT_REG;
+        return true;
+    }
+    if (item.d_type != DT_LNK && item.d_type != DT_UNKNOWN) return true; // neither
+    if (fstatat(dirFd, item.d_name, &info, 0) != 0) return false;
+    statted = true;
+    entry.directory = S_ISDIR(info.st_mode);
+    entry.regular = S_ISREG(info.st_mode);
+    return true;
+}
+
+} // namespace
+
+bool HostOs::readDirectory(const std::string& hostDir, bool details,
+                           std::vector<HostDirEntry>& entries) {
+    entries.clear();
+    DIR* dir = opendir(hostDir.c_str());
+    if (!dir) return false;
+    const int fd = dirfd(dir);
+    for (;;) {
+        errno = 0; // readdir tells an error from the end only by errno
+        const dirent* item = readdir(dir);
+        if (!item) break;
+        const std::string name = item->d_name;
+        if (name == "." || name == "..") continue;
+        HostDirEntry entry;
+        entry.name = name;
+        struct stat info {};
+        bool statted = false;
+        if (!entryType(fd, *item, entry, info, statted)) continue;
+        if (details && entry.regular) {
+            if (!statted && fstatat(fd, item->d_name, &info, 0) != 0) continue;
+            entry.size = static_cast<std::uint64_t>(info.st_size);
+            entry.writable = (info.st_mode & S_IWUSR) != 0; // as writable() tells it
+            entry.executable = (info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
+        }
+        entries.push_back(std::move(entry));
+    }
+    const bool complete = errno == 0;
+    closedir(dir);
+    return complete;
+}
 
 // The owner's write bit, not an access check: root passes every access
 // check, and a file its owner marked read-only must stay so for everyone.
 bool HostOs::writable(const std::string& hostPath) {
     struct stat info {};
     return stat(hostPath.c_str(), &info) == 0 && (info.st_mode & S_IWUSR) != 0;
+}
+
+bool HostOs::directoryStamp(const std::string& hostDir, DirectoryStamp& stamp) {
+    struct stat info {};
+    if (stat(hostDir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
+    const auto nanoseconds = [](const timespec& t) {
+        return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+    };
+    stamp.device = info.st_dev;
+    stamp.inode = info.st_ino;
+    stamp.modified = nanoseconds(info.st_mtim);
+    stamp.changed = nanoseconds(info.st_ctim);
+    // File systems stamp changes with a coarse clock; two seconds is far
+    // more than any tick of it.
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const std::int64_t margin = 2000000000;
+    stamp.settled = std::max(stamp.modified, stamp.changed) < nanoseconds(now) - margin;
+    return true;
 }
 
 std::string HostOs::executablePath() {

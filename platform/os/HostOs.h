@@ -4,7 +4,9 @@
 // executable, the process working directory, and what an error number means
 // to a DOS program.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // How the DOS layer treats a failed host call.
 enum class HostFailure {
@@ -14,8 +16,41 @@ enum class HostFailure {
     Plain,    // anything else: missing file, permission, full disk
 };
 
+// One entry of a host directory as readDirectory reports it.
+struct HostDirEntry {
+    std::string name;
+    bool directory = false; // links followed
+    bool regular = false;
+    std::uint64_t size = 0;  // regular files, with details
+    bool writable = false;   // regular files, with details
+    bool executable = false; // regular files, with details: any execute bit
+};
+
+// Who a directory is and when its entries last changed; settled when that
+// change lies far enough in the past that any later one must carry a later
+// time, so an equal stamp means an unchanged directory.
+struct DirectoryStamp {
+    std::uint64_t device = 0, inode = 0;
+    std::int64_t modified = 0, changed = 0; // nanoseconds
+    bool settled = false;
+    bool operator==(const DirectoryStamp& other) const {
+        return device == other.device && inode == other.inode && modified == other.modified &&
+               changed == other.changed;
+    }
+};
+
 class HostOs {
   public:
+    // The entries of a directory but "." and "..", in the order the system
+    // lists them; entries whose type cannot be learnt (broken links) are
+    // left out. Types come from the listing itself, so only links are
+    // looked up; with details, each regular file costs one stat, relative
+    // to the open directory (size and the owner's write bit, as writable()
+    // reads it). False when the directory cannot be read.
+    static bool readDirectory(const std::string& hostDir, bool details,
+                              std::vector<HostDirEntry>& entries);
+    // The stamp of a directory (links followed). False when there is none.
+    static bool directoryStamp(const std::string& hostDir, DirectoryStamp& stamp);
     // True when the owner's write bit is set: what DOS shows as the
     // read-only attribute being clear, whoever runs the program.
     static bool writable(const std::string& hostPath);

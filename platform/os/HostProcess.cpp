@@ -82,6 +82,45 @@ int HostProcess::runProgram(const std::string& program, const std::vector<std::s
     return spawn(args, directory);
 }
 
+std::string HostProcess::outputOf(const std::string& program,
+                                  const std::vector<std::string>& arguments, std::size_t limit) {
+    std::vector<std::string> args{program};
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], 1);
+        const int null = open("/dev/null", O_RDWR);
+        if (null >= 0) {
+            dup2(null, 0);
+            dup2(null, 2);
+        }
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    std::string text;
+    if (pid > 0) {
+        char buffer[512];
+        for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) != 0;) {
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) break;
+            if (text.size() < limit) text.append(buffer, static_cast<std::size_t>(got));
+        }
+        int waitStatus = 0;
+        while (waitpid(pid, &waitStatus, 0) < 0 && errno == EINTR) {
+        }
+    }
+    close(out[0]);
+    if (text.size() > limit) text.resize(limit);
+    return text;
+}
+
 bool HostProcess::setEnvironment(const std::string& name, const std::string& value) {
     return setenv(name.c_str(), value.c_str(), 1) == 0;
 }

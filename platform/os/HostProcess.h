@@ -17,6 +17,11 @@ class HostProcess {
     // Results as for runShell; -1 also when the program cannot be executed.
     static int runProgram(const std::string& program, const std::vector<std::string>& arguments,
                           const std::string& directory);
+    // What the program (host path) writes to its standard output, at most
+    // limit bytes; its input and error output are the null device. Empty
+    // when it cannot be started.
+    static std::string outputOf(const std::string& program,
+                                const std::vector<std::string>& arguments, std::size_t limit);
     // Sets an environment variable for this process and its children.
     static bool setEnvironment(const std::string& name, const std::string& value);
     // Creates a new empty file with a unique name in the host's temporary

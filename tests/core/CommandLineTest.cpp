@@ -95,7 +95,8 @@ void setConfigDirShowingOutput(const std::string& text) {
 TEST_F(ConfigDirTest, MissingDirectoryStopsWithStatusOne) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(setConfigDirShowingOutput("D:\\EGA"), testing::ExitedWithCode(1),
-                "^\n\nCannot find configuration directory\\.\nTovandel aborted\\.\n\n$");
+                "^\n\nCannot find configuration directory\\.\nD:\\\\EGA: no such directory\\.\n"
+                "Tovandel aborted\\.\n\n$");
     EXPECT_EXIT(
         {
             showOutput();
@@ -104,11 +105,53 @@ TEST_F(ConfigDirTest, MissingDirectoryStopsWithStatusOne) {
         testing::ExitedWithCode(1), "Cannot find configuration directory");
 }
 
-TEST_F(ConfigDirTest, OverlongDirectoryStopsBeforeAnythingElse) {
+// Each directory that cannot serve is named, with the reason, before
+// anything else happens.
+TEST_F(ConfigDirTest, EveryUnusableDirectoryIsNamedWithItsReason) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const std::string name = "D:\\" + std::string(57, 'A'); // 60 characters
-    EXPECT_EXIT(setConfigDirShowingOutput(name), testing::ExitedWithCode(1),
-                "^\n\nConfiguration directory name is too long\\.\nTovandel aborted\\.\n\n$");
+    put("FILE.TXT", "x");
+    mkdir("My Desk");
+    const struct {
+        std::string argument;
+        const char* output;
+    } cases[] = {
+        {"D:\\FILE.TXT", "D:\\\\FILE\\.TXT: not a directory\\."},
+        {"Q:\\DESK", "Cannot find configuration directory\\.\nQ:\\\\DESK: drive Q: is not in the "
+                     "drive table\\."},
+        {"D:\\My Desk", "holds a blank\\.\nD:\\\\My Desk: the return from a program would split "
+                        "it"},
+        {"D:\\" + std::string(57, 'A'), "too long\\.\nD:\\\\A{57}: longer than 59 characters\\."},
+        // Made whole first, so a relative name is as long as the whole name.
+        {std::string(57, 'A'), "too long\\.\nD:\\\\A{57}: longer than 59"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EXIT(setConfigDirShowingOutput(c.argument), testing::ExitedWithCode(1), c.output)
+            << c.argument;
+}
+
+// Start-up changes to the program's own directory next: a relative name
+// must already name the directory the user meant.
+TEST_F(ConfigDirTest, RelativeNamesAreMadeWholeFromWhereTheDeskStarted) {
+    mkdir("WORK/DESK");
+    ASSERT_EQ(Dos::changeDirectory("D:\\WORK"), 0);
+    const struct {
+        const char* argument;
+        const char* stored;
+    } cases[] = {
+        {"DESK", "D:\\WORK\\DESK\\"},
+        {"desk\\", "D:\\WORK\\desk\\"},
+        {".\\DESK", "D:\\WORK\\.\\DESK\\"},
+        {"..\\WORK", "D:\\WORK\\..\\WORK\\"},
+        {"\\WORK", "D:\\WORK\\"},
+        {"D:DESK", "D:\\WORK\\DESK\\"},
+        {"D:\\WORK\\DESK", "D:\\WORK\\DESK\\"},
+    };
+    for (const auto& c : cases) {
+        CommandLine::setConfigDir(c.argument);
+        EXPECT_EQ(deskState().configDir, c.stored) << c.argument;
+    }
+    ASSERT_EQ(Dos::changeDirectory("D:\\"), 0);
+    EXPECT_TRUE(CommandLine::directoryExists("D:\\WORK\\.\\DESK\\"));
 }
 
 TEST_F(ConfigDirTest, FiftyNineCharactersStillFit) {

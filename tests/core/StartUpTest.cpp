@@ -28,6 +28,20 @@ TEST_F(StartUpTest, PreviousLaunchFileIsDeleted) {
     StartUp::deleteLaunchFile(); // none left: harmless
 }
 
+// The wrapper runs the launch file of the directory it is left in, which
+// after a stop is the program's own: a stale one there goes too.
+TEST_F(StartUpTest, AStaleLaunchFileInTheProgramDirectoryGoesToo) {
+    mkdir("BIN");
+    mkdir("CFG");
+    put("BIN/APPBATCH.BAT", "@echo off\r\n");
+    put("CFG/APPBATCH.BAT", "@echo off\r\n");
+    CommandLine::setConfigDir("D:\\CFG");
+    StartUp::enterProgramDirectory("D:\\BIN\\TOVANDEL");
+    StartUp::deleteLaunchFile();
+    EXPECT_FALSE(exists("BIN/APPBATCH.BAT"));
+    EXPECT_FALSE(exists("CFG/APPBATCH.BAT"));
+}
+
 TEST_F(StartUpTest, ConfigurationDefaultsWithoutFile) {
     deskSettings().backgroundColor = 99;
     StartUp::readConfiguration();

@@ -133,6 +133,17 @@ TEST_F(LaunchFilesTest, DriveErrorRefusesBeforeAnyFile) {
     EXPECT_EQ(Dos::currentDrive(), 3);
 }
 
+// An error left from start-up (a drive that was not there) is not the
+// button's: a button on a drive that answers launches.
+TEST_F(LaunchFilesTest, AnEarlierDriveErrorIsNotBlamedOnTheButton) {
+    CriticalErrorRecorder::install();
+    deskState().criticalError = 1;
+    deskState().criticalErrorMessage = "Error: Drive not ready on Drive C";
+    EXPECT_EQ(LaunchFiles::prepare({"D:\\", "X", "X", 0, 0}, deskPath), CmdNone);
+    EXPECT_EQ(deskState().criticalError, 0);
+    EXPECT_TRUE(exists("APPBATCH.BAT"));
+}
+
 // A launch file that cannot be written: the desk stays, says why and leaves
 // nothing of the attempt behind.
 TEST_F(LaunchFilesTest, UnwritableLaunchFileRefusesAndCleansUp) {

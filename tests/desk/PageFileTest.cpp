@@ -250,6 +250,47 @@ TEST_F(PageFileTest, NewPageNameThatWouldNotFitAPathIsRefused) {
 
 namespace {
 
+// A desk copied to D:\COPY: its buttons still name the pages by the
+// original's place, which is gone, moved elsewhere, or still there.
+TEST_F(PageFileTest, AMovedOrCopiedDeskFindsItsOwnPages) {
+    mkdir("COPY");
+    mkdir("ORIG");
+    mkdir("OTHER");
+    deskState().configDir = "D:\\COPY\\";
+    PageFile mine = pageOf(2);
+    ASSERT_EQ(mine.write("D:\\COPY\\PF-AA.AAB"), 1);
+    const std::string host = (root_ / "GONE" / "PF-AA.AAB").string();
+    const struct {
+        std::string stored;
+        std::string located;
+    } cases[] = {
+        {"D:\\COPY\\PF-AA.AAB", "D:\\COPY\\PF-AA.AAB"},
+        {"D:\\DESK\\PF-AA.AAB", "D:\\COPY\\PF-AA.AAB"}, // the old place is gone
+        {"E:\\PF-AA.AAB", "D:\\COPY\\PF-AA.AAB"},       // the old drive is not there
+        {host, "D:\\COPY\\PF-AA.AAB"},                  // a desk made with host paths
+        {"D:\\ORIG\\PF-AA.AAC", "D:\\COPY\\PF-AA.AAC"}, // a page not made yet
+        {"D:\\ORIG\\NOTES.TXT", "D:\\ORIG\\NOTES.TXT"}, // no page file: as it is
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PageFile::locate(c.stored), c.located) << c.stored;
+        PageFile page;
+        if (c.located.ends_with("AAB")) {
+            ASSERT_EQ(page.read(c.stored), 1) << c.stored;
+            EXPECT_EQ(page.lastIndex(), 1);
+        }
+    }
+    // A page a button deliberately names elsewhere, and which is there, stays.
+    put("OTHER/PF-AA.AAB", "\r\n-1\r\n");
+    EXPECT_EQ(PageFile::locate("D:\\OTHER\\PF-AA.AAB"), "D:\\OTHER\\PF-AA.AAB");
+
+    // Writing through an old name changes the copy only.
+    ASSERT_EQ(pageOf(3).write("D:\\DESK\\PF-AA.AAB"), 1);
+    EXPECT_FALSE(exists("DESK"));
+    PageFile again;
+    ASSERT_EQ(again.read("D:\\COPY\\PF-AA.AAB"), 1);
+    EXPECT_EQ(again.lastIndex(), 2);
+}
+
 // A hand-edited page: a count line out of range, a title and a command
 // longer than their fields. Reading keeps them whole, saving writes them
 // back as they stood (only the count line is made right), and a copy keeps

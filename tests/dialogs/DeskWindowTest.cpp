@@ -353,6 +353,34 @@ TEST_F(DeskWindowTest, AltSOnlyOnTheRootPageAndBehindTheDeskPassword) {
     EXPECT_EXIT(press(Enter), ::testing::ExitedWithCode(0), "");
 }
 
+// With no page buttons the start-up focus lands on STOP, which shows it: an
+// Enter there must not end the desk unannounced.
+TEST_F(DeskWindowTest, OnAnEmptyTopPageTheFocusedStopButtonIsMarked) {
+    writePage("D:\\PF-AA.AAA", {});
+    deskSettings().cursorColor = 12;
+    DeskWindow* desk = openDesk();
+    ASSERT_EQ(desk->focusedIndex(), 0);
+    // The STOP button spans (7, 7) to (57, 57); its mark lies one and two
+    // pixels outside.
+    const int marked[] = {Graphics::getPixel(5, 30), Graphics::getPixel(30, 6)};
+    desk->focused()->showFocus(0);
+    EXPECT_NE(marked[0], Graphics::getPixel(5, 30));
+    EXPECT_NE(marked[1], Graphics::getPixel(30, 6));
+    desk->focused()->showFocus(1);
+    EXPECT_EQ(marked[0], Graphics::getPixel(5, 30));
+}
+
+// The wrapper runs the launch file it finds where the desk leaves it: after
+// a stop there is none, even one an older run left behind.
+TEST_F(DeskWindowTest, StopLeavesNoLaunchFileWhereTheWrapperLooks) {
+    writePage("D:\\PF-AA.AAA", {});
+    openDesk();
+    ASSERT_EQ(Dos::changeDirectory("D:\\"), 0);
+    std::ofstream(root_ / "APPBATCH.BAT") << "@echo off\r\necho stale\r\n";
+    EXPECT_EXIT(press(AltS), ::testing::ExitedWithCode(0), "");
+    EXPECT_FALSE(std::filesystem::exists(root_ / "APPBATCH.BAT"));
+}
+
 TEST_F(DeskWindowTest, CancelOnTheButtonPasswordLeavesTheButtonUnstarted) {
     writePage("D:\\PF-AA.AAA",
               {{"Safe", "S", 0, "D:\\", "TRUE", PasswordScramble::scramble("pw")}});

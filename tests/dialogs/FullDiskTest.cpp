@@ -7,6 +7,7 @@
 
 #include "core/DeskConfig.h"
 #include "platform/bios/Clock.h"
+#include "support/WholeFile.h"
 
 #include <functional>
 #include <map>
@@ -65,8 +66,7 @@ class FullDisk : public ManageFixture {
                 out["FILLER"] = std::to_string(e.file_size()) + " bytes";
                 continue;
             }
-            std::ifstream in(e.path(), std::ios::binary);
-            out[e.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+            out[e.path().filename().string()] = readWholeFile(e.path());
         }
         return out;
     }

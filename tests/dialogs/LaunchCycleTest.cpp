@@ -70,3 +70,64 @@ TEST_F(LaunchCycle, StopOnTheRootPageEndsTheSession) {
 }
 
 } // namespace
+
+namespace {
+
+// The real tovan on a desk directory given by its host path, under a drive
+// table of the user's; Enter on stdin.
+int runTovan(const fs::path& root, const std::string& table, const fs::path& desk) {
+    const std::string r = root.string();
+    const std::string cmd =
+        "cd '" + r + "' && printf '\\n\\n' | env -u TOVANDEL_DOS_STATE " +
+        (table.empty() ? std::string("-u TOVANDEL_DRIVES") : "TOVANDEL_DRIVES='" + table + "'") +
+        " TOVANDEL_SCRIPT='" + (desk / "script.txt").string() +
+        "' TOVANDEL_CLOCK=1000000000 '" TOVANDEL_BIN_DIR "/tovan' '" + desk.string() + "' > '" + r +
+        "/out.txt' 2>&1";
+    return std::system(cmd.c_str());
+}
+
+} // namespace
+
+// Whether or not the user's drive table reaches the program directory, and
+// with no C: at all, the desk starts with its toolbar pictures, launches,
+// comes back from the launch file and stops: the program directory and the
+// desk get drives of their own, and no error left from start-up is blamed
+// on the launch.
+TEST(DriveTables, EveryTableRunsTheWholeCycle) {
+    const fs::path root = makeScratchFolder("tovandel-tables-");
+    fs::create_directories(root / "cdrive");
+    fs::create_directories(root / "ddrive");
+    const struct {
+        const char* name;
+        std::string table;
+    } cases[] = {
+        {"the default table", ""},
+        {"a C: that does not reach the program", "C=" + (root / "cdrive").string()},
+        {"no C: at all", "D=" + (root / "ddrive").string()},
+    };
+    std::string firstScreen;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path desk = root / (std::string("desk ") + c.name);
+        fs::create_directories(desk);
+        WrapperDesk::writeDos(
+            desk / "PF-AA.AAA",
+            "\n0\n" + WrapperDesk::entry(47, 95, "Note", "",
+                                         "touch ran.txt; cp second.txt script.txt", "N", 0, 0));
+        std::ofstream(desk / "script.txt")
+            << "shot " << (desk / "first.png").string() << "\nkey n\n";
+        std::ofstream(desk / "second.txt") << "key Alt+S\n";
+        EXPECT_EQ(runTovan(root, c.table, desk), 0) << readWholeFile(root / "out.txt");
+        EXPECT_EQ(readWholeFile(root / "out.txt"), "");
+        EXPECT_TRUE(fs::exists(desk / "ran.txt"));
+        EXPECT_NE(readWholeFile(desk / "USAGE.LOG").find("Note "), std::string::npos);
+        EXPECT_FALSE(fs::exists(desk / "APPBATCH.BAT"));
+        // The same desk looks the same, toolbar pictures and all.
+        const std::string screen = readWholeFile(desk / "first.png");
+        ASSERT_FALSE(screen.empty());
+        if (firstScreen.empty()) firstScreen = screen;
+        EXPECT_TRUE(screen == firstScreen) << "the desk looks different";
+    }
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}

@@ -10,6 +10,7 @@
 #include "dialogs/ModifyChooserDialog.h"
 #include "dialogs/RemoveDialog.h"
 #include "platform/bios/Clock.h"
+#include "support/WholeFile.h"
 
 namespace {
 
@@ -56,10 +57,7 @@ class OutsideDeskTest : public ManageFixture {
                 << (o.pageShaped ? pageBytes(o.what) : "root:x:0:0:root:/root:/bin/sh\n");
         fs::create_symlink(root_ / "OTHER" / "LINKED.TXT", root_ / "DESK" / "PF-AA.AAF");
     }
-    std::string bytesOf(const std::string& host) const {
-        std::ifstream in(root_ / host, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    std::string bytesOf(const std::string& host) const { return readWholeFile(root_ / host); }
     std::vector<std::string> snapshot() const {
         std::vector<std::string> out;
         for (const Outside& o : outside)

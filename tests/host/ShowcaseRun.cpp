@@ -6,14 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
-std::string slurp(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-} // namespace
+#include "support/WholeFile.h"
 
 ShowcaseRun ShowcaseRun::start(const std::string& dir, const std::string& script,
                                const std::string& environment) {
@@ -23,10 +16,10 @@ ShowcaseRun ShowcaseRun::start(const std::string& dir, const std::string& script
     int raw = std::system(command.c_str());
     ShowcaseRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::istringstream out(slurp(dir + "/out.txt"));
+    std::istringstream out(readWholeFile(dir + "/out.txt"));
     for (std::string line; std::getline(out, line);)
         run.out.push_back(line);
-    run.err = slurp(dir + "/err.txt");
+    run.err = readWholeFile(dir + "/err.txt");
     return run;
 }
 

@@ -165,6 +165,29 @@ TEST_F(FileChooserTest, ExtensionsFilterFilesAndColonStandsForNone) {
     }
 }
 
+// Program Files lists what can run here: a button's command is a host
+// command line, so a script without an extension counts, by its DOS name.
+// A longer extension never passes for a wanted one.
+TEST_F(FileChooserTest, ProgramFilesListsHostProgramsByTheirDosNames) {
+    for (const char* name : {"backup", "my tool.sh", "notes.txt", "RUN.BAT", "x.icnx", "GAME.EXE"})
+        put("P/" + std::string(name));
+    for (const char* name : {"backup", "my tool.sh"})
+        fs::permissions(root_ / "P" / name, fs::perms::owner_exec, fs::perm_options::add);
+    mkdir("P/bin.d");
+    fs::permissions(root_ / "P" / "bin.d", fs::perms::owner_all, fs::perm_options::add);
+    Dos::changeDirectory("D:\\P");
+    DosFind tool;
+    ASSERT_TRUE(Dos::findFirst("MYTO*.SH", 0, tool));
+    ChooserList programs({".COM", ".EXE", ".BAT"}, true);
+    programs.build();
+    std::vector<std::string> files = entries(programs);
+    files.erase(files.begin(), files.begin() + 5); // A: C: D: ..\ BIN.D\ first
+    EXPECT_EQ(files, (std::vector<std::string>{"BACKUP", "GAME.EXE", tool.name, "RUN.BAT"}));
+    ChooserList icons({".ICN", ":", ":"});
+    icons.build();
+    EXPECT_EQ(icons.lastIndex(), 4) << "x.icnx is no icon, and only Program Files lists programs";
+}
+
 TEST_F(FileChooserTest, ListStopsAt1024Entries) {
     mkdir("MANY");
     for (int i = 0; i < 1100; ++i)

@@ -2,6 +2,7 @@
 
 #include "platform/dos/Dos.h"
 #include "platform/dos/DosMachine.h"
+#include "platform/dos/DriveTable.h"
 #include "platform/dos/ShortNames.h"
 #include "platform/dos/UniqueNames.h"
 #include "platform/os/HostProcess.h"
@@ -37,7 +38,21 @@ TEST_F(DosMachineTest, StartsOnTheDriveHoldingTheWorkingDirectory) {
     EXPECT_EQ(Dos::currentDirectory(), "D:\\");
     Dos::configureDrives("D=" + root_.string());
     DosMachine::instance().startIn("/usr");
-    EXPECT_EQ(Dos::currentDrive(), 2); // no drive holds it: C:
+    // No drive holds it: the first drive that is there, not an unmapped C:
+    // whose failure would be left pending for the next look at a file.
+    EXPECT_EQ(Dos::currentDrive(), driveD);
+}
+
+TEST(DosDriveTable, ADirectoryNoDriveReachesGetsTheLastFreeLetterBeforeZ) {
+    DriveTable table;
+    table.configure("C=/usr;D=/var");
+    EXPECT_EQ(table.reach("/usr/lib/tovandel"), 2); // C: holds it already
+    EXPECT_EQ(table.reach("/opt/tovandel"), 'Y' - 'A');
+    EXPECT_EQ(table.root('Y' - 'A'), "/opt/tovandel");
+    EXPECT_EQ(table.reach("/opt/tovandel/bin"), 'Y' - 'A'); // now reached
+    table.configure("Y=/usr;D=/var");
+    EXPECT_EQ(table.reach("/opt"), 'X' - 'A');
+    EXPECT_FALSE(table.mapped('Z' - 'A'));
 }
 
 TEST_F(DosMachineTest, SharedStateFollowsEveryChangeAndIsTakenBack) {
@@ -137,20 +152,23 @@ TEST(DosShortNames, ValidNamesShowInUpperCaseAndTheFirstClaimantWins) {
     EXPECT_FALSE(ShortNames::isValid("README."));
 }
 
-TEST(DosShortNames, OtherNamesGetTwoLettersAHashAndANumber) {
-    const std::regex form("[A-Z0-9_!#$%&'()@^`{}~-]{1,2}[0-9A-F]{4}~[0-9]\\.?[A-Z0-9_]{0,3}");
+TEST(DosShortNames, OtherNamesGetFourLettersAHashAndANumber) {
+    const std::regex form("[A-Z0-9_!#$%&'()@^`{}~-]{1,4}[0-9A-F]{2}~[0-9]\\.?[A-Z0-9_~]{0,3}");
     const struct {
         std::string host;
         std::string start; // the name's own first characters
         std::string ext;
     } cases[] = {
-        {"Program Files", "PR", ""},
+        {"Program Files", "PROG", ""},
+        {"icon number 23 with a long name.icn", "ICON", ".ICN"},
         {"x y.txt", "XY", ".TXT"},
         {"a.b.c", "AB", ".C"},
-        {".profile", "PR", ""},
-        {"notes.text", "NO", ".TEX"},
-        {"a+b=c", "A_", ""},
-        {"caf\xc3\xa9.txt", "CA", ".TXT"},
+        {".profile", "PROF", ""},
+        // A longer extension never passes for a three-letter one.
+        {"notes.text", "NOTE", ".TE~"},
+        {"x.icnx", "X", ".IC~"},
+        {"a+b=c", "A_B_", ""},
+        {"caf\xc3\xa9.txt", "CAF_", ".TXT"},
         {"...", "_", ""},
     };
     for (const auto& c : cases) {
@@ -160,6 +178,7 @@ TEST(DosShortNames, OtherNamesGetTwoLettersAHashAndANumber) {
         EXPECT_EQ(name.size() >= c.ext.size() ? name.substr(name.size() - c.ext.size()) : "", c.ext)
             << name;
         EXPECT_LE(name.find('.') == std::string::npos ? name.size() : name.find('.'), 8u);
+        EXPECT_TRUE(ShortNames::isValid(name)) << name;
     }
 }
 

@@ -94,7 +94,8 @@ TEST_F(DosSearchTest, WildcardsFollowDosFieldRules) {
                                                   longName, tar})},
         {"*", {"README"}}, // no extension in the pattern: only names without one
         {"F???.ICN", {"FACE.ICN"}},
-        {"face*.icn", {"FACE.ICN"}},
+        // The case twin's short name keeps the name's first four letters.
+        {"face*.icn", sorted(std::vector<std::string>{"FACE.ICN", face})},
         {"fa*.icn", sorted(std::vector<std::string>{"FACE.ICN", face})},
         {"README.???", {"README"}},
         {"AR*W.*", {"ARROW.ICN"}}, // after '*' the rest of the field is ignored

@@ -20,6 +20,7 @@
 #include "desk/PageFile.h"
 #include "platform/dos/Dos.h"
 #include "support/ScratchFolder.h"
+#include "support/WholeFile.h"
 
 class DeskProcesses : public ::testing::Test {
   protected:
@@ -97,10 +98,7 @@ class DeskProcesses : public ::testing::Test {
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
 
-    std::string bytes(const std::string& relative) const {
-        std::ifstream in(root_ / relative, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    std::string bytes(const std::string& relative) const { return readWholeFile(root_ / relative); }
     // The titles of a page file's buttons, or false when the file is not a
     // whole page file (missing, empty, or cut short).
     static bool wholePage(const std::string& bytes, std::vector<std::string>& titles) {

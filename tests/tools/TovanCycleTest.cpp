@@ -79,7 +79,7 @@ TEST(TovanCycle, OwnStateFileIsRemovedAndAnOuterOneIsShared) {
     ASSERT_EQ(box.run("cd 'D:\\APPS'", env).status, 0);
     EXPECT_EQ(box.read("name.txt"), outer + "\n");
     EXPECT_TRUE(fs::exists(outer));
-    const TovanSandbox::Result second = box.run("cd", env);
+    const TovanSandbox::Result second = box.run("cd D:", env);
     EXPECT_EQ(second.out, "D:\\APPS\n");
     EXPECT_EQ(box.read("apps/name.txt"), outer + "\n");
 }

@@ -6,13 +6,16 @@
 
 #include "platform/dos/Dos.h"
 #include "tools/tovan/DosProgram.h"
+#include "tools/tovan/DosboxConfig.h"
 #include "tools/tovan/DosboxSession.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -133,9 +136,11 @@ TEST_F(DosboxPlan, DirectoriesWithoutDosNamesGetASpareDriveOfTheirOwn) {
 
 TEST_F(DosboxPlan, MissingDriveDirectoriesAreLeftUnmountedAndTheRootIsFound) {
     roots[0] = (root / "no diskette").string();
-    // From C: (the host root) the sandbox is reached only through its long
-    // name, so the current directory is taken as the root of D: instead.
-    ASSERT_TRUE(session.plan(roots, 2, root.string(), (root / "A.COM").string(), ""));
+    // From C: (the host root) that directory is reached only through its
+    // long name, so the current directory is taken as the root of D: instead.
+    const fs::path lone = root / "Long directory name";
+    roots[3] = lone.string();
+    ASSERT_TRUE(session.plan(roots, 2, lone.string(), (lone / "A.COM").string(), ""));
     EXPECT_EQ(session.commands().at(0), "mount C \"/\"");
     EXPECT_EQ(session.commands().at(2), "D:");
     EXPECT_EQ(session.commands().at(3), "cd \\");
@@ -170,21 +175,27 @@ void writeLaunch(const TovanSandbox& box) {
 
 } // namespace
 
+// CI installs DOSBox, so there its absence is a failure; elsewhere a skip.
+#define SKIP_OR_FAIL_WITHOUT_DOSBOX()                                                              \
+    do {                                                                                           \
+        if (DosProgram::dosboxPath().empty()) {                                                    \
+            const char* ci = std::getenv("CI");                                                    \
+            if (ci && *ci) FAIL() << "dosbox is not installed (scripts/install-deps installs it)"; \
+            GTEST_SKIP() << "dosbox is not installed: apt-get install dosbox";                     \
+        }                                                                                          \
+    } while (false)
+
 TEST(TovanDosbox, ComProgramRunsInDosboxInTheCurrentDirectoryWithItsArguments) {
-    if (DosProgram::dosboxPath().empty()) {
-        const char* ci = std::getenv("CI");
-        if (ci && *ci) FAIL() << "dosbox is not installed (scripts/install-deps installs it)";
-        GTEST_SKIP() << "dosbox is not installed: apt-get install dosbox";
-    }
+    SKIP_OR_FAIL_WITHOUT_DOSBOX();
     TovanSandbox box;
     writeLaunch(box);
     fs::create_directory(box.root() / "tmp");
     const std::string r0 = box.root().string();
     const TovanSandbox::Result r =
-        box.run("desk", "HOME='" + r0 + "' TMPDIR='" + r0 +
-                            "/tmp' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120");
+        box.run("V", "HOME='" + r0 + "' TMPDIR='" + r0 +
+                         "/tmp' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("back desk\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("back V\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("again\n"), std::string::npos) << r.out;
     EXPECT_EQ(box.read("GAMES/OUT.TXT"), " Hello World");
     EXPECT_EQ(box.read("saved-games.long/OUT.TXT"), " second");
@@ -196,9 +207,110 @@ TEST(TovanDosbox, ComProgramRunsInDosboxInTheCurrentDirectoryWithItsArguments) {
 TEST(TovanDosbox, WithoutDosboxOneLineSaysWhatToInstallAndTheBatchGoesOn) {
     TovanSandbox box;
     writeLaunch(box);
-    const TovanSandbox::Result r = box.run("desk", "PATH=/nonexistent");
+    const TovanSandbox::Result r = box.run("V", "PATH=/nonexistent");
     const std::string line = "Tovandel: DOS programs need DOSBox: install the dosbox package\n";
     EXPECT_EQ(r.err, line + line);
-    EXPECT_EQ(r.out, "back desk\nagain\n");
+    EXPECT_EQ(r.out, "back V\nagain\n");
     EXPECT_FALSE(box.exists("GAMES/OUT.TXT"));
+}
+
+TEST(DosboxSettings, TheUserFileLosesItsStartUpCommandsAProgramFileKeepsThem) {
+    const std::string text = "# mine\n[sdl]\nfullscreen=true\n\n[AutoExec]\nmount c ~/dos\n"
+                             "# a comment\n  keyb gr  \nexit\n[dosbox]\nmemsize=8\n";
+    EXPECT_EQ(DosboxConfig::settingsOf(text),
+              "# mine\n[sdl]\nfullscreen=true\n\n[dosbox]\nmemsize=8\n");
+    EXPECT_EQ(DosboxConfig::autoexecOf(text),
+              (std::vector<std::string>{"mount c ~/dos", "keyb gr", "exit"}));
+    EXPECT_EQ(DosboxConfig::versionOf("DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.\n"),
+              "0.74-3");
+    EXPECT_EQ(DosboxConfig::versionOf("DOSBox version ../../x, copyright"), "");
+    EXPECT_EQ(DosboxConfig::versionOf("no such thing"), "");
+}
+
+namespace {
+
+// A .COM program that writes the extended memory size the machine's CMOS
+// reports (registers 17h and 18h, in KB) as two bytes into MEM.TXT: what
+// DOSBox's memsize setting changes for a DOS program.
+const std::string memorySizeProgram =
+    std::string("\xB0\x17\xE6\x70\xE4\x71\xA2\x40\x01"                     // low byte of the size
+                "\xB0\x18\xE6\x70\xE4\x71\xA2\x41\x01"                     // high byte
+                "\xB4\x3C\x31\xC9\xBA\x37\x01\xCD\x21\x72\x15"             // create MEM.TXT
+                "\x89\xC3\xB4\x40\xB9\x02\x00\xBA\x40\x01\xCD\x21"         // write the two bytes
+                "\xB4\x3E\xCD\x21\xB8\x00\x4C\xCD\x21\xB8\x01\x4C\xCD\x21" // close, exit
+                "MEM.TXT\0",
+                0x3F);
+
+std::string printedConfigPath(const fs::path& home) {
+    const std::string command =
+        "HOME='" + home.string() + "' SDL_VIDEODRIVER=dummy dosbox -printconf 2>/dev/null";
+    std::string path;
+    if (std::FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            path += buffer;
+        pclose(pipe);
+    }
+    while (!path.empty() && (path.back() == '\n' || path.back() == '\r'))
+        path.pop_back();
+    return path;
+}
+
+} // namespace
+
+// The user's DOSBox file (the one DOSBox itself makes and reads) and a
+// program's own settings beside it both reach DOSBox, the program's last;
+// the user's start-up commands (here one that would close DOSBox at once)
+// do not run.
+TEST(TovanDosbox, TheUsersSettingsAndTheProgramsOwnReachTheDosProgram) {
+    SKIP_OR_FAIL_WITHOUT_DOSBOX();
+    TovanSandbox box;
+    const fs::path home = box.root() / "home";
+    fs::create_directories(home);
+    fs::create_directory(box.root() / "tmp");
+    const std::string userFile = printedConfigPath(home);
+    ASSERT_TRUE(fs::exists(userFile)) << "dosbox -printconf gave " << userFile;
+    std::ifstream in(userFile);
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    in.close();
+    const std::size_t at = text.find("memsize=16");
+    ASSERT_NE(at, std::string::npos);
+    const std::string defaults = text;
+    text.replace(at, 10, "memsize=8");
+    std::ofstream(userFile, std::ios::trunc) << text << "exit\n"; // the end is [autoexec]
+
+    writeBytes(box.root() / "GAMES" / "MEM.COM", memorySizeProgram);
+    box.writeDos("bin/TOVAN.BAT", "@echo off\nD:\ncd \\GAMES\nMEM\n");
+    const std::string env = "HOME='" + home.string() + "' TMPDIR='" + box.root().string() +
+                            "/tmp' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120";
+    const struct {
+        const char* name;
+        const char* ownFile; // beside the program, "" for none
+        const char* ownText;
+        const char* kilobytes; // extended memory, low byte first
+    } cases[] = {
+        {"the user's file", "", "", "\x00\x1C"}, // 8 MB: 7168 KB above the first
+        {"a program's .DBX", "MEM.DBX", "[dosbox]\nmemsize=4\n", "\x00\x0C"},
+        {"a program's .conf, with start-up lines", "mem.conf",
+         "[dosbox]\r\nmemsize=4\r\n[autoexec]\r\necho own> OWN.TXT\r\n", "\x00\x0C"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(box.root() / "GAMES" / "MEM.TXT");
+        for (const char* f : {"MEM.DBX", "mem.conf"})
+            fs::remove(box.root() / "GAMES" / f);
+        if (*c.ownFile) std::ofstream(box.root() / "GAMES" / c.ownFile) << c.ownText;
+        const TovanSandbox::Result r = box.run("V", env);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(box.read("GAMES/MEM.TXT"), std::string(c.kilobytes, 2));
+    }
+    EXPECT_TRUE(box.exists("GAMES/OWN.TXT"));
+    // Without any file of the user's, DOSBox's own default of 16 MB.
+    std::ofstream(userFile, std::ios::trunc) << defaults;
+    fs::remove(box.root() / "GAMES" / "mem.conf");
+    fs::remove(userFile);
+    ASSERT_EQ(box.run("V", env).status, 0);
+    EXPECT_EQ(box.read("GAMES/MEM.TXT"), std::string("\x00\x3C", 2));
+    for (const auto& entry : fs::directory_iterator(box.root() / "tmp"))
+        ADD_FAILURE() << "left behind: " << entry.path();
 }

@@ -3,6 +3,8 @@
 
 #include "TovanSandbox.h"
 
+#include "platform/dos/Dos.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,8 +43,8 @@ TEST(TovanRun, EchoOnShowsEachLineAfterThePrompt) {
                                   "echo\n"
                                   "echo.\n"
                                   "echo quiet\n");
-    const TovanSandbox::Result r = box.run("x");
-    EXPECT_EQ(r.out, "D:\\>rem shown x\n"
+    const TovanSandbox::Result r = box.run("V");
+    EXPECT_EQ(r.out, "D:\\>rem shown V\n"
                      "D:\\>D:\n"
                      "D:\\>cd apps\n"
                      "hidden\n"
@@ -117,4 +119,25 @@ TEST(TovanRun, MissingDeskProgramIsABadCommand) {
     const TovanSandbox::Result r = box.run("");
     EXPECT_EQ(r.err, "Bad command or file name\n");
     EXPECT_EQ(r.status, 1);
+}
+
+// A host program picked in the chooser is stored by its DOS name; run by
+// that name from its directory, it is the host file that runs.
+TEST(TovanRun, HostProgramsRunByTheirDosNames) {
+    TovanSandbox box;
+    const std::string script = "#!/bin/sh\necho \"$0 ran with $1\" >> \"$SANDBOX/ran.txt\"\n";
+    box.writeScript("tools/backup", script);
+    box.writeScript("tools/my tool.sh", script);
+    Dos::configureDrives("C=/;D=" + box.root().string());
+    DosFind tool;
+    ASSERT_TRUE(Dos::findFirst("D:\\TOOLS\\MYTO*.SH", 0, tool));
+    Dos::configureDrives("");
+    box.writeDos("bin/TOVAN.BAT", "@echo off\nD:\ncd \\TOOLS\nBACKUP one\n" + tool.name +
+                                      " two\ncd \\\nD:\\TOOLS\\" + tool.name + " three\n");
+    const TovanSandbox::Result r = box.run("");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string tools = (box.root() / "tools").string();
+    EXPECT_EQ(box.read("ran.txt"), tools + "/backup ran with one\n" + tools +
+                                       "/my tool.sh ran with two\n" + tools +
+                                       "/my tool.sh ran with three\n");
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "core/DeskState.h"
 #include "platform/bios/Bios.h"
 #include "platform/bios/Clock.h"
+#include "platform/graphics/Graphics.h"
 #include "platform/mouse/MouseDevice.h"
 #include "support/GraphicsFixture.h"
 #include "support/RecordingDialog.h"
@@ -141,6 +143,30 @@ TEST_F(InputManagerTest, IdleTimeMustExceedTheDelay) {
     EXPECT_EQ(input->idleExpired(), 1);
     input->resetIdle();
     EXPECT_EQ(input->idleExpired(), 0);
+}
+
+// An idle desk sleeps until the blanker's next step: sleeping exactly the
+// ticks it names must bring that step, no sooner and no later.
+TEST_F(InputManagerTest, TheTicksUntilTheBlankersNextStepLeadExactlyToIt) {
+    Clock::advance(40);
+    EXPECT_EQ(input->ticksUntilBlankerStep(), 61); // the idle time must exceed 100
+    Clock::advance(60);
+    EXPECT_EQ(input->idleExpired(), 0);
+    Clock::advance(1);
+    EXPECT_EQ(input->idleExpired(), 1);
+    EXPECT_EQ(input->ticksUntilBlankerStep(), 1); // due now: never a sleep of 0
+    input->blankTick();
+    ASSERT_EQ(input->isBlanking(), 1);
+    EXPECT_EQ(input->ticksUntilBlankerStep(), 4); // one rectangle every 4 ticks
+    Clock::advance(3);
+    EXPECT_EQ(input->ticksUntilBlankerStep(), 1);
+    Clock::advance(1);
+    const auto before =
+        std::vector<std::uint8_t>(Graphics::pixels(), Graphics::pixels() + 640 * 480);
+    input->blankTick();
+    EXPECT_NE(std::vector<std::uint8_t>(Graphics::pixels(), Graphics::pixels() + 640 * 480), before)
+        << "the step came when the ticks said";
+    EXPECT_EQ(input->ticksUntilBlankerStep(), 4);
 }
 
 TEST_F(InputManagerTest, IdleTimeAcrossMidnightCountsOnFromTheDaysEnd) {

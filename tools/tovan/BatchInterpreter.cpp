@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 namespace {
@@ -44,6 +45,32 @@ bool fileExists(const std::string& name) {
     if (!hasWildcard(name)) return Dos::exists(name);
     DosFind find;
     return Dos::findFirst(name, 0, find);
+}
+
+// The host file a command word names through the DOS layer, when it is one
+// the host may run: a program picked in the chooser is stored by its DOS
+// name ("BACKUP~1", "RUN"), which the host shell would not find, and DOS
+// looks in the current directory first. Empty otherwise.
+std::string hostProgramFor(const std::string& word) {
+    if (word.empty() || word.find_first_of("*?\"'") != std::string::npos) return {};
+    if (!Dos::exists(word)) return {};
+    const std::string host = Dos::hostPath(word);
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(host, ec);
+    constexpr auto run = std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec |
+                         std::filesystem::perms::others_exec;
+    if (ec || !std::filesystem::is_regular_file(status) ||
+        (status.permissions() & run) == std::filesystem::perms::none)
+        return {};
+    return host;
+}
+
+// One word for /bin/sh, whatever the name holds.
+std::string shellQuoted(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
 }
 
 bool isDriveOnly(const std::string& path) {
@@ -193,6 +220,10 @@ void BatchInterpreter::runCommand(const BatchLine& line, bool called) {
     }
     const std::string dosProgram = DosProgram::find(line.word);
     if (!dosProgram.empty()) return runDos(dosProgram, line.arguments);
+    const std::string hostProgram = hostProgramFor(line.word);
+    if (!hostProgram.empty())
+        return runHost(shellQuoted(hostProgram) +
+                       (line.arguments.empty() ? "" : " " + line.arguments));
     runHost(line.text);
 }
 

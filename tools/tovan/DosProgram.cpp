@@ -2,6 +2,7 @@
 
 #include "platform/dos/Dos.h"
 #include "platform/os/HostProcess.h"
+#include "tools/tovan/DosboxConfig.h"
 #include "tools/tovan/DosboxSession.h"
 
 #include <cctype>
@@ -9,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -88,6 +91,51 @@ std::string DosProgram::dosboxPath() {
     return {};
 }
 
+namespace {
+
+std::string readFile(const std::string& hostPath) {
+    std::ifstream in(hostPath, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The settings files of one DOSBox run, removed again when it ends.
+class ConfigFiles {
+  public:
+    ~ConfigFiles() {
+        for (const std::string& path : paths_)
+            std::remove(path.c_str());
+    }
+    // A new file with the text; false when it cannot be written.
+    bool add(const std::string& text) {
+        const std::string path = HostProcess::createTemporaryFile("tovan-dosbox-");
+        if (path.empty()) return false;
+        paths_.push_back(path);
+        return writeFile(path, text);
+    }
+    std::vector<std::string> arguments() const {
+        std::vector<std::string> args;
+        for (const std::string& path : paths_) {
+            args.push_back("-conf");
+            args.push_back(path);
+        }
+        return args;
+    }
+
+  private:
+    std::vector<std::string> paths_;
+};
+
+// The user's own DOSBox file, for the DOSBox found and the directory the
+// program starts in.
+std::string userConfigFile(const std::string& dosbox, const std::string& startDirectory) {
+    const char* home = std::getenv("HOME");
+    const std::string version =
+        DosboxConfig::versionOf(HostProcess::outputOf(dosbox, {"--version"}, 4096));
+    return DosboxConfig::userFile(startDirectory, home ? home : "", version);
+}
+
+} // namespace
+
 int DosProgram::run(const std::string& dosPath, const std::string& arguments) {
     const std::string dosbox = dosboxPath();
     if (dosbox.empty()) {
@@ -97,22 +145,26 @@ int DosProgram::run(const std::string& dosPath, const std::string& arguments) {
     DosboxSession::DriveRoots roots;
     for (int d = 0; d < DosboxSession::driveCount; ++d)
         roots[d] = Dos::driveRoot(d);
+    const std::string start = Dos::hostPath(Dos::currentDirectory());
     DosboxSession session;
-    if (!session.plan(roots, Dos::currentDrive(), Dos::hostPath(Dos::currentDirectory()),
-                      Dos::hostPath(dosPath), arguments)) {
+    if (!session.plan(roots, Dos::currentDrive(), start, Dos::hostPath(dosPath), arguments)) {
         complain("DOSBox cannot run " + dosPath + ": " + session.error());
         return 1;
     }
-    const std::string config = HostProcess::createTemporaryFile("tovan-dosbox-");
-    if (config.empty() || !writeFile(config, session.configText())) {
+    // The user's settings first, ours over them, the program's own last.
+    const std::string user = userConfigFile(dosbox, start);
+    const std::string own = DosboxConfig::programFile(dosPath);
+    const std::string ownText = own.empty() ? std::string() : readFile(own);
+    ConfigFiles files;
+    const bool written = (user.empty() || files.add(DosboxConfig::settingsOf(readFile(user)))) &&
+                         files.add(session.configText(DosboxConfig::autoexecOf(ownText))) &&
+                         (own.empty() || files.add(DosboxConfig::settingsOf(ownText)));
+    if (!written) {
         complain("cannot write the DOSBox settings for " + dosPath);
-        if (!config.empty()) std::remove(config.c_str());
         return 1;
     }
     std::fflush(nullptr);
-    const int status =
-        HostProcess::runProgram(dosbox, {"-conf", config}, Dos::hostPath(Dos::currentDirectory()));
-    std::remove(config.c_str());
+    const int status = HostProcess::runProgram(dosbox, files.arguments(), start);
     if (status < 0) {
         complain("DOSBox could not be started");
         return 1;

@@ -123,10 +123,14 @@ int DosboxSession::spareDrive() const {
     return -1;
 }
 
-std::string DosboxSession::configText() const {
+std::string DosboxSession::configText(const std::vector<std::string>& beforeProgram) const {
     std::string text = "[sdl]\nfullscreen=false\n\n[autoexec]\n";
-    for (const std::string& command : commands_)
-        text += command + "\n";
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        if (i + 1 == commands_.size())
+            for (const std::string& line : beforeProgram)
+                text += line + "\n";
+        text += commands_[i] + "\n";
+    }
     // DOSBox closes when the program ends. (Its -exit option can leave it
     // waiting after a program has run.)
     return text + "exit\n";

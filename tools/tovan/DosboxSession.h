@@ -31,8 +31,9 @@ class DosboxSession {
     const std::vector<std::string>& commands() const { return commands_; }
     const std::string& error() const { return error_; }
     // A configuration file for DOSBox whose start-up runs the commands and
-    // then closes DOSBox.
-    std::string configText() const;
+    // then closes DOSBox; the extra lines (a program's own start-up
+    // commands) run just before the program.
+    std::string configText(const std::vector<std::string>& beforeProgram = {}) const;
 
   private:
     struct Place {

@@ -1,14 +1,23 @@
 // tovan: runs TOVAN.BAT from its own directory with its arguments as %1 to %9,
-// and so the desk and every program the desk launches.
+// and so the desk and every program the desk launches. A desk directory
+// given as a host path becomes a drive of its own first.
 
 #include "platform/dos/Dos.h"
+#include "platform/os/HostOs.h"
 #include "platform/os/HostProcess.h"
 #include "tools/tovan/BatchInterpreter.h"
 #include "tools/tovan/BatchLine.h"
+#include "tools/tovan/DeskDrive.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#ifndef TOVANDEL_VERSION
+#define TOVANDEL_VERSION "unknown"
+#endif
 
 namespace {
 
@@ -39,11 +48,77 @@ void shareMachineState() {
     std::atexit(removeOwnStateFile);
 }
 
-std::string commandTail(int argc, char** argv) {
+constexpr const char* usage =
+    "Usage: tovan [E|V] [DIRECTORY]\n"
+    "Starts the Tovandel desk, a menu of icon buttons on pages, in a window.\n"
+    "\n"
+    "  E, V          show the desk as an EGA (640x350) or VGA (640x480) screen\n"
+    "  DIRECTORY     where the desk keeps its files (TB.GNF, the page files\n"
+    "                PF-AA.AAA..., USAGE.LOG); the desk sees it as a drive of\n"
+    "                its own, D: unless the drive table uses that letter.\n"
+    "                A DOS path (D:\\DESK) is used as it is.\n"
+    "  -h, --help    show this help and exit\n"
+    "      --version show the version and exit\n"
+    "\n"
+    "Drive table: TOVANDEL_DRIVES='C=/;H=/home/me' maps DOS drives to host\n"
+    "directories (default C=/). The wrapper TOVAN.BAT, the desk program and\n"
+    "its toolbar pictures lie beside this program. See tovan(1).\n";
+
+// The arguments after the options; -1 to stop with that status.
+int takeOptions(int argc, char** argv, std::vector<std::string>& arguments) {
+    int i = 1;
+    for (; i < argc && argv[i][0] == '-' && argv[i][1] != '\0'; ++i) {
+        const std::string_view option = argv[i];
+        if (option == "--") {
+            ++i;
+            break;
+        }
+        if (option == "-h" || option == "--help") {
+            std::fputs(usage, stdout);
+            return 0;
+        }
+        if (option == "--version") {
+            std::printf("tovan (Tovandel) %s\n", TOVANDEL_VERSION);
+            return 0;
+        }
+        std::fprintf(stderr, "tovan: unknown option '%s'\nTry 'tovan --help'.\n", argv[i]);
+        return 2;
+    }
+    arguments.assign(argv + i, argv + argc);
+    return -1;
+}
+
+bool isDisplayLetter(const std::string& word) {
+    return word == "E" || word == "e" || word == "V" || word == "v";
+}
+
+// The fresh-start forms name a desk directory as the only argument (unless
+// it is a display letter) or as the second; a host path there becomes the
+// root of a drive of its own, in the drive table the desk inherits.
+int giveDeskADrive(std::vector<std::string>& arguments) {
+    std::string* directory = nullptr;
+    if (arguments.size() == 1 && !isDisplayLetter(arguments[0])) directory = &arguments[0];
+    if (arguments.size() == 2) directory = &arguments[1];
+    if (!directory || !DeskDrive::isHostPath(*directory)) return 0;
+    const char* setting = std::getenv("TOVANDEL_DRIVES");
+    DeskDrive desk;
+    if (!desk.settle(*directory, HostOs::workingDirectory(), setting ? setting : "")) {
+        std::fprintf(stderr, "tovan: %s: %s\n", desk.directory().c_str(), desk.reason().c_str());
+        return 1;
+    }
+    if (!HostProcess::setEnvironment("TOVANDEL_DRIVES", desk.table())) {
+        std::fprintf(stderr, "tovan: cannot set the drive table\n");
+        return 1;
+    }
+    *directory = desk.root();
+    return 0;
+}
+
+std::string commandTail(const std::vector<std::string>& arguments) {
     std::string tail;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) tail += ' ';
-        tail += argv[i];
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (i > 0) tail += ' ';
+        tail += arguments[i];
     }
     if (tail.size() > BatchLine::maxLength) {
         std::fprintf(stderr, "Command line cut to %zu characters\n", BatchLine::maxLength);
@@ -62,11 +137,16 @@ std::string ownDirectory(const char* argv0) {
 } // namespace
 
 int main(int argc, char** argv) {
+    std::vector<std::string> arguments;
+    const int stop = takeOptions(argc, argv, arguments);
+    if (stop >= 0) return stop;
+    // Before the DOS layer first reads the drive table.
+    if (giveDeskADrive(arguments) != 0) return 1;
     shareMachineState();
     const std::string dir = ownDirectory(argc > 0 ? argv[0] : "tovan");
     BatchInterpreter interpreter(dir + "/tovandel");
     const std::string wrapper = Dos::dosPathOf(dir + "/TOVAN.BAT");
-    const int status = interpreter.run(wrapper, "TOVAN", commandTail(argc, argv));
+    const int status = interpreter.run(wrapper, "TOVAN", commandTail(arguments));
     std::fflush(nullptr);
     return status & 0xFF;
 }

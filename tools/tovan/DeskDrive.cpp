@@ -1,0 +1,66 @@
+#include "tools/tovan/DeskDrive.h"
+
+#include "platform/dos/DriveTable.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int deskLetter = 'D' - 'A';
+} // namespace
+
+bool DeskDrive::isHostPath(const std::string& argument) {
+    const bool drive = argument.size() >= 2 && argument[1] == ':';
+    return !drive && argument.find('\\') == std::string::npos;
+}
+
+bool DeskDrive::settle(const std::string& argument, const std::string& startDirectory,
+                       const std::string& driveSetting) {
+    reason_.clear();
+    fs::path path(argument);
+    if (path.is_relative()) path = fs::path(startDirectory) / path;
+    directory_ = path.lexically_normal().string();
+    while (directory_.size() > 1 && directory_.back() == '/')
+        directory_.pop_back();
+    std::error_code ec;
+    const fs::file_status status = fs::status(directory_, ec);
+    if (!fs::exists(status)) {
+        reason_ = "no such directory";
+        return false;
+    }
+    if (!fs::is_directory(status)) {
+        reason_ = "not a directory";
+        return false;
+    }
+    // The drive table separates its entries with semicolons.
+    if (directory_.find(';') != std::string::npos) {
+        reason_ = "a drive cannot hold a name with ';'";
+        return false;
+    }
+    DriveTable drives;
+    drives.configure(driveSetting);
+    drive_ = -1;
+    const std::string real = fs::canonical(directory_, ec).string();
+    for (int d = 0; d < DriveTable::driveCount && drive_ < 0; ++d)
+        if (drives.mapped(d) && drives.root(d) == real) drive_ = d;
+    for (int d = deskLetter; d < DriveTable::driveCount - 1 && drive_ < 0; ++d)
+        if (!drives.mapped(d)) drive_ = d;
+    if (drive_ < 0) {
+        reason_ = "no drive letter is free for it";
+        return false;
+    }
+    table_.clear();
+    for (int d = 0; d < DriveTable::driveCount; ++d) {
+        const std::string& root = d == drive_ ? directory_ : drives.root(d);
+        if (root.empty()) continue;
+        if (!table_.empty()) table_ += ';';
+        table_ += std::string(1, static_cast<char>('A' + d)) + "=" + root;
+    }
+    return true;
+}
+
+std::string DeskDrive::root() const {
+    return drive_ < 0 ? std::string() : std::string(1, static_cast<char>('A' + drive_)) + ":\\";
+}
