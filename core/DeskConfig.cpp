@@ -60,6 +60,13 @@ void DeskConfig::showSaved(const DeskSettings& before, const std::string& title)
     deskState().levelTitle[0] = config.mainTitle();
 }
 
+bool DeskConfig::save(const DeskSettings& before, const std::string& title,
+                      const std::function<void(DeskConfig&)>& change) {
+    if (update(change) != 0) return true;
+    showSaved(before, title);
+    return false;
+}
+
 // Under the desk's lock, on TB.GNF as it is on disk now: another desk's
 // change of other options is kept.
 int DeskConfig::update(const std::function<void(DeskConfig&)>& change) {

@@ -45,6 +45,10 @@ class DeskConfig : public TextFile {
     // settings and main title it had before (`before`, `title`), or to those
     // TB.GNF holds when it can be read, so the screen shows what is on disk.
     static void showSaved(const DeskSettings& before, const std::string& title);
+    // An option dialog's save: update, and after a failure showSaved. True
+    // when TB.GNF took the change.
+    static bool save(const DeskSettings& before, const std::string& title,
+                     const std::function<void(DeskConfig&)>& change);
     static constexpr const char* notSaved = "The options were not saved.";
 
     void setConfigurationOptions(int stopButton, int helperButton, int diskAccess, int usageLog,

@@ -79,10 +79,9 @@ void BlankerOptionsDialog::accept() {
     s.blankerOn = static_cast<std::int16_t>(blanker_->isMarked());
     s.blankerMouse = static_cast<std::int16_t>(mouse_->isMarked());
     s.blankMinutes = clipText(timer_->text(), Capacity::blankMinutes);
-    const bool saved = DeskConfig::update([&s](DeskConfig& config) {
-                           config.setBlanker(s.blankerOn, s.blankerMouse, s.blankMinutes);
-                       }) != 0;
-    if (!saved) DeskConfig::showSaved(before, title);
+    const bool saved = DeskConfig::save(before, title, [&s](DeskConfig& config) {
+        config.setBlanker(s.blankerOn, s.blankerMouse, s.blankMinutes);
+    });
     blankDelay() =
         clampMinutes(deskSettings().blankMinutes) * static_cast<std::int32_t>(Bios::ticksPerMinute);
     close();

@@ -146,11 +146,10 @@ void ColorOptionsDialog::accept() {
     s.titleColor = colours_.title;
     s.textBoxColor = colours_.textBox;
     s.cursorColor = colours_.cursor;
-    const bool saved = DeskConfig::update([&s](DeskConfig& config) {
-                           config.setColors(s.backgroundColor, s.textColor, s.barColor,
-                                            s.titleColor, s.textBoxColor, s.cursorColor);
-                       }) != 0;
-    if (!saved) DeskConfig::showSaved(before, title);
+    const bool saved = DeskConfig::save(before, title, [&s](DeskConfig& config) {
+        config.setColors(s.backgroundColor, s.textColor, s.barColor, s.titleColor, s.textBoxColor,
+                         s.cursorColor);
+    });
     deskState().deskChanged = 1;
     close();
     if (!saved) new MessageBox("Message", DeskConfig::notSaved);
