@@ -81,6 +81,16 @@ ResultRow row(const std::string& item, const std::string& measure, const std::st
 }
 
 // The row with its target and whether the figure meets it.
+// A run time against its yardstick: the medians of the two series' wall
+// times and their ratio; the yardstick says what the baseline ran.
+ResultRow timeRow(const std::string& item, const std::string& measure,
+                  const std::vector<double>& wall, const std::vector<double>& baseWall,
+                  const std::string& yardstick) {
+    const double time = Statistics::median(wall), base = Statistics::median(baseWall);
+    return row(item, measure, ResultTable::milliseconds(time),
+               ResultTable::milliseconds(base) + yardstick, time / base);
+}
+
 ResultRow targeted(ResultRow r, const std::string& target, bool met) {
     r.target = target;
     r.met = met;
@@ -181,20 +191,12 @@ void BenchSuite::startUp(ResultTable& table) {
                      desk.failure + sdl.failure + deskSmall.failure + sdlSmall.failure);
         return;
     }
-    const double start = Statistics::median(desk.wall);
-    const double bareStart = Statistics::median(sdl.wall);
-    ResultRow r = row("1", "return start-up, five levels of 20 buttons, to the first frame",
-                      ResultTable::milliseconds(start),
-                      ResultTable::milliseconds(bareStart) +
-                          " (SDL: init, 1280 × 960 window surface, one frame)",
-                      start / bareStart);
+    ResultRow r =
+        timeRow("1", "return start-up, five levels of 20 buttons, to the first frame", desk.wall,
+                sdl.wall, " (SDL: init, 1280 × 960 window surface, one frame)");
     table.add(targeted(r, "≤ 1.30", r.ratio <= 1.3));
-    const double smallStart = Statistics::median(deskSmall.wall);
-    const double smallBare = Statistics::median(sdlSmall.wall);
-    r = row("1", "the same, both windows 640 × 480 (TOVANDEL_SCALE=1)",
-            ResultTable::milliseconds(smallStart),
-            ResultTable::milliseconds(smallBare) + " (SDL: 640 × 480 window surface)",
-            smallStart / smallBare);
+    r = timeRow("1", "the same, both windows 640 × 480 (TOVANDEL_SCALE=1)", deskSmall.wall,
+                sdlSmall.wall, " (SDL: 640 × 480 window surface)");
     table.add(targeted(r, "≤ 1.20", r.ratio <= 1.2));
 
     const double peak = Statistics::median(desk.peakKiB);
@@ -260,24 +262,14 @@ void BenchSuite::launchCycle(ResultTable& table) {
                          sdlWindow.failure);
         return;
     }
-    const double time = Statistics::median(cycle.wall);
-    const double bare = Statistics::median(shell.wall);
-    table.add(row("2", "launch cycle through tovan: desk, `true`, desk back",
-                  ResultTable::milliseconds(time),
-                  ResultTable::milliseconds(bare) + " (`/bin/sh -c true`)", time / bare));
-    const double bareStart = Statistics::median(sdl.wall);
-    ResultRow r = row(
-        "2", "the same cycle against one bare SDL start", ResultTable::milliseconds(time),
-        ResultTable::milliseconds(bareStart) + " (SDL: init, 1280 × 960 window surface, one frame)",
-        time / bareStart);
+    table.add(timeRow("2", "launch cycle through tovan: desk, `true`, desk back", cycle.wall,
+                      shell.wall, " (`/bin/sh -c true`)"));
+    ResultRow r = timeRow("2", "the same cycle against one bare SDL start", cycle.wall, sdl.wall,
+                          " (SDL: init, 1280 × 960 window surface, one frame)");
     table.add(targeted(r, "≤ 2.50", r.ratio <= 2.5));
     if (windowCycle.wall.empty()) return;
-    const double inWindow = Statistics::median(windowCycle.wall);
-    const double windowStart = Statistics::median(sdlWindow.wall);
-    r = row("2", "the same cycle in a real window (Xvfb), against one bare SDL start there",
-            ResultTable::milliseconds(inWindow),
-            ResultTable::milliseconds(windowStart) + " (SDL: the same, in the X server)",
-            inWindow / windowStart);
+    r = timeRow("2", "the same cycle in a real window (Xvfb), against one bare SDL start there",
+                windowCycle.wall, sdlWindow.wall, " (SDL: the same, in the X server)");
     table.add(targeted(r, "≤ 2.50", r.ratio <= 2.5));
 }
 
@@ -381,22 +373,13 @@ void BenchSuite::windowStart(ResultTable& table) {
                          sdlLarge.failure);
         return;
     }
-    const double first = Statistics::median(desk.wall), bare = Statistics::median(sdl.wall);
-    const double least = Statistics::median(floor.wall);
-    ResultRow r = row("7", "first frame in a real window (Xvfb), return start-up, 640 × 480",
-                      ResultTable::milliseconds(first),
-                      ResultTable::milliseconds(bare) + " (SDL: init, window surface, one frame)",
-                      first / bare);
+    ResultRow r = timeRow("7", "first frame in a real window (Xvfb), return start-up, 640 × 480",
+                          desk.wall, sdl.wall, " (SDL: init, window surface, one frame)");
     table.add(targeted(r, "≤ 1.20", r.ratio <= 1.2));
-    table.add(row("7", "the same against the floor", ResultTable::milliseconds(first),
-                  ResultTable::milliseconds(least) + " (Xlib: map a window, put one image)",
-                  first / least));
-    const double large = Statistics::median(deskLarge.wall);
-    const double largeBare = Statistics::median(sdlLarge.wall);
-    table.add(row("7", "the same at 1280 × 960 (TOVANDEL_SCALE=2)",
-                  ResultTable::milliseconds(large),
-                  ResultTable::milliseconds(largeBare) + " (SDL: 1280 × 960 window surface)",
-                  large / largeBare));
+    table.add(timeRow("7", "the same against the floor", desk.wall, floor.wall,
+                      " (Xlib: map a window, put one image)"));
+    table.add(timeRow("7", "the same at 1280 × 960 (TOVANDEL_SCALE=2)", deskLarge.wall,
+                      sdlLarge.wall, " (SDL: 1280 × 960 window surface)"));
     const double peak = Statistics::median(deskLarge.peakKiB);
     const double sdlPeak = Statistics::median(sdlLarge.peakKiB);
     r = row("7", "peak memory in a real window, 1280 × 960, five levels open",
