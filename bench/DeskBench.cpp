@@ -206,99 +206,99 @@ void directoryRead(benchmark::State& state, const fs::path& scratch) {
             names += entry.path().filename().native().size() > 0;
         benchmark::DoNotOptimize(names);
     }
-    // The desk Find searches: D:\\BIG, a top page of 10 page buttons and 10
-    // programs, ten pages of the same below it, and under each of those ten
-    // pages of 18 programs: 2,020 buttons on 111 pages, and a usage log of
-    // 20,000 launches.
-    constexpr const char* bigDesk = "D:\\BIG\\";
+}
 
-    std::string bigPage(int n) {
-        std::string name = "PF-AA.AAA";
-        name[6] = static_cast<char>('A' + n / 676);
-        name[7] = static_cast<char>('A' + n / 26 % 26);
-        name[8] = static_cast<char>('A' + n % 26);
-        return std::string(bigDesk) + name;
-    }
+// The desk Find searches: D:\\BIG, a top page of 10 page buttons and 10
+// programs, ten pages of the same below it, and under each of those ten
+// pages of 18 programs: 2,020 buttons on 111 pages, and a usage log of
+// 20,000 launches.
+constexpr const char* bigDesk = "D:\\BIG\\";
 
-    bool writeBigDesk(const fs::path& scratch, const std::vector<std::string>& icons) {
-        fs::create_directories(scratch / "BIG");
-        int next = 1, made = 0;
-        auto fill = [&](int pageNumber, int pages, int programs) {
-            PageFile page;
-            std::vector<int> children;
-            for (int n = 0; n < pages + programs; ++n) {
-                page.last();
-                const std::string icon =
-                    "D:\\ICONS\\" + icons[static_cast<std::size_t>(made++) % icons.size()];
-                if (n < pages) {
-                    children.push_back(next);
-                    page.add(PageFile::gridX(n), PageFile::gridY(n),
-                             "Group " + std::to_string(next), bigPage(next), "", icon, "", "", 1, 0,
-                             0, 0);
-                    ++next;
-                } else {
-                    page.add(PageFile::gridX(n), PageFile::gridY(n),
-                             "Program " + std::to_string(made), "D:\\",
-                             "prog" + std::to_string(made) + ".exe", icon, "", "", 0, 0, 0, 0);
-                }
+std::string bigPage(int n) {
+    std::string name = "PF-AA.AAA";
+    name[6] = static_cast<char>('A' + n / 676);
+    name[7] = static_cast<char>('A' + n / 26 % 26);
+    name[8] = static_cast<char>('A' + n % 26);
+    return std::string(bigDesk) + name;
+}
+
+bool writeBigDesk(const fs::path& scratch, const std::vector<std::string>& icons) {
+    fs::create_directories(scratch / "BIG");
+    int next = 1, made = 0;
+    auto fill = [&](int pageNumber, int pages, int programs) {
+        PageFile page;
+        std::vector<int> children;
+        for (int n = 0; n < pages + programs; ++n) {
+            page.last();
+            const std::string icon =
+                "D:\\ICONS\\" + icons[static_cast<std::size_t>(made++) % icons.size()];
+            if (n < pages) {
+                children.push_back(next);
+                page.add(PageFile::gridX(n), PageFile::gridY(n), "Group " + std::to_string(next),
+                         bigPage(next), "", icon, "", "", 1, 0, 0, 0);
+                ++next;
+            } else {
+                page.add(PageFile::gridX(n), PageFile::gridY(n), "Program " + std::to_string(made),
+                         "D:\\", "prog" + std::to_string(made) + ".exe", icon, "", "", 0, 0, 0, 0);
             }
-            return page.write(bigPage(pageNumber)) == 1 ? children : std::vector<int>{-1};
-        };
-        for (int first : fill(0, 10, 10)) {
-            if (first < 0) return false;
-            for (int second : fill(first, 10, 10))
-                if (second < 0 || fill(second, 0, 18) != std::vector<int>{}) return false;
         }
-        std::ofstream log(scratch / "BIG" / "USAGE.LOG", std::ios::binary);
-        for (int i = 0; i < 20000; ++i) {
-            std::string title = "Program " + std::to_string(i * 7919 % 2020);
-            title.resize(25, ' ');
-            log << title << "Tue Mar 05 14:07:09 1996    Elapsed Time:  0:00:05\r\n";
-        }
-        return static_cast<bool>(log);
-    }
-
-    // Find over the big desk: the desk's levels point there while it is open.
-    struct BigDesk {
-        BigDesk() {
-            saved = deskState();
-            deskState().configDir = bigDesk;
-            deskState().levelPageFile[0] = bigPage(0);
-        }
-        ~BigDesk() { deskState() = saved; }
-        DeskState saved;
+        return page.write(bigPage(pageNumber)) == 1 ? children : std::vector<int>{-1};
     };
-
-    // Opening Find: the whole desk and the usage log read, the dialog drawn
-    // with the buttons used most; closing it puts the screen back.
-    void findOpen(benchmark::State & state) {
-        const BigDesk big;
-        for (auto _ : state) {
-            auto* find = new FindDialog();
-            if (find->search().index().buttons().size() < 2000) {
-                state.SkipWithError("the big desk did not read");
-                break;
-            }
-            find->close();
-            destroyClosed();
-        }
+    for (int first : fill(0, 10, 10)) {
+        if (first < 0) return false;
+        for (int second : fill(first, 10, 10))
+            if (second < 0 || fill(second, 0, 18) != std::vector<int>{}) return false;
     }
+    std::ofstream log(scratch / "BIG" / "USAGE.LOG", std::ios::binary);
+    for (int i = 0; i < 20000; ++i) {
+        std::string title = "Program " + std::to_string(i * 7919 % 2020);
+        title.resize(25, ' ');
+        log << title << "Tue Mar 05 14:07:09 1996    Elapsed Time:  0:00:05\r\n";
+    }
+    return static_cast<bool>(log);
+}
 
-    // One key in Find: the list searched again and redrawn. The keys take turns
-    // between a letter and Backspace, so every key changes the list.
-    void findKey(benchmark::State & state) {
-        const BigDesk big;
+// Find over the big desk: the desk's levels point there while it is open.
+struct BigDesk {
+    BigDesk() {
+        saved = deskState();
+        deskState().configDir = bigDesk;
+        deskState().levelPageFile[0] = bigPage(0);
+    }
+    ~BigDesk() { deskState() = saved; }
+    DeskState saved;
+};
+
+// Opening Find: the whole desk and the usage log read, the dialog drawn
+// with the buttons used most; closing it puts the screen back.
+void findOpen(benchmark::State& state) {
+    const BigDesk big;
+    for (auto _ : state) {
         auto* find = new FindDialog();
-        find->key('g');
-        bool letter = false;
-        for (auto _ : state) {
-            find->key(letter ? 'r' : Key::Backspace);
-            letter = !letter;
-            benchmark::DoNotOptimize(find->hits());
+        if (find->search().index().buttons().size() < 2000) {
+            state.SkipWithError("the big desk did not read");
+            break;
         }
         find->close();
         destroyClosed();
     }
+}
+
+// One key in Find: the list searched again and redrawn. The keys take turns
+// between a letter and Backspace, so every key changes the list.
+void findKey(benchmark::State& state) {
+    const BigDesk big;
+    auto* find = new FindDialog();
+    find->key('g');
+    bool letter = false;
+    for (auto _ : state) {
+        find->key(letter ? 'r' : Key::Backspace);
+        letter = !letter;
+        benchmark::DoNotOptimize(find->hits());
+    }
+    find->close();
+    destroyClosed();
+}
 
 } // namespace
 
