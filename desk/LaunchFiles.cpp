@@ -105,7 +105,19 @@ int LaunchFiles::refuse(bool menusWritten, bool logWritten) {
     return CmdDriveError;
 }
 
+namespace {
+// The launch files lie in one directory and are read back within moments:
+// one directory flush after the last of them makes them all durable.
+struct OneDirectoryFlush {
+    OneDirectoryFlush() { Dos::holdReplaceSyncs(); }
+    ~OneDirectoryFlush() { Dos::releaseReplaceSyncs(); }
+    OneDirectoryFlush(const OneDirectoryFlush&) = delete;
+    OneDirectoryFlush& operator=(const OneDirectoryFlush&) = delete;
+};
+} // namespace
+
 int LaunchFiles::prepare(const LaunchTarget& button, const std::string& deskPath) {
+    const OneDirectoryFlush flush;
     if (driveFailed(button.path)) return CmdDriveError;
     if (!StateDirectory::launchable()) {
         deskState().criticalErrorMessage = StateDirectory::unreachable;

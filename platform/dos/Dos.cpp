@@ -256,6 +256,14 @@ int Dos::commitReplace(DosFile* file, bool complete) {
     return SafeReplace::finish(file, complete);
 }
 
+void Dos::holdReplaceSyncs() {
+    HostFiles::holdDirectorySyncs();
+}
+
+void Dos::releaseReplaceSyncs() {
+    HostFiles::releaseDirectorySyncs();
+}
+
 int Dos::removeLeftoverScratch(const std::string& directory) {
     return SafeReplace::removeLeftovers(directory);
 }

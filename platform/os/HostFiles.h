@@ -21,6 +21,11 @@ class HostFiles {
     // flushes the directory so that the new name survives a power cut.
     static bool replace(const std::string& from, const std::string& to);
     static bool syncDirectory(const std::string& hostDirectory);
+    // Between these two, replace flushes no directory at once: the release
+    // flushes each directory that had a replacement once, so files written
+    // together (a launch's files) pay one directory flush, not one each.
+    static void holdDirectorySyncs();
+    static void releaseDirectorySyncs();
     // Appends the bytes with a single write to a file opened for appending,
     // so that lines from several processes never interleave.
     static bool appendWhole(const std::string& hostPath, const std::string& bytes);
