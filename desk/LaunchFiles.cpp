@@ -106,18 +106,19 @@ int LaunchFiles::refuse(bool menusWritten, bool logWritten) {
 }
 
 namespace {
-// The launch files lie in one directory and are read back within moments:
-// one directory flush after the last of them makes them all durable.
-struct OneDirectoryFlush {
-    OneDirectoryFlush() { Dos::holdReplaceSyncs(); }
-    ~OneDirectoryFlush() { Dos::releaseReplaceSyncs(); }
-    OneDirectoryFlush(const OneDirectoryFlush&) = delete;
-    OneDirectoryFlush& operator=(const OneDirectoryFlush&) = delete;
+// The launch files are read by the wrapper and the next desk within moments
+// and then deleted: waiting for each to reach the disk (two flushes a file,
+// 5 to 15 ms on a busy disk) would only slow every launch.
+struct HandOverFiles {
+    HandOverFiles() { Dos::beginHandOver(); }
+    ~HandOverFiles() { Dos::endHandOver(); }
+    HandOverFiles(const HandOverFiles&) = delete;
+    HandOverFiles& operator=(const HandOverFiles&) = delete;
 };
 } // namespace
 
 int LaunchFiles::prepare(const LaunchTarget& button, const std::string& deskPath) {
-    const OneDirectoryFlush flush;
+    const HandOverFiles handOver;
     if (driveFailed(button.path)) return CmdDriveError;
     if (!StateDirectory::launchable()) {
         deskState().criticalErrorMessage = StateDirectory::unreachable;

@@ -256,12 +256,12 @@ int Dos::commitReplace(DosFile* file, bool complete) {
     return SafeReplace::finish(file, complete);
 }
 
-void Dos::holdReplaceSyncs() {
-    HostFiles::holdDirectorySyncs();
+void Dos::beginHandOver() {
+    SafeReplace::setDurable(false);
 }
 
-void Dos::releaseReplaceSyncs() {
-    HostFiles::releaseDirectorySyncs();
+void Dos::endHandOver() {
+    SafeReplace::setDurable(true);
 }
 
 int Dos::removeLeftoverScratch(const std::string& directory) {

@@ -1,6 +1,5 @@
 #include "platform/os/HostFiles.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -8,7 +7,6 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 std::string HostFiles::realPath(const std::string& hostPath) {
     char buffer[PATH_MAX];
@@ -49,45 +47,12 @@ bool HostFiles::syncDirectory(const std::string& hostDirectory) {
     return ok;
 }
 
-namespace {
-struct HeldSyncs {
-    bool holding = false;
-    std::vector<std::string> directories;
-};
-
-HeldSyncs& heldSyncs() {
-    static HeldSyncs held;
-    return held;
-}
-} // namespace
-
-bool HostFiles::replace(const std::string& from, const std::string& to) {
+bool HostFiles::replace(const std::string& from, const std::string& to, bool durable) {
     if (std::rename(from.c_str(), to.c_str()) != 0) return false;
+    if (!durable) return true;
     const std::size_t cut = to.find_last_of('/');
-    const std::string directory =
-        cut == std::string::npos ? "." : (cut == 0 ? "/" : to.substr(0, cut));
-    HeldSyncs& held = heldSyncs();
-    if (!held.holding) {
-        syncDirectory(directory);
-    } else if (std::find(held.directories.begin(), held.directories.end(), directory) ==
-               held.directories.end()) {
-        held.directories.push_back(directory);
-    }
+    syncDirectory(cut == std::string::npos ? "." : (cut == 0 ? "/" : to.substr(0, cut)));
     return true;
-}
-
-void HostFiles::holdDirectorySyncs() {
-    heldSyncs().holding = true;
-}
-
-void HostFiles::releaseDirectorySyncs() {
-    HeldSyncs& held = heldSyncs();
-    held.holding = false;
-    const int saved = errno;
-    for (const std::string& directory : held.directories)
-        syncDirectory(directory);
-    held.directories.clear();
-    errno = saved;
 }
 
 bool HostFiles::appendWhole(const std::string& hostPath, const std::string& bytes) {
