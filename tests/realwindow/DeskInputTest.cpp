@@ -7,21 +7,20 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int scale = 2; // the largest whole factor that fits 1400 x 1050
+constexpr int scale = 2;                 // the largest whole factor that fits 1400 x 1050
+constexpr std::uint32_t teal = 0x00AAAA; // the desk's background
 
 // One button of a page file.
 struct Entry {
@@ -70,9 +69,6 @@ class DeskInput : public ::testing::Test {
                 << tool << " is missing: scripts/install-deps installs it";
         fs::create_directory(x.scratch() / "DESK");
     }
-    void TearDown() override {
-        if (!pid.empty() && !exited()) x.run("kill -9 " + pid);
-    }
 
     // The desk itself, without the wrapper: a launch ends it with status 0
     // and leaves the launch file behind.
@@ -83,39 +79,41 @@ class DeskInput : public ::testing::Test {
             "TOVANDEL_DRIVES='C=/;D=" + dir +
             "' SDL_AUDIODRIVER=dummy " TOVANDEL_BIN_DIR
             "/tovandel 'D:\\DESK' > desk.log 2>&1 < /dev/null; echo $? > desk.status";
-        ASSERT_TRUE(x.run("(" + start + ") &"));
-        window = x.output("xdotool search --sync --name \"^Tovandel$\" | head -n 1", 30);
+        ASSERT_TRUE(x.startGroup(start));
+        // Input sent before the desk has drawn its page would still reach
+        // it, but a picture taken then would not show the desk.
+        window =
+            x.shownWindow("Tovandel", [](const RgbImage& s) { return probe(s, 420, 135) == teal; });
         ASSERT_FALSE(window.empty())
-            << "no window; status " << readWholeFile(x.scratch() / "desk.status")
+            << "no window showing the desk; status " << readWholeFile(x.scratch() / "desk.status")
             << ", output: " << readWholeFile(x.scratch() / "desk.log")
             << ", server: " << readWholeFile(x.scratch() / "xvfb.log");
-        pid = x.output("xdotool getwindowpid " + window);
         ASSERT_TRUE(x.run("xdotool windowfocus --sync " + window));
         pointer(600, 470); // out of the way
     }
     bool exited() const { return fs::exists(x.scratch() / "desk.status"); }
     std::string status() const { return readWholeFile(x.scratch() / "desk.status"); }
+    std::string deskOutput() const { return "output: " + readWholeFile(x.scratch() / "desk.log"); }
 
     void keys(const std::string& names) { ASSERT_TRUE(x.keys(names)); }
     void pointer(int deskX, int deskY) {
         ASSERT_TRUE(x.movePointer(window, deskX * scale, deskY * scale));
     }
     void button(bool down) { ASSERT_TRUE(x.leftButton(down)); }
-    static void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-    // Waits up to five seconds for the condition.
     static bool eventually(const std::function<bool()>& holds) {
-        for (int i = 0; i < 50; ++i) {
-            if (holds()) return true;
-            pause(100);
-        }
-        return holds();
+        return XSession::eventually(holds);
     }
-    // A screenshot of the window, kept when TOVANDEL_SCREENSHOTS names a directory.
+    // A screenshot of the window once two in a row are alike (a frame
+    // presented while the desk was still drawing is not the last word),
+    // kept when TOVANDEL_SCREENSHOTS names a directory.
     RgbImage shot(const std::string& name) {
-        RgbImage image;
+        RgbImage image, last;
         const fs::path png = x.scratch() / (name + ".png");
-        pause(200); // the frame of the last input presented
-        EXPECT_TRUE(x.capture(window, png, image)) << name;
+        EXPECT_TRUE(XSession::eventually([&] {
+            last = image;
+            return x.capture(window, png, image) && !image.pixels.empty() &&
+                   image.pixels == last.pixels;
+        })) << name;
         const char* dir = std::getenv("TOVANDEL_SCREENSHOTS");
         if (dir && *dir && fs::exists(png))
             fs::copy_file(png, fs::path(dir) / ("real-" + name + ".png"),
@@ -137,7 +135,6 @@ class DeskInput : public ::testing::Test {
 
     XSession x;
     std::string window;
-    std::string pid;
 };
 
 // The key symbols reach the window as a layout's keys do; the field shows
@@ -193,8 +190,9 @@ TEST_F(DeskInput, ATapOnAButtonStartsIt) {
     ASSERT_TRUE(x.run("xdotool mousemove --window " + window +
                       " 140 220 mousedown 1 sleep 0.005 "
                       "mouseup 1"));
-    ASSERT_TRUE(eventually([&] { return exited(); })) << "the tap started nothing";
-    EXPECT_EQ(status(), "0\n");
+    ASSERT_TRUE(eventually([&] { return exited(); }))
+        << "the tap started nothing; " << deskOutput();
+    EXPECT_EQ(status(), "0\n") << deskOutput();
     EXPECT_NE(readWholeFile(x.scratch() / "DESK" / "APPBATCH.BAT").find("echo tapped"),
               std::string::npos);
 }
@@ -213,7 +211,7 @@ TEST_F(DeskInput, TheWindowsCloseButtonIsTheBackButtonThenStop) {
     EXPECT_FALSE(exited()) << "the desk must keep running on its top page";
     ASSERT_TRUE(x.requestClose(window));
     ASSERT_TRUE(eventually([&] { return exited(); }));
-    EXPECT_EQ(status(), "0\n");
+    EXPECT_EQ(status(), "0\n") << deskOutput();
 }
 
 // Ctrl+F and F3 open Find from the window's own keys; a few letters and
@@ -225,10 +223,10 @@ TEST_F(DeskInput, FindKeysStartAButtonOfASubpage) {
     for (const char* findKey : {"ctrl+f", "F3"}) {
         fs::remove(x.scratch() / "desk.status");
         fs::remove(x.scratch() / "DESK" / "APPBATCH.BAT");
-        startDesk();
+        ASSERT_NO_FATAL_FAILURE(startDesk());
         keys(std::string(findKey) + " i n n Return");
         ASSERT_TRUE(eventually([&] { return exited(); })) << findKey << " started nothing";
-        EXPECT_EQ(status(), "0\n");
+        EXPECT_EQ(status(), "0\n") << deskOutput();
         const std::string launch = readWholeFile(x.scratch() / "DESK" / "APPBATCH.BAT");
         EXPECT_NE(launch.find("echo inner"), std::string::npos) << launch;
         EXPECT_NE(launch.find(" N 1 D:\\DESK\\"), std::string::npos) << launch;

@@ -81,19 +81,12 @@ class RealWindow : public ::testing::Test {
             " && env -u TOVANDEL_SCRIPT -u TOVANDEL_DRIVES -u TOVANDEL_SCALE -u TOVANDEL_DOS_STATE "
             "SDL_AUDIODRIVER=dummy " TOVANDEL_BIN_DIR "/tovan " +
             config.string() + " > desk.log 2>&1 < /dev/null; echo $? > desk.status";
-        ASSERT_TRUE(x.run("(" + start + ") & echo $! > " + (x.scratch() / "desk.pid").string()));
-        window = x.output("xdotool search --sync --name \"^Tovandel$\" | head -n 1", 30);
-        ASSERT_FALSE(window.empty())
-            << "no window titled Tovandel: " << readWholeFile(x.scratch() / "desk.log");
+        ASSERT_TRUE(x.startGroup(start));
+        window =
+            x.shownWindow("Tovandel", [](const RgbImage& s) { return probe(s, 420, 135) == teal; });
+        ASSERT_FALSE(window.empty()) << "no window titled Tovandel showing the desk: "
+                                     << readWholeFile(x.scratch() / "desk.log");
         ASSERT_TRUE(x.run("xdotool windowfocus --sync " + window));
-    }
-
-    void TearDown() override {
-        // The desk, if a failed test left it running: end it by its window.
-        if (window.empty() || fs::exists(x.scratch() / "desk.status")) return;
-        x.run("xdotool windowclose " + window + " 2> /dev/null", 5);
-        for (int i = 0; i < 50 && !fs::exists(x.scratch() / "desk.status"); ++i)
-            pause(100);
     }
 
     void keys(const std::string& names) { ASSERT_TRUE(x.keys(names)); }
@@ -105,20 +98,19 @@ class RealWindow : public ::testing::Test {
 
     // Takes screenshots until the condition holds on two alike in a row (a
     // frame presented while the desk was still drawing is not the last
-    // word), for at most five seconds.
+    // word).
     bool shotWhen(const std::function<bool(const RgbImage&)>& holds, const std::string& name) {
         RgbImage last;
-        for (int i = 0; i < 25; ++i) {
-            if (x.capture(window, x.scratch() / (name + ".png"), shot) && holds(shot) &&
-                shot.pixels == last.pixels) {
-                keep(name);
-                return true;
-            }
+        const bool held = XSession::eventually([&] {
             last = shot;
-            pause(100);
-        }
-        keep(name); // what it showed instead
-        return false;
+            return x.capture(window, x.scratch() / (name + ".png"), shot) && holds(shot) &&
+                   shot.pixels == last.pixels;
+        });
+        keep(name); // what it showed, also when it never held
+        return held;
+    }
+    bool storedAt(std::pair<int, int> place) {
+        return XSession::eventually([&] { return storedPosition(config / "PF-AA.AAA") == place; });
     }
     // Kept for looking at when TOVANDEL_SCREENSHOTS names a directory.
     void keep(const std::string& name) {
@@ -165,12 +157,16 @@ TEST_F(RealWindow, AltAndCtrlKeysAndAMouseDragReachTheDesk) {
 
     // Ctrl+arrows move the focused button a pixel at a time once the hold
     // has lasted a moment; Enter drops it and the page file keeps the place.
+    // The hold lasts from when the desk takes the first press: a pointer
+    // move sent after it and seen on the screen says the desk has the press
+    // (the desk reads the window's events in order), and only then does the
+    // hold's time start to run.
     keys("ctrl+Right");
-    pause(600);
+    pointer(590, 460);
+    ASSERT_TRUE(shotWhen([](const RgbImage& s) { return probe(s, 590, 460) == black; }, "held"));
+    pause(600); // longer than the hold: a wait for time itself, not for the desk
     keys("ctrl+Right ctrl+Right ctrl+Next Return"); // Ctrl+PgDn: a pixel down
-    for (int i = 0; i < 50 && storedPosition(config / "PF-AA.AAA") != std::pair{49, 96}; ++i)
-        pause(100);
-    EXPECT_EQ(storedPosition(config / "PF-AA.AAA"), (std::pair{49, 96}));
+    EXPECT_TRUE(storedAt({49, 96})) << readWholeFile(config / "PF-AA.AAA");
 
     // A mouse drag: press on the button 16 pixels in, move, release; the
     // button keeps that point under the pointer.
@@ -181,9 +177,7 @@ TEST_F(RealWindow, AltAndCtrlKeysAndAMouseDragReachTheDesk) {
     pointer(267, 212);
     button(false);
     pointer(600, 460);
-    for (int i = 0; i < 50 && storedPosition(config / "PF-AA.AAA") != std::pair{251, 196}; ++i)
-        pause(100);
-    EXPECT_EQ(storedPosition(config / "PF-AA.AAA"), (std::pair{251, 196}));
+    EXPECT_TRUE(storedAt({251, 196})) << readWholeFile(config / "PF-AA.AAA");
     ASSERT_TRUE(shotWhen([](const RgbImage& s) { return probe(s, 60, 105) == teal; }, "dragged"));
     EXPECT_EQ(block(shot, 255, 200, 24), picture) << "the button is drawn at its new place";
 
@@ -197,8 +191,7 @@ TEST_F(RealWindow, AltAndCtrlKeysAndAMouseDragReachTheDesk) {
 
     // Alt+S on the top page stops the desk, and tovan ends with it.
     keys("alt+s");
-    for (int i = 0; i < 50 && !fs::exists(x.scratch() / "desk.status"); ++i)
-        pause(100);
+    XSession::eventually([&] { return fs::exists(x.scratch() / "desk.status"); });
     EXPECT_EQ(readWholeFile(x.scratch() / "desk.status"), "0\n")
         << readWholeFile(x.scratch() / "desk.log");
 }

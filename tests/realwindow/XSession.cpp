@@ -50,11 +50,14 @@ bool XSession::start(int width, int height) {
         return false;
     }
     serverPid_ = trimmed(readWholeFile(scratch_ / "xvfb.pid"));
-    for (int i = 0; i < 200 && display_.empty(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        const std::string n = trimmed(readWholeFile(number));
-        if (!n.empty()) display_ = ":" + n;
-    }
+    // The number ends with a newline once it is whole.
+    eventually(
+        [&] {
+            const std::string n = readWholeFile(number);
+            if (!n.empty() && n.back() == '\n') display_ = ":" + trimmed(n);
+            return !display_.empty();
+        },
+        60);
     if (display_.empty()) {
         why_ = "Xvfb did not start: " + readWholeFile(scratch_ / "xvfb.log");
         stop();
@@ -64,6 +67,11 @@ bool XSession::start(int width, int height) {
 }
 
 void XSession::stop() {
+    if (!groupId_.empty()) {
+        const std::string kill = "kill -9 -- -" + groupId_ + " 2> /dev/null";
+        (void)std::system(kill.c_str());
+        groupId_.clear();
+    }
     if (serverPid_.empty()) return;
     const std::string kill = "kill " + serverPid_ + " 2> /dev/null";
     (void)std::system(kill.c_str());
@@ -73,8 +81,14 @@ void XSession::stop() {
 bool XSession::run(const std::string& command, int seconds) const {
     const fs::path script = scratch_ / "command.sh";
     std::ofstream(script) << command << "\n";
-    const std::string line =
-        "DISPLAY=" + display_ + " timeout " + std::to_string(seconds) + " sh " + quoted(script);
+    // The private server has no message bus beside it. Left to look for
+    // one, the D-Bus library the window layer links forks and runs
+    // dbus-launch while the desk waits, before its window opens; under
+    // load that failed search sometimes leaves a block of the library's
+    // behind whose stack the leak checker cannot trace back to it.
+    const std::string line = "DISPLAY=" + display_ +
+                             " DBUS_SESSION_BUS_ADDRESS=disabled: timeout " +
+                             std::to_string(seconds) + " sh " + quoted(script);
     return std::system(line.c_str()) == 0;
 }
 
@@ -83,6 +97,40 @@ std::string XSession::output(const std::string& command, int seconds) const {
     fs::remove(out);
     run(command + " > " + quoted(out), seconds);
     return trimmed(readWholeFile(out));
+}
+
+bool XSession::startGroup(const std::string& command) {
+    const fs::path script = scratch_ / "group.sh";
+    std::ofstream(script) << command << "\n";
+    const fs::path group = scratch_ / "group.id";
+    if (!run("setsid sh " + quoted(script) + " > /dev/null 2>&1 < /dev/null & echo $! > " +
+             quoted(group)))
+        return false;
+    groupId_ = trimmed(readWholeFile(group));
+    return !groupId_.empty();
+}
+
+std::string XSession::shownWindow(const std::string& title,
+                                  const std::function<bool(const RgbImage&)>& shows,
+                                  int seconds) const {
+    std::string id;
+    RgbImage image;
+    const bool found = eventually(
+        [&] {
+            id = output("xdotool search --onlyvisible --name '^" + title + "$' | head -n 1", 30);
+            return !id.empty() && capture(id, scratch_ / "window.png", image) && shows(image);
+        },
+        seconds);
+    return found ? id : std::string();
+}
+
+bool XSession::eventually(const std::function<bool()>& holds, int seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        if (holds()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return holds();
 }
 
 bool XSession::capture(const std::string& window, const fs::path& png, RgbImage& image) const {

@@ -8,6 +8,7 @@
 #include "platform/host/ImageCodec.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 class XSession {
@@ -27,8 +28,25 @@ class XSession {
 
     // Runs a shell command with DISPLAY set, under a timeout of the given
     // seconds; true when it succeeded. output() returns what it printed.
-    bool run(const std::string& command, int seconds = 20) const;
-    std::string output(const std::string& command, int seconds = 20) const;
+    // The limits are generous: on a loaded machine, or in the sanitizer
+    // build, the tools and the desk are many times slower than alone.
+    bool run(const std::string& command, int seconds = 60) const;
+    std::string output(const std::string& command, int seconds = 60) const;
+    // Starts the shell command (the desk and what wraps it) in a process
+    // group of its own, which the session kills when it ends, so that no
+    // desk outlives its test, whatever state the test left it in.
+    bool startGroup(const std::string& command);
+    // The id of a mapped window of that exact title whose screenshot shows
+    // what the condition asks for, or empty when none does within the
+    // limit. The window is looked for afresh each time: a window may be
+    // mapped and then replaced (an accelerated renderer makes the desk's
+    // window anew), and only the one that shows the desk's picture counts.
+    std::string shownWindow(const std::string& title,
+                            const std::function<bool(const RgbImage&)>& shows,
+                            int seconds = 120) const;
+    // Asks again and again, a tenth of a second apart, until the condition
+    // holds; false when it still does not after the limit.
+    static bool eventually(const std::function<bool()>& holds, int seconds = 90);
     // xdotool's input: key names with a short delay between them; the
     // pointer to a point inside a window; the left button down or up.
     bool keys(const std::string& names) const;
@@ -47,5 +65,6 @@ class XSession {
     std::filesystem::path scratch_;
     std::string display_;
     std::string serverPid_;
+    std::string groupId_;
     std::string why_;
 };
