@@ -66,6 +66,12 @@ bool XSession::start(int width, int height) {
     return true;
 }
 
+std::string XSession::serverState() const {
+    const std::string alive = "kill -0 " + serverPid_ + " 2> /dev/null";
+    if (!serverPid_.empty() && std::system(alive.c_str()) == 0) return "the X server runs";
+    return "the X server has gone";
+}
+
 void XSession::stop() {
     if (!groupId_.empty()) {
         const std::string kill = "kill -9 -- -" + groupId_ + " 2> /dev/null";
