@@ -74,7 +74,7 @@ std::string XSession::serverState() const {
 
 void XSession::stop() {
     if (!groupId_.empty()) {
-        const std::string kill = "kill -9 -- -" + groupId_ + " 2> /dev/null";
+        const std::string kill = "kill -9 -" + groupId_ + " 2> /dev/null"; // (dash takes no --)
         (void)std::system(kill.c_str());
         groupId_.clear();
     }
