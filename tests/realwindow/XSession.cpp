@@ -68,8 +68,12 @@ bool XSession::start(int width, int height) {
 
 std::string XSession::serverState() const {
     const std::string alive = "kill -0 " + serverPid_ + " 2> /dev/null";
-    if (!serverPid_.empty() && std::system(alive.c_str()) == 0) return "the X server runs";
-    return "the X server has gone";
+    if (serverPid_.empty() || std::system(alive.c_str()) != 0) return "the X server has gone";
+    // Which windows of the desk's title exist, and which of them are mapped.
+    const std::string all = output("xdotool search --name '^Tovandel$' | tr '\\n' ' '", 30);
+    const std::string shown =
+        output("xdotool search --onlyvisible --name '^Tovandel$' | tr '\\n' ' '", 30);
+    return "the X server runs; windows titled Tovandel: [" + all + "], mapped: [" + shown + "]";
 }
 
 void XSession::stop() {
