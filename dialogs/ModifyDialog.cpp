@@ -82,6 +82,13 @@ void ModifyDialog::copy() {
 // made names a file created here.
 int ModifyDialog::pageFileFor(ButtonEntry& entry, std::string& made) {
     if (pastedPageRefused()) return NotSaved;
+    // The paste would replace the file the button names: say why when that
+    // file is not one of this desk's pages, rather than only that it failed.
+    if (!pastedPageFile_.empty() && !ownPageFile_.empty() &&
+        !DeskPages::isOwnPageFile(ownPageFile_)) {
+        new MessageBox("Message", DeskPages::notOwnPage);
+        return NotSaved;
+    }
     if (ownPageFile_.empty()) {
         if (!createPage(made)) return NotSaved;
         entry.path = made;
@@ -131,7 +138,8 @@ int ModifyDialog::save() {
     deskState().deskChanged = 1;
     if (change.save()) {
         const std::string gone = PageFile::locate(dropped);
-        if (!dropped.empty() && DeskPages::isOwnPageFile(gone)) Dos::remove(DeskPages::pagePath(gone));
+        if (!dropped.empty() && DeskPages::isOwnPageFile(gone))
+            Dos::remove(DeskPages::pagePath(gone));
         return Saved;
     }
     if (!made.empty()) Dos::remove(made);

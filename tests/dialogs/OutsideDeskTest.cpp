@@ -8,6 +8,7 @@
 #include "core/StartUp.h"
 #include "desk/DeskPages.h"
 #include "dialogs/ModifyChooserDialog.h"
+#include "dialogs/ModifyDialog.h"
 #include "dialogs/RemoveDialog.h"
 #include "platform/bios/Clock.h"
 #include "support/WholeFile.h"
@@ -113,6 +114,13 @@ TEST_F(OutsideDeskTest, NoChangeReachesAFileOutsideTheDesk) {
             press(CtrlRight);
             press(Enter);
             refusedWithMessage();
+            // A mouse drag of the same button, dropped far from where it was.
+            desk->mouseButton(60, 110, 1);
+            desk->mouseMove(300, 300);
+            ASSERT_TRUE(desk->isDragging());
+            desk->mouseMove(320, 310);
+            desk->mouseButton(320, 310, 0);
+            refusedWithMessage();
         }
         // Add with a page pasted from the clipboard.
         deskState().buttonClipboard = ButtonEntry{};
@@ -150,6 +158,56 @@ TEST_F(OutsideDeskTest, NoChangeReachesAFileOutsideTheDesk) {
                         e.path().filename() == "NOTES.TXT" || e.path().filename() == "PASSWD" ||
                         e.path().filename() == "LINKED.TXT")
                 << e.path();
+}
+
+// Copy and Paste in the button editor, both ways round: a page of the desk
+// pasted onto a page button that names an outside file is refused and
+// writes nothing there; an outside page copied and pasted into a new button
+// of the desk is read, only the desk's own new page file is written.
+TEST_F(OutsideDeskTest, PastingNeverWritesOutside) {
+    const std::vector<std::string> before = snapshot();
+    for (const Outside& o : outside) {
+        SCOPED_TRACE(o.what);
+        writePage("D:\\DESK\\PF-AA.AAA",
+                  {{"Out", "O", 1, o.path, ""}, {"In", "I", 1, "D:\\DESK\\PF-AA.AAB", ""}});
+        writePage("D:\\DESK\\PF-AA.AAB", {{"Inner", "N"}});
+        deskState().currentLevel = 0;
+        openHelper();
+        press(AltV);
+        press(Down);
+        press(Enter); // the editor of In
+        press(AltC);
+        expectMessage("Button information has been copied to clipboard.");
+        press(Enter);
+        press(Esc);
+        press(Down);  // round to the first title
+        press(Enter); // the editor of Out
+        ASSERT_NE(dynamic_cast<ModifyDialog*>(topWindow()), nullptr);
+        ASSERT_EQ(control(topWindow(), ModifyDialog::TitleIndex)->text(), "Out");
+        press(AltP);
+        press(AltO);
+        refusedWithMessage();
+        EXPECT_EQ(snapshot(), before);
+        press(Esc);
+        press(Enter); // Out's page onto a new button of the desk
+        ASSERT_EQ(control(topWindow(), ModifyDialog::TitleIndex)->text(), "Out");
+        press(AltC);
+        expectMessage("Button information has been copied to clipboard.");
+        press(Enter);
+        EXPECT_EQ(deskState().buttonClipboard.path, o.path);
+        press(Esc);
+        press(Esc);
+        press(AltA);
+        press(AltP);
+        press(AltO);
+        EXPECT_NE(dynamic_cast<HelperDialog*>(topWindow()), nullptr) << "no message";
+        PageFile root;
+        ASSERT_EQ(root.read("D:\\DESK\\PF-AA.AAA"), 1);
+        ASSERT_EQ(root.lastIndex(), 2);
+        EXPECT_TRUE(DeskPages::isOwnPageFile(root.entries()[2].path)) << root.entries()[2].path;
+        destroyAllWindows();
+        EXPECT_EQ(snapshot(), before);
+    }
 }
 
 // A relative page path lies in the configuration directory: the page beside

@@ -7,7 +7,12 @@
 #include "reliability/DeskProcesses.h"
 
 #include <map>
+#include <memory>
 #include <sys/stat.h>
+
+#include "platform/graphics/Graphics.h"
+#include "platform/host/ImageCodec.h"
+#include "ui/GraphicsScreen.h"
 
 namespace {
 
@@ -46,6 +51,31 @@ class ReadOnlyDesk : public DeskProcesses {
             files[e.path().filename().string()] = bytes("DESK/" + e.path().filename().string());
         return files;
     }
+    // How many pixels of the text strip of a message box in the run's shot
+    // differ from that strip as a box showing exactly this text draws it: 0
+    // only when that box is on screen with that text.
+    static int messageDifferences(const fs::path& shot, const std::string& text) {
+        RgbImage image;
+        if (!ImageCodec::decode(shot.string(), image)) return -1;
+        Graphics::setAdapter(Adapter::Vga);
+        const auto screen =
+            std::make_unique<GraphicsScreen>(std::vector<std::string>{"tovandel", "V"});
+        if (image.width != Graphics::width() || image.height != Graphics::height()) return -2;
+        const int width = static_cast<int>(text.size()) * 8 + 30, boxX = 320 - width / 2;
+        const int left = boxX + 10, right = boxX + width - 10;
+        Graphics::setFillStyle(SolidFill, 15);
+        Graphics::bar(left, 190, right, 215);
+        Graphics::setColor(0);
+        Graphics::setTextStyle(DefaultFont, HorizontalDir, 0);
+        Graphics::setTextJustify(CenterText, CenterText);
+        Graphics::outTextXY(boxX + width / 2, 203, text);
+        int differing = 0;
+        for (int y = 190; y <= 215; ++y)
+            for (int x = left; x <= right; ++x)
+                differing += image.pixels[y * image.width + x] !=
+                             Graphics::rgbOf(Graphics::pixels()[y * image.width + x]);
+        return differing;
+    }
     fs::path stateFile(const std::string& name) const {
         for (const auto& e : fs::recursive_directory_iterator(root_ / "STATE"))
             if (e.path().filename() == name) return e.path();
@@ -66,13 +96,17 @@ TEST_F(ReadOnlyDesk, ShowsItsPageRefusesChangesAndLaunches) {
     chmod((root_ / "DESK").c_str(), 0755); // root's: nobody may only read it
     const auto before = deskFiles();
 
-    // Alt+A and an added button are refused; the shot shows the page; R runs it.
-    writeScript("kiosk.txt", "key Alt+A\nkey Esc\nkey Alt+H\nkey Alt+A\ntype New\nkey Alt+O\n"
-                             "shot " +
-                                 (root_ / "STATE" / "refused.png").string() +
-                                 "\nkey Esc\nkey Esc\nkey r\n");
+    // Alt+A and an added button are refused, each with its message; R runs
+    // the program.
+    const fs::path arranged = root_ / "STATE" / "arranged.png";
+    const fs::path added = root_ / "STATE" / "added.png";
+    writeScript("kiosk.txt", "key Alt+A\nshot " + arranged.string() +
+                                 "\nkey Esc\nkey Alt+H\nkey Alt+A\ntype New\nkey Alt+O\nshot " +
+                                 added.string() + "\nkey Esc\nkey Esc\nkey r\n");
     EXPECT_EQ(runAsNobody("kiosk.txt", "'D:\\'"), 0) << bytes("run.out"); // 0: a launch
     EXPECT_EQ(deskFiles(), before);
+    EXPECT_EQ(messageDifferences(arranged, "The arranged page was not saved."), 0);
+    EXPECT_EQ(messageDifferences(added, "The new button was not saved."), 0);
     const fs::path batch = stateFile("APPBATCH.BAT");
     ASSERT_FALSE(batch.empty()) << "no launch file in the state directory";
     const std::string text = bytes(fs::relative(batch, root_).string());
