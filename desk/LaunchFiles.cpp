@@ -105,7 +105,20 @@ int LaunchFiles::refuse(bool menusWritten, bool logWritten) {
     return CmdDriveError;
 }
 
+namespace {
+// The launch files are read by the wrapper and the next desk within moments
+// and then deleted: waiting for each to reach the disk (two flushes a file,
+// 5 to 15 ms on a busy disk) would only slow every launch.
+struct HandOverFiles {
+    HandOverFiles() { Dos::beginHandOver(); }
+    ~HandOverFiles() { Dos::endHandOver(); }
+    HandOverFiles(const HandOverFiles&) = delete;
+    HandOverFiles& operator=(const HandOverFiles&) = delete;
+};
+} // namespace
+
 int LaunchFiles::prepare(const LaunchTarget& button, const std::string& deskPath) {
+    const HandOverFiles handOver;
     if (driveFailed(button.path)) return CmdDriveError;
     if (!StateDirectory::launchable()) {
         deskState().criticalErrorMessage = StateDirectory::unreachable;

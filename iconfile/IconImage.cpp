@@ -1,5 +1,6 @@
 #include "iconfile/IconImage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <new>
@@ -17,15 +18,10 @@ constexpr int pixelBytes = 512;
 bool readPixelBlock(const std::string& path, std::array<std::uint8_t, pixelBytes>& block) {
     DosFile* file = Dos::open(path, "rb");
     if (!file) return false;
-    bool complete = true;
-    for (int i = 0; i < headerBytes && complete; ++i)
-        complete = Dos::getChar(file) >= 0;
-    for (int i = 0; i < pixelBytes && complete; ++i) {
-        const int byte = Dos::getChar(file);
-        complete = byte >= 0;
-        block[i] = static_cast<std::uint8_t>(byte);
-    }
+    std::array<std::uint8_t, headerBytes + pixelBytes> bytes{};
+    const bool complete = Dos::read(bytes.data(), bytes.size(), file) == bytes.size();
     Dos::close(file);
+    if (complete) std::copy(bytes.begin() + headerBytes, bytes.end(), block.begin());
     return complete;
 }
 
@@ -43,30 +39,29 @@ IconImage::IconImage(const std::string& fileName) : fileName_(fileName.substr(0,
 IconImage::~IconImage() = default;
 
 void IconImage::draw(int x, int y) {
-    if (cache_) {
-        Graphics::putImage(x, y, cache_.get(), CopyPut);
-        return;
-    }
-    if (drawFromFile(x, y)) capture(x, y);
+    if (!cache_) load();
+    if (cache_) Graphics::putImage(x, y, cache_.get(), CopyPut);
 }
 
-// The header is not looked at: a reserved toolbar picture draws like any other.
-bool IconImage::drawFromFile(int x, int y) {
+// The file's pixels go straight into the block that every draw puts, rather
+// than pixel by pixel onto the screen and then read back from it.
+void IconImage::load() {
     std::array<std::uint8_t, pixelBytes> block{};
-    if (!readPixelBlock(fileName_, block)) return false;
-    for (int i = 0; i < 32; ++i) {
-        for (int j = 0; j < 16; ++j) {
-            const std::uint8_t byte = block[16 * i + j];
-            Graphics::putPixel(x + i, y + 2 * j, byte >> 4);
-            Graphics::putPixel(x + i, y + 2 * j + 1, byte & 15);
-        }
-    }
-    return true;
-}
-
-void IconImage::capture(int x, int y) {
-    const std::size_t size = Graphics::imageSize(x, y, x + 31, y + 31);
+    if (!readPixelBlock(fileName_, block)) return;
+    const std::size_t size = Graphics::imageSize(0, 0, 31, 31);
     cache_.reset(new (std::nothrow) std::uint8_t[size]);
     if (!cache_) outOfMemory();
-    Graphics::getImage(x, y, x + 31, y + 31, cache_.get());
+    // The block's layout: width and height, 16 bits each, low byte first,
+    // then one colour a pixel, row by row. The file holds columns of two
+    // pixels a byte, the upper half first.
+    std::uint8_t* out = cache_.get();
+    out[0] = 32, out[1] = 0, out[2] = 32, out[3] = 0;
+    std::uint8_t* pixels = out + (size - 32 * 32);
+    for (int i = 0; i < 32; ++i) {
+        for (int j = 0; j < 16; ++j) {
+            const std::uint8_t byte = block[std::size_t(16 * i + j)];
+            pixels[(2 * j) * 32 + i] = byte >> 4;
+            pixels[(2 * j + 1) * 32 + i] = byte & 15;
+        }
+    }
 }

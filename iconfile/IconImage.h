@@ -1,8 +1,7 @@
 #pragma once
-// A 32 x 32 picture backed by an icon or toolbar file: drawn from the file
-// pixel by pixel the first time, captured from the screen, and from then on
-// put back as one block. A missing file draws nothing and is tried again at
-// the next draw.
+// A 32 x 32 picture backed by an icon or toolbar file: read from the file
+// into an image block the first time, and from then on put as that block. A missing file draws
+// nothing and is tried again at the next draw.
 
 #include <cstdint>
 #include <memory>
@@ -22,8 +21,7 @@ class IconImage {
     const std::string& fileName() const { return fileName_; }
 
   private:
-    bool drawFromFile(int x, int y);
-    void capture(int x, int y);
+    void load();
 
     std::string fileName_; // at most 54 characters
     std::unique_ptr<std::uint8_t[]> cache_;

@@ -256,6 +256,14 @@ int Dos::commitReplace(DosFile* file, bool complete) {
     return SafeReplace::finish(file, complete);
 }
 
+void Dos::beginHandOver() {
+    SafeReplace::setDurable(false);
+}
+
+void Dos::endHandOver() {
+    SafeReplace::setDurable(true);
+}
+
 int Dos::removeLeftoverScratch(const std::string& directory) {
     return SafeReplace::removeLeftovers(directory);
 }

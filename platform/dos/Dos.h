@@ -122,6 +122,11 @@ class Dos {
     // the file's place (0); otherwise, or when that fails, the scratch file
     // goes and the old file stays as it was (-1).
     static int commitReplace(DosFile* file, bool complete);
+    // Replacements committed between these two are hand-over files, read
+    // by the next program within moments and then deleted: they replace in
+    // one step as ever but wait for no flush to the disk.
+    static void beginHandOver();
+    static void endHandOver();
     // Removes scratch files that saves of programs no longer running left in
     // a directory; the number removed. Never touches any other file.
     static int removeLeftoverScratch(const std::string& directory);

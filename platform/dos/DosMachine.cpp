@@ -147,9 +147,19 @@ void DosMachine::loadShared() {
 void DosMachine::saveShared() const {
     const std::string shared = statePath();
     if (shared.empty()) return;
-    std::FILE* file = std::fopen(shared.c_str(), "wb");
-    if (!file) return;
     const std::string text = stateText();
+    // The state is saved at every change of directory and again at exit,
+    // mostly unchanged. Emptying a file costs the file system a journal
+    // wait of milliseconds on a busy disk, so an unchanged state is left
+    // alone and a changed one is written over the old in place.
+    std::string old;
+    const bool hadOld = readWholeFile(shared, old);
+    if (hadOld && old == text) return;
+    std::FILE* file = hadOld ? std::fopen(shared.c_str(), "r+b") : nullptr;
+    if (!file) file = std::fopen(shared.c_str(), "wb");
+    if (!file) return;
     std::fwrite(text.data(), 1, text.size(), file);
     std::fclose(file);
+    std::error_code ec;
+    if (hadOld && old.size() > text.size()) fs::resize_file(shared, text.size(), ec);
 }

@@ -95,17 +95,29 @@ DosFile* SafeReplace::open(const std::string& dosPath, const char* mode) {
     return DosFile::adoptScratch(stream, text, target.drive, scratch, finalHost);
 }
 
+namespace {
+bool& durableReplacements() {
+    static bool durable = true;
+    return durable;
+}
+} // namespace
+
+void SafeReplace::setDurable(bool durable) {
+    durableReplacements() = durable;
+}
+
 int SafeReplace::finish(DosFile* file, bool complete) {
     if (!file) return -1;
     const std::string scratch = file->scratchHost();
     const std::string finalHost = file->targetHost();
     const int drive = file->drive();
-    if (complete && !file->sync()) complete = false;
+    const bool durable = durableReplacements();
+    if (complete && durable && !file->sync()) complete = false;
     if (file->close() != 0) complete = false;
     delete file;
     if (complete && WriteFaults::refusesChange(drive)) complete = false;
     HostOs::clearError();
-    if (complete && HostFiles::replace(scratch, finalHost)) return 0;
+    if (complete && HostFiles::replace(scratch, finalHost, durable)) return 0;
     if (complete) CriticalErrors::raiseForHostError(drive, HostOs::lastError(), true);
     std::remove(scratch.c_str());
     return -1;

@@ -25,6 +25,9 @@ class SafeReplace {
     // Commits when `complete`, else throws the new content away. 0 when the
     // file now holds the new content; -1 (old file untouched) otherwise.
     static int finish(DosFile* file, bool complete);
+    // Whether finish flushes the file and its directory to the disk (the
+    // default); hand-over files read back at once need not wait for it.
+    static void setDurable(bool durable);
     // Removes the scratch files of saves that died half way (their process
     // is gone) from a DOS directory; the number removed.
     static int removeLeftovers(const std::string& dosDirectory);

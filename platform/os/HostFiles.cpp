@@ -47,8 +47,9 @@ bool HostFiles::syncDirectory(const std::string& hostDirectory) {
     return ok;
 }
 
-bool HostFiles::replace(const std::string& from, const std::string& to) {
+bool HostFiles::replace(const std::string& from, const std::string& to, bool durable) {
     if (std::rename(from.c_str(), to.c_str()) != 0) return false;
+    if (!durable) return true;
     const std::size_t cut = to.find_last_of('/');
     syncDirectory(cut == std::string::npos ? "." : (cut == 0 ? "/" : to.substr(0, cut)));
     return true;

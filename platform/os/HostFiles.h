@@ -18,8 +18,10 @@ class HostFiles {
     // Flushes the stream and its file to the disk; false on any failure.
     static bool syncStream(std::FILE* stream);
     // Puts `from` in place of `to` in one step (no moment without `to`), then
-    // flushes the directory so that the new name survives a power cut.
-    static bool replace(const std::string& from, const std::string& to);
+    // flushes the directory so that the new name survives a power cut
+    // (unless not `durable`: the rename alone still shows readers the old
+    // file or the new, never a part).
+    static bool replace(const std::string& from, const std::string& to, bool durable = true);
     static bool syncDirectory(const std::string& hostDirectory);
     // Appends the bytes with a single write to a file opened for appending,
     // so that lines from several processes never interleave.

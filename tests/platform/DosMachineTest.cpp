@@ -61,6 +61,11 @@ TEST_F(DosMachineTest, SharedStateFollowsEveryChangeAndIsTakenBack) {
     Dos::setDrive(driveD);
     ASSERT_EQ(Dos::changeDirectory("\\CONFIG"), 0);
     EXPECT_EQ(bytesOf("state.txt"), "D\nC:/\nD:/Config\n");
+    // Written over in place: a shorter state leaves nothing of the longer.
+    ASSERT_EQ(Dos::changeDirectory("\\"), 0);
+    EXPECT_EQ(bytesOf("state.txt"), "D\nC:/\nD:/\n");
+    ASSERT_EQ(Dos::changeDirectory("\\CONFIG"), 0);
+    EXPECT_EQ(bytesOf("state.txt"), "D\nC:/\nD:/Config\n");
 
     // Another program (the batch interpreter's child) moved elsewhere.
     makeFile("state.txt", "C\nC:/usr\nD:/\n");

@@ -86,8 +86,7 @@ class DeskInput : public ::testing::Test {
             x.shownWindow("Tovandel", [](const RgbImage& s) { return probe(s, 420, 135) == teal; });
         ASSERT_FALSE(window.empty())
             << "no window showing the desk; status " << readWholeFile(x.scratch() / "desk.status")
-            << ", output: " << readWholeFile(x.scratch() / "desk.log")
-            << ", server: " << readWholeFile(x.scratch() / "xvfb.log");
+            << ", output: " << readWholeFile(x.scratch() / "desk.log") << ", " << x.serverState();
         ASSERT_TRUE(x.run("xdotool windowfocus --sync " + window));
         pointer(600, 470); // out of the way
     }

@@ -7,11 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -33,8 +31,13 @@ void writeRootPage(const fs::path& file) {
     std::ofstream(file, std::ios::binary) << dos;
 }
 
-void pause(int ms) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+// The desk's bare page shows at desk pixel (420, 135), wherever the screen
+// lies in the window: at its corner, or centred in full screen.
+bool showsTheDesk(const RgbImage& shot) {
+    const int px = (shot.width - 1280) / 2 + 2 * 420 + 1,
+              py = (shot.height - 960) / 2 + 2 * 135 + 1;
+    if (px < 0 || py < 0 || px >= shot.width || py >= shot.height) return false;
+    return shot.pixels[static_cast<std::size_t>(py) * shot.width + px] == teal;
 }
 
 class FullScreen : public ::testing::Test {
@@ -47,13 +50,6 @@ class FullScreen : public ::testing::Test {
         writeRootPage(config / "PF-AA.AAA");
     }
 
-    void TearDown() override {
-        if (window.empty() || fs::exists(x.scratch() / "desk.status")) return;
-        x.run("xdotool windowclose " + window + " 2> /dev/null", 5);
-        for (int i = 0; i < 50 && !fs::exists(x.scratch() / "desk.status"); ++i)
-            pause(100);
-    }
-
     void startDesk(const std::string& settings) {
         const std::string start =
             "cd " + x.scratch().string() +
@@ -61,9 +57,10 @@ class FullScreen : public ::testing::Test {
             "SDL_AUDIODRIVER=dummy " +
             settings + " " TOVANDEL_BIN_DIR "/tovan " + config.string() +
             " > desk.log 2>&1 < /dev/null; echo $? > desk.status";
-        ASSERT_TRUE(x.run("(" + start + ") &"));
-        window = x.output("xdotool search --sync --name \"^Tovandel$\" | head -n 1", 30);
-        ASSERT_FALSE(window.empty()) << "no window titled Tovandel";
+        ASSERT_TRUE(x.startGroup(start));
+        window = x.shownWindow("Tovandel", showsTheDesk);
+        ASSERT_FALSE(window.empty())
+            << "no window titled Tovandel showing the desk; " << x.serverState();
         ASSERT_TRUE(x.run("xdotool windowfocus --sync " + window));
     }
 
@@ -73,17 +70,14 @@ class FullScreen : public ::testing::Test {
     // border's corner black, the desk's first and last pixels not.
     bool showsCentred() {
         RgbImage shot;
-        for (int i = 0; i < 50; ++i) {
-            if (x.capture("root", x.scratch() / "root.png", shot) && shot.width == displayWidth) {
-                const auto at = [&](int px, int py) { return shot.pixels[py * displayWidth + px]; };
-                if (at(0, 0) == black && at(left - 1, top - 1) == black &&
-                    at(left + 1279, top + 959) != black && at(left + 1280, top + 960) == black &&
-                    at(left + 600, top + 400) == teal)
-                    return true;
-            }
-            pause(100);
-        }
-        return false;
+        return XSession::eventually([&] {
+            if (!x.capture("root", x.scratch() / "root.png", shot) || shot.width != displayWidth)
+                return false;
+            const auto at = [&](int px, int py) { return shot.pixels[py * displayWidth + px]; };
+            return at(0, 0) == black && at(left - 1, top - 1) == black &&
+                   at(left + 1279, top + 959) != black && at(left + 1280, top + 960) == black &&
+                   at(left + 600, top + 400) == teal;
+        });
     }
 
     XSession x;
@@ -94,19 +88,17 @@ class FullScreen : public ::testing::Test {
 } // namespace
 
 TEST_F(FullScreen, AltEnterFillsTheDisplayAndAClickLaunchesTheButtonUnderThePointer) {
-    startDesk("");
+    ASSERT_NO_FATAL_FAILURE(startDesk(""));
     const std::string windowed = geometry();
     ASSERT_NE(windowed.find("Geometry: 1280x960"), std::string::npos) << windowed;
     ASSERT_TRUE(x.run("xdotool key alt+Return"));
-    for (int i = 0; i < 50 && geometry().find("1400x1050") == std::string::npos; ++i)
-        pause(100);
+    XSession::eventually([&] { return geometry().find("1400x1050") != std::string::npos; });
     EXPECT_NE(geometry().find("Position: 0,0"), std::string::npos) << geometry();
     ASSERT_TRUE(showsCentred());
 
     // Back to the window: its own size and place again.
     ASSERT_TRUE(x.run("xdotool key alt+Return"));
-    for (int i = 0; i < 50 && geometry() != windowed; ++i)
-        pause(100);
+    XSession::eventually([&] { return geometry() == windowed; });
     EXPECT_EQ(geometry(), windowed);
 
     // Full screen once more, and a press and release on the button (at
@@ -115,17 +107,15 @@ TEST_F(FullScreen, AltEnterFillsTheDisplayAndAClickLaunchesTheButtonUnderThePoin
     ASSERT_TRUE(showsCentred());
     const std::string at = std::to_string(left + 2 * 60) + " " + std::to_string(top + 2 * 110);
     ASSERT_TRUE(x.run("xdotool mousemove " + at + " mousedown 1 sleep 0.15 mouseup 1"));
-    for (int i = 0; i < 50 && !fs::exists(config / "LAUNCHED"); ++i)
-        pause(100);
+    XSession::eventually([&] { return fs::exists(config / "LAUNCHED"); });
     EXPECT_TRUE(fs::exists(config / "LAUNCHED")) << "the click launched nothing";
 }
 
 TEST_F(FullScreen, AKioskStartsInFullScreenAndAltEnterGivesAWindow) {
-    startDesk("TOVANDEL_FULLSCREEN=1");
+    ASSERT_NO_FATAL_FAILURE(startDesk("TOVANDEL_FULLSCREEN=1"));
     ASSERT_TRUE(showsCentred());
     EXPECT_NE(geometry().find("Geometry: 1400x1050"), std::string::npos) << geometry();
     ASSERT_TRUE(x.run("xdotool key alt+Return"));
-    for (int i = 0; i < 50 && geometry().find("1280x960") == std::string::npos; ++i)
-        pause(100);
+    XSession::eventually([&] { return geometry().find("1280x960") != std::string::npos; });
     EXPECT_NE(geometry().find("Geometry: 1280x960"), std::string::npos) << geometry();
 }

@@ -84,8 +84,9 @@ class RealWindow : public ::testing::Test {
         ASSERT_TRUE(x.startGroup(start));
         window =
             x.shownWindow("Tovandel", [](const RgbImage& s) { return probe(s, 420, 135) == teal; });
-        ASSERT_FALSE(window.empty()) << "no window titled Tovandel showing the desk: "
-                                     << readWholeFile(x.scratch() / "desk.log");
+        ASSERT_FALSE(window.empty())
+            << "no window titled Tovandel showing the desk; " << x.serverState() << ": "
+            << readWholeFile(x.scratch() / "desk.log");
         ASSERT_TRUE(x.run("xdotool windowfocus --sync " + window));
     }
 

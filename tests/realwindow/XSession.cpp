@@ -66,9 +66,19 @@ bool XSession::start(int width, int height) {
     return true;
 }
 
+std::string XSession::serverState() const {
+    const std::string alive = "kill -0 " + serverPid_ + " 2> /dev/null";
+    if (serverPid_.empty() || std::system(alive.c_str()) != 0) return "the X server has gone";
+    // Which windows of the desk's title exist, and which of them are mapped.
+    const std::string all = output("xdotool search --name '^Tovandel$' | tr '\\n' ' '", 30);
+    const std::string shown =
+        output("xdotool search --onlyvisible --name '^Tovandel$' | tr '\\n' ' '", 30);
+    return "the X server runs; windows titled Tovandel: [" + all + "], mapped: [" + shown + "]";
+}
+
 void XSession::stop() {
     if (!groupId_.empty()) {
-        const std::string kill = "kill -9 -- -" + groupId_ + " 2> /dev/null";
+        const std::string kill = "kill -9 -" + groupId_ + " 2> /dev/null"; // (dash takes no --)
         (void)std::system(kill.c_str());
         groupId_.clear();
     }

@@ -22,6 +22,9 @@ class XSession {
     // when it cannot start (not installed, no display number).
     bool start(int width, int height);
     const std::string& why() const { return why_; }
+    // For failure messages: whether the server still runs, since something
+    // outside the test may have ended it.
+    std::string serverState() const;
     // The DISPLAY value, such as ":3".
     const std::string& display() const { return display_; }
     const std::filesystem::path& scratch() const { return scratch_; }
