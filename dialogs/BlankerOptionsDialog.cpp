@@ -15,8 +15,6 @@
 #include "ui/WindowStack.h"
 #include "ui/YesNoToggle.h"
 
-namespace {} // namespace
-
 BlankerOptionsDialog::BlankerOptionsDialog() {
     const int top = Graphics::maxY() > 350 ? 90 : 25;
     if (!open(222, top, 255, 170, 56, SolidFill, 25, "Screen Blanker Options")) {

@@ -16,8 +16,6 @@
 #include <algorithm>
 #include <functional>
 
-namespace {} // namespace
-
 RemoveDialog::RemoveDialog() {
     const bool tall = Graphics::maxY() > 350;
     const int x = Graphics::maxX() / 2 - 143;
