@@ -27,7 +27,7 @@ void DeskApp::runDesk() {
     StartUp::installCriticalErrorHandler();
     const CommandLine commandLine(Host::arguments());
     StartUp::evaluateCommandLine(commandLine);
-    StartUp::enterProgramDirectory(Dos::programPath());
+    StartUp::enterProgramDirectory();
     StartUp::deleteLaunchFile();
     startGraphics();
     StartUp::clearClipboard();

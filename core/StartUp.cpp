@@ -7,7 +7,6 @@
 #include "core/DeskFiles.h"
 #include "core/DeskLock.h"
 #include "core/DeskState.h"
-#include "core/DosPath.h"
 #include "core/StateDirectory.h"
 #include "core/TextFile.h"
 #include "core/UsageLog.h"
@@ -22,10 +21,8 @@ void StartUp::evaluateCommandLine(const CommandLine& commandLine) {
     commandLine.apply();
 }
 
-void StartUp::enterProgramDirectory(const std::string& programPath) {
-    const DosPath program(programPath);
-    if (program.driveNumber() >= 0) Dos::setDrive(program.driveNumber());
-    if (!program.directory().empty()) Dos::changeDirectory(program.cdDirectory());
+void StartUp::enterProgramDirectory() {
+    Dos::enterProgramDirectory();
 }
 
 void StartUp::deleteLaunchFile() {

@@ -13,8 +13,8 @@ class StartUp {
     static void installCriticalErrorHandler();
     // 2: the configuration directory (and the wait for Enter after a launch).
     static void evaluateCommandLine(const CommandLine& commandLine);
-    // 3: the program's own directory becomes current (programPath in DOS form).
-    static void enterProgramDirectory(const std::string& programPath);
+    // 3: the program's own directory becomes current.
+    static void enterProgramDirectory();
     // 4: no launch file is left over, in the configuration directory or in
     // the program's own (now current) one, so stopping the desk ends the
     // wrapper.

@@ -147,6 +147,10 @@ std::string Dos::programPath() {
     return dosPathOf(HostOs::executablePath());
 }
 
+void Dos::enterProgramDirectory() {
+    if (machine().enterProgramDirectory()) directoryChanged();
+}
+
 // --- files -------------------------------------------------------------------
 
 DosFile* Dos::open(const std::string& path, const char* mode) {

@@ -89,6 +89,10 @@ class Dos {
     static std::string dosPathOf(const std::string& hostPath);
     // The program's own path (argument 0) in DOS form.
     static std::string programPath();
+    // Makes the directory of the program's own file current, on its drive,
+    // as changing to the directory of programPath() would, without working
+    // out the DOS names of the whole path and looking them up again.
+    static void enterProgramDirectory();
 
     // --- files ----------------------------------------------------------
     // Modes "rt", "wt", "at", "rb", "wb" (and "r", "w", "a" as text), and

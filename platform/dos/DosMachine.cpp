@@ -49,15 +49,29 @@ DosMachine::DosMachine() {
     drives_.configure(setting ? setting : "");
     // The program finds its own files (the wrapper, the toolbar pictures)
     // through a drive, whatever the user's table holds.
-    const std::string program = HostOs::executablePath();
-    const std::size_t slash = program.rfind('/');
-    if (slash != std::string::npos) drives_.reach(slash == 0 ? "/" : program.substr(0, slash));
+    const std::string program = programDirectory();
+    if (!program.empty()) drives_.reach(program);
     resetDirectories();
     std::string text;
     const std::string shared = statePath();
     if (shared.empty() || !readWholeFile(shared, text) || !parseState(text))
         startIn(HostOs::workingDirectory());
     followOnHost();
+}
+
+std::string DosMachine::programDirectory() {
+    const std::string program = HostOs::executablePath();
+    const std::size_t slash = program.rfind('/');
+    if (slash == std::string::npos) return {};
+    return slash == 0 ? "/" : program.substr(0, slash);
+}
+
+bool DosMachine::enterProgramDirectory() {
+    const std::string program = programDirectory();
+    std::vector<std::string> rest;
+    if (program.empty() || drives_.driveOf(program, rest) < 0) return false;
+    startIn(program);
+    return true;
 }
 
 void DosMachine::selectDrive(int drive) {

@@ -26,6 +26,9 @@ class DosMachine {
     // directory at start); the preferred drive at its root when no drive
     // holds it.
     void startIn(const std::string& hostDir);
+    // The drive and directory of the program's own file become current;
+    // false (and nothing changes) when no drive holds it.
+    bool enterProgramDirectory();
     // Makes the host working directory follow the current directory, so
     // that programs started from here begin in it.
     void followOnHost() const;
@@ -40,6 +43,8 @@ class DosMachine {
 
   private:
     DosMachine();
+    // The host directory of the running program, empty when unknown.
+    static std::string programDirectory();
     DriveTable drives_;
     int current_ = 2;
     std::array<std::vector<std::string>, DriveTable::driveCount> directories_;

@@ -1,23 +1,39 @@
 #include "core/StartUp.h"
 
 #include "core/CommandLine.h"
+#include "core/DosPath.h"
 #include "core/TempDrive.h"
 
 namespace {
 
 class StartUpTest : public TempDrive {};
 
+// The directory of the program's own file becomes current, on whichever
+// drive holds it: the same as changing to the directory part of the
+// program's path in DOS form.
 TEST_F(StartUpTest, ProgramDirectoryBecomesCurrent) {
-    mkdir("BIN/DESK");
-    const std::pair<const char*, const char*> cases[] = {
-        {"D:\\BIN\\DESK\\TOVAN.EXE", "D:\\BIN\\DESK"},
-        {"D:\\TOVAN.EXE", "D:\\"},
-        {"d:\\BIN\\TOVAN.EXE", "D:\\BIN"},
+    const std::string programDirectory =
+        std::filesystem::canonical("/proc/self/exe").parent_path().string();
+    // Below C:, at the root of D:, below a C: that is not the host's root.
+    const std::pair<std::string, char> tables[] = {
+        {"C=/;D=" + root_.string(), 'C'},
+        {"C=/;D=" + programDirectory, 'D'},
+        {"C=" + programDirectory + "/..;D=" + root_.string(), 'C'},
     };
-    for (const auto& [program, current] : cases) {
-        Dos::setDrive(2);
-        StartUp::enterProgramDirectory(program);
-        EXPECT_EQ(Dos::currentDirectory(), current) << program;
+    for (const auto& [table, drive] : tables) {
+        Dos::configureDrives(table);
+        Dos::setDrive(3);
+        Dos::changeDirectory("D:\\");
+        StartUp::enterProgramDirectory();
+        const std::string entered = Dos::currentDirectory();
+        EXPECT_EQ(std::filesystem::current_path(), programDirectory) << table;
+
+        const DosPath program(Dos::programPath());
+        Dos::setDrive(3);
+        Dos::setDrive(program.driveNumber());
+        ASSERT_EQ(Dos::changeDirectory(program.cdDirectory()), 0) << table;
+        EXPECT_EQ(entered, Dos::currentDirectory()) << table;
+        EXPECT_EQ(entered[0], drive) << table;
     }
 }
 
@@ -36,7 +52,7 @@ TEST_F(StartUpTest, AStaleLaunchFileInTheProgramDirectoryGoesToo) {
     put("BIN/APPBATCH.BAT", "@echo off\r\n");
     put("CFG/APPBATCH.BAT", "@echo off\r\n");
     CommandLine::setConfigDir("D:\\CFG");
-    StartUp::enterProgramDirectory("D:\\BIN\\TOVANDEL");
+    ASSERT_EQ(Dos::changeDirectory("D:\\BIN"), 0); // as if the program lived there
     StartUp::deleteLaunchFile();
     EXPECT_FALSE(exists("BIN/APPBATCH.BAT"));
     EXPECT_FALSE(exists("CFG/APPBATCH.BAT"));
