@@ -32,6 +32,15 @@ void LinePen::draw(Raster& raster, int x1, int y1, int x2, int y2, int colour) c
 }
 
 void LinePen::drawThin(Raster& raster, int x1, int y1, int x2, int y2, int colour) const {
+    // Rows and columns (most of what a desk draws) go a run at a time.
+    if (y1 == y2) {
+        raster.plotRun(x1, y1, true, x1 < x2 ? 1 : -1, std::abs(x2 - x1) + 1, pattern_, colour);
+        return;
+    }
+    if (x1 == x2) {
+        raster.plotRun(x1, y1, false, y1 < y2 ? 1 : -1, std::abs(y2 - y1) + 1, pattern_, colour);
+        return;
+    }
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     int error = dx + dy;

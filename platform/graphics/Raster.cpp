@@ -10,18 +10,25 @@ void Raster::reset(int height) {
     dirty_ = true;
 }
 
-void Raster::plot(int x, int y, int colour) {
-    if (!inside(x, y)) return;
-    const std::uint32_t offset = std::uint32_t(y * width + x);
-    if (!xor_) {
-        pixels_[offset] = std::uint8_t(colour & 15);
-    } else if (shapeDepth_ > 0) {
-        pending_.push_back(offset << 4 | std::uint32_t(colour & 15));
+void Raster::plotRun(int x, int y, bool alongRow, int step, int count, std::uint16_t pattern,
+                     int colour) {
+    const int across = alongRow ? y : x, start = alongRow ? x : y;
+    const int length = alongRow ? width : height_;
+    if (across < 0 || across >= (alongRow ? height_ : width) || count <= 0) return;
+    // The pixels i of the run that lie on the screen: first to last.
+    const int first = std::max(0, step > 0 ? -start : start - length + 1);
+    const int last = std::min(count - 1, step > 0 ? length - 1 - start : start);
+    if (first > last) return;
+    const int stride = alongRow ? step : step * width;
+    std::uint32_t offset = std::uint32_t((y * width + x) + first * stride);
+    if (pattern == 0xFFFF && !xor_ && alongRow) {
+        const std::uint32_t left = step > 0 ? offset : offset - std::uint32_t(last - first);
+        std::fill_n(pixels_.begin() + left, last - first + 1, std::uint8_t(colour & 15));
+        dirty_ = true;
         return;
-    } else {
-        pixels_[offset] ^= std::uint8_t(colour & 15);
     }
-    dirty_ = true;
+    for (int i = first; i <= last; ++i, offset += std::uint32_t(stride))
+        if (pattern & (0x8000u >> (i & 15))) plotAt(offset, colour);
 }
 
 void Raster::endShape() {

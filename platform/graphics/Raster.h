@@ -25,7 +25,15 @@ class Raster {
 
     void beginShape() { ++shapeDepth_; }
     void endShape();
-    void plot(int x, int y, int colour);                             // obeys the write mode
+    void plot(int x, int y, int colour) { // obeys the write mode
+        if (inside(x, y)) plotAt(std::uint32_t(y * width + x), colour);
+    }
+    // `count` pixels in a straight line from (x, y), along the row when
+    // `alongRow`, else down the column, `step` (1 or -1) apart; the i-th is
+    // plotted when bit 15 - i % 16 of the pattern is set. The same as a
+    // plot() of each, a row or column at a time.
+    void plotRun(int x, int y, bool alongRow, int step, int count, std::uint16_t pattern,
+                 int colour);
     void store(int x, int y, int colour);                            // plain copy, clipped
     void fill(int left, int top, int right, int bottom, int colour); // copy, inclusive
     // count colours from (x, y) rightwards, copied or exclusive-ored in
@@ -38,6 +46,18 @@ class Raster {
     bool takeDirty();
 
   private:
+    void plotAt(std::uint32_t offset, int colour) {
+        if (!xor_) {
+            pixels_[offset] = std::uint8_t(colour & 15);
+        } else if (shapeDepth_ > 0) {
+            pending_.push_back(offset << 4 | std::uint32_t(colour & 15));
+            return;
+        } else {
+            pixels_[offset] ^= std::uint8_t(colour & 15);
+        }
+        dirty_ = true;
+    }
+
     std::array<std::uint8_t, width * maxHeight> pixels_{};
     int height_ = maxHeight;
     bool xor_ = false;
