@@ -146,6 +146,12 @@ std::string DirectoryListing::resolve(const std::string& hostDir, const std::str
     if (name.empty()) return {};
     std::error_code ec;
     if (fs::exists(fs::path(DriveTable::join(hostDir, {name})), ec)) return name;
+    return resolveOtherCase(hostDir, name);
+}
+
+std::string DirectoryListing::resolveOtherCase(const std::string& hostDir,
+                                               const std::string& name) {
+    if (name.empty()) return {};
     // Made-up short names all carry a '~': any other name can only be found
     // as a name equal but for case, and when there is one such name, it is
     // the answer. Only the rare rest needs the whole listing.

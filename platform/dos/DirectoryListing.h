@@ -27,6 +27,8 @@ class DirectoryListing {
     // else a name equal but for case, else the entry with that DOS name.
     // Empty when there is none.
     static std::string resolve(const std::string& hostDir, const std::string& name);
+    // The same for a name known not to be there exactly as given.
+    static std::string resolveOtherCase(const std::string& hostDir, const std::string& name);
     // The DOS name of a host entry of the directory; the name in upper case
     // when the entry is not there.
     static std::string dosName(const std::string& hostDir, const std::string& hostName);

@@ -111,7 +111,7 @@ int Dos::logicalDrives() {
 int Dos::changeDirectory(const std::string& path) {
     if (path.empty()) return -1;
     const ResolvedPath target = DosPathResolver::resolve(path);
-    if (!touch(target, false) || !target.found() || !isDirectory(target.host)) return -1;
+    if (!touch(target, false) || !target.directory) return -1;
     machine().setDirectory(target.drive, target.parts);
     directoryChanged();
     return 0;
@@ -168,7 +168,8 @@ DosFile* Dos::open(const std::string& path, const char* mode) {
     const bool creates = access == DosFile::Access::Write || access == DosFile::Access::Append;
     if (creates ? !target.parentFound() : !target.found()) return nullptr;
     // DOS denies writing to a file whose read-only attribute is set.
-    if (writing && target.found() && !HostOs::writable(target.host)) return nullptr;
+    if (target.directory || (writing && target.found() && !HostOs::writable(target.host)))
+        return nullptr;
     return DosFile::open(target.host, mode, target.drive);
 }
 
@@ -205,7 +206,7 @@ int Dos::remove(const std::string& path) {
     if (!target.found() || target.parts.empty()) return 0;
     if (WriteFaults::refusesChange(target.drive)) return -1;
     // DOS refuses to delete directories and read-only files.
-    if (isDirectory(target.host) || !HostOs::writable(target.host)) return -1;
+    if (target.directory || !HostOs::writable(target.host)) return -1;
     HostOs::clearError();
     if (std::remove(target.host.c_str()) == 0) return 0;
     CriticalErrors::raiseForHostError(target.drive, HostOs::lastError(), true);
@@ -278,7 +279,7 @@ bool Dos::validNewName(const std::string& name) {
 
 bool Dos::canCreateIn(const std::string& directory) {
     const ResolvedPath target = DosPathResolver::resolve(directory.empty() ? "." : directory);
-    if (target.drive < 0 || !target.found() || !isDirectory(target.host)) return false;
+    if (target.drive < 0 || !target.directory) return false;
     return HostFiles::canCreateIn(target.host);
 }
 

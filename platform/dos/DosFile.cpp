@@ -6,7 +6,6 @@
 #include "platform/os/HostOs.h"
 
 #include <cstring>
-#include <filesystem>
 
 bool DosFile::parseMode(const char* mode, Access& access, bool& text) {
     if (!mode) return false;
@@ -39,8 +38,6 @@ DosFile* DosFile::open(const std::string& hostPath, const char* mode, int drive)
     Access access{};
     bool text = false;
     if (!parseMode(mode, access, text)) return nullptr;
-    std::error_code ec;
-    if (std::filesystem::is_directory(hostPath, ec)) return nullptr;
     const char* hostMode = access == Access::Read     ? "rb"
                            : access == Access::Write  ? "wb"
                            : access == Access::Update ? "r+b"

@@ -13,8 +13,9 @@ class DosFile {
     // Update ("r+"): an existing file, read and overwritten where it lies.
     enum class Access { Read, Write, Append, Update };
 
-    // Opens a host file; null when the mode is not one DOS offers or the
-    // host refuses. drive is the DOS drive the file lies on (for errors).
+    // Opens a host file, which the caller knows is not a directory; null
+    // when the mode is not one DOS offers or the host refuses. drive is the
+    // DOS drive the file lies on (for errors).
     static DosFile* open(const std::string& hostPath, const char* mode, int drive);
     // The NUL device: reads end at once, writes vanish.
     static DosFile* openDevice(int drive);

@@ -4,6 +4,7 @@
 #include "platform/dos/DirectoryListing.h"
 #include "platform/dos/DosMachine.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 
@@ -50,6 +51,54 @@ ResolvedPath DosPathResolver::resolveOrRaise(const std::string& dosPath) {
     return dir;
 }
 
+namespace {
+
+// The parts a path names below the drive's root, from the names alone: the
+// current directory's first unless the path is absolute, '.' skipped, '..'
+// taking off the last part (never above the root). `kept` is how many of
+// the current directory's parts are left at the front.
+std::vector<std::string> namedParts(const std::vector<std::string>& current, bool absolute,
+                                    const std::string& rest, std::size_t& kept) {
+    std::vector<std::string> parts = absolute ? std::vector<std::string>() : current;
+    kept = parts.size();
+    for (const std::string& part : DosPathResolver::split(rest)) {
+        if (part == ".") continue;
+        if (part != "..") {
+            parts.push_back(part);
+            continue;
+        }
+        if (parts.empty()) continue;
+        parts.pop_back();
+        kept = std::min(kept, parts.size());
+    }
+    return parts;
+}
+
+// How many leading parts are there under exactly the names given, looked at
+// from the whole path back: most paths name what is there, which one stat
+// settles, and a new file's needs two. A part of the current directory
+// counts only as a directory (it may have been removed or replaced since
+// it was entered); below it any existing part leads on. `directory` tells
+// whether the last part found is a directory.
+std::size_t exactParts(const std::string& root, const std::vector<std::string>& parts,
+                       std::size_t kept, bool& directory) {
+    std::error_code ec;
+    for (std::size_t found = parts.size(); found > 0; --found) {
+        const std::vector<std::string> prefix(parts.begin(), parts.begin() + long(found));
+        const auto status = std::filesystem::status(DriveTable::join(root, prefix), ec);
+        directory = std::filesystem::is_directory(status);
+        if (std::filesystem::exists(status) && (found > kept || directory)) return found;
+    }
+    directory = false;
+    return 0;
+}
+
+} // namespace
+
+// The same as walking the path part by part from the root, each part
+// matched exactly, else without regard to case, else by its short name,
+// and the current directory's parts only as they are; but the parts that
+// exist as named cost one look between them.
 ResolvedPath DosPathResolver::resolve(const std::string& dosPath) {
     DosMachine& machine = DosMachine::instance();
     ResolvedPath result;
@@ -58,35 +107,36 @@ ResolvedPath DosPathResolver::resolve(const std::string& dosPath) {
     if (drive == -2) return result;
     result.drive = drive >= 0 ? drive : machine.currentDrive();
     const std::string& root = machine.drives().root(result.drive);
-    std::error_code ec;
     if (root.empty()) return result;
     result.mapped = true;
-    result.ready = std::filesystem::is_directory(root, ec);
 
     const bool absolute = !rest.empty() && isSeparator(rest[0]);
-    if (!absolute) result.parts = machine.directory(result.drive);
-    // The current directory may have vanished since it was entered.
-    result.missing = 0;
-    while (result.missing < result.parts.size()) {
-        const std::vector<std::string> prefix(result.parts.begin(),
-                                              result.parts.begin() + long(result.missing) + 1);
-        if (!std::filesystem::is_directory(DriveTable::join(root, prefix), ec)) break;
-        ++result.missing;
-    }
-    for (const std::string& part : split(rest)) {
-        if (part == ".") continue;
-        if (part == "..") {
-            if (result.parts.empty()) continue;
-            result.parts.pop_back();
-            if (result.missing > result.parts.size()) result.missing = result.parts.size();
-            continue;
+    std::size_t kept = 0;
+    result.parts = namedParts(machine.directory(result.drive), absolute, rest, kept);
+    bool directory = false;
+    result.missing = exactParts(root, result.parts, kept, directory);
+    const std::size_t exact = result.missing;
+    std::error_code ec;
+    result.ready = result.missing > 0 || std::filesystem::is_directory(root, ec);
+    if (result.parts.empty()) directory = result.ready;
+    // Below the current directory, the next part is missing as named; it
+    // and those after it may still be there in another case.
+    if (result.ready && result.missing >= kept) {
+        for (std::size_t i = result.missing; i < result.parts.size(); ++i) {
+            const std::vector<std::string> above(result.parts.begin(),
+                                                 result.parts.begin() + long(i));
+            const std::string dir = DriveTable::join(root, above);
+            const std::string host = i == exact
+                                         ? DirectoryListing::resolveOtherCase(dir, result.parts[i])
+                                         : DirectoryListing::resolve(dir, result.parts[i]);
+            if (host.empty()) break;
+            result.parts[i] = host;
+            result.missing = i + 1;
         }
-        const bool searching = result.missing == result.parts.size();
-        std::string host;
-        if (searching) host = DirectoryListing::resolve(DriveTable::join(root, result.parts), part);
-        result.parts.push_back(host.empty() ? part : host);
-        if (searching && !host.empty()) result.missing = result.parts.size();
     }
     result.host = DriveTable::join(root, result.parts);
+    if (result.found() && result.missing != exact)
+        directory = std::filesystem::is_directory(result.host, ec);
+    result.directory = result.found() && directory;
     return result;
 }

@@ -16,6 +16,7 @@ struct ResolvedPath {
     std::vector<std::string> parts; // host names below the drive's root
     std::size_t missing = 0;        // index of the first part not found
     std::string host;               // the drive's root joined with the parts
+    bool directory = false;         // found, and a directory (links followed)
     bool found() const { return ready && missing == parts.size(); }
     // True when every part but the last exists: the place to create it.
     bool parentFound() const { return ready && missing + 1 >= parts.size(); }

@@ -75,6 +75,7 @@ TEST_F(DosFileTest, OpenRefusesWhatDosRefuses) {
     EXPECT_EQ(Dos::open("D:\\MISSING.TXT", "rt"), nullptr);
     EXPECT_EQ(Dos::open("D:\\NODIR\\NEW.TXT", "wt"), nullptr);
     EXPECT_EQ(Dos::open("D:\\SUB", "rb"), nullptr);
+    EXPECT_EQ(Dos::open("D:\\sub", "r+b"), nullptr); // found in another case
     EXPECT_EQ(Dos::open("D:\\", "rb"), nullptr);
     EXPECT_EQ(Dos::open("D:\\NEW.TXT", "r+"), nullptr);
     EXPECT_EQ(Dos::open("D:\\NEW.TXT", "x"), nullptr);

@@ -49,6 +49,49 @@ TEST_F(DosPathTest, ResolvesDosPathsToHostNames) {
     EXPECT_EQ(Dos::hostPath("1:\\X"), "");
 }
 
+// What a path names below a current directory that is gone, no longer a
+// directory or there only in another case, and through parts that are not
+// directories: only what is still there counts, and nothing below a
+// missing part is looked for.
+TEST_F(DosPathTest, PathsBelowWhatIsGoneStayAsGiven) {
+    const std::string r = root_.string();
+    ASSERT_EQ(Dos::setDrive(driveD), 26);
+    ASSERT_EQ(Dos::changeDirectory("\\APPS\\GAMES"), 0);
+    const auto check = [&](const char* state) {
+        const struct {
+            const char* dos;
+            std::string host;
+            bool exists;
+            bool creatable; // as a new file
+        } cases[] = {
+            {"SCORES.TXT", r + "/Apps/games/SCORES.TXT", false, state[0] == 'd'},
+            {"..\\README.TXT", r + "/Apps/readme.txt", true, false},
+            {"NOPE\\..\\..\\README.TXT", r + "/Apps/readme.txt", true, false},
+            {"\\APPS\\README.TXT\\X", r + "/Apps/readme.txt/X", false, false},
+            {"\\apps\\games\\..\\README.TXT", r + "/Apps/readme.txt", true, false},
+        };
+        for (const auto& c : cases) {
+            EXPECT_EQ(Dos::hostPath(c.dos), c.host) << state << " " << c.dos;
+            EXPECT_EQ(Dos::exists(c.dos), c.exists) << state << " " << c.dos;
+            DosFile* file = c.exists ? nullptr : Dos::createNew(c.dos, "wb");
+            EXPECT_EQ(file != nullptr, c.creatable) << state << " " << c.dos;
+            if (file) {
+                Dos::close(file);
+                Dos::remove(c.dos);
+            }
+        }
+        EXPECT_EQ(Dos::exists("."), state[0] == 'd') << state;
+    };
+    check("directory");
+    std::filesystem::remove(host("Apps/games"));
+    check("removed");
+    makeFile("Apps/games");
+    check("regular file");
+    std::filesystem::remove(host("Apps/games"));
+    makeDir("Apps/GAMES"); // the same name in another case is another directory
+    check("renamed");
+}
+
 TEST_F(DosPathTest, EachDriveKeepsItsOwnCurrentDirectory) {
     EXPECT_EQ(Dos::currentDrive(), 2); // C: after configuring
     EXPECT_EQ(Dos::currentDirectory(), "C:\\");
