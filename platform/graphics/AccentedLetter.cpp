@@ -28,6 +28,7 @@ constexpr std::array<Entry, 37> table{{
 } // namespace
 
 AccentedLetter AccentedLetter::of(unsigned char code) {
+    if (code < 0x80) return {}; // plain ASCII, most of every text
     for (const Entry& e : table)
         if (e.code == code) return AccentedLetter{e.letters, e.accent};
     return {};

@@ -21,9 +21,15 @@ void Raster::plotRun(int x, int y, bool alongRow, int step, int count, std::uint
     if (first > last) return;
     const int stride = alongRow ? step : step * width;
     std::uint32_t offset = std::uint32_t((y * width + x) + first * stride);
-    if (pattern == 0xFFFF && !xor_ && alongRow) {
-        const std::uint32_t left = step > 0 ? offset : offset - std::uint32_t(last - first);
-        std::fill_n(pixels_.begin() + left, last - first + 1, std::uint8_t(colour & 15));
+    if (pattern == 0xFFFF && !xor_) {
+        const std::uint8_t c = std::uint8_t(colour & 15);
+        if (alongRow) {
+            const std::uint32_t left = step > 0 ? offset : offset - std::uint32_t(last - first);
+            std::fill_n(pixels_.begin() + left, last - first + 1, c);
+        } else {
+            for (int i = first; i <= last; ++i, offset += std::uint32_t(stride))
+                pixels_[offset] = c;
+        }
         dirty_ = true;
         return;
     }
@@ -36,15 +42,17 @@ void Raster::endShape() {
     // A shape has one colour, so equal offsets are equal entries: each pixel
     // is exclusive-ored once, however often the shape touched it.
     if (pending_.empty()) return;
-    seen_.resize(pixels_.size());
+    // One bit a pixel: a focus outline must not cost a screen-sized mark.
+    seen_.resize(pixels_.size() / 64);
     for (std::uint32_t entry : pending_) {
         const std::uint32_t offset = entry >> 4;
-        if (seen_[offset]) continue;
-        seen_[offset] = 1;
+        const std::uint64_t bit = std::uint64_t(1) << (offset & 63);
+        if (seen_[offset >> 6] & bit) continue;
+        seen_[offset >> 6] |= bit;
         pixels_[offset] ^= std::uint8_t(entry & 15);
     }
     for (std::uint32_t entry : pending_)
-        seen_[entry >> 4] = 0;
+        seen_[entry >> 10] = 0;
     dirty_ = true;
     pending_.clear();
 }

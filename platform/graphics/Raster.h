@@ -64,5 +64,5 @@ class Raster {
     bool dirty_ = false;
     int shapeDepth_ = 0;
     std::vector<std::uint32_t> pending_; // packed (offset << 4 | colour) while a XOR shape is open
-    std::vector<std::uint8_t> seen_;     // pixels of the shape already exclusive-ored
+    std::vector<std::uint64_t> seen_;    // pixels of the shape already exclusive-ored, a bit each
 };

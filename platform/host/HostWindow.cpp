@@ -44,6 +44,7 @@ struct WindowState {
     std::array<std::uint32_t, 16> palette{}; // the palette they were made from
     bool coloursStale = true;
     FrameChanges changes;
+    bool unkept = false; // the last frame was drawn straight from the screen, no copy kept
     std::vector<SDL_Rect> updated;
     std::uint64_t lastPresent = 0;
 };
@@ -142,10 +143,10 @@ PointerSeen pointerNow() {
 
 // The arrow goes into the presented frame only: the graphics layer's screen
 // never holds it, so nothing the program reads or saves of the screen changes.
-void composeFrame(std::vector<std::uint8_t>& frame) {
+// Calls put(x, y, colour) for each of its pixels on the screen, in the
+// frame's colours 16 and 17.
+template <typename Put> void eachArrowPixel(Put put) {
     const WindowState& s = state();
-    const std::size_t size = static_cast<std::size_t>(640) * s.lines;
-    frame.assign(Graphics::pixels(), Graphics::pixels() + size);
     const PointerSeen& p = s.pointer;
     if (!p.shown) return;
     for (int row = 0; row < MousePointer::height; ++row) {
@@ -156,11 +157,19 @@ void composeFrame(std::vector<std::uint8_t>& frame) {
             if (x < 0 || x >= 640) continue;
             const MousePointer::Pixel pixel = MousePointer::at(column, row);
             if (pixel != MousePointer::Pixel::Clear)
-                frame[static_cast<std::size_t>(y) * 640 + x] = pixel == MousePointer::Pixel::Outline
-                                                                   ? FrameChanges::pointerOutline
-                                                                   : FrameChanges::pointerFill;
+                put(x, y,
+                    pixel == MousePointer::Pixel::Outline ? FrameChanges::pointerOutline
+                                                          : FrameChanges::pointerFill);
         }
     }
+}
+
+void composeFrame(std::vector<std::uint8_t>& frame) {
+    const std::size_t size = static_cast<std::size_t>(640) * state().lines;
+    frame.assign(Graphics::pixels(), Graphics::pixels() + size);
+    eachArrowPixel([&](int x, int y, std::uint8_t colour) {
+        frame[static_cast<std::size_t>(y) * 640 + x] = colour;
+    });
 }
 
 // The surface to draw into: the window's own when its pixels are 32 bits
@@ -200,7 +209,7 @@ SDL_Surface* target() {
 
 // One rectangle of the screen, each pixel a shown x shown block: the first
 // line of each block written pixel by pixel, the others copied from it.
-void drawRect(SDL_Surface* drawn, const std::vector<std::uint8_t>& frame, const FrameRect& r) {
+void drawRect(SDL_Surface* drawn, const std::uint8_t* frame, const FrameRect& r) {
     const WindowState& s = state();
     const int f = s.shown;
     const std::array<std::uint32_t, 18> colours = s.colours; // not reread after every store
@@ -210,7 +219,7 @@ void drawRect(SDL_Surface* drawn, const std::vector<std::uint8_t>& frame, const 
         std::uint8_t* line = base + static_cast<std::ptrdiff_t>(s.offsetY + y * f) * drawn->pitch +
                              static_cast<std::ptrdiff_t>(s.offsetX + r.x * f) * 4;
         auto* out = reinterpret_cast<std::uint32_t*>(line);
-        const std::uint8_t* in = frame.data() + static_cast<std::size_t>(y) * 640 + r.x;
+        const std::uint8_t* in = frame + static_cast<std::size_t>(y) * 640 + r.x;
         if (f == 1) {
             for (int x = 0; x < r.w; ++x)
                 out[x] = colours[in[x]];
@@ -224,21 +233,39 @@ void drawRect(SDL_Surface* drawn, const std::vector<std::uint8_t>& frame, const 
     }
 }
 
+// The arrow's pixels straight onto the window, each a shown x shown block.
+void drawArrow(SDL_Surface* drawn) {
+    const WindowState& s = state();
+    eachArrowPixel([&](int x, int y, std::uint8_t colour) {
+        FrameRect pixel{x, y, 1, 1};
+        if (!visiblePart(drawn, pixel)) return;
+        SDL_Rect block{s.offsetX + x * s.shown, s.offsetY + y * s.shown, s.shown, s.shown};
+        SDL_FillRect(drawn, &block, s.colours[colour]);
+    });
+}
+
 // Sends the window only what changed since the last frame: a caret blink
-// or a blanker step costs its own few tiles, not a whole frame.
+// or a blanker step costs its own few tiles, not a whole frame. A whole
+// frame after one that was kept (the first, or after a change of size or
+// colours) is drawn straight from the screen: the copy to compare with is
+// made by the frame after it, so that start-up pays for no copy it does
+// not use.
 void present() {
     WindowState& s = state();
     SDL_Surface* drawn = target();
     if (!drawn) return;
-    composeFrame(s.changes.next());
     const bool whole = !s.changes.known();
+    const bool straight = whole && !s.unkept;
+    s.unkept = straight;
+    if (!straight) composeFrame(s.changes.next());
     // Borders (full screen) are black; a screen that fills the window has none.
     const bool borders = s.offsetX > 0 || s.offsetY > 0 || drawn->w != 640 * s.shown ||
                          drawn->h != s.lines * s.shown;
     if (whole && borders) SDL_FillRect(drawn, nullptr, s.colours[FrameChanges::pointerOutline]);
-    const std::vector<FrameRect>& rects = s.changes.compare(640, s.lines);
+    const std::vector<FrameRect> all{{0, 0, 640, s.lines}};
+    const std::vector<FrameRect>& rects = straight ? all : s.changes.compare(640, s.lines);
     if (rects.empty()) return;
-    const std::vector<std::uint8_t>& shownFrame = s.changes.last();
+    const std::uint8_t* shownFrame = straight ? Graphics::pixels() : s.changes.last().data();
     if (SDL_MUSTLOCK(drawn)) SDL_LockSurface(drawn);
     s.updated.clear();
     for (FrameRect r : rects) {
@@ -248,6 +275,7 @@ void present() {
             {s.offsetX + r.x * s.shown, s.offsetY + r.y * s.shown, r.w * s.shown, r.h * s.shown});
     }
     if (SDL_MUSTLOCK(drawn)) SDL_UnlockSurface(drawn);
+    if (straight) drawArrow(drawn);
     if (whole) s.updated.assign(1, SDL_Rect{0, 0, drawn->w, drawn->h});
     if (s.shadow)
         for (SDL_Rect r : s.updated)
@@ -307,6 +335,7 @@ void HostWindow::close() {
     s.waiting = false;
     s.fullScreen = false;
     s.pointer = {};
+    s.unkept = false;
 }
 
 void HostWindow::presentIfDue() {
