@@ -38,11 +38,14 @@ bool describe(const HostDirEntry& item, bool details, DirectoryEntry& entry) {
 // Listings of names, looked up again and again while a program works in
 // one directory (every name not found there is looked for in any case), are
 // kept until the directory changes: the last few read, as the directory
-// and those above it take turns.
+// and those above it take turns. While listings are held, those of
+// directories changed a moment ago are kept too, until this layer changes
+// something or the hold ends.
 struct CachedNames {
     std::string hostDir;
     DirectoryStamp stamp;
-    std::vector<DirectoryEntry> entries;
+    std::vector<DirectoryEntry> entries; // sorted by host name once named
+    bool named = false;                  // the entries' DOS names are worked out
 };
 constexpr std::size_t cachedDirectories = 4;
 
@@ -51,7 +54,13 @@ std::deque<CachedNames>& nameCache() {
     return cache;
 }
 
-bool readEntries(const std::string& hostDir, std::vector<DirectoryEntry>& entries, bool details) {
+bool& held() {
+    static bool on = false;
+    return on;
+}
+
+// The entries DOS lists, in the order the host gave them.
+bool readListed(const std::string& hostDir, std::vector<DirectoryEntry>& entries, bool details) {
     entries.clear();
     std::vector<HostDirEntry> items;
     if (!HostOs::readDirectory(hostDir, details, items)) return false;
@@ -60,6 +69,11 @@ bool readEntries(const std::string& hostDir, std::vector<DirectoryEntry>& entrie
         DirectoryEntry entry;
         if (describe(item, details, entry)) entries.push_back(std::move(entry));
     }
+    return true;
+}
+
+// Sorted by host name, each with the DOS name it shows under.
+void nameEntries(std::vector<DirectoryEntry>& entries) {
     std::sort(entries.begin(), entries.end(), [](const DirectoryEntry& a, const DirectoryEntry& b) {
         return a.hostName < b.hostName;
     });
@@ -70,6 +84,11 @@ bool readEntries(const std::string& hostDir, std::vector<DirectoryEntry>& entrie
     const std::vector<std::string> dosNames = ShortNames::assign(hostNames);
     for (std::size_t i = 0; i < entries.size(); ++i)
         entries[i].dosName = dosNames[i];
+}
+
+bool readEntries(const std::string& hostDir, std::vector<DirectoryEntry>& entries, bool details) {
+    if (!readListed(hostDir, entries, details)) return false;
+    nameEntries(entries);
     return true;
 }
 
@@ -78,31 +97,40 @@ bool readEntries(const std::string& hostDir, std::vector<DirectoryEntry>& entrie
 // read afresh every time: a second change in the same tick of the file
 // system's clock would leave its stamp as it was.
 // The kept listing of a directory, when it still stands for the directory.
-const std::vector<DirectoryEntry>* keptNames(const std::string& hostDir, DirectoryStamp& stamp,
-                                             bool& stamped) {
+CachedNames* keptNames(const std::string& hostDir, DirectoryStamp& stamp, bool& stamped) {
     std::deque<CachedNames>& cache = nameCache();
     stamped = HostOs::directoryStamp(hostDir, stamp);
     auto known = std::find_if(cache.begin(), cache.end(),
                               [&](const CachedNames& c) { return c.hostDir == hostDir; });
     if (known == cache.end()) return nullptr;
-    if (stamped && stamp.settled && known->stamp == stamp) return &known->entries;
+    if (stamped && (stamp.settled || held()) && known->stamp == stamp) return &*known;
     cache.erase(known);
     return nullptr;
+}
+
+// A listing read afresh, kept while it may stand for the directory.
+CachedNames& keep(CachedNames fresh, const std::string& hostDir, const DirectoryStamp& stamp,
+                  bool stamped) {
+    fresh.stamp = stamp;
+    if (stamped && (stamp.settled || held())) fresh.hostDir = hostDir; // else never found again
+    std::deque<CachedNames>& cache = nameCache();
+    if (cache.size() == cachedDirectories) cache.pop_back();
+    cache.push_front(std::move(fresh));
+    return cache.front();
 }
 
 const std::vector<DirectoryEntry>* names(const std::string& hostDir) {
     DirectoryStamp stamp;
     bool stamped = false;
-    if (const std::vector<DirectoryEntry>* kept = keptNames(hostDir, stamp, stamped)) return kept;
+    if (CachedNames* kept = keptNames(hostDir, stamp, stamped)) {
+        if (!kept->named) nameEntries(kept->entries);
+        kept->named = true;
+        return &kept->entries;
+    }
     CachedNames fresh;
     if (!readEntries(hostDir, fresh.entries, false)) return nullptr;
-    fresh.hostDir = hostDir;
-    fresh.stamp = stamp;
-    if (!stamped || !stamp.settled) fresh.hostDir.clear(); // never found again
-    std::deque<CachedNames>& cache = nameCache();
-    if (cache.size() == cachedDirectories) cache.pop_back();
-    cache.push_front(std::move(fresh));
-    return &cache.front().entries;
+    fresh.named = true;
+    return &keep(std::move(fresh), hostDir, stamp, stamped).entries;
 }
 
 // The names of the directory other than `name` that equal it but for case.
@@ -116,8 +144,15 @@ bool caseTwins(const std::string& hostDir, const std::string& name,
     };
     DirectoryStamp stamp;
     bool stamped = false;
-    if (const std::vector<DirectoryEntry>* kept = keptNames(hostDir, stamp, stamped)) {
-        for (const DirectoryEntry& entry : *kept)
+    const CachedNames* kept = keptNames(hostDir, stamp, stamped);
+    if (!kept && held()) {
+        // The names alone, kept for the next name looked up here.
+        CachedNames fresh;
+        if (!readListed(hostDir, fresh.entries, false)) return false;
+        kept = &keep(std::move(fresh), hostDir, stamp, stamped);
+    }
+    if (kept) {
+        for (const DirectoryEntry& entry : kept->entries)
             if (twin(entry.hostName)) twins.push_back(entry.hostName);
         return true;
     }
@@ -129,6 +164,16 @@ bool caseTwins(const std::string& hostDir, const std::string& name,
 }
 
 } // namespace
+
+void DirectoryListing::hold(bool on) {
+    held() = on;
+    if (!on) forgetHeld();
+}
+
+void DirectoryListing::forgetHeld() {
+    std::deque<CachedNames>& cache = nameCache();
+    std::erase_if(cache, [](const CachedNames& c) { return !c.stamp.settled; });
+}
 
 bool DirectoryListing::read(const std::string& hostDir, std::vector<DirectoryEntry>& entries,
                             bool details) {

@@ -32,4 +32,14 @@ class DirectoryListing {
     // The DOS name of a host entry of the directory; the name in upper case
     // when the entry is not there.
     static std::string dosName(const std::string& hostDir, const std::string& hostName);
+
+    // While held, the listing of a directory changed a moment ago is kept
+    // too while its stamp stays the same (otherwise such a directory is
+    // read afresh at every lookup, since a second change within the same
+    // tick of the file system's clock would leave the stamp as it was).
+    // For a short stretch of lookups, such as a program's start: every
+    // change made through this layer drops those listings (forgetHeld), and
+    // so does the end of the hold.
+    static void hold(bool on);
+    static void forgetHeld();
 };

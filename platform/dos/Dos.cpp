@@ -151,6 +151,10 @@ void Dos::enterProgramDirectory() {
     if (machine().enterProgramDirectory()) directoryChanged();
 }
 
+void Dos::holdListings(bool on) {
+    DirectoryListing::hold(on);
+}
+
 // --- files -------------------------------------------------------------------
 
 DosFile* Dos::open(const std::string& path, const char* mode) {
@@ -170,7 +174,9 @@ DosFile* Dos::open(const std::string& path, const char* mode) {
     // DOS denies writing to a file whose read-only attribute is set.
     if (target.directory || (writing && target.found() && !HostOs::writable(target.host)))
         return nullptr;
-    return DosFile::open(target.host, mode, target.drive);
+    DosFile* file = DosFile::open(target.host, mode, target.drive);
+    if (creates) DirectoryListing::forgetHeld();
+    return file;
 }
 
 int Dos::close(DosFile* file) {
@@ -208,7 +214,9 @@ int Dos::remove(const std::string& path) {
     // DOS refuses to delete directories and read-only files.
     if (target.directory || !HostOs::writable(target.host)) return -1;
     HostOs::clearError();
-    if (std::remove(target.host.c_str()) == 0) return 0;
+    const bool removed = std::remove(target.host.c_str()) == 0;
+    DirectoryListing::forgetHeld();
+    if (removed) return 0;
     CriticalErrors::raiseForHostError(target.drive, HostOs::lastError(), true);
     return -1;
 }
@@ -222,7 +230,9 @@ int Dos::rename(const std::string& from, const std::string& to) {
     if (target.found() || !target.parentFound() || target.parts.empty()) return -1;
     if (WriteFaults::refusesChange(source.drive)) return -1;
     HostOs::clearError();
-    if (std::rename(source.host.c_str(), target.host.c_str()) == 0) return 0;
+    const bool renamed = std::rename(source.host.c_str(), target.host.c_str()) == 0;
+    DirectoryListing::forgetHeld();
+    if (renamed) return 0;
     CriticalErrors::raiseForHostError(source.drive, HostOs::lastError(), true);
     return -1;
 }
@@ -245,6 +255,7 @@ DosFile* Dos::createNew(const std::string& path, const char* mode) {
         return nullptr;
     HostOs::clearError();
     std::FILE* stream = HostFiles::createExclusive(target.host, "");
+    DirectoryListing::forgetHeld();
     if (!stream) {
         CriticalErrors::raiseForHostError(target.drive, HostOs::lastError(), true);
         return nullptr;
@@ -287,7 +298,9 @@ int Dos::lock(const std::string& path) {
     const ResolvedPath target = DosPathResolver::resolve(path);
     if (target.drive < 0 || !target.ready || !target.parentFound() || target.parts.empty())
         return -1;
-    return HostFiles::lock(target.host);
+    const int handle = HostFiles::lock(target.host); // the lock file may be new
+    DirectoryListing::forgetHeld();
+    return handle;
 }
 
 void Dos::unlock(int handle) {
@@ -310,7 +323,9 @@ int Dos::appendWhole(const std::string& path, const std::string& text) {
         return -1;
     }
     HostOs::clearError();
-    if (HostFiles::appendWhole(target.host, bytes)) return 0;
+    const bool appended = HostFiles::appendWhole(target.host, bytes);
+    DirectoryListing::forgetHeld();
+    if (appended) return 0;
     CriticalErrors::raiseForHostError(target.drive, HostOs::lastError(), true);
     return -1;
 }

@@ -94,6 +94,13 @@ class Dos {
     // out the DOS names of the whole path and looking them up again.
     static void enterProgramDirectory();
 
+    // While held, a directory's listing read moments after the directory
+    // changed is kept for the names looked up next, until this layer
+    // changes a directory or the hold ends: for a short stretch of lookups,
+    // a program's start, where each file that is not there would otherwise
+    // cost a reading of its directory.
+    static void holdListings(bool on);
+
     // --- files ----------------------------------------------------------
     // Modes "rt", "wt", "at", "rb", "wb" (and "r", "w", "a" as text), and
     // "r+b" ("r+", "r+t" as text): an existing file, neither created nor

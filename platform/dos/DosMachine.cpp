@@ -1,5 +1,6 @@
 #include "platform/dos/DosMachine.h"
 
+#include "platform/dos/DirectoryListing.h"
 #include "platform/os/HostOs.h"
 
 #include <cstdio>
@@ -174,6 +175,7 @@ void DosMachine::saveShared() const {
     if (!file) return;
     std::fwrite(text.data(), 1, text.size(), file);
     std::fclose(file);
+    DirectoryListing::forgetHeld(); // the state file may be new
     std::error_code ec;
     if (hadOld && old.size() > text.size()) fs::resize_file(shared, text.size(), ec);
 }

@@ -88,6 +88,7 @@ DosFile* SafeReplace::open(const std::string& dosPath, const char* mode) {
     std::remove(scratch.c_str()); // ours, from a save of this process that failed
     HostOs::clearError();
     std::FILE* stream = HostFiles::createExclusive(scratch, target.found() ? finalHost : "");
+    DirectoryListing::forgetHeld();
     if (!stream) {
         CriticalErrors::raiseForHostError(target.drive, HostOs::lastError(), true);
         return nullptr;
@@ -117,7 +118,9 @@ int SafeReplace::finish(DosFile* file, bool complete) {
     delete file;
     if (complete && WriteFaults::refusesChange(drive)) complete = false;
     HostOs::clearError();
-    if (complete && HostFiles::replace(scratch, finalHost, durable)) return 0;
+    const bool replaced = complete && HostFiles::replace(scratch, finalHost, durable);
+    DirectoryListing::forgetHeld();
+    if (replaced) return 0;
     if (complete) CriticalErrors::raiseForHostError(drive, HostOs::lastError(), true);
     std::remove(scratch.c_str());
     return -1;
@@ -136,5 +139,6 @@ int SafeReplace::removeLeftovers(const std::string& dosDirectory) {
         if (!old && (owner < 0 || HostFiles::processAlive(owner))) continue;
         if (std::remove((dir.host + "/" + entry.hostName).c_str()) == 0) ++removed;
     }
+    if (removed > 0) DirectoryListing::forgetHeld();
     return removed;
 }

@@ -58,7 +58,11 @@ class Raster {
         dirty_ = true;
     }
 
-    std::array<std::uint8_t, width * maxHeight> pixels_{};
+    // Not initialised here: the one raster, the graphics layer's, lives in
+    // static storage, which starts zeroed, and reset() clears it at every
+    // mode switch. A value here would write the whole screen once more at
+    // start-up.
+    std::array<std::uint8_t, width * maxHeight> pixels_;
     int height_ = maxHeight;
     bool xor_ = false;
     bool dirty_ = false;

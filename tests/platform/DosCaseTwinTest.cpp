@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -62,6 +63,48 @@ TEST_F(DosCaseTwin, ListingsKeptForADirectoryFollowItsChanges) {
         fs::remove(host("work/Beta.txt"));
         EXPECT_EQ(Dos::hostPath("D:\\WORK\\BETA.TXT"), host("work/BETA.TXT").string());
     }
+}
+
+// While listings are held, a directory changed a moment ago is read once
+// for many lookups; a change made through the DOS layer is still seen at
+// once, and once the hold ends, any change at all.
+TEST_F(DosCaseTwin, HeldListingsFollowEveryChangeMadeThroughTheDosLayer) {
+    makeDir("work");
+    makeFile("work/old.txt");
+    makeFile("work/gone.txt");
+    const auto named = [](const char* name) { return std::string("D:\\WORK\\") + name; };
+    Dos::holdListings(true);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        const char* appears;  // looked up in upper case, made in lower case
+        const char* vanishes; // the same
+    } cases[] = {
+        {"created", [] { Dos::close(Dos::open("D:\\WORK\\new1.txt", "wb")); }, "NEW1.TXT", nullptr},
+        {"appended", [] { Dos::close(Dos::open("D:\\WORK\\new2.txt", "ab")); }, "NEW2.TXT",
+         nullptr},
+        {"created new", [] { Dos::close(Dos::createNew("D:\\WORK\\new3.txt", "wb")); }, "NEW3.TXT",
+         nullptr},
+        {"appended whole", [] { Dos::appendWhole("D:\\WORK\\new4.txt", "line\n"); }, "NEW4.TXT",
+         nullptr},
+        {"replaced", [] { Dos::commitReplace(Dos::openReplace("D:\\WORK\\new5.txt", "wb"), true); },
+         "NEW5.TXT", nullptr},
+        {"locked", [] { Dos::unlock(Dos::lock("D:\\WORK\\new6.lck")); }, "NEW6.LCK", nullptr},
+        {"renamed", [] { Dos::rename("D:\\WORK\\OLD.TXT", "D:\\WORK\\moved.txt"); }, "MOVED.TXT",
+         "OLD.TXT"},
+        {"removed", [] { Dos::remove("D:\\WORK\\GONE.TXT"); }, nullptr, "GONE.TXT"},
+    };
+    for (const auto& c : cases) {
+        if (c.appears) EXPECT_FALSE(Dos::exists(named(c.appears))) << c.what;
+        if (c.vanishes) EXPECT_TRUE(Dos::exists(named(c.vanishes))) << c.what;
+        c.change();
+        if (c.appears) EXPECT_TRUE(Dos::exists(named(c.appears))) << c.what;
+        if (c.vanishes) EXPECT_FALSE(Dos::exists(named(c.vanishes))) << c.what;
+    }
+    EXPECT_FALSE(Dos::exists(named("OUTSIDE.TXT")));
+    Dos::holdListings(false);
+    makeFile("work/outside.txt"); // another program's, within the same tick maybe
+    EXPECT_TRUE(Dos::exists(named("OUTSIDE.TXT")));
 }
 
 } // namespace
