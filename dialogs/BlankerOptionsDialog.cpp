@@ -9,6 +9,7 @@
 #include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/ColourButton.h"
+#include "ui/CommandRoute.h"
 #include "ui/Commands.h"
 #include "ui/MessageBox.h"
 #include "ui/TextField.h"
@@ -37,17 +38,9 @@ BlankerOptionsDialog::BlankerOptionsDialog() {
 
 void BlankerOptionsDialog::command(int code) {
     keepFocusOnTimer();
-    switch (code) {
-    case CmdClose:
-        close();
-        return;
-    case CmdOk:
-        accept();
-        return;
-    default:
-        Dialog::command(code);
-        return;
-    }
+    using D = BlankerOptionsDialog;
+    static constexpr CommandRoute<D> routes[] = {{CmdClose, &D::close}, {CmdOk, &D::accept}};
+    if (!routeCommand(*this, code, routes)) Dialog::command(code);
 }
 
 void BlankerOptionsDialog::keepFocusOnTimer() {

@@ -73,4 +73,6 @@ class ButtonEditorDialog : public Dialog {
     void nextField();
     void previousField();
     void openChooser(int fieldIndex, bool programs);
+    void chooseProgram();
+    void chooseIcon();
 };

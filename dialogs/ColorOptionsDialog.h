@@ -37,6 +37,10 @@ class ColorOptionsDialog : public Dialog {
   private:
     void addStepButtons();
     void stepBackground();
+    void stepText();
+    void stepBar();
+    void stepTitle();
+    void stepTextBox();
     void stepCursor();
     void accept();
 

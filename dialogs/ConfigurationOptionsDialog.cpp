@@ -9,6 +9,7 @@
 #include "platform/graphics/Graphics.h"
 #include "ui/CaptionButton.h"
 #include "ui/ColourButton.h"
+#include "ui/CommandRoute.h"
 #include "ui/Commands.h"
 #include "ui/MessageBox.h"
 #include "ui/PasswordField.h"
@@ -87,26 +88,13 @@ void ConfigurationOptionsDialog::addToggles(int top) {
 
 void ConfigurationOptionsDialog::command(int code) {
     keepFocusOnFields();
-    switch (code) {
-    case CmdClose:
-        cancel();
-        return;
-    case CmdOk:
-        accept();
-        return;
-    case CmdNextField:
-        nextField();
-        return;
-    case CmdPreviousField:
-        previousField();
-        return;
-    case CmdPcxFiles:
-        choosePcxFile();
-        return;
-    default:
-        Dialog::command(code);
-        return;
-    }
+    using D = ConfigurationOptionsDialog;
+    static constexpr CommandRoute<D> routes[] = {{CmdClose, &D::cancel},
+                                                 {CmdOk, &D::accept},
+                                                 {CmdNextField, &D::nextField},
+                                                 {CmdPreviousField, &D::previousField},
+                                                 {CmdPcxFiles, &D::choosePcxFile}};
+    if (!routeCommand(*this, code, routes)) Dialog::command(code);
 }
 
 // The toggles are worked with the mouse or their hot keys; the keyboard

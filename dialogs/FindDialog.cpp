@@ -10,6 +10,7 @@
 #include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/ColourButton.h"
+#include "ui/CommandRoute.h"
 #include "ui/Commands.h"
 #include "ui/TextField.h"
 #include "ui/WindowFrame.h"
@@ -167,16 +168,10 @@ void FindDialog::select(int index) {
 }
 
 void FindDialog::command(int code) {
-    switch (code) {
-    case CmdClose:
-        close();
-        return;
-    case CmdPick:
-        chooseFocused();
-        return;
-    default:
-        return;
-    }
+    using D = FindDialog;
+    static constexpr CommandRoute<D> routes[] = {{CmdClose, &D::close},
+                                                 {CmdPick, &D::chooseFocused}};
+    routeCommand(*this, code, routes);
 }
 
 void FindDialog::chooseFocused() {

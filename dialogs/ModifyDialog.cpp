@@ -5,6 +5,7 @@
 #include "desk/PageChange.h"
 #include "desk/PageFile.h"
 #include "platform/dos/Dos.h"
+#include "ui/CommandRoute.h"
 #include "ui/Commands.h"
 #include "ui/MessageBox.h"
 #include "ui/WindowStack.h"
@@ -35,17 +36,9 @@ void ModifyDialog::buildControls() {
 
 void ModifyDialog::command(int code) {
     keepFocusOnFields();
-    switch (code) {
-    case CmdOk:
-        ok();
-        break;
-    case CmdCopy:
-        copy();
-        break;
-    default:
-        ButtonEditorDialog::command(code);
-        break;
-    }
+    using D = ModifyDialog;
+    static constexpr CommandRoute<D> routes[] = {{CmdOk, &D::ok}, {CmdCopy, &D::copy}};
+    if (!routeCommand(*this, code, routes)) ButtonEditorDialog::command(code);
 }
 
 // After a save the chooser beneath lists the titles as they are now.

@@ -9,6 +9,7 @@
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/ColourButton.h"
+#include "ui/CommandRoute.h"
 #include "ui/Commands.h"
 #include "ui/MessageBox.h"
 #include "ui/ToggleItem.h"
@@ -35,23 +36,12 @@ RemoveDialog::RemoveDialog() {
 }
 
 void RemoveDialog::command(int code) {
-    switch (code) {
-    case CmdNextField:
-        nextItem();
-        break;
-    case CmdPreviousField:
-        previousItem();
-        break;
-    case CmdClose:
-        close();
-        break;
-    case CmdOk:
-        ok();
-        break;
-    default:
-        Dialog::command(code);
-        break;
-    }
+    using D = RemoveDialog;
+    static constexpr CommandRoute<D> routes[] = {{CmdNextField, &D::nextItem},
+                                                 {CmdPreviousField, &D::previousItem},
+                                                 {CmdClose, &D::close},
+                                                 {CmdOk, &D::ok}};
+    if (!routeCommand(*this, code, routes)) Dialog::command(code);
 }
 
 // From the last title the focus jumps over OK and the close box to the first.

@@ -7,6 +7,7 @@
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/ColourButton.h"
+#include "ui/CommandRoute.h"
 #include "ui/Commands.h"
 #include "ui/MessageBox.h"
 #include "ui/PickItem.h"
@@ -54,29 +55,19 @@ void FileChooserDialog::draw() {
 }
 
 void FileChooserDialog::command(int code) {
-    switch (code) {
-    case CmdClose:
-        leave();
-        break;
-    case CmdNextField:
-        nextLine();
-        break;
-    case CmdPreviousField:
-        previousLine();
-        break;
-    case CmdPick:
-        pick();
-        break;
-    case CmdPageUp:
-        turnPage(-lineCount);
-        break;
-    case CmdPageDown:
-        turnPage(lineCount);
-        break;
-    default:
-        Dialog::command(code);
-        break;
-    }
+    using D = FileChooserDialog;
+    static constexpr CommandRoute<D> routes[] = {
+        {CmdClose, &D::leave}, {CmdNextField, &D::nextLine}, {CmdPreviousField, &D::previousLine},
+        {CmdPick, &D::pick},   {CmdPageUp, &D::pageUp},      {CmdPageDown, &D::pageDown}};
+    if (!routeCommand(*this, code, routes)) Dialog::command(code);
+}
+
+void FileChooserDialog::pageUp() {
+    turnPage(-lineCount);
+}
+
+void FileChooserDialog::pageDown() {
+    turnPage(lineCount);
 }
 
 // Directories changed on other drives stay changed, as they would under DOS.

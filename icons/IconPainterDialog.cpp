@@ -10,6 +10,7 @@
 #include "platform/graphics/Graphics.h"
 #include "ui/Beep.h"
 #include "ui/CaptionButton.h"
+#include "ui/CommandRoute.h"
 #include "ui/Commands.h"
 #include "ui/PaletteButton.h"
 #include "ui/PasswordScramble.h"
@@ -197,28 +198,18 @@ void IconPainterDialog::arrowKey(int scan) {
 void IconPainterDialog::command(int code) {
     const int f = focusedIndex();
     if (!isColour(f) && f != Canvas) moveFocus(FirstColour);
-    switch (code) {
-    case CmdClose:
-        close();
-        break;
-    case CmdFillAll:
-        fillAll();
-        break;
-    case CmdReadIcon:
-        readButton();
-        break;
-    case CmdWriteIcon:
-        writeButton();
-        break;
-    default:
-        if (code >= CmdColour && code < CmdColour + 16) {
-            paintColour() = static_cast<std::int16_t>(code - CmdColour);
-            drawSample();
-            break;
-        }
-        Dialog::command(code);
-        break;
+    using D = IconPainterDialog;
+    static constexpr CommandRoute<D> routes[] = {{CmdClose, &D::close},
+                                                 {CmdFillAll, &D::fillAll},
+                                                 {CmdReadIcon, &D::readButton},
+                                                 {CmdWriteIcon, &D::writeButton}};
+    if (routeCommand(*this, code, routes)) return;
+    if (code >= CmdColour && code < CmdColour + 16) {
+        paintColour() = static_cast<std::int16_t>(code - CmdColour);
+        drawSample();
+        return;
     }
+    Dialog::command(code);
 }
 
 void IconPainterDialog::fillAll() {
