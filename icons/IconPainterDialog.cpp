@@ -18,7 +18,6 @@
 #include "ui/WindowStack.h"
 
 namespace {
-constexpr std::uint16_t readReturnKey = Key::AltS, writeReturnKey = Key::AltH;
 constexpr int titleBarColour = 4, titleTextColour = 63;
 constexpr int buttonColour = 60;
 constexpr int coloursPerColumn = 8;
@@ -27,6 +26,14 @@ int middle() {
     return Graphics::maxY() / 2;
 }
 } // namespace
+
+// Read Icon and Write Icon are guarded alike: the button's Alt key asks for
+// the desk password, and the prompt sends the return key back once the user
+// confirms.
+struct IconPainterDialog::Gate {
+    int scan, returnScan;
+    bool reading;
+};
 
 IconPainterDialog::PasswordPrompter& IconPainterDialog::passwordPrompter() {
     static PasswordPrompter prompter = nullptr;
@@ -153,17 +160,13 @@ void IconPainterDialog::extendedKey(std::uint16_t code) {
     case Scan::AltF:
         fillAll();
         break;
-    case Scan::AltR:
-    case Scan::AltS:
-        passGate(code, true);
-        break;
-    case Scan::AltW:
-    case Scan::AltH:
-        passGate(code, false);
-        break;
     default:
         break;
     }
+    static constexpr Gate gates[] = {{Scan::AltR, Scan::AltS, true},
+                                     {Scan::AltW, Scan::AltH, false}};
+    for (const Gate& gate : gates)
+        if (scan == gate.scan || scan == gate.returnScan) passGate(gate, scan == gate.returnScan);
     if (focused_) focused_->key(code);
 }
 
@@ -234,19 +237,18 @@ void IconPainterDialog::writeButton() {
 // The keys are guarded by the desk password alone, as the desk's STOP and
 // Helper keys are. The prompt's return key comes back here once the user
 // confirms; it empties the accepted text so that the next use asks again.
-void IconPainterDialog::passGate(std::uint16_t code, bool reading) {
+void IconPainterDialog::passGate(const Gate& gate, bool returned) {
     DeskState& state = deskState();
-    const bool returned = scanOf(code) == (reading ? Scan::AltS : Scan::AltH);
     const std::string& stored = deskSettings().deskPassword;
     if (stored.empty() || PasswordScramble::sameStored(stored, state.enteredText)) {
         if (returned) state.enteredText.clear();
-        openFileDialog(reading);
+        openFileDialog(gate.reading);
         return;
     }
     state.enteredText.clear();
     // Without a prompt to ask with, the guarded dialog stays shut.
     if (PasswordPrompter prompt = passwordPrompter())
-        prompt(reading ? readReturnKey : writeReturnKey);
+        prompt(scanKey(gate.returnScan));
     else
         Beep::refuse();
 }
