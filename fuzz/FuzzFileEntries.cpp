@@ -88,7 +88,6 @@ bool FuzzFileEntries::pageFile(const std::uint8_t* data, std::size_t size) {
     ok = ok && again.read("D:\\PF-AA.AAC") == 1 && samePage(page, again);
     ok = ok && PageFile::copyPageFile("D:\\PF-AA.AAB", "D:\\PF-AA.AAD") == result &&
          (result == 0 || drive.get("PF-AA.AAD") == drive.get("PF-AA.AAC"));
-    drive.clear();
     return ok;
 }
 
@@ -111,7 +110,6 @@ bool FuzzFileEntries::configFile(const std::uint8_t* data, std::size_t size) {
     DeskConfig again;
     ok = ok && again.read("D:\\TB.GNF") == 1 && sameSettings(again.settings(), config.settings()) &&
          again.mainTitle() == config.mainTitle();
-    drive.clear();
     return ok;
 }
 
@@ -133,7 +131,6 @@ bool FuzzFileEntries::menusFile(const std::uint8_t* data, std::size_t size) {
     for (int k = 1; ok && k <= 4; ++k)
         ok = deskState().levelPageFile[k].size() <= Capacity::levelPageFile &&
              deskState().levelTitle[k].size() <= Capacity::levelTitle;
-    drive.clear();
     return ok;
 }
 
@@ -154,7 +151,6 @@ bool FuzzFileEntries::logFile(const std::uint8_t* data, std::size_t size) {
              added.compare(added.size() - 2, 2, "\r\n") == 0;
     else
         ok = ok && added.empty();
-    drive.clear();
     return ok;
 }
 
@@ -187,7 +183,6 @@ bool FuzzFileEntries::iconFile(const std::uint8_t* data, std::size_t size) {
         ok = ok && out.size() == 515 && out[2] == IconFile::currentVersion &&
              IconFile::read("D:\\X.ICN", pixels) == Loaded;
     }
-    drive.clear();
     return ok;
 }
 
@@ -208,6 +203,5 @@ bool FuzzFileEntries::pcxFile(const std::uint8_t* data, std::size_t size) {
                                        maxy > h ? (maxy - h) / 2 : 0);
         ok = ok && (shown == PcxSuccess || shown == PcxFormatError);
     }
-    drive.clear();
     return ok;
 }
