@@ -150,19 +150,10 @@ void IconPainterDialog::spaceKey() {
 // otherwise close the painter on its Alt+S.
 void IconPainterDialog::extendedKey(std::uint16_t code) {
     const int scan = scanOf(code);
-    switch (scan) {
-    case Scan::Up:
-    case Scan::Down:
-    case Scan::Left:
-    case Scan::Right:
+    if (scan == Scan::Up || scan == Scan::Down || scan == Scan::Left || scan == Scan::Right)
         arrowKey(scan);
-        break;
-    case Scan::AltF:
+    else if (scan == Scan::AltF)
         fillAll();
-        break;
-    default:
-        break;
-    }
     static constexpr Gate gates[] = {{Scan::AltR, Scan::AltS, true},
                                      {Scan::AltW, Scan::AltH, false}};
     for (const Gate& gate : gates)
