@@ -13,15 +13,11 @@
 #include "ui/Commands.h"
 #include "ui/MessageBox.h"
 #include "ui/TextField.h"
-#include "ui/WindowStack.h"
 #include "ui/YesNoToggle.h"
 
 BlankerOptionsDialog::BlankerOptionsDialog() {
     const int top = Graphics::maxY() > 350 ? 90 : 25;
-    if (!open(222, top, 255, 170, 56, SolidFill, 25, "Screen Blanker Options")) {
-        deferDeletion(this);
-        return;
-    }
+    if (!open(222, top, 255, 170, 56, SolidFill, 25, "Screen Blanker Options")) return;
     const DeskSettings& s = deskSettings();
     addControl(new ColourButton(229, top + 7, 25, 25, 1, CmdClose));
     blanker_ = new YesNoToggle(325, top + 57, s.blankerOn, "Blanker", 7, 0, Scan::AltB);

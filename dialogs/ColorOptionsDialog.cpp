@@ -10,7 +10,6 @@
 #include "ui/CommandRoute.h"
 #include "ui/Commands.h"
 #include "ui/MessageBox.h"
-#include "ui/WindowStack.h"
 
 namespace {
 
@@ -41,10 +40,7 @@ void outlinedBar(int left, int top, int right, int bottom, int colour) {
 
 ColorOptionsDialog::ColorOptionsDialog() {
     const int top = Graphics::maxY() > 350 ? 117 : 58;
-    if (!open(180, top, 279, 245, 56, SolidFill, 25, "Color Options")) {
-        deferDeletion(this);
-        return;
-    }
+    if (!open(180, top, 279, 245, 56, SolidFill, 25, "Color Options")) return;
     const DeskSettings& s = deskSettings();
     colours_ = {s.backgroundColor, s.textColor,    s.barColor,
                 s.titleColor,      s.textBoxColor, s.cursorColor};

@@ -14,7 +14,6 @@
 #include "ui/MessageBox.h"
 #include "ui/PasswordField.h"
 #include "ui/TextField.h"
-#include "ui/WindowStack.h"
 #include "ui/YesNoToggle.h"
 
 namespace {
@@ -54,10 +53,7 @@ int initialState(int toggle) {
 
 ConfigurationOptionsDialog::ConfigurationOptionsDialog() {
     const int top = Graphics::maxY() > 350 ? 90 : 25;
-    if (!open(87, top, 465, 302, 56, SolidFill, 25, "Configuration Options")) {
-        deferDeletion(this);
-        return;
-    }
+    if (!open(87, top, 465, 302, 56, SolidFill, 25, "Configuration Options")) return;
     const DeskSettings& s = deskSettings();
     addControl(new ColourButton(94, top + 7, 25, 25, 1, CmdClose));
     addToggles(top);

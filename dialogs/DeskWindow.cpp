@@ -30,7 +30,6 @@
 #include "ui/PasswordScramble.h"
 #include "ui/TitleBar.h"
 #include "ui/WindowFrame.h"
-#include "ui/WindowStack.h"
 
 namespace {
 

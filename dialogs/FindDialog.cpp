@@ -14,7 +14,6 @@
 #include "ui/Commands.h"
 #include "ui/TextField.h"
 #include "ui/WindowFrame.h"
-#include "ui/WindowStack.h"
 
 namespace {
 constexpr int Width = 620, Height = 340;
@@ -32,10 +31,8 @@ FindDialog::FindDialog() {
     search_.load(state.levelPageFile[0], state.levelTitle[0],
                  state.configDir + DeskFiles::usageLog);
     const int top = Graphics::maxY() > 350 ? 70 : 4;
-    if (!open(Graphics::maxX() / 2 - Width / 2, top, Width, Height, 56, SolidFill, 25, "Find")) {
-        deferDeletion(this);
+    if (!open(Graphics::maxX() / 2 - Width / 2, top, Width, Height, 56, SolidFill, 25, "Find"))
         return;
-    }
     addControls();
     hits_ = search_.find("", lines);
     for (int i = 0; i < lines; ++i)

@@ -8,15 +8,12 @@
 #include "ui/ColourButton.h"
 #include "ui/CommandRoute.h"
 #include "ui/Commands.h"
-#include "ui/WindowStack.h"
 
 ModifyChooserDialog::ModifyChooserDialog() {
     const bool tall = Graphics::maxY() > 350;
     if (!open(Graphics::maxX() / 2 - 108, tall ? 55 : 30, 216, tall ? 370 : 290, 56, SolidFill, 25,
-              "View/Modify")) {
-        deferDeletion(this);
+              "View/Modify"))
         return;
-    }
     buildControls();
     draw();
     focusControl(1);

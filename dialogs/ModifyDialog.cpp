@@ -15,10 +15,7 @@ enum SaveResult { Saved, KeepsSubpages, NotSaved, Refused };
 } // namespace
 
 ModifyDialog::ModifyDialog(int editedIndex) : editedIndex_(editedIndex) {
-    if (!openForm("View/Modify Program or Page")) {
-        deferDeletion(this);
-        return;
-    }
+    if (!openForm("View/Modify Program or Page")) return;
     buildControls();
     draw();
     focusControl(TitleIndex);

@@ -13,7 +13,6 @@
 #include "ui/Commands.h"
 #include "ui/MessageBox.h"
 #include "ui/ToggleItem.h"
-#include "ui/WindowStack.h"
 #include <algorithm>
 #include <functional>
 
@@ -21,10 +20,8 @@ RemoveDialog::RemoveDialog() {
     const bool tall = Graphics::maxY() > 350;
     const int x = Graphics::maxX() / 2 - 143;
     if (!open(x, tall ? 55 : 30, 286, tall ? 370 : 290, 56, SolidFill, 25,
-              "Remove Program or Page")) {
-        deferDeletion(this);
+              "Remove Program or Page"))
         return;
-    }
     listed_.read(currentPageFile());
     listedLast_ = listed_.lastIndex();
     addControl(new ColourButton(x_ + 7, y_ + 7, 25, 25, 1, CmdClose));

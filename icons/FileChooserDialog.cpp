@@ -25,10 +25,7 @@ FileChooserDialog::FileChooserDialog(const std::string& title, const std::string
     : list_({extension1, extension2, extension3}, programs) {
     mode_ = mode;
     const int top = Graphics::maxY() > 350 ? 55 : 2;
-    if (!open(Graphics::maxX() / 2 - 115, top, 230, 345, 56, SolidFill, 25, title)) {
-        deferDeletion(this);
-        return;
-    }
+    if (!open(Graphics::maxX() / 2 - 115, top, 230, 345, 56, SolidFill, 25, title)) return;
     startDrive_ = Dos::currentDrive();
     startDirectory_ = Dos::currentDirectory();
     buildControls();

@@ -10,7 +10,6 @@
 #include "ui/CommandRoute.h"
 #include "ui/Commands.h"
 #include "ui/TextField.h"
-#include "ui/WindowStack.h"
 
 namespace {
 constexpr int left = 68, top = 175;
@@ -19,10 +18,7 @@ constexpr int left = 68, top = 175;
 IconFileDialog::IconFileDialog(const std::string& title) : title_(title) {}
 
 void IconFileDialog::start() {
-    if (!open(left, top, 505, 135, 56, SolidFill, 25, title_)) {
-        deferDeletion(this);
-        return;
-    }
+    if (!open(left, top, 505, 135, 56, SolidFill, 25, title_)) return;
     buildControls();
     draw();
     focusControl(NameField);

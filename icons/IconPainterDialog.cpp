@@ -15,7 +15,6 @@
 #include "ui/PaletteButton.h"
 #include "ui/PasswordScramble.h"
 #include "ui/WindowFrame.h"
-#include "ui/WindowStack.h"
 
 namespace {
 constexpr int titleBarColour = 4, titleTextColour = 63;
@@ -45,10 +44,7 @@ IconCanvas*& IconPainterDialog::canvas() {
 }
 
 IconPainterDialog::IconPainterDialog(const std::string& title, int fillColour, int fillStyle) {
-    if (!open(0, 0, Graphics::maxX(), Graphics::maxY(), fillColour, fillStyle, 50, title)) {
-        deferDeletion(this);
-        return;
-    }
+    if (!open(0, 0, Graphics::maxX(), Graphics::maxY(), fillColour, fillStyle, 50, title)) return;
     buildControls();
     draw();
     focusControl(FirstColour);
