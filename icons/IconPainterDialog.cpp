@@ -162,27 +162,19 @@ void IconPainterDialog::extendedKey(std::uint16_t code) {
 void IconPainterDialog::arrowKey(int scan) {
     const int f = focusedIndex();
     if (!isColour(f)) return;
+    // How many controls the focus moves, forward or (negative) back.
     const int last = LastColour - FirstColour;
-    switch (scan) {
-    case Scan::Up:
-        if (f == FirstColour)
-            focusNext(0, last);
-        else
-            focusPrevious(0, 1);
-        break;
-    case Scan::Down:
-        if (f == LastColour)
-            focusPrevious(0, last);
-        else
-            focusNext(0, 1);
-        break;
-    default:
-        if (f < FirstColour + coloursPerColumn)
-            focusNext(0, coloursPerColumn);
-        else
-            focusPrevious(0, coloursPerColumn);
-        break;
-    }
+    int step;
+    if (scan == Scan::Up)
+        step = f == FirstColour ? last : -1;
+    else if (scan == Scan::Down)
+        step = f == LastColour ? -last : 1;
+    else
+        step = f < FirstColour + coloursPerColumn ? coloursPerColumn : -coloursPerColumn;
+    if (step > 0)
+        focusNext(0, step);
+    else
+        focusPrevious(0, -step);
 }
 
 void IconPainterDialog::command(int code) {
