@@ -11,7 +11,10 @@
 // or, as "--", ends the options.
 ToolOptions ToolOptions::read(int argc, char** argv, const char* program, const char* usage) {
     ToolOptions options;
-    if (argc < 2) return options;
+    if (argc < 2) {
+        options.first = argc; // nothing follows; argc is 0 when even the name is missing
+        return options;
+    }
     const std::string_view option = argv[1];
     if (option.size() < 2 || option[0] != '-') return options;
     if (option == "--") {
