@@ -72,7 +72,8 @@ void freshState() {
 } // namespace
 
 // A page read from any bytes holds at most 20 entries whose texts fit their
-// fields, and writing it out and reading it back gives the same page.
+// fields, and writing it out and reading it back, or copying the file and
+// reading the copy, gives the same page.
 bool FuzzFileEntries::pageFile(const std::uint8_t* data, std::size_t size) {
     const FuzzDrive& drive = FuzzDrive::enter();
     drive.put("PF-AA.AAB", data, size);
@@ -86,8 +87,11 @@ bool FuzzFileEntries::pageFile(const std::uint8_t* data, std::size_t size) {
          hasLines(drive.get("PF-AA.AAC"), 2 + 13 * (page.lastIndex() + 1));
     PageFile again;
     ok = ok && again.read("D:\\PF-AA.AAC") == 1 && samePage(page, again);
+    // A copy keeps the file line for line, as the user wrote it, so it need
+    // not match what the desk writes; read as a page it must give the same.
+    PageFile copy;
     ok = ok && PageFile::copyPageFile("D:\\PF-AA.AAB", "D:\\PF-AA.AAD") == result &&
-         (result == 0 || drive.get("PF-AA.AAD") == drive.get("PF-AA.AAC"));
+         (result == 0 || (copy.read("D:\\PF-AA.AAD") == 1 && samePage(page, copy)));
     return ok;
 }
 
