@@ -92,17 +92,18 @@ int DeskConfig::write(const std::string& path) {
     return commitReplace(file, path);
 }
 
+// The numbers of one group stand together in file order from `first`.
+void DeskConfig::setNumbers(int first, std::initializer_list<int> numbers) {
+    for (const int n : numbers)
+        *numberField(first++) = static_cast<std::int16_t>(n);
+}
+
 void DeskConfig::setConfigurationOptions(int stopButton, int helperButton, int diskAccess,
                                          int usageLog, int cursorMark, int arrangeIconsOption,
                                          const std::string& mainTitle,
                                          const std::string& deskPassword,
                                          const std::string& pcxFile) {
-    values_.stopButton = static_cast<std::int16_t>(stopButton);
-    values_.helperButton = static_cast<std::int16_t>(helperButton);
-    values_.diskAccess = static_cast<std::int16_t>(diskAccess);
-    values_.usageLog = static_cast<std::int16_t>(usageLog);
-    values_.cursorMark = static_cast<std::int16_t>(cursorMark);
-    values_.arrangeIconsOption = static_cast<std::int16_t>(arrangeIconsOption);
+    setNumbers(0, {stopButton, helperButton, diskAccess, usageLog, cursorMark, arrangeIconsOption});
     mainTitle_ = clipText(mainTitle, Capacity::mainTitle);
     values_.deskPassword = clipText(deskPassword, Capacity::password);
     values_.pcxFile = clipText(pcxFile, Capacity::pcxFile);
@@ -110,16 +111,10 @@ void DeskConfig::setConfigurationOptions(int stopButton, int helperButton, int d
 
 void DeskConfig::setColors(int backgroundColor, int textColor, int barColor, int titleColor,
                            int textBoxColor, int cursorColor) {
-    values_.backgroundColor = static_cast<std::int16_t>(backgroundColor);
-    values_.textColor = static_cast<std::int16_t>(textColor);
-    values_.barColor = static_cast<std::int16_t>(barColor);
-    values_.titleColor = static_cast<std::int16_t>(titleColor);
-    values_.textBoxColor = static_cast<std::int16_t>(textBoxColor);
-    values_.cursorColor = static_cast<std::int16_t>(cursorColor);
+    setNumbers(6, {backgroundColor, textColor, barColor, titleColor, textBoxColor, cursorColor});
 }
 
 void DeskConfig::setBlanker(int blankerOn, int blankerMouse, const std::string& blankMinutes) {
-    values_.blankerOn = static_cast<std::int16_t>(blankerOn);
-    values_.blankerMouse = static_cast<std::int16_t>(blankerMouse);
+    setNumbers(12, {blankerOn, blankerMouse});
     values_.blankMinutes = clipText(blankMinutes, Capacity::blankMinutes);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "core/DeskState.h"
@@ -60,7 +61,8 @@ class DeskConfig : public TextFile {
     void setBlanker(int blankerOn, int blankerMouse, const std::string& blankMinutes);
 
   private:
-    std::int16_t* numberField(int index); // fields 1 to 14 in file order
+    std::int16_t* numberField(int index); // fields 1 to 14 in file order, from 0
+    void setNumbers(int first, std::initializer_list<int> numbers);
     void readNumbers(DosFile* file);
     void readTexts(DosFile* file);
 

@@ -7,13 +7,9 @@
 #include "platform/dos/Dos.h"
 #include "ui/Commands.h"
 #include "ui/MessageBox.h"
-#include "ui/WindowStack.h"
 
 AddDialog::AddDialog() {
-    if (!openForm("Add Program or Page")) {
-        deferDeletion(this);
-        return;
-    }
+    if (!openForm("Add Program or Page")) return;
     addForm(ButtonEntry());
     draw();
     focusControl(TitleIndex);

@@ -9,18 +9,15 @@
 #include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/ColourButton.h"
+#include "ui/CommandRoute.h"
 #include "ui/Commands.h"
 #include "ui/MessageBox.h"
 #include "ui/TextField.h"
-#include "ui/WindowStack.h"
 #include "ui/YesNoToggle.h"
 
 BlankerOptionsDialog::BlankerOptionsDialog() {
     const int top = Graphics::maxY() > 350 ? 90 : 25;
-    if (!open(222, top, 255, 170, 56, SolidFill, 25, "Screen Blanker Options")) {
-        deferDeletion(this);
-        return;
-    }
+    if (!open(222, top, 255, 170, 56, SolidFill, 25, "Screen Blanker Options")) return;
     const DeskSettings& s = deskSettings();
     addControl(new ColourButton(229, top + 7, 25, 25, 1, CmdClose));
     blanker_ = new YesNoToggle(325, top + 57, s.blankerOn, "Blanker", 7, 0, Scan::AltB);
@@ -37,17 +34,9 @@ BlankerOptionsDialog::BlankerOptionsDialog() {
 
 void BlankerOptionsDialog::command(int code) {
     keepFocusOnTimer();
-    switch (code) {
-    case CmdClose:
-        close();
-        return;
-    case CmdOk:
-        accept();
-        return;
-    default:
-        Dialog::command(code);
-        return;
-    }
+    using D = BlankerOptionsDialog;
+    static constexpr CommandRoute<D> routes[] = {{CmdClose, &D::close}, {CmdOk, &D::accept}};
+    if (!routeCommand(*this, code, routes)) Dialog::command(code);
 }
 
 void BlankerOptionsDialog::keepFocusOnTimer() {

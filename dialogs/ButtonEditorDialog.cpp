@@ -8,6 +8,7 @@
 #include "platform/graphics/Graphics.h"
 #include "ui/CaptionButton.h"
 #include "ui/ColourButton.h"
+#include "ui/CommandRoute.h"
 #include "ui/Commands.h"
 #include "ui/IconField.h"
 #include "ui/MessageBox.h"
@@ -78,29 +79,22 @@ void ButtonEditorDialog::keepFocusOnFields() {
 
 void ButtonEditorDialog::command(int code) {
     keepFocusOnFields();
-    switch (code) {
-    case CmdClose:
-        close();
-        break;
-    case CmdNextField:
-        nextField();
-        break;
-    case CmdPreviousField:
-        previousField();
-        break;
-    case CmdPaste:
-        paste();
-        break;
-    case CmdProgramFiles:
-        openChooser(PathIndex, true);
-        break;
-    case CmdIconFiles:
-        openChooser(IconIndex, false);
-        break;
-    default:
-        Dialog::command(code);
-        break;
-    }
+    using D = ButtonEditorDialog;
+    static constexpr CommandRoute<D> routes[] = {{CmdClose, &D::close},
+                                                 {CmdNextField, &D::nextField},
+                                                 {CmdPreviousField, &D::previousField},
+                                                 {CmdPaste, &D::paste},
+                                                 {CmdProgramFiles, &D::chooseProgram},
+                                                 {CmdIconFiles, &D::chooseIcon}};
+    if (!routeCommand(*this, code, routes)) Dialog::command(code);
+}
+
+void ButtonEditorDialog::chooseProgram() {
+    openChooser(PathIndex, true);
+}
+
+void ButtonEditorDialog::chooseIcon() {
+    openChooser(IconIndex, false);
 }
 
 // Enter in the Icon field shows the icon just typed and stays there.

@@ -19,12 +19,12 @@ class ButtonEditorDialog : public Dialog {
     enum Index {
         CloseIndex = 0,
         TitleIndex = 5,
-        PasswordIndex = 6,
-        KeyIndex = 7,
-        PathIndex = 8,
-        ProgramIndex = 9,
-        IconIndex = 10,
-        PageIndex = 11,
+        PasswordIndex,
+        KeyIndex,
+        PathIndex,
+        ProgramIndex,
+        IconIndex,
+        PageIndex,
     };
 
     void command(int code) override;
@@ -73,4 +73,6 @@ class ButtonEditorDialog : public Dialog {
     void nextField();
     void previousField();
     void openChooser(int fieldIndex, bool programs);
+    void chooseProgram();
+    void chooseIcon();
 };

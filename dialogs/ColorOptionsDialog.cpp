@@ -7,9 +7,9 @@
 #include "platform/graphics/Graphics.h"
 #include "ui/CaptionButton.h"
 #include "ui/ColourButton.h"
+#include "ui/CommandRoute.h"
 #include "ui/Commands.h"
 #include "ui/MessageBox.h"
-#include "ui/WindowStack.h"
 
 namespace {
 
@@ -40,10 +40,7 @@ void outlinedBar(int left, int top, int right, int bottom, int colour) {
 
 ColorOptionsDialog::ColorOptionsDialog() {
     const int top = Graphics::maxY() > 350 ? 117 : 58;
-    if (!open(180, top, 279, 245, 56, SolidFill, 25, "Color Options")) {
-        deferDeletion(this);
-        return;
-    }
+    if (!open(180, top, 279, 245, 56, SolidFill, 25, "Color Options")) return;
     const DeskSettings& s = deskSettings();
     colours_ = {s.backgroundColor, s.textColor,    s.barColor,
                 s.titleColor,      s.textBoxColor, s.cursorColor};
@@ -81,41 +78,39 @@ void ColorOptionsDialog::draw() {
 }
 
 void ColorOptionsDialog::command(int code) {
-    switch (code) {
-    case CmdClose:
-        close();
-        return;
-    case CmdOk:
-        accept();
-        return;
-    case CmdBackground:
-        stepBackground();
-        return;
-    case CmdText:
-        colours_.text = nextColour(colours_.text);
-        drawText();
-        return;
-    case CmdBar:
-        colours_.bar = nextColour(colours_.bar);
-        drawTitleBar();
-        drawTitleText();
-        return;
-    case CmdTitle:
-        colours_.title = nextColour(colours_.title);
-        drawTitleText();
-        return;
-    case CmdTextBox:
-        colours_.textBox = nextColour(colours_.textBox);
-        drawTextBox();
-        drawText();
-        return;
-    case CmdCursor:
-        stepCursor();
-        return;
-    default:
-        Dialog::command(code);
-        return;
-    }
+    using D = ColorOptionsDialog;
+    static constexpr CommandRoute<D> routes[] = {{CmdClose, &D::close},
+                                                 {CmdOk, &D::accept},
+                                                 {CmdBackground, &D::stepBackground},
+                                                 {CmdText, &D::stepText},
+                                                 {CmdBar, &D::stepBar},
+                                                 {CmdTitle, &D::stepTitle},
+                                                 {CmdTextBox, &D::stepTextBox},
+                                                 {CmdCursor, &D::stepCursor}};
+    if (!routeCommand(*this, code, routes)) Dialog::command(code);
+}
+
+void ColorOptionsDialog::stepText() {
+    colours_.text = nextColour(colours_.text);
+    drawText();
+}
+
+// The title text stands on the bar, so a new bar colour draws it again.
+void ColorOptionsDialog::stepBar() {
+    colours_.bar = nextColour(colours_.bar);
+    drawTitleBar();
+    drawTitleText();
+}
+
+void ColorOptionsDialog::stepTitle() {
+    colours_.title = nextColour(colours_.title);
+    drawTitleText();
+}
+
+void ColorOptionsDialog::stepTextBox() {
+    colours_.textBox = nextColour(colours_.textBox);
+    drawTextBox();
+    drawText();
 }
 
 // The fresh background covers the text box, the text and the cursor, so all

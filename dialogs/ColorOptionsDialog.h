@@ -11,11 +11,11 @@ class ColorOptionsDialog : public Dialog {
   public:
     enum StepCommand : int {
         CmdBackground = 32,
-        CmdText = 33,
-        CmdBar = 34,
-        CmdTitle = 35,
-        CmdTextBox = 36,
-        CmdCursor = 37,
+        CmdText,
+        CmdBar,
+        CmdTitle,
+        CmdTextBox,
+        CmdCursor,
     };
 
     // The working colours, taken from DeskSettings when the dialog opens.
@@ -37,6 +37,10 @@ class ColorOptionsDialog : public Dialog {
   private:
     void addStepButtons();
     void stepBackground();
+    void stepText();
+    void stepBar();
+    void stepTitle();
+    void stepTextBox();
     void stepCursor();
     void accept();
 

@@ -3,6 +3,7 @@
 #include "core/Capacity.h"
 #include "core/DeskState.h"
 #include "dialogs/PendingActivation.h"
+#include "ui/CommandRoute.h"
 #include "ui/Commands.h"
 #include "ui/View.h"
 
@@ -16,21 +17,23 @@ void CommandLinePrompt::placeCaretAtEnd() {
 }
 
 void CommandLinePrompt::command(int code) {
+    using D = CommandLinePrompt;
+    static constexpr CommandRoute<D> routes[] = {{CmdNextField, &D::ok}, {CmdClose, &D::cancel}};
+    routeCommand(*this, code, routes);
+}
+
+void CommandLinePrompt::ok() {
     DeskState& state = deskState();
-    switch (code) {
-    case CmdNextField:
-        state.enteredText = clipText(text(), Capacity::enteredText);
-        state.commandLineEntered = 1;
-        close();
-        PendingActivation::repeat();
-        return;
-    case CmdClose:
-        state.enteredText.clear();
-        state.passwordAccepted = 0;
-        state.commandLineEntered = 0;
-        close();
-        return;
-    default:
-        return;
-    }
+    state.enteredText = clipText(text(), Capacity::enteredText);
+    state.commandLineEntered = 1;
+    close();
+    PendingActivation::repeat();
+}
+
+void CommandLinePrompt::cancel() {
+    DeskState& state = deskState();
+    state.enteredText.clear();
+    state.passwordAccepted = 0;
+    state.commandLineEntered = 0;
+    close();
 }

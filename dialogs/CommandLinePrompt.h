@@ -12,4 +12,8 @@ class CommandLinePrompt : public PromptDialog {
     // A press at the field's lower-right corner: the caret goes after the
     // last character of the offered command.
     void placeCaretAtEnd();
+
+  private:
+    void ok();
+    void cancel();
 };

@@ -9,11 +9,11 @@
 #include "platform/graphics/Graphics.h"
 #include "ui/CaptionButton.h"
 #include "ui/ColourButton.h"
+#include "ui/CommandRoute.h"
 #include "ui/Commands.h"
 #include "ui/MessageBox.h"
 #include "ui/PasswordField.h"
 #include "ui/TextField.h"
-#include "ui/WindowStack.h"
 #include "ui/YesNoToggle.h"
 
 namespace {
@@ -53,10 +53,7 @@ int initialState(int toggle) {
 
 ConfigurationOptionsDialog::ConfigurationOptionsDialog() {
     const int top = Graphics::maxY() > 350 ? 90 : 25;
-    if (!open(87, top, 465, 302, 56, SolidFill, 25, "Configuration Options")) {
-        deferDeletion(this);
-        return;
-    }
+    if (!open(87, top, 465, 302, 56, SolidFill, 25, "Configuration Options")) return;
     const DeskSettings& s = deskSettings();
     addControl(new ColourButton(94, top + 7, 25, 25, 1, CmdClose));
     addToggles(top);
@@ -87,26 +84,13 @@ void ConfigurationOptionsDialog::addToggles(int top) {
 
 void ConfigurationOptionsDialog::command(int code) {
     keepFocusOnFields();
-    switch (code) {
-    case CmdClose:
-        cancel();
-        return;
-    case CmdOk:
-        accept();
-        return;
-    case CmdNextField:
-        nextField();
-        return;
-    case CmdPreviousField:
-        previousField();
-        return;
-    case CmdPcxFiles:
-        choosePcxFile();
-        return;
-    default:
-        Dialog::command(code);
-        return;
-    }
+    using D = ConfigurationOptionsDialog;
+    static constexpr CommandRoute<D> routes[] = {{CmdClose, &D::cancel},
+                                                 {CmdOk, &D::accept},
+                                                 {CmdNextField, &D::nextField},
+                                                 {CmdPreviousField, &D::previousField},
+                                                 {CmdPcxFiles, &D::choosePcxFile}};
+    if (!routeCommand(*this, code, routes)) Dialog::command(code);
 }
 
 // The toggles are worked with the mouse or their hot keys; the keyboard

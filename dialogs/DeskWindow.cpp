@@ -24,12 +24,12 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/pcx/Pcx.h"
 #include "ui/Beep.h"
+#include "ui/CommandRoute.h"
 #include "ui/Commands.h"
 #include "ui/MessageBox.h"
 #include "ui/PasswordScramble.h"
 #include "ui/TitleBar.h"
 #include "ui/WindowFrame.h"
-#include "ui/WindowStack.h"
 
 namespace {
 
@@ -338,45 +338,45 @@ void DeskWindow::keyboardMove(int dx, int dy) {
 
 void DeskWindow::command(int code) {
     if (focusedIndex() < toolbarCount()) focusControl(toolbarCount());
-    switch (code) {
-    case CmdClose:
-        closeLevel();
-        return;
-    case CmdHelper:
-        // The button is one more way to the Helper menu: the desk password
-        // guards it as it guards Alt+H.
-        if (deskSettings().helperButton == 1)
-            askMainPasswordThen(Key::AltH);
-        else
-            Beep::refuse();
-        return;
-    case CmdInformation:
-        openInformation();
-        return;
-    case CmdPainter:
-        openPainter();
-        return;
-    case CmdAskPassword:
-        deskState().pendingButton = static_cast<DeskButton*>(focused_);
-        new ButtonPasswordPrompt();
-        return;
-    case CmdAskCommandLine:
-        deskState().pendingButton = static_cast<DeskButton*>(focused_);
-        (new CommandLinePrompt())->placeCaretAtEnd();
-        return;
-    case CmdOpenPage:
-        openSubpage();
-        return;
-    case CmdLevelLimit:
-        new MessageBox("Message", "Can't have more than five page levels.");
-        return;
-    case CmdDriveError:
-        new MessageBox("Message", deskState().criticalErrorMessage);
-        deskState().criticalError = 0;
-        return;
-    default:
-        return;
-    }
+    using D = DeskWindow;
+    static constexpr CommandRoute<D> routes[] = {{CmdClose, &D::closeLevel},
+                                                 {CmdHelper, &D::helperButton},
+                                                 {CmdInformation, &D::openInformation},
+                                                 {CmdPainter, &D::openPainter},
+                                                 {CmdAskPassword, &D::askButtonPassword},
+                                                 {CmdAskCommandLine, &D::askCommandLine},
+                                                 {CmdOpenPage, &D::openSubpage},
+                                                 {CmdLevelLimit, &D::tellLevelLimit},
+                                                 {CmdDriveError, &D::tellDriveError}};
+    routeCommand(*this, code, routes);
+}
+
+// The button is one more way to the Helper menu: the desk password guards it
+// as it guards Alt+H.
+void DeskWindow::helperButton() {
+    if (deskSettings().helperButton == 1)
+        askMainPasswordThen(Key::AltH);
+    else
+        Beep::refuse();
+}
+
+void DeskWindow::askButtonPassword() {
+    deskState().pendingButton = static_cast<DeskButton*>(focused_);
+    new ButtonPasswordPrompt();
+}
+
+void DeskWindow::askCommandLine() {
+    deskState().pendingButton = static_cast<DeskButton*>(focused_);
+    (new CommandLinePrompt())->placeCaretAtEnd();
+}
+
+void DeskWindow::tellLevelLimit() {
+    new MessageBox("Message", "Can't have more than five page levels.");
+}
+
+void DeskWindow::tellDriveError() {
+    new MessageBox("Message", deskState().criticalErrorMessage);
+    deskState().criticalError = 0;
 }
 
 void DeskWindow::closeLevel() {

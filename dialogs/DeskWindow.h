@@ -51,6 +51,11 @@ class DeskWindow : public Dialog {
     void openHelper();
     void openInformation();
     void openPainter();
+    void helperButton();
+    void askButtonPassword();
+    void askCommandLine();
+    void tellLevelLimit();
+    void tellDriveError();
     // Builds the buttons again from the page file, focuses the button of that
     // page index and shows the message over them, if any.
     void showAfresh(int index, const char* message);

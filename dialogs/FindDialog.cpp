@@ -10,10 +10,10 @@
 #include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/ColourButton.h"
+#include "ui/CommandRoute.h"
 #include "ui/Commands.h"
 #include "ui/TextField.h"
 #include "ui/WindowFrame.h"
-#include "ui/WindowStack.h"
 
 namespace {
 constexpr int Width = 620, Height = 340;
@@ -31,10 +31,8 @@ FindDialog::FindDialog() {
     search_.load(state.levelPageFile[0], state.levelTitle[0],
                  state.configDir + DeskFiles::usageLog);
     const int top = Graphics::maxY() > 350 ? 70 : 4;
-    if (!open(Graphics::maxX() / 2 - Width / 2, top, Width, Height, 56, SolidFill, 25, "Find")) {
-        deferDeletion(this);
+    if (!open(Graphics::maxX() / 2 - Width / 2, top, Width, Height, 56, SolidFill, 25, "Find"))
         return;
-    }
     addControls();
     hits_ = search_.find("", lines);
     for (int i = 0; i < lines; ++i)
@@ -167,16 +165,10 @@ void FindDialog::select(int index) {
 }
 
 void FindDialog::command(int code) {
-    switch (code) {
-    case CmdClose:
-        close();
-        return;
-    case CmdPick:
-        chooseFocused();
-        return;
-    default:
-        return;
-    }
+    using D = FindDialog;
+    static constexpr CommandRoute<D> routes[] = {{CmdClose, &D::close},
+                                                 {CmdPick, &D::chooseFocused}};
+    routeCommand(*this, code, routes);
 }
 
 void FindDialog::chooseFocused() {

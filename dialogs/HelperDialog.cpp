@@ -39,10 +39,7 @@ HelperDialog::HelperDialog() {
     const bool top = deskState().currentLevel == 0;
     const bool vga = Graphics::maxY() > 350;
     const int y = top ? (vga ? 115 : 50) : (vga ? 165 : 100);
-    if (!open(162, y, 315, top ? 251 : 151, 56, 1, 25, "Helper")) {
-        deferDeletion(this);
-        return;
-    }
+    if (!open(162, y, 315, top ? 251 : 151, 56, 1, 25, "Helper")) return;
     addControl(new ColourButton(x_ + 7, y_ + 7, 25, 25, 1, CmdClose));
     auto add = [this](const Entry& e) {
         addControl(new CaptionButton(x_ + 25, y_ + e.dy, 25, 25, 60, e.command, e.caption, 28,

@@ -7,7 +7,6 @@
 #include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/Commands.h"
-#include "ui/WindowStack.h"
 
 namespace {
 constexpr int Width = 324, Height = 254;
@@ -16,10 +15,7 @@ constexpr const char* ProductName = "Tovandel";
 
 InformationDialog::InformationDialog() {
     const int y = Graphics::maxY() > 350 ? 80 : 45;
-    if (!open(156, y, Width, Height, 56, 1, 50, "Information")) {
-        deferDeletion(this);
-        return;
-    }
+    if (!open(156, y, Width, Height, 56, 1, 50, "Information")) return;
     addControl(new ImageButton(x_ + 7, y_ + 7, "TB-1.TBI", CmdClose, Scan::AltS));
     draw();
     focusControl(0);

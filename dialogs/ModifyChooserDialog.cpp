@@ -6,16 +6,14 @@
 #include "platform/graphics/Graphics.h"
 #include "ui/ChoiceItem.h"
 #include "ui/ColourButton.h"
+#include "ui/CommandRoute.h"
 #include "ui/Commands.h"
-#include "ui/WindowStack.h"
 
 ModifyChooserDialog::ModifyChooserDialog() {
     const bool tall = Graphics::maxY() > 350;
     if (!open(Graphics::maxX() / 2 - 108, tall ? 55 : 30, 216, tall ? 370 : 290, 56, SolidFill, 25,
-              "View/Modify")) {
-        deferDeletion(this);
+              "View/Modify"))
         return;
-    }
     buildControls();
     draw();
     focusControl(1);
@@ -30,23 +28,12 @@ void ModifyChooserDialog::buildControls() {
 }
 
 void ModifyChooserDialog::command(int code) {
-    switch (code) {
-    case CmdNextField:
-        nextItem();
-        break;
-    case CmdPreviousField:
-        previousItem();
-        break;
-    case CmdChoose:
-        chooseMarked();
-        break;
-    case CmdClose:
-        close();
-        break;
-    default:
-        Dialog::command(code);
-        break;
-    }
+    using D = ModifyChooserDialog;
+    static constexpr CommandRoute<D> routes[] = {{CmdNextField, &D::nextItem},
+                                                 {CmdPreviousField, &D::previousItem},
+                                                 {CmdChoose, &D::chooseMarked},
+                                                 {CmdClose, &D::close}};
+    if (!routeCommand(*this, code, routes)) Dialog::command(code);
 }
 
 // Past the last title the focus skips the close box and wraps to the first.

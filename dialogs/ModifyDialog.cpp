@@ -5,6 +5,7 @@
 #include "desk/PageChange.h"
 #include "desk/PageFile.h"
 #include "platform/dos/Dos.h"
+#include "ui/CommandRoute.h"
 #include "ui/Commands.h"
 #include "ui/MessageBox.h"
 #include "ui/WindowStack.h"
@@ -14,10 +15,7 @@ enum SaveResult { Saved, KeepsSubpages, NotSaved, Refused };
 } // namespace
 
 ModifyDialog::ModifyDialog(int editedIndex) : editedIndex_(editedIndex) {
-    if (!openForm("View/Modify Program or Page")) {
-        deferDeletion(this);
-        return;
-    }
+    if (!openForm("View/Modify Program or Page")) return;
     buildControls();
     draw();
     focusControl(TitleIndex);
@@ -35,17 +33,9 @@ void ModifyDialog::buildControls() {
 
 void ModifyDialog::command(int code) {
     keepFocusOnFields();
-    switch (code) {
-    case CmdOk:
-        ok();
-        break;
-    case CmdCopy:
-        copy();
-        break;
-    default:
-        ButtonEditorDialog::command(code);
-        break;
-    }
+    using D = ModifyDialog;
+    static constexpr CommandRoute<D> routes[] = {{CmdOk, &D::ok}, {CmdCopy, &D::copy}};
+    if (!routeCommand(*this, code, routes)) ButtonEditorDialog::command(code);
 }
 
 // After a save the chooser beneath lists the titles as they are now.

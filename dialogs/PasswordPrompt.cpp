@@ -4,28 +4,28 @@
 
 #include "core/Capacity.h"
 #include "core/DeskState.h"
+#include "ui/CommandRoute.h"
 #include "ui/Commands.h"
 
 PasswordPrompt::PasswordPrompt()
     : PromptDialog("Password", "Password", "", 10, PromptDialog::PasswordForm) {}
 
 void PasswordPrompt::command(int code) {
-    DeskState& state = deskState();
-    switch (code) {
-    case CmdNextField: {
-        std::string stored = text();
-        for (char& c : stored)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        state.enteredText = clipText(stored, Capacity::enteredText);
-        close();
-        accepted();
-        return;
-    }
-    case CmdClose:
-        state.enteredText.clear();
-        close();
-        return;
-    default:
-        return;
-    }
+    using D = PasswordPrompt;
+    static constexpr CommandRoute<D> routes[] = {{CmdNextField, &D::ok}, {CmdClose, &D::cancel}};
+    routeCommand(*this, code, routes);
+}
+
+void PasswordPrompt::ok() {
+    std::string stored = text();
+    for (char& c : stored)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    deskState().enteredText = clipText(stored, Capacity::enteredText);
+    close();
+    accepted();
+}
+
+void PasswordPrompt::cancel() {
+    deskState().enteredText.clear();
+    close();
 }

@@ -12,4 +12,8 @@ class PasswordPrompt : public PromptDialog {
 
   protected:
     virtual void accepted() = 0;
+
+  private:
+    void ok();
+    void cancel();
 };

@@ -9,10 +9,10 @@
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/ColourButton.h"
+#include "ui/CommandRoute.h"
 #include "ui/Commands.h"
 #include "ui/MessageBox.h"
 #include "ui/ToggleItem.h"
-#include "ui/WindowStack.h"
 #include <algorithm>
 #include <functional>
 
@@ -20,10 +20,8 @@ RemoveDialog::RemoveDialog() {
     const bool tall = Graphics::maxY() > 350;
     const int x = Graphics::maxX() / 2 - 143;
     if (!open(x, tall ? 55 : 30, 286, tall ? 370 : 290, 56, SolidFill, 25,
-              "Remove Program or Page")) {
-        deferDeletion(this);
+              "Remove Program or Page"))
         return;
-    }
     listed_.read(currentPageFile());
     listedLast_ = listed_.lastIndex();
     addControl(new ColourButton(x_ + 7, y_ + 7, 25, 25, 1, CmdClose));
@@ -35,23 +33,12 @@ RemoveDialog::RemoveDialog() {
 }
 
 void RemoveDialog::command(int code) {
-    switch (code) {
-    case CmdNextField:
-        nextItem();
-        break;
-    case CmdPreviousField:
-        previousItem();
-        break;
-    case CmdClose:
-        close();
-        break;
-    case CmdOk:
-        ok();
-        break;
-    default:
-        Dialog::command(code);
-        break;
-    }
+    using D = RemoveDialog;
+    static constexpr CommandRoute<D> routes[] = {{CmdNextField, &D::nextItem},
+                                                 {CmdPreviousField, &D::previousItem},
+                                                 {CmdClose, &D::close},
+                                                 {CmdOk, &D::ok}};
+    if (!routeCommand(*this, code, routes)) Dialog::command(code);
 }
 
 // From the last title the focus jumps over OK and the close box to the first.

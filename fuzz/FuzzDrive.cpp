@@ -33,6 +33,7 @@ FuzzDrive& FuzzDrive::enter() {
         Dos::configureDrives("D=" + drive.root_);
     Dos::setDrive(driveD);
     Dos::changeDirectory("D:\\");
+    drive.clear();
     return drive;
 }
 

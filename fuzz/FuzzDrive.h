@@ -10,7 +10,9 @@
 class FuzzDrive {
   public:
     // Maps the scratch directory as D: (again, should a test have changed
-    // the drive table) and makes D:\ current.
+    // the drive table), makes D:\ current and empties it: every input starts
+    // on a bare disk, whatever the input before left there and however its
+    // entry returned.
     static FuzzDrive& enter();
 
     // Writes, reads and removes files of the scratch directory by host name.
@@ -19,8 +21,6 @@ class FuzzDrive {
     std::string get(const std::string& name) const;
     bool has(const std::string& name) const;
     void remove(const std::string& name) const;
-    // Empties the directory.
-    void clear() const;
 
     FuzzDrive(const FuzzDrive&) = delete;
     FuzzDrive& operator=(const FuzzDrive&) = delete;
@@ -28,5 +28,6 @@ class FuzzDrive {
 
   private:
     FuzzDrive();
+    void clear() const;
     std::string root_;
 };

@@ -72,7 +72,8 @@ void freshState() {
 } // namespace
 
 // A page read from any bytes holds at most 20 entries whose texts fit their
-// fields, and writing it out and reading it back gives the same page.
+// fields, and writing it out and reading it back, or copying the file and
+// reading the copy, gives the same page.
 bool FuzzFileEntries::pageFile(const std::uint8_t* data, std::size_t size) {
     const FuzzDrive& drive = FuzzDrive::enter();
     drive.put("PF-AA.AAB", data, size);
@@ -86,9 +87,11 @@ bool FuzzFileEntries::pageFile(const std::uint8_t* data, std::size_t size) {
          hasLines(drive.get("PF-AA.AAC"), 2 + 13 * (page.lastIndex() + 1));
     PageFile again;
     ok = ok && again.read("D:\\PF-AA.AAC") == 1 && samePage(page, again);
+    // A copy keeps the file line for line, as the user wrote it, so it need
+    // not match what the desk writes; read as a page it must give the same.
+    PageFile copy;
     ok = ok && PageFile::copyPageFile("D:\\PF-AA.AAB", "D:\\PF-AA.AAD") == result &&
-         (result == 0 || drive.get("PF-AA.AAD") == drive.get("PF-AA.AAC"));
-    drive.clear();
+         (result == 0 || (copy.read("D:\\PF-AA.AAD") == 1 && samePage(page, copy)));
     return ok;
 }
 
@@ -111,7 +114,6 @@ bool FuzzFileEntries::configFile(const std::uint8_t* data, std::size_t size) {
     DeskConfig again;
     ok = ok && again.read("D:\\TB.GNF") == 1 && sameSettings(again.settings(), config.settings()) &&
          again.mainTitle() == config.mainTitle();
-    drive.clear();
     return ok;
 }
 
@@ -133,7 +135,6 @@ bool FuzzFileEntries::menusFile(const std::uint8_t* data, std::size_t size) {
     for (int k = 1; ok && k <= 4; ++k)
         ok = deskState().levelPageFile[k].size() <= Capacity::levelPageFile &&
              deskState().levelTitle[k].size() <= Capacity::levelTitle;
-    drive.clear();
     return ok;
 }
 
@@ -154,7 +155,6 @@ bool FuzzFileEntries::logFile(const std::uint8_t* data, std::size_t size) {
              added.compare(added.size() - 2, 2, "\r\n") == 0;
     else
         ok = ok && added.empty();
-    drive.clear();
     return ok;
 }
 
@@ -187,7 +187,6 @@ bool FuzzFileEntries::iconFile(const std::uint8_t* data, std::size_t size) {
         ok = ok && out.size() == 515 && out[2] == IconFile::currentVersion &&
              IconFile::read("D:\\X.ICN", pixels) == Loaded;
     }
-    drive.clear();
     return ok;
 }
 
@@ -208,6 +207,5 @@ bool FuzzFileEntries::pcxFile(const std::uint8_t* data, std::size_t size) {
                                        maxy > h ? (maxy - h) / 2 : 0);
         ok = ok && (shown == PcxSuccess || shown == PcxFormatError);
     }
-    drive.clear();
     return ok;
 }

@@ -96,7 +96,6 @@ bool FuzzTextEntries::icnconvCommandLine(const std::uint8_t* data, std::size_t s
     std::string prefix;
     bool ok = status == (IconConverter::directoryPrefix(argument, prefix) ? 0 : 1) &&
               converter.convertedCount() >= 0 && converter.convertedCount() <= 2;
-    drive.clear();
     return ok;
 }
 
@@ -132,6 +131,5 @@ bool FuzzTextEntries::batchLines(const std::uint8_t* data, std::size_t size) {
             ok = ok && at >= -1 && at <= static_cast<long>(script.size());
         }
     }
-    drive.clear();
     return ok;
 }

@@ -7,6 +7,7 @@
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/ColourButton.h"
+#include "ui/CommandRoute.h"
 #include "ui/Commands.h"
 #include "ui/MessageBox.h"
 #include "ui/PickItem.h"
@@ -24,10 +25,7 @@ FileChooserDialog::FileChooserDialog(const std::string& title, const std::string
     : list_({extension1, extension2, extension3}, programs) {
     mode_ = mode;
     const int top = Graphics::maxY() > 350 ? 55 : 2;
-    if (!open(Graphics::maxX() / 2 - 115, top, 230, 345, 56, SolidFill, 25, title)) {
-        deferDeletion(this);
-        return;
-    }
+    if (!open(Graphics::maxX() / 2 - 115, top, 230, 345, 56, SolidFill, 25, title)) return;
     startDrive_ = Dos::currentDrive();
     startDirectory_ = Dos::currentDirectory();
     buildControls();
@@ -54,29 +52,19 @@ void FileChooserDialog::draw() {
 }
 
 void FileChooserDialog::command(int code) {
-    switch (code) {
-    case CmdClose:
-        leave();
-        break;
-    case CmdNextField:
-        nextLine();
-        break;
-    case CmdPreviousField:
-        previousLine();
-        break;
-    case CmdPick:
-        pick();
-        break;
-    case CmdPageUp:
-        turnPage(-lineCount);
-        break;
-    case CmdPageDown:
-        turnPage(lineCount);
-        break;
-    default:
-        Dialog::command(code);
-        break;
-    }
+    using D = FileChooserDialog;
+    static constexpr CommandRoute<D> routes[] = {
+        {CmdClose, &D::leave}, {CmdNextField, &D::nextLine}, {CmdPreviousField, &D::previousLine},
+        {CmdPick, &D::pick},   {CmdPageUp, &D::pageUp},      {CmdPageDown, &D::pageDown}};
+    if (!routeCommand(*this, code, routes)) Dialog::command(code);
+}
+
+void FileChooserDialog::pageUp() {
+    turnPage(-lineCount);
+}
+
+void FileChooserDialog::pageDown() {
+    turnPage(lineCount);
 }
 
 // Directories changed on other drives stay changed, as they would under DOS.

@@ -39,6 +39,8 @@ class FileChooserDialog : public Dialog {
     void nextLine();
     void previousLine();
     void turnPage(int step);
+    void pageUp();
+    void pageDown();
     void pick();
     void enterDirectory(const std::string& entry);
     void enterDrive(const std::string& entry);

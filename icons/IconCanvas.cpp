@@ -10,6 +10,19 @@ namespace {
 constexpr int gridColour = 0;
 constexpr int cursorColour = 59; // shows as yellow: colours count by their low four bits
 constexpr int areaSize = IconCanvas::cellCount * IconCanvas::cellSize;
+
+// The arrows move the cell cursor; Ctrl with Left, Right, PgUp or PgDn
+// paints the cell under it first.
+struct CursorKey {
+    int scan, dColumn, dRow;
+    bool paints;
+};
+constexpr CursorKey cursorKeys[] = {
+    {Scan::Up, 0, -1, false},        {Scan::Down, 0, 1, false},
+    {Scan::Left, -1, 0, false},      {Scan::Right, 1, 0, false},
+    {Scan::CtrlLeft, -1, 0, true},   {Scan::CtrlRight, 1, 0, true},
+    {Scan::CtrlPageUp, 0, -1, true}, {Scan::CtrlPageDown, 0, 1, true},
+};
 } // namespace
 
 IconCanvas*& IconCanvas::shown() {
@@ -73,32 +86,12 @@ int IconCanvas::key(std::uint16_t code) {
         return 0;
     }
     if (charOf(code) != 0) return 0;
-    switch (scanOf(code)) {
-    case Scan::Up:
-        moveCursor(0, -1);
-        break;
-    case Scan::Down:
-        moveCursor(0, 1);
-        break;
-    case Scan::Left:
-        moveCursor(-1, 0);
-        break;
-    case Scan::Right:
-        moveCursor(1, 0);
-        break;
-    case Scan::CtrlLeft:
-        paintAndMove(-1, 0);
-        break;
-    case Scan::CtrlRight:
-        paintAndMove(1, 0);
-        break;
-    case Scan::CtrlPageUp:
-        paintAndMove(0, -1);
-        break;
-    case Scan::CtrlPageDown:
-        paintAndMove(0, 1);
-        break;
-    default:
+    for (const CursorKey& k : cursorKeys) {
+        if (k.scan != scanOf(code)) continue;
+        if (k.paints)
+            paintAndMove(k.dColumn, k.dRow);
+        else
+            moveCursor(k.dColumn, k.dRow);
         break;
     }
     return 0;

@@ -15,10 +15,11 @@ class IconCanvas : public View {
     static constexpr int cellCount = 32;
     static constexpr int cellSize = 7;
     static constexpr int margin = 10;
-    static constexpr int size = 244;
+    // The cells with a margin on each side.
+    static constexpr int size = 2 * margin + cellCount * cellSize;
     static constexpr int previewOffset = 265; // preview x from the canvas x
 
-    // The preview goes to (x + 265, previewY).
+    // The preview goes to (x + previewOffset, previewY).
     IconCanvas(int x, int y, int previewY);
     ~IconCanvas() override;
 

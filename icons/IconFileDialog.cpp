@@ -7,9 +7,9 @@
 #include "platform/graphics/Graphics.h"
 #include "ui/CaptionButton.h"
 #include "ui/ColourButton.h"
+#include "ui/CommandRoute.h"
 #include "ui/Commands.h"
 #include "ui/TextField.h"
-#include "ui/WindowStack.h"
 
 namespace {
 constexpr int left = 68, top = 175;
@@ -18,10 +18,7 @@ constexpr int left = 68, top = 175;
 IconFileDialog::IconFileDialog(const std::string& title) : title_(title) {}
 
 void IconFileDialog::start() {
-    if (!open(left, top, 505, 135, 56, SolidFill, 25, title_)) {
-        deferDeletion(this);
-        return;
-    }
+    if (!open(left, top, 505, 135, 56, SolidFill, 25, title_)) return;
     buildControls();
     draw();
     focusControl(NameField);
@@ -38,22 +35,21 @@ void IconFileDialog::buildControls() {
 
 void IconFileDialog::command(int code) {
     focusField();
-    switch (code) {
-    case CmdClose:
-        close();
-        break;
-    case CmdOk:
-    case CmdNextField:
-        confirm(field_ ? field_->text() : std::string());
-        break;
-    case CmdIconFiles:
-        new FileChooserDialog("Icon Files", ".ICN", secondExtension(), thirdExtension(),
-                              FileChooserDialog::FullPath);
-        break;
-    default:
-        Dialog::command(code);
-        break;
-    }
+    using D = IconFileDialog;
+    static constexpr CommandRoute<D> routes[] = {{CmdClose, &D::close},
+                                                 {CmdOk, &D::confirmField},
+                                                 {CmdNextField, &D::confirmField},
+                                                 {CmdIconFiles, &D::chooseIconFile}};
+    if (!routeCommand(*this, code, routes)) Dialog::command(code);
+}
+
+void IconFileDialog::confirmField() {
+    confirm(field_ ? field_->text() : std::string());
+}
+
+void IconFileDialog::chooseIconFile() {
+    new FileChooserDialog("Icon Files", ".ICN", secondExtension(), thirdExtension(),
+                          FileChooserDialog::FullPath);
 }
 
 void IconFileDialog::focusField() {

@@ -39,6 +39,8 @@ class IconFileDialog : public Dialog {
 
   private:
     void focusField();
+    void confirmField();
+    void chooseIconFile();
 
     std::string title_;
     TextField* field_ = nullptr;

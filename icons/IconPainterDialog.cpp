@@ -10,14 +10,13 @@
 #include "platform/graphics/Graphics.h"
 #include "ui/Beep.h"
 #include "ui/CaptionButton.h"
+#include "ui/CommandRoute.h"
 #include "ui/Commands.h"
 #include "ui/PaletteButton.h"
 #include "ui/PasswordScramble.h"
 #include "ui/WindowFrame.h"
-#include "ui/WindowStack.h"
 
 namespace {
-constexpr std::uint16_t readReturnKey = Key::AltS, writeReturnKey = Key::AltH;
 constexpr int titleBarColour = 4, titleTextColour = 63;
 constexpr int buttonColour = 60;
 constexpr int coloursPerColumn = 8;
@@ -26,6 +25,14 @@ int middle() {
     return Graphics::maxY() / 2;
 }
 } // namespace
+
+// Read Icon and Write Icon are guarded alike: the button's Alt key asks for
+// the desk password, and the prompt sends the return key back once the user
+// confirms.
+struct IconPainterDialog::Gate {
+    int scan, returnScan;
+    bool reading;
+};
 
 IconPainterDialog::PasswordPrompter& IconPainterDialog::passwordPrompter() {
     static PasswordPrompter prompter = nullptr;
@@ -37,10 +44,7 @@ IconCanvas*& IconPainterDialog::canvas() {
 }
 
 IconPainterDialog::IconPainterDialog(const std::string& title, int fillColour, int fillStyle) {
-    if (!open(0, 0, Graphics::maxX(), Graphics::maxY(), fillColour, fillStyle, 50, title)) {
-        deferDeletion(this);
-        return;
-    }
+    if (!open(0, 0, Graphics::maxX(), Graphics::maxY(), fillColour, fillStyle, 50, title)) return;
     buildControls();
     draw();
     focusControl(FirstColour);
@@ -142,27 +146,14 @@ void IconPainterDialog::spaceKey() {
 // otherwise close the painter on its Alt+S.
 void IconPainterDialog::extendedKey(std::uint16_t code) {
     const int scan = scanOf(code);
-    switch (scan) {
-    case Scan::Up:
-    case Scan::Down:
-    case Scan::Left:
-    case Scan::Right:
+    if (scan == Scan::Up || scan == Scan::Down || scan == Scan::Left || scan == Scan::Right)
         arrowKey(scan);
-        break;
-    case Scan::AltF:
+    else if (scan == Scan::AltF)
         fillAll();
-        break;
-    case Scan::AltR:
-    case Scan::AltS:
-        passGate(code, true);
-        break;
-    case Scan::AltW:
-    case Scan::AltH:
-        passGate(code, false);
-        break;
-    default:
-        break;
-    }
+    static constexpr Gate gates[] = {{Scan::AltR, Scan::AltS, true},
+                                     {Scan::AltW, Scan::AltH, false}};
+    for (const Gate& gate : gates)
+        if (scan == gate.scan || scan == gate.returnScan) passGate(gate, scan == gate.returnScan);
     if (focused_) focused_->key(code);
 }
 
@@ -171,54 +162,36 @@ void IconPainterDialog::extendedKey(std::uint16_t code) {
 void IconPainterDialog::arrowKey(int scan) {
     const int f = focusedIndex();
     if (!isColour(f)) return;
+    // How many controls the focus moves, forward or (negative) back.
     const int last = LastColour - FirstColour;
-    switch (scan) {
-    case Scan::Up:
-        if (f == FirstColour)
-            focusNext(0, last);
-        else
-            focusPrevious(0, 1);
-        break;
-    case Scan::Down:
-        if (f == LastColour)
-            focusPrevious(0, last);
-        else
-            focusNext(0, 1);
-        break;
-    default:
-        if (f < FirstColour + coloursPerColumn)
-            focusNext(0, coloursPerColumn);
-        else
-            focusPrevious(0, coloursPerColumn);
-        break;
-    }
+    int step;
+    if (scan == Scan::Up)
+        step = f == FirstColour ? last : -1;
+    else if (scan == Scan::Down)
+        step = f == LastColour ? -last : 1;
+    else
+        step = f < FirstColour + coloursPerColumn ? coloursPerColumn : -coloursPerColumn;
+    if (step > 0)
+        focusNext(0, step);
+    else
+        focusPrevious(0, -step);
 }
 
 void IconPainterDialog::command(int code) {
     const int f = focusedIndex();
     if (!isColour(f) && f != Canvas) moveFocus(FirstColour);
-    switch (code) {
-    case CmdClose:
-        close();
-        break;
-    case CmdFillAll:
-        fillAll();
-        break;
-    case CmdReadIcon:
-        readButton();
-        break;
-    case CmdWriteIcon:
-        writeButton();
-        break;
-    default:
-        if (code >= CmdColour && code < CmdColour + 16) {
-            paintColour() = static_cast<std::int16_t>(code - CmdColour);
-            drawSample();
-            break;
-        }
-        Dialog::command(code);
-        break;
+    using D = IconPainterDialog;
+    static constexpr CommandRoute<D> routes[] = {{CmdClose, &D::close},
+                                                 {CmdFillAll, &D::fillAll},
+                                                 {CmdReadIcon, &D::readButton},
+                                                 {CmdWriteIcon, &D::writeButton}};
+    if (routeCommand(*this, code, routes)) return;
+    if (code >= CmdColour && code < CmdColour + 16) {
+        paintColour() = static_cast<std::int16_t>(code - CmdColour);
+        drawSample();
+        return;
     }
+    Dialog::command(code);
 }
 
 void IconPainterDialog::fillAll() {
@@ -243,19 +216,18 @@ void IconPainterDialog::writeButton() {
 // The keys are guarded by the desk password alone, as the desk's STOP and
 // Helper keys are. The prompt's return key comes back here once the user
 // confirms; it empties the accepted text so that the next use asks again.
-void IconPainterDialog::passGate(std::uint16_t code, bool reading) {
+void IconPainterDialog::passGate(const Gate& gate, bool returned) {
     DeskState& state = deskState();
-    const bool returned = scanOf(code) == (reading ? Scan::AltS : Scan::AltH);
     const std::string& stored = deskSettings().deskPassword;
     if (stored.empty() || PasswordScramble::sameStored(stored, state.enteredText)) {
         if (returned) state.enteredText.clear();
-        openFileDialog(reading);
+        openFileDialog(gate.reading);
         return;
     }
     state.enteredText.clear();
     // Without a prompt to ask with, the guarded dialog stays shut.
     if (PasswordPrompter prompt = passwordPrompter())
-        prompt(reading ? readReturnKey : writeReturnKey);
+        prompt(scanKey(gate.returnScan));
     else
         Beep::refuse();
 }

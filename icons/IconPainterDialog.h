@@ -42,6 +42,8 @@ class IconPainterDialog : public Dialog {
     void close() override;
 
   private:
+    struct Gate;
+
     void enterKey(std::uint16_t code);
     void spaceKey();
     void extendedKey(std::uint16_t code);
@@ -50,7 +52,8 @@ class IconPainterDialog : public Dialog {
     void fillAll();
     void readButton();
     void writeButton();
-    void passGate(std::uint16_t code, bool reading);
+    // returned: the key is the prompt's return key, not the button's.
+    void passGate(const Gate& gate, bool returned);
     static void openFileDialog(bool reading);
     bool onColour() { return isColour(focusedIndex()); }
     static bool isColour(int position) { return position >= FirstColour && position <= LastColour; }

@@ -2,4 +2,6 @@
 
 #include "platform/bios/Bios.h"
 
-void Beep::refuse() { Bios::playTones({{349, 200}, {262, 200}, {0, 0}}); }
+void Beep::refuse() {
+    Bios::playTones({{349, 200}, {262, 200}, {0, 0}});
+}

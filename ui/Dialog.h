@@ -20,6 +20,9 @@ class Dialog {
     Dialog(const Dialog&) = delete;
     Dialog& operator=(const Dialog&) = delete;
 
+    // 0 when the screen beneath cannot be saved: the window is closed again
+    // at once and destroyed at the next keyboard poll, so a constructor that
+    // sees 0 only returns.
     virtual int open(int x, int y, int width, int height, int fillColour, int fillStyle,
                      int titleHeight, const std::string& title); // 0
     virtual void buildControls();                                // 1

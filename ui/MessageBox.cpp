@@ -4,16 +4,12 @@
 #include "platform/graphics/Graphics.h"
 #include "ui/ColourButton.h"
 #include "ui/Commands.h"
-#include "ui/WindowStack.h"
 
 MessageBox::MessageBox(const std::string& title, const std::string& text) {
     const std::string shown = clipText(text, textCapacity);
     const int width = static_cast<int>(shown.size()) * 8 + 30;
     const int x = 320 - width / 2;
-    if (!open(x, 150, width, 75, 56, SolidFill, 25, title)) {
-        deferDeletion(this);
-        return;
-    }
+    if (!open(x, 150, width, 75, 56, SolidFill, 25, title)) return;
     text_ = shown;
     addControl(new ColourButton(x + 7, 157, 25, 25, 1, CmdClose));
     draw();

@@ -7,17 +7,13 @@
 #include "ui/Commands.h"
 #include "ui/PasswordField.h"
 #include "ui/TextField.h"
-#include "ui/WindowStack.h"
 
 PromptDialog::PromptDialog(const std::string& title, const std::string& label,
                            const std::string& initialText, int maxChars, Form form) {
     maxChars = std::clamp(maxChars, 0, TextField::maxCapacity);
     const int width = maxChars * 8 + 92;
     const int x = 320 - width / 2;
-    if (!open(x, 175, width, 100, 56, SolidFill, 25, title)) {
-        deferDeletion(this);
-        return;
-    }
+    if (!open(x, 175, width, 100, 56, SolidFill, 25, title)) return;
     addControl(new ColourButton(x + 7, 182, 25, 25, 1, CmdClose));
     if (form == PasswordForm)
         entry_ = new PasswordField(x + 40, 223, maxChars, initialText, label, -1, -1);

@@ -21,17 +21,18 @@ class TextField : public Panel {
     void mouseLeft() override;
     int key(std::uint16_t code) override;
     void showFocus(int on) override;
-    std::string text() override;
-    void setText(const std::string& text) override;
-
     virtual int extendedKey(std::uint16_t code);               // 28
     virtual void drawText(int x, int y, const std::string& s); // 29
+
+    // The text without its trailing spaces; the text as it stands, trailing
+    // spaces included; a new text, cut to the field's room.
+    std::string text() override;
+    const std::string& rawText() const { return text_; }
+    void setText(const std::string& text) override;
 
     int caretIndex() const { return (caretX_ - textX_ + 1) / 8; }
     int caretX() const { return caretX_; }
     int maxChars() const { return maxChars_; }
-    // The text as it stands, trailing spaces included.
-    const std::string& rawText() const { return text_; }
 
   protected:
     void insertCharacter(char c);

@@ -34,15 +34,9 @@ void ToggleItem::mouseLeft() {
 }
 
 int ToggleItem::key(std::uint16_t code) {
-    if (charOf(code) != 0) return 0;
-    switch (scanOf(code)) {
-    case Scan::Up:
-        return CmdPreviousField;
-    case Scan::Down:
-        return CmdNextField;
-    default:
-        return 0;
-    }
+    if (code == Key::Up) return CmdPreviousField;
+    if (code == Key::Down) return CmdNextField;
+    return 0;
 }
 
 // The frame is erased in the colour the entry is painted in now; a chosen

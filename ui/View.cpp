@@ -57,27 +57,3 @@ std::string View::text() {
 }
 
 void View::setText(const std::string&) {}
-
-int View::x() const {
-    return x_;
-}
-
-int View::y() const {
-    return y_;
-}
-
-int View::width() const {
-    return width_;
-}
-
-int View::height() const {
-    return height_;
-}
-
-int View::fillColour() const {
-    return fillColour_;
-}
-
-int View::isMarked() const {
-    return marked_;
-}

@@ -16,27 +16,27 @@ class View {
     View(const View&) = delete;
     View& operator=(const View&) = delete;
 
-    virtual ~View();                                           // 0
-    virtual void paintBackground();                            // 1
-    virtual void draw();                                       // 2
-    virtual void setPosition(int x, int y);                    // 3
-    virtual void setSize(int width, int height);               // 4
-    virtual void setFill(int style, int colour);               // 5
-    virtual void setMarked(int flag);                          // 6
-    virtual int contains(int px, int py) const;                // 7
-    virtual int mouseButton(int down, int px, int py);         // 8
-    virtual void mouseLeft();                                  // 9
-    virtual int key(std::uint16_t code);                       // 10
-    virtual int drag(int fromX, int fromY, int px, int py);    // 11
-    virtual void showFocus(int on);                            // 12
-    virtual std::string text();                                // 13
-    virtual void setText(const std::string& text);             // 14
-    virtual int x() const;                                     // 15
-    virtual int y() const;                                     // 16
-    virtual int width() const;                                 // 17
-    virtual int height() const;                                // 18
-    virtual int fillColour() const;                            // 19
-    virtual int isMarked() const;                              // 20
+    virtual ~View();                                        // 0
+    virtual void paintBackground();                         // 1
+    virtual void draw();                                    // 2
+    virtual void setPosition(int x, int y);                 // 3
+    virtual void setSize(int width, int height);            // 4
+    virtual void setFill(int style, int colour);            // 5
+    virtual void setMarked(int flag);                       // 6
+    virtual int contains(int px, int py) const;             // 7
+    virtual int mouseButton(int down, int px, int py);      // 8
+    virtual void mouseLeft();                               // 9
+    virtual int key(std::uint16_t code);                    // 10
+    virtual int drag(int fromX, int fromY, int px, int py); // 11
+    virtual void showFocus(int on);                         // 12
+    virtual std::string text();                             // 13
+    virtual void setText(const std::string& text);          // 14
+    virtual int x() const { return x_; }                    // 15
+    virtual int y() const { return y_; }                    // 16
+    virtual int width() const { return width_; }            // 17
+    virtual int height() const { return height_; }          // 18
+    virtual int fillColour() const { return fillColour_; }  // 19
+    virtual int isMarked() const { return marked_; }        // 20
 
   protected:
     int x_ = 0, y_ = 0;

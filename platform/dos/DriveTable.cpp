@@ -1,5 +1,7 @@
 #include "platform/dos/DriveTable.h"
 
+#include "platform/dos/Trimmed.h"
+
 #include <cctype>
 #include <filesystem>
 
@@ -18,15 +20,6 @@ std::string normalRoot(const std::string& path) {
     while (text.size() > 1 && text.back() == '/')
         text.pop_back();
     return text;
-}
-
-std::string trimmed(const std::string& text) {
-    std::size_t first = 0, last = text.size();
-    while (first < last && std::isspace(static_cast<unsigned char>(text[first])))
-        ++first;
-    while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1])))
-        --last;
-    return text.substr(first, last - first);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/graphics/Raster.h"
 #include "platform/graphics/TextFrame.h"
 
+#include <iterator>
 #include <vector>
 
 const StrokeGlyph& StrokeFont::glyph(unsigned char c) const {
@@ -73,34 +74,19 @@ struct AccentPoint {
 // The strokes of each accent, small enough to sit between the letter and
 // the top of the capitals (or under the line, for the cedilla).
 const std::vector<AccentPoint>& strokesOf(Accent accent) {
-    static const std::vector<AccentPoint> none;
-    static const std::vector<AccentPoint> diaeresis{{-3, 0, true}, {3, 0, true}};
-    static const std::vector<AccentPoint> acute{{-1, 2, false}, {2, -1, true}};
-    static const std::vector<AccentPoint> grave{{-2, -1, false}, {1, 2, true}};
-    static const std::vector<AccentPoint> circumflex{{-3, 2, false}, {0, -1, false}, {3, 2, true}};
-    static const std::vector<AccentPoint> ring{
-        {-1, -1, false}, {1, -1, false}, {1, 1, false}, {-1, 1, false}, {-1, -1, true}};
-    static const std::vector<AccentPoint> tilde{
-        {-4, 1, false}, {-2, -1, false}, {2, 1, false}, {4, -1, true}};
-    static const std::vector<AccentPoint> cedilla{{0, 0, false}, {2, 2, false}, {-1, 4, true}};
-    switch (accent) {
-    case Accent::Diaeresis:
-        return diaeresis;
-    case Accent::Acute:
-        return acute;
-    case Accent::Grave:
-        return grave;
-    case Accent::Circumflex:
-        return circumflex;
-    case Accent::Ring:
-        return ring;
-    case Accent::Tilde:
-        return tilde;
-    case Accent::Cedilla:
-        return cedilla;
-    default:
-        return none;
-    }
+    // In the order of Accent, from None.
+    static const std::vector<AccentPoint> strokes[] = {
+        {},                                             // none
+        {{-3, 0, true}, {3, 0, true}},                  // diaeresis
+        {{-1, 2, false}, {2, -1, true}},                // acute
+        {{-2, -1, false}, {1, 2, true}},                // grave
+        {{-3, 2, false}, {0, -1, false}, {3, 2, true}}, // circumflex
+        {{-1, -1, false}, {1, -1, false}, {1, 1, false}, {-1, 1, false}, {-1, -1, true}}, // ring
+        {{-4, 1, false}, {-2, -1, false}, {2, 1, false}, {4, -1, true}},                  // tilde
+        {{0, 0, false}, {2, 2, false}, {-1, 4, true}},                                    // cedilla
+    };
+    static_assert(std::size(strokes) == static_cast<std::size_t>(Accent::Cedilla) + 1);
+    return strokes[static_cast<std::size_t>(accent)];
 }
 } // namespace
 

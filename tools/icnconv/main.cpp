@@ -2,13 +2,9 @@
 // the current one). Only the first argument counts.
 
 #include <cstdio>
-#include <string_view>
 
 #include "tools/icnconv/IconConverter.h"
-
-#ifndef TOVANDEL_VERSION
-#define TOVANDEL_VERSION "unknown"
-#endif
+#include "tools/options/ToolOptions.h"
 
 namespace {
 constexpr const char* usage =
@@ -25,23 +21,8 @@ constexpr const char* usage =
 } // namespace
 
 int main(int argc, char** argv) {
-    int first = 1;
-    if (argc > 1 && argv[1][0] == '-' && argv[1][1] != '\0') {
-        const std::string_view option = argv[1];
-        if (option == "-h" || option == "--help") {
-            std::fputs(usage, stdout);
-            return 0;
-        }
-        if (option == "--version") {
-            std::printf("icnconv (Tovandel) %s\n", TOVANDEL_VERSION);
-            return 0;
-        }
-        if (option != "--") {
-            std::fprintf(stderr, "icnconv: unknown option '%s'\nTry 'icnconv --help'.\n", argv[1]);
-            return 2;
-        }
-        first = 2;
-    }
+    const ToolOptions options = ToolOptions::read(argc, argv, "icnconv", usage);
+    if (options.stop >= 0) return options.stop;
     IconConverter converter;
-    return converter.run(argc > first ? argv[first] : "", stdout);
+    return converter.run(argc > options.first ? argv[options.first] : "", stdout);
 }

@@ -1,6 +1,7 @@
 #include "tools/tovan/DosboxConfig.h"
 
 #include "platform/dos/Dos.h"
+#include "platform/dos/Trimmed.h"
 
 #include <cctype>
 #include <filesystem>
@@ -9,15 +10,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string trimmed(const std::string& line) {
-    std::size_t first = 0, last = line.size();
-    while (first < last && std::isspace(static_cast<unsigned char>(line[first])))
-        ++first;
-    while (last > first && std::isspace(static_cast<unsigned char>(line[last - 1])))
-        --last;
-    return line.substr(first, last - first);
-}
 
 // "[autoexec]" in any case: a section header. Other headers end it.
 bool isHeader(const std::string& line) {

@@ -5,6 +5,7 @@
 #include "platform/dos/Dos.h"
 #include "platform/os/HostOs.h"
 #include "platform/os/HostProcess.h"
+#include "tools/options/ToolOptions.h"
 #include "tools/tovan/BatchInterpreter.h"
 #include "tools/tovan/BatchLine.h"
 #include "tools/tovan/DeskDrive.h"
@@ -12,12 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 #include <vector>
-
-#ifndef TOVANDEL_VERSION
-#define TOVANDEL_VERSION "unknown"
-#endif
 
 namespace {
 
@@ -63,30 +59,6 @@ constexpr const char* usage =
     "Drive table: TOVANDEL_DRIVES='C=/;H=/home/me' maps DOS drives to host\n"
     "directories (default C=/). The wrapper TOVAN.BAT, the desk program and\n"
     "its toolbar pictures lie beside this program. See tovan(1).\n";
-
-// The arguments after the options; -1 to stop with that status.
-int takeOptions(int argc, char** argv, std::vector<std::string>& arguments) {
-    int i = 1;
-    for (; i < argc && argv[i][0] == '-' && argv[i][1] != '\0'; ++i) {
-        const std::string_view option = argv[i];
-        if (option == "--") {
-            ++i;
-            break;
-        }
-        if (option == "-h" || option == "--help") {
-            std::fputs(usage, stdout);
-            return 0;
-        }
-        if (option == "--version") {
-            std::printf("tovan (Tovandel) %s\n", TOVANDEL_VERSION);
-            return 0;
-        }
-        std::fprintf(stderr, "tovan: unknown option '%s'\nTry 'tovan --help'.\n", argv[i]);
-        return 2;
-    }
-    arguments.assign(argv + i, argv + argc);
-    return -1;
-}
 
 bool isDisplayLetter(const std::string& word) {
     return word == "E" || word == "e" || word == "V" || word == "v";
@@ -137,9 +109,9 @@ std::string ownDirectory(const char* argv0) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> arguments;
-    const int stop = takeOptions(argc, argv, arguments);
-    if (stop >= 0) return stop;
+    const ToolOptions options = ToolOptions::read(argc, argv, "tovan", usage);
+    if (options.stop >= 0) return options.stop;
+    std::vector<std::string> arguments(argv + options.first, argv + argc);
     // Before the DOS layer first reads the drive table.
     if (giveDeskADrive(arguments) != 0) return 1;
     shareMachineState();

@@ -17,6 +17,13 @@ void frame(IconPixels& p, int x0, int y0, int x1, int y1, std::int16_t colour) {
     box(p, x1, y0, x1, y1, colour);
 }
 
+// A sheet, window or screen: filled, with a border of one pixel.
+void framedBox(IconPixels& p, int x0, int y0, int x1, int y1, std::int16_t fill,
+               std::int16_t border) {
+    box(p, x0, y0, x1, y1, fill);
+    frame(p, x0, y0, x1, y1, border);
+}
+
 IconPixels blank() {
     IconPixels p{};
     box(p, 0, 0, 31, 31, Face);
@@ -27,20 +34,20 @@ IconPixels blank() {
 
 IconPixels GenericIcons::applicationPicture() {
     IconPixels p = blank();
-    box(p, 3, 5, 28, 26, White);
-    box(p, 3, 5, 28, 9, DarkBlue);
+    framedBox(p, 3, 5, 28, 26, White, Black);
+    // The title bar and its close box, inside the border.
+    box(p, 4, 6, 27, 9, DarkBlue);
     box(p, 25, 6, 27, 8, LightGrey);
-    frame(p, 3, 5, 28, 26, Black);
-    box(p, 6, 13, 20, 13, DarkGrey);
-    box(p, 6, 17, 24, 17, DarkGrey);
-    box(p, 6, 21, 16, 21, DarkGrey);
+    // Three lines of text of different lengths in the window.
+    const int lineEnds[] = {20, 24, 16};
+    for (int i = 0; i < 3; ++i)
+        box(p, 6, 13 + 4 * i, lineEnds[i], 13 + 4 * i, DarkGrey);
     return p;
 }
 
 IconPixels GenericIcons::dosPicture() {
     IconPixels p = blank();
-    box(p, 2, 4, 29, 24, Black);
-    frame(p, 2, 4, 29, 24, DarkGrey);
+    framedBox(p, 2, 4, 29, 24, Black, DarkGrey);
     // "C>" and a cursor in light grey.
     box(p, 6, 9, 8, 9, LightGrey);
     box(p, 5, 10, 5, 13, LightGrey);
@@ -58,8 +65,7 @@ IconPixels GenericIcons::pagePicture() {
     IconPixels p = blank();
     for (int i = 2; i >= 0; --i) {
         const int o = 4 * i;
-        box(p, 4 + o, 4 + o, 19 + o, 23 + o, White);
-        frame(p, 4 + o, 4 + o, 19 + o, 23 + o, Black);
+        framedBox(p, 4 + o, 4 + o, 19 + o, 23 + o, White, Black);
     }
     box(p, 7, 9, 15, 9, DarkGrey);
     box(p, 7, 12, 13, 12, DarkGrey);
