@@ -41,6 +41,10 @@ struct WindowState {
     int windowX = 0, windowY = 0; // the window's place before full screen
     PointerSeen pointer;
     std::array<std::uint32_t, 18> colours{}; // the screen's 16, then the arrow's 2
+    // Two window pixels at once: colours a and b side by side at a * 18 + b
+    // (factor 1), or colour c twice at c (factor 2).
+    std::array<std::uint64_t, 18 * 18> pairs{};
+    std::array<std::uint64_t, 18> doubled{};
     std::array<std::uint32_t, 16> palette{}; // the palette they were made from
     bool coloursStale = true;
     FrameChanges changes;
@@ -172,6 +176,23 @@ void composeFrame(std::vector<std::uint8_t>& frame) {
     });
 }
 
+// Two 32-bit pixels as they lie in memory, whatever the byte order.
+std::uint64_t twoPixels(std::uint32_t first, std::uint32_t second) {
+    const std::uint32_t both[2] = {first, second};
+    std::uint64_t packed = 0;
+    std::memcpy(&packed, both, sizeof packed);
+    return packed;
+}
+
+void makePairs() {
+    WindowState& s = state();
+    for (std::size_t a = 0; a < s.colours.size(); ++a) {
+        s.doubled[a] = twoPixels(s.colours[a], s.colours[a]);
+        for (std::size_t b = 0; b < s.colours.size(); ++b)
+            s.pairs[a * 18 + b] = twoPixels(s.colours[a], s.colours[b]);
+    }
+}
+
 // The surface to draw into: the window's own when its pixels are 32 bits
 // wide, else a 32-bit shadow blitted onto it. A new surface (the window
 // changed size) is drawn whole.
@@ -202,6 +223,7 @@ SDL_Surface* target() {
                                       (palette[c] >> 8) & 0xFF, palette[c] & 0xFF);
         s.colours[FrameChanges::pointerOutline] = SDL_MapRGB(drawn->format, 0, 0, 0);
         s.colours[FrameChanges::pointerFill] = SDL_MapRGB(drawn->format, 255, 255, 255);
+        makePairs();
         s.changes.forget();
     }
     return drawn;
@@ -221,8 +243,13 @@ void drawRect(SDL_Surface* drawn, const std::uint8_t* frame, const FrameRect& r)
         auto* out = reinterpret_cast<std::uint32_t*>(line);
         const std::uint8_t* in = frame + static_cast<std::size_t>(y) * 640 + r.x;
         if (f == 1) {
+            int x = 0;
+            for (; x + 1 < r.w; x += 2)
+                std::memcpy(out + x, &s.pairs[in[x] * 18 + in[x + 1]], 8);
+            if (x < r.w) out[x] = colours[in[x]];
+        } else if (f == 2) {
             for (int x = 0; x < r.w; ++x)
-                out[x] = colours[in[x]];
+                std::memcpy(out + 2 * x, &s.doubled[in[x]], 8);
         } else {
             for (int x = 0; x < r.w; ++x)
                 for (int k = 0; k < f; ++k)

@@ -33,8 +33,8 @@ std::uint32_t expectedAt(int x, int y, int pointerX, int pointerY) {
     return Graphics::rgbOf(Graphics::pixels()[y * 640 + x]);
 }
 
-// Every window pixel of every screen pixel (two by two at factor 2).
-int wrongPixels(int pointerX, int pointerY) {
+// Every window pixel of every screen pixel (factor by factor).
+int wrongPixels(int factor, int pointerX, int pointerY) {
     SDL_Surface* surface = SDL_GetWindowSurface(deskWindow());
     if (!surface || surface->format->BytesPerPixel != 4) return -1;
     int wrong = 0;
@@ -45,44 +45,46 @@ int wrongPixels(int pointerX, int pointerY) {
             Uint8 r = 0, g = 0, b = 0;
             SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[wx], surface->format, &r, &g, &b);
             const std::uint32_t shown = std::uint32_t(r) << 16 | std::uint32_t(g) << 8 | b;
-            wrong += shown != expectedAt(wx / 2, wy / 2, pointerX, pointerY);
+            wrong += shown != expectedAt(wx / factor, wy / factor, pointerX, pointerY);
         }
     return wrong;
 }
 
 TEST(HostWindowFrames, EveryPresentShowsTheScreenWithTheArrow) {
-    setenv("TOVANDEL_SCALE", "2", 1);
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    int driver = DetectDriver, mode = 0;
-    Graphics::init(driver, mode, "");
     MouseDevice::setInstalled(true);
-    std::int16_t buttons = 0;
-    MouseDevice::reset(&buttons);
-    MouseDevice::showPointer();
-
-    struct Step {
-        int barColour, left, top, pointerX, pointerY;
-    } steps[] = {
-        {3, 0, 0, 100, 60},      // the first frame, straight from the screen
-        {12, 40, 30, 101, 61},   // the next, drawn whole and kept
-        {9, 300, 200, 630, 470}, // then only the tiles that changed, the arrow cut off
-        {9, 300, 200, 5, 5},     // the arrow alone moves
-    };
-    for (const Step& step : steps) {
-        Graphics::setFillStyle(SolidFill, step.barColour);
-        Graphics::bar(step.left, step.top, step.left + 99, step.top + 49);
-        MouseDevice::setState(static_cast<std::int16_t>(step.pointerX),
-                              static_cast<std::int16_t>(step.pointerY), 0);
-        ASSERT_TRUE(HostWindow::follow());
-        SDL_Delay(20); // past the frame rate's limit, so the present is due
-        HostWindow::presentIfDue();
-        EXPECT_EQ(wrongPixels(step.pointerX, step.pointerY), 0)
-            << step.left << " " << step.pointerX;
+    for (const int factor : {1, 2, 3}) {
+        setenv("TOVANDEL_SCALE", std::to_string(factor).c_str(), 1);
+        int driver = DetectDriver, mode = 0;
+        Graphics::init(driver, mode, "");
+        std::int16_t buttons = 0;
+        MouseDevice::reset(&buttons);
+        MouseDevice::showPointer();
+        const struct {
+            int barColour, left, top, pointerX, pointerY;
+        } steps[] = {
+            {3, 0, 0, 100, 60},      // the first frame, straight from the screen
+            {12, 40, 30, 101, 61},   // the next, drawn whole and kept
+            {9, 300, 200, 630, 470}, // then only the tiles that changed, the arrow cut off
+            {9, 300, 200, 5, 5},     // the arrow alone moves
+        };
+        for (const auto& step : steps) {
+            Graphics::setFillStyle(SolidFill, step.barColour);
+            Graphics::bar(step.left, step.top, step.left + 98, step.top + 48);
+            MouseDevice::setState(static_cast<std::int16_t>(step.pointerX),
+                                  static_cast<std::int16_t>(step.pointerY), 0);
+            ASSERT_TRUE(HostWindow::follow());
+            SDL_Delay(20); // past the frame rate's limit, so the present is due
+            HostWindow::presentIfDue();
+            EXPECT_EQ(wrongPixels(factor, step.pointerX, step.pointerY), 0)
+                << "factor " << factor << ", bar at " << step.left << ", arrow at "
+                << step.pointerX;
+        }
+        MouseDevice::hidePointer();
+        Graphics::close();
+        HostWindow::follow();
     }
-    MouseDevice::hidePointer();
-    Graphics::close();
-    HostWindow::follow();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     unsetenv("TOVANDEL_SCALE");
 }
