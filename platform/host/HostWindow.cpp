@@ -41,10 +41,7 @@ struct WindowState {
     int windowX = 0, windowY = 0; // the window's place before full screen
     PointerSeen pointer;
     std::array<std::uint32_t, 18> colours{}; // the screen's 16, then the arrow's 2
-    // Two window pixels at once: colours a and b side by side at a * 18 + b
-    // (factor 1), or colour c twice at c (factor 2).
-    std::array<std::uint64_t, 18 * 18> pairs{};
-    std::array<std::uint64_t, 18> doubled{};
+    std::array<std::uint64_t, 18> doubled{}; // each twice, for factor 2
     std::array<std::uint32_t, 16> palette{}; // the palette they were made from
     bool coloursStale = true;
     FrameChanges changes;
@@ -184,13 +181,10 @@ std::uint64_t twoPixels(std::uint32_t first, std::uint32_t second) {
     return packed;
 }
 
-void makePairs() {
+void makeDoubled() {
     WindowState& s = state();
-    for (std::size_t a = 0; a < s.colours.size(); ++a) {
-        s.doubled[a] = twoPixels(s.colours[a], s.colours[a]);
-        for (std::size_t b = 0; b < s.colours.size(); ++b)
-            s.pairs[a * 18 + b] = twoPixels(s.colours[a], s.colours[b]);
-    }
+    for (std::size_t c = 0; c < s.colours.size(); ++c)
+        s.doubled[c] = twoPixels(s.colours[c], s.colours[c]);
 }
 
 // The surface to draw into: the window's own when its pixels are 32 bits
@@ -223,7 +217,7 @@ SDL_Surface* target() {
                                       (palette[c] >> 8) & 0xFF, palette[c] & 0xFF);
         s.colours[FrameChanges::pointerOutline] = SDL_MapRGB(drawn->format, 0, 0, 0);
         s.colours[FrameChanges::pointerFill] = SDL_MapRGB(drawn->format, 255, 255, 255);
-        makePairs();
+        makeDoubled();
         s.changes.forget();
     }
     return drawn;
@@ -243,10 +237,8 @@ void drawRect(SDL_Surface* drawn, const std::uint8_t* frame, const FrameRect& r)
         auto* out = reinterpret_cast<std::uint32_t*>(line);
         const std::uint8_t* in = frame + static_cast<std::size_t>(y) * 640 + r.x;
         if (f == 1) {
-            int x = 0;
-            for (; x + 1 < r.w; x += 2)
-                std::memcpy(out + x, &s.pairs[in[x] * 18 + in[x + 1]], 8);
-            if (x < r.w) out[x] = colours[in[x]];
+            for (int x = 0; x < r.w; ++x)
+                out[x] = colours[in[x]];
         } else if (f == 2) {
             for (int x = 0; x < r.w; ++x)
                 std::memcpy(out + 2 * x, &s.doubled[in[x]], 8);
