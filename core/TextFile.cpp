@@ -2,6 +2,8 @@
 
 #include "platform/dos/Dos.h"
 
+#include <algorithm>
+
 DosFile* TextFile::openWrite(const std::string& path) {
     return Dos::open(path, "wt");
 }
@@ -23,18 +25,10 @@ int TextFile::remove(const std::string& path) {
 }
 
 const char* TextFile::readLine(DosFile* handle) {
-    std::size_t used = 0;
-    bool sawAny = false;
-    int c = -1;
-    fullLine_.clear();
-    while (handle && (c = Dos::getChar(handle)) != -1) {
-        sawAny = true;
-        if (c == '\n') break;
-        if (used < lineCapacity) line_[used++] = static_cast<char>(c);
-        if (fullLine_.size() < fullLineCapacity) fullLine_ += static_cast<char>(c);
-    }
+    atEnd_ = !Dos::readLine(handle, fullLine_, fullLineCapacity);
+    const std::size_t used = std::min(fullLine_.size(), lineCapacity);
+    std::copy_n(fullLine_.begin(), used, line_.begin());
     line_[used] = '\0';
-    atEnd_ = !sawAny;
     return line_.data();
 }
 

@@ -190,6 +190,11 @@ int Dos::getChar(DosFile* file) {
     return file ? file->getChar() : -1;
 }
 
+bool Dos::readLine(DosFile* file, std::string& line, std::size_t keep) {
+    line.clear();
+    return file && file->readLine(line, keep);
+}
+
 int Dos::putChar(int c, DosFile* file) {
     return file ? file->putChar(c) : -1;
 }

@@ -108,8 +108,11 @@ class Dos {
     // Text mode writes CR LF for LF and reads LF or CR LF as LF.
     // Returns null on failure.
     static DosFile* open(const std::string& path, const char* mode);
-    static int close(DosFile* file);          // 0 on success
-    static int getChar(DosFile* file);        // -1 at end of file
+    static int close(DosFile* file);   // 0 on success
+    static int getChar(DosFile* file); // -1 at end of file
+    // The next line without its line feed, at most `keep` characters of it
+    // (the rest up to the line feed is skipped); false at the end of the file.
+    static bool readLine(DosFile* file, std::string& line, std::size_t keep);
     static int putChar(int c, DosFile* file); // the character, or -1
     static std::size_t read(void* buffer, std::size_t size, DosFile* file);
     static std::size_t write(const void* buffer, std::size_t size, DosFile* file);

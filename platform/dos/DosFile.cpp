@@ -123,6 +123,20 @@ int DosFile::getChar() {
     return '\r';
 }
 
+bool DosFile::readLine(std::string& line, std::size_t keep) {
+    line.clear();
+    if (!stream_) return false;
+    HostOs::clearError();
+    bool fed = false;
+    const long length = HostFiles::readLine(stream_, line, keep, fed);
+    if (std::ferror(stream_)) reportError(false);
+    // In text mode a carriage return right before the line feed is part of
+    // the line's end; in a line cut to `keep` it is cut off anyway.
+    if (text_ && fed && length > 0 && std::size_t(length) <= keep && line.back() == '\r')
+        line.pop_back();
+    return length >= 0;
+}
+
 int DosFile::putChar(int c) {
     const auto byte = static_cast<unsigned char>(c);
     if (!stream_) return byte;

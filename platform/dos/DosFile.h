@@ -30,6 +30,10 @@ class DosFile {
 
     int close(); // 0 on success; the object is deleted by the caller
     int getChar();
+    // The next line, up to its line feed (CR LF in text mode), at most
+    // `keep` characters of it; the same as getChar() to the line feed.
+    // False at the end of the file with nothing read.
+    bool readLine(std::string& line, std::size_t keep);
     int putChar(int c);
     std::size_t read(void* buffer, std::size_t size);
     std::size_t write(const void* buffer, std::size_t size);

@@ -55,6 +55,26 @@ bool HostFiles::replace(const std::string& from, const std::string& to, bool dur
     return true;
 }
 
+long HostFiles::readLine(std::FILE* stream, std::string& line, std::size_t keep, bool& fed) {
+    line.clear();
+    fed = false;
+    long length = 0;
+    bool any = false;
+    // One lock for the line instead of one for each character.
+    flockfile(stream);
+    for (int c; (c = getc_unlocked(stream)) != EOF;) {
+        any = true;
+        if (c == '\n') {
+            fed = true;
+            break;
+        }
+        ++length;
+        if (line.size() < keep) line += static_cast<char>(c);
+    }
+    funlockfile(stream);
+    return any ? length : -1;
+}
+
 bool HostFiles::appendWhole(const std::string& hostPath, const std::string& bytes) {
     const int fd = open(hostPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0) return false;

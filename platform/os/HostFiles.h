@@ -26,6 +26,13 @@ class HostFiles {
     // Appends the bytes with a single write to a file opened for appending,
     // so that lines from several processes never interleave.
     static bool appendWhole(const std::string& hostPath, const std::string& bytes);
+    // Reads through the next line feed (taken, not stored) or the end of
+    // the stream, keeping at most `keep` bytes of the line in `line`, so a
+    // file without line feeds costs no more memory. Returns the length of
+    // the whole line without its line feed, -1 when nothing was left; `fed`
+    // tells whether a line feed ended it. On a read error the stream's
+    // error mark tells.
+    static long readLine(std::FILE* stream, std::string& line, std::size_t keep, bool& fed);
 
     // Advisory lock on a lock file, created if missing; waits for other
     // holders. The handle is -1 when the lock file cannot be opened.

@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <vector>
+
 namespace {
 
 class TextFileTest : public TempDrive {};
@@ -54,6 +56,53 @@ TEST_F(TextFileTest, OverlongLineKeeps79CharactersAndDropsTheRest) {
     EXPECT_EQ(std::string(text.readLine(in)), longLine);
     EXPECT_STREQ(text.readLine(in), "next");
     TextFile::close(in);
+}
+
+// Lines are read whole; they must come out as reading the file a character
+// at a time gives them: CR LF folded, a lone CR kept, the first 4096
+// characters of a long line kept and the rest skipped.
+TEST_F(TextFileTest, LinesReadWholeMatchReadingACharacterAtATime) {
+    const std::string many(4096, 'm');
+    const std::string contents[] = {
+        "a\r\nb\rc\r\n\r\n\n",
+        "x\r",
+        "\r\r\n\r",
+        "no end",
+        "",
+        std::string("a\0b\r\nc", 7),
+        many.substr(1) + "\r\nnext",
+        many + "\r\nnext\r\n",
+        many + "c\r\nnext",
+        many + "\rx\nnext",
+        many + std::string(900, 'd') + "\r\n\r\n",
+    };
+    for (const std::string& content : contents) {
+        put("LINES.TXT", content);
+        // The reference: the characters one by one, up to each line feed.
+        std::vector<std::string> expected;
+        DosFile* one = TextFile::openRead("D:\\LINES.TXT");
+        ASSERT_NE(one, nullptr);
+        for (int c = Dos::getChar(one); c != -1; c = Dos::getChar(one)) {
+            std::string line;
+            for (; c != -1 && c != '\n'; c = Dos::getChar(one))
+                if (line.size() < TextFile::fullLineCapacity) line += static_cast<char>(c);
+            expected.push_back(line);
+        }
+        TextFile::close(one);
+
+        TextFile text;
+        DosFile* in = TextFile::openRead("D:\\LINES.TXT");
+        ASSERT_NE(in, nullptr);
+        for (const std::string& line : expected) {
+            const std::string shown = text.readLine(in);
+            EXPECT_FALSE(text.atEnd()) << content.size();
+            EXPECT_EQ(text.fullLine(), line) << content.size();
+            EXPECT_EQ(shown, std::string(line.substr(0, TextFile::lineCapacity).c_str()));
+        }
+        EXPECT_STREQ(text.readLine(in), "");
+        EXPECT_TRUE(text.atEnd()) << content.size();
+        TextFile::close(in);
+    }
 }
 
 TEST_F(TextFileTest, MissingFilesFailQuietly) {
