@@ -60,7 +60,10 @@ long HostFiles::readLine(std::FILE* stream, std::string& line, std::size_t keep,
     fed = false;
     long length = 0;
     bool any = false;
-    // One lock for the line instead of one for each character.
+    // One lock for the line instead of one for each character, and the
+    // bytes gathered in a block before they join the line.
+    char block[256];
+    std::size_t held = 0, room = keep;
     flockfile(stream);
     for (int c; (c = getc_unlocked(stream)) != EOF;) {
         any = true;
@@ -69,9 +72,13 @@ long HostFiles::readLine(std::FILE* stream, std::string& line, std::size_t keep,
             break;
         }
         ++length;
-        if (line.size() < keep) line += static_cast<char>(c);
+        if (room == 0) continue;
+        --room;
+        block[held++] = static_cast<char>(c);
+        if (held == sizeof block) line.append(block, held), held = 0;
     }
     funlockfile(stream);
+    line.append(block, held);
     return any ? length : -1;
 }
 
