@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Graphics.h"
 #include "platform/host/FrameChanges.h"
+#include "platform/host/PixelRows.h"
 #include "platform/host/WindowIcon.h"
 #include "platform/mouse/MouseDevice.h"
 #include "platform/mouse/MousePointer.h"
@@ -40,8 +41,9 @@ struct WindowState {
     bool fullScreen = false;
     int windowX = 0, windowY = 0; // the window's place before full screen
     PointerSeen pointer;
-    std::array<std::uint32_t, 18> colours{}; // the screen's 16, then the arrow's 2
-    std::array<std::uint64_t, 18> doubled{}; // each twice, for factor 2
+    std::array<std::uint32_t, PixelRows::colourCount>
+        colours{};  // the screen's 16, then the arrow's 2
+    PixelRows rows; // the same colours, for turning screen rows into window pixels
     std::array<std::uint32_t, 16> palette{}; // the palette they were made from
     bool coloursStale = true;
     FrameChanges changes;
@@ -173,20 +175,6 @@ void composeFrame(std::vector<std::uint8_t>& frame) {
     });
 }
 
-// Two 32-bit pixels as they lie in memory, whatever the byte order.
-std::uint64_t twoPixels(std::uint32_t first, std::uint32_t second) {
-    const std::uint32_t both[2] = {first, second};
-    std::uint64_t packed = 0;
-    std::memcpy(&packed, both, sizeof packed);
-    return packed;
-}
-
-void makeDoubled() {
-    WindowState& s = state();
-    for (std::size_t c = 0; c < s.colours.size(); ++c)
-        s.doubled[c] = twoPixels(s.colours[c], s.colours[c]);
-}
-
 // The surface to draw into: the window's own when its pixels are 32 bits
 // wide, else a 32-bit shadow blitted onto it. A new surface (the window
 // changed size) is drawn whole.
@@ -217,18 +205,17 @@ SDL_Surface* target() {
                                       (palette[c] >> 8) & 0xFF, palette[c] & 0xFF);
         s.colours[FrameChanges::pointerOutline] = SDL_MapRGB(drawn->format, 0, 0, 0);
         s.colours[FrameChanges::pointerFill] = SDL_MapRGB(drawn->format, 255, 255, 255);
-        makeDoubled();
+        s.rows.setColours(s.colours);
         s.changes.forget();
     }
     return drawn;
 }
 
 // One rectangle of the screen, each pixel a shown x shown block: the first
-// line of each block written pixel by pixel, the others copied from it.
+// line of each block converted, the others copied from it.
 void drawRect(SDL_Surface* drawn, const std::uint8_t* frame, const FrameRect& r) {
     const WindowState& s = state();
     const int f = s.shown;
-    const std::array<std::uint32_t, 18> colours = s.colours; // not reread after every store
     auto* base = static_cast<std::uint8_t*>(drawn->pixels);
     const std::size_t bytes = static_cast<std::size_t>(r.w) * f * 4;
     for (int y = r.y; y < r.y + r.h; ++y) {
@@ -236,17 +223,7 @@ void drawRect(SDL_Surface* drawn, const std::uint8_t* frame, const FrameRect& r)
                              static_cast<std::ptrdiff_t>(s.offsetX + r.x * f) * 4;
         auto* out = reinterpret_cast<std::uint32_t*>(line);
         const std::uint8_t* in = frame + static_cast<std::size_t>(y) * 640 + r.x;
-        if (f == 1) {
-            for (int x = 0; x < r.w; ++x)
-                out[x] = colours[in[x]];
-        } else if (f == 2) {
-            for (int x = 0; x < r.w; ++x)
-                std::memcpy(out + 2 * x, &s.doubled[in[x]], 8);
-        } else {
-            for (int x = 0; x < r.w; ++x)
-                for (int k = 0; k < f; ++k)
-                    *out++ = colours[in[x]];
-        }
+        s.rows.convert(in, r.w, f, out);
         for (int k = 1; k < f; ++k)
             std::memcpy(line + static_cast<std::ptrdiff_t>(k) * drawn->pitch, line, bytes);
     }
