@@ -20,10 +20,14 @@
 
 namespace {
 
-bool fits(const ButtonEntry& e) {
-    return e.title.size() <= Capacity::title && e.path.size() <= Capacity::path &&
-           e.program.size() <= Capacity::program && e.icon.size() <= Capacity::icon &&
-           e.password.size() <= Capacity::password && e.key.size() <= Capacity::key;
+// Texts are kept whole as read, however long, and a carriage return inside a
+// line stays part of its text; what the desk must never do is take a line
+// feed into one, which would shift every later line of the page when it is
+// written back.
+bool oneLineEach(const ButtonEntry& e) {
+    for (const std::string* text : {&e.title, &e.path, &e.program, &e.icon, &e.password, &e.key})
+        if (text->find('\n') != std::string::npos) return false;
+    return true;
 }
 
 bool same(const ButtonEntry& a, const ButtonEntry& b) {
@@ -71,8 +75,8 @@ void freshState() {
 
 } // namespace
 
-// A page read from any bytes holds at most 20 entries whose texts fit their
-// fields, and writing it out and reading it back, or copying the file and
+// A page read from any bytes holds at most 20 entries whose texts are one
+// line each, and writing it out and reading it back, or copying the file and
 // reading the copy, gives the same page.
 bool FuzzFileEntries::pageFile(const std::uint8_t* data, std::size_t size) {
     const FuzzDrive& drive = FuzzDrive::enter();
@@ -82,7 +86,7 @@ bool FuzzFileEntries::pageFile(const std::uint8_t* data, std::size_t size) {
     bool ok = page.lastIndex() >= -1 && page.lastIndex() < PageFile::capacity;
     if (result == 0) ok = ok && page.lastIndex() == -1;
     for (int i = 0; ok && i <= page.lastIndex(); ++i)
-        ok = fits(page.entries()[i]);
+        ok = oneLineEach(page.entries()[i]);
     ok = ok && page.write("D:\\PF-AA.AAC") == 1 &&
          hasLines(drive.get("PF-AA.AAC"), 2 + 13 * (page.lastIndex() + 1));
     PageFile again;

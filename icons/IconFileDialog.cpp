@@ -15,7 +15,9 @@ namespace {
 constexpr int left = 68, top = 175;
 } // namespace
 
-IconFileDialog::IconFileDialog(const std::string& title) : title_(title) {}
+IconFileDialog::IconFileDialog(const std::string& title, const std::string& secondExtension,
+                               const std::string& thirdExtension)
+    : title_(title), secondExtension_(secondExtension), thirdExtension_(thirdExtension) {}
 
 void IconFileDialog::start() {
     if (!open(left, top, 505, 135, 56, SolidFill, 25, title_)) return;
@@ -48,7 +50,7 @@ void IconFileDialog::confirmField() {
 }
 
 void IconFileDialog::chooseIconFile() {
-    new FileChooserDialog("Icon Files", ".ICN", secondExtension(), thirdExtension(),
+    new FileChooserDialog("Icon Files", ".ICN", secondExtension_, thirdExtension_,
                           FileChooserDialog::FullPath);
 }
 

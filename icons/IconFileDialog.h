@@ -23,16 +23,16 @@ class IconFileDialog : public Dialog {
     TextField* nameField() const { return field_; }
 
   protected:
-    explicit IconFileDialog(const std::string& title);
+    // The chooser offers .ICN files and those of the second and third
+    // extensions (":" for none).
+    IconFileDialog(const std::string& title, const std::string& secondExtension,
+                   const std::string& thirdExtension = ":");
     // Opens the dialog; done in the concrete constructor, once its own
     // operations are in place.
     void start();
 
     // Acts on the typed name (OK or Enter in the field).
     virtual void confirm(const std::string& name) = 0;
-    // The second and third extensions the chooser offers (":" for none).
-    virtual std::string secondExtension() const = 0;
-    virtual std::string thirdExtension() const { return ":"; }
 
     // Disk errors have been answered with our own message.
     static void forgetDiskError();
@@ -43,5 +43,6 @@ class IconFileDialog : public Dialog {
     void chooseIconFile();
 
     std::string title_;
+    std::string secondExtension_, thirdExtension_;
     TextField* field_ = nullptr;
 };

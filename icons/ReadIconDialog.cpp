@@ -1,10 +1,12 @@
 #include "icons/ReadIconDialog.h"
 
 #include "iconfile/IconFile.h"
+#include "icons/ChooserList.h"
 #include "icons/IconCanvas.h"
 #include "ui/MessageBox.h"
 
-ReadIconDialog::ReadIconDialog() : IconFileDialog("Read Icon") {
+// Pictures of any type are offered too: they are converted as they are read.
+ReadIconDialog::ReadIconDialog() : IconFileDialog("Read Icon", ".ICO", ChooserList::pictures) {
     start();
 }
 

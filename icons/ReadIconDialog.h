@@ -4,7 +4,6 @@
 // picture and shows it on the canvas. Reserved files (the
 // desk's own toolbar pictures) are refused.
 
-#include "icons/ChooserList.h"
 #include "icons/IconFileDialog.h"
 
 class ReadIconDialog : public IconFileDialog {
@@ -13,7 +12,4 @@ class ReadIconDialog : public IconFileDialog {
 
   protected:
     void confirm(const std::string& name) override;
-    std::string secondExtension() const override { return ".ICO"; }
-    // Pictures of any type are converted as they are read.
-    std::string thirdExtension() const override { return ChooserList::pictures; }
 };

@@ -3,7 +3,7 @@
 #include "iconfile/IconFile.h"
 #include "ui/MessageBox.h"
 
-WriteIconDialog::WriteIconDialog() : IconFileDialog("Write Icon") {
+WriteIconDialog::WriteIconDialog() : IconFileDialog("Write Icon", ":") {
     start();
 }
 

@@ -10,5 +10,4 @@ class WriteIconDialog : public IconFileDialog {
 
   protected:
     void confirm(const std::string& name) override;
-    std::string secondExtension() const override { return ":"; }
 };
