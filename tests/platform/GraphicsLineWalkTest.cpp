@@ -70,12 +70,36 @@ struct Segment {
     int x1, y1, x2, y2;
 };
 
+// One line, or the outline of the box between its two corners.
+struct Shape {
+    int x1, y1, x2, y2;
+    bool outline;
+    void draw() const {
+        if (outline)
+            Graphics::rectangle(x1, y1, x2, y2);
+        else
+            Graphics::line(x1, y1, x2, y2);
+    }
+    Points walked(std::uint16_t pattern, int thickness) const {
+        Points p;
+        if (!outline) {
+            walkLine(x1, y1, x2, y2, pattern, thickness, p);
+            return p;
+        }
+        walkLine(x1, y1, x2, y1, pattern, thickness, p);
+        walkLine(x2, y1, x2, y2, pattern, thickness, p);
+        walkLine(x2, y2, x1, y2, pattern, thickness, p);
+        walkLine(x1, y2, x1, y1, pattern, thickness, p);
+        return p;
+    }
+};
+
 class GraphicsLineWalk : public RasterFixture {
   protected:
-    // Draws one shape in every write mode, pattern and thickness and checks
+    // Draws the shape in every write mode, pattern and thickness and checks
     // the whole screen and its changed mark against the walked points.
-    template <typename Draw, typename Walk>
-    void checkEveryPen(const char* what, Draw draw, Walk points) {
+    void checkEveryPen(const Shape& shape) {
+        const char* what = shape.outline ? "rectangle" : "line";
         const std::uint16_t patterns[] = {0xFFFF, 0xCCCC, 0xF8F8, 0xA5C3, 0x0001, 0x0000};
         for (const int mode : {CopyPut, XorPut})
             for (const std::uint16_t pattern : patterns)
@@ -87,13 +111,14 @@ class GraphicsLineWalk : public RasterFixture {
                     Graphics::setWriteMode(mode);
                     Graphics::setLineStyle(UserBitLine, pattern, thickness);
                     Graphics::setColor(11);
-                    draw();
+                    shape.draw();
                     bool changed = false;
-                    const auto want =
-                        expected(before, points(pattern, thickness), mode == XorPut, 11, changed);
+                    const auto want = expected(before, shape.walked(pattern, thickness),
+                                               mode == XorPut, 11, changed);
                     const bool same = snapshot() == want;
-                    EXPECT_TRUE(same) << what << " mode " << mode << " pattern " << pattern
-                                      << " thickness " << thickness;
+                    EXPECT_TRUE(same)
+                        << what << " " << shape.x1 << "," << shape.y1 << " mode " << mode
+                        << " pattern " << pattern << " thickness " << thickness;
                     EXPECT_EQ(Graphics::takeDirty(), changed)
                         << what << " mode " << mode << " pattern " << pattern;
                 }
@@ -122,13 +147,7 @@ class GraphicsLineWalk : public RasterFixture {
             {100, bottom + 1, 200, bottom + 1}, // a row just under the screen
         };
         for (const Segment& s : lines)
-            checkEveryPen(
-                "line", [&] { Graphics::line(s.x1, s.y1, s.x2, s.y2); },
-                [&](std::uint16_t pattern, int thickness) {
-                    Points p;
-                    walkLine(s.x1, s.y1, s.x2, s.y2, pattern, thickness, p);
-                    return p;
-                });
+            checkEveryPen({s.x1, s.y1, s.x2, s.y2, false});
     }
 
     void checkRectangles() {
@@ -143,16 +162,7 @@ class GraphicsLineWalk : public RasterFixture {
             {200, 200, 200, 200},                 // one point
         };
         for (const Segment& b : boxes)
-            checkEveryPen(
-                "rectangle", [&] { Graphics::rectangle(b.x1, b.y1, b.x2, b.y2); },
-                [&](std::uint16_t pattern, int thickness) {
-                    Points p;
-                    walkLine(b.x1, b.y1, b.x2, b.y1, pattern, thickness, p);
-                    walkLine(b.x2, b.y1, b.x2, b.y2, pattern, thickness, p);
-                    walkLine(b.x2, b.y2, b.x1, b.y2, pattern, thickness, p);
-                    walkLine(b.x1, b.y2, b.x1, b.y1, pattern, thickness, p);
-                    return p;
-                });
+            checkEveryPen({b.x1, b.y1, b.x2, b.y2, true});
     }
 };
 
