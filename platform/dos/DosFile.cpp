@@ -48,7 +48,10 @@ DosFile* DosFile::open(const std::string& hostPath, const char* mode, int drive)
         CriticalErrors::raiseForHostError(drive, HostOs::lastError(), access != Access::Read);
         return nullptr;
     }
-    return new DosFile(stream, text, drive);
+    auto* file = new DosFile(stream, text, drive);
+    file->buffer_.reset(new char[BUFSIZ]);
+    std::setvbuf(stream, file->buffer_.get(), _IOFBF, BUFSIZ);
+    return file;
 }
 
 DosFile* DosFile::openDevice(int drive) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 class DosFile {
@@ -56,6 +57,10 @@ class DosFile {
     void reportFault(); // a write refused by the disk-fault seam
 
     std::FILE* stream_ = nullptr; // null for the NUL device
+    // The stream's buffer, given to it at once: left to itself, the C
+    // library asks the system for the file's block size at the first read
+    // or write, one more call for every file opened.
+    std::unique_ptr<char[]> buffer_;
     bool text_ = false;
     int drive_ = 0;
     bool failed_ = false;     // a critical error was already reported
