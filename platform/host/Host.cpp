@@ -11,6 +11,7 @@
 #include "platform/host/ScriptedHost.h"
 #include "platform/host/WindowHost.h"
 #include "platform/mouse/MouseDevice.h"
+#include "platform/os/HostOs.h"
 
 #include <SDL.h>
 
@@ -156,6 +157,11 @@ void Host::install() {
     HostState& s = state();
     if (s.driver) return;
     s.driver = chooseDriver();
+    // The screen memory is there from the moment the machine is switched
+    // on: mapped in one go, it costs far less than page by page as the
+    // first frame is drawn.
+    HostOs::mapNow(const_cast<std::uint8_t*>(Graphics::pixels()),
+                   static_cast<std::size_t>(Graphics::width()) * Graphics::height());
     readAdapter();
     startVideo();
     bool clockGiven = false;

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,6 +101,19 @@ std::string HostOs::workingDirectory() {
     if (!getcwd(buffer.data(), buffer.size())) return {};
     buffer.resize(buffer.find('\0'));
     return buffer;
+}
+
+void HostOs::mapNow(void* start, std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(start) & ~(page - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(start) + bytes;
+    const int saved = errno;
+    madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+    errno = saved; // a refusal changes nothing
+#else
+    (void)start, (void)bytes;
+#endif
 }
 
 int HostOs::lastError() {

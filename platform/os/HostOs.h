@@ -4,6 +4,7 @@
 // executable, the process working directory, and what an error number means
 // to a DOS program.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -58,6 +59,11 @@ class HostOs {
     static std::string executablePath();
     // The process working directory, empty if unknown.
     static std::string workingDirectory();
+    // Maps the memory's pages for writing now, in one call, rather than one
+    // fault at a time as they are first written, which costs several times
+    // as much on a busy or virtual machine. Where the system cannot, the
+    // pages come as before.
+    static void mapNow(void* start, std::size_t bytes);
     // The error number of the last failed host call.
     static int lastError();
     static void clearError();
