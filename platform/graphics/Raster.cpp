@@ -42,19 +42,7 @@ void Raster::endShape() {
     // A shape has one colour, so equal offsets are equal entries: each pixel
     // is exclusive-ored once, however often the shape touched it.
     if (pending_.empty()) return;
-    dirty_ = true;
-    // A small shape (a focus outline) is sorted, so that it needs no mark
-    // the size of the screen; a large one marks what it has done, a bit a
-    // pixel.
-    constexpr std::size_t smallShape = 4096;
-    if (pending_.size() <= smallShape) {
-        std::sort(pending_.begin(), pending_.end());
-        for (std::size_t i = 0; i < pending_.size(); ++i)
-            if (i == 0 || pending_[i] != pending_[i - 1])
-                pixels_[pending_[i] >> 4] ^= std::uint8_t(pending_[i] & 15);
-        pending_.clear();
-        return;
-    }
+    // One bit a pixel: a focus outline must not cost a screen-sized mark.
     seen_.resize(pixels_.size() / 64);
     for (std::uint32_t entry : pending_) {
         const std::uint32_t offset = entry >> 4;
