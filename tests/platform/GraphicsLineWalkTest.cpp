@@ -160,6 +160,7 @@ class GraphicsLineWalk : public RasterFixture {
             {50, 50, 50, 80},                     // as thin as a column
             {50, 90, 120, 90},                    // as thin as a row
             {200, 200, 200, 200},                 // one point
+            {5, 5, 630, 470},                     // nearly the whole screen
         };
         for (const Segment& b : boxes)
             checkEveryPen({b.x1, b.y1, b.x2, b.y2, true});
