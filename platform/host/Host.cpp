@@ -124,13 +124,35 @@ bool readClock(bool& given, std::int64_t& seconds) {
     return ec == std::errc() && ptr == end && seconds >= 0;
 }
 
+// A display nobody sees: SDL falls back to one when it cannot reach the real
+// display, and the desk would then run where no one can use it, forever.
+bool unseen(const char* driver) {
+    return driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy");
+}
+
+// Without a driver asked for, only a display someone sees will do. One that
+// is still coming up (the desk started with the session, a loaded machine)
+// gets a few tries over two seconds before the desk gives up.
+bool initVideo(bool asked) {
+    constexpr int tries = 20;
+    for (int attempt = 1;; ++attempt) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+        if (asked || !unseen(SDL_GetCurrentVideoDriver())) return true;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        if (attempt == tries) break;
+        SDL_Delay(100);
+    }
+    SDL_SetError("the display cannot be reached");
+    return false;
+}
+
 void startVideo() {
     HostState& s = state();
-    if (const char* driver = s.driver->videoDriver())
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+    const char* driver = s.driver->videoDriver();
+    if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
     // Closing the window is a request the program answers, not a quit.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    s.video = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    s.video = initVideo(driver != nullptr || std::getenv("SDL_VIDEODRIVER") != nullptr);
     if (!s.video) std::fprintf(stderr, "Tovandel: no display: %s\n", SDL_GetError());
     MouseDevice::setInstalled(s.video);
     // A real keyboard types in its user's layout; a script types on the key

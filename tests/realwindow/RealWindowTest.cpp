@@ -3,6 +3,7 @@
 // window system, and what the window shows is checked by pixel probes.
 
 #include "XSession.h"
+#include "support/ScratchFolder.h"
 #include "support/WholeFile.h"
 
 #include <gtest/gtest.h>
@@ -196,3 +197,28 @@ TEST_F(RealWindow, AltAndCtrlKeysAndAMouseDragReachTheDesk) {
     EXPECT_EQ(readWholeFile(x.scratch() / "desk.status"), "0\n")
         << readWholeFile(x.scratch() / "desk.log");
 }
+
+namespace {
+
+// Started where no display can be reached, SDL would draw off screen and the
+// desk would run where nobody can use it, with the wrapper waiting on it for
+// ever. It says so and ends, and the wrapper with it.
+TEST(NoDisplay, TheDeskSaysSoAndEndsAndTheWrapperWithIt) {
+    const fs::path scratch = makeScratchFolder("tovandel-nd-");
+    writeRootPage(scratch / "PF-AA.AAA");
+    // A display number no server listens on, and no driver asked for.
+    const std::string command =
+        "cd " + scratch.string() +
+        " && env -u TOVANDEL_SCRIPT -u TOVANDEL_DRIVES -u TOVANDEL_SCALE -u SDL_VIDEODRIVER "
+        "-u WAYLAND_DISPLAY DISPLAY=:4711 SDL_AUDIODRIVER=dummy timeout 60 " TOVANDEL_BIN_DIR
+        "/tovan " +
+        scratch.string() + " > desk.log 2>&1 < /dev/null; echo $? > desk.status";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(readWholeFile(scratch / "desk.status"), "1\n");
+    EXPECT_NE(readWholeFile(scratch / "desk.log").find("Tovandel: no display"), std::string::npos)
+        << readWholeFile(scratch / "desk.log");
+    std::error_code ignored;
+    fs::remove_all(scratch, ignored);
+}
+
+} // namespace
