@@ -54,6 +54,7 @@ void setDefaults(GraphicsState& s) {
 
 // Checks a requested driver and mode against the card; GrOk or the error.
 int check(int driver, int mode) {
+    if (state().adapter == Adapter::None) return GrNotDetected;
     if (driver != EgaDriver && driver != VgaDriver) return GrInvalidDriver;
     if (driver == VgaDriver && state().adapter != Adapter::Vga) return GrNotDetected;
     int low = 0, high = 0;

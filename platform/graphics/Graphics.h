@@ -30,7 +30,9 @@ enum LineStyle { SolidLine = 0, DottedLine = 1, CenterLine = 2, DashedLine = 3, 
 enum LineThickness { NormalWidth = 1, ThickWidth = 3 };
 enum FillPattern { EmptyFill = 0, SolidFill = 1 };
 enum WriteMode { CopyPut = 0, XorPut = 1 };
-enum class Adapter { Vga, Ega };
+// None: the host has no display to show a screen on, as a machine without a
+// graphics card; starting graphics then fails as on such a machine.
+enum class Adapter { Vga, Ega, None };
 
 class Graphics {
   public:

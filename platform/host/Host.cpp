@@ -153,7 +153,13 @@ void startVideo() {
     // Closing the window is a request the program answers, not a quit.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     s.video = initVideo(driver != nullptr || std::getenv("SDL_VIDEODRIVER") != nullptr);
-    if (!s.video) std::fprintf(stderr, "Tovandel: no display: %s\n", SDL_GetError());
+    // Without a display the desk would run where nobody can use it, and the
+    // wrapper would wait on it for ever: start-up then fails as on a machine
+    // without a graphics card, and the desk ends.
+    if (!s.video) {
+        std::fprintf(stderr, "Tovandel: no display: %s\n", SDL_GetError());
+        Graphics::setAdapter(Adapter::None);
+    }
     MouseDevice::setInstalled(s.video);
     // A real keyboard types in its user's layout; a script types on the key
     // table, the same for every machine.

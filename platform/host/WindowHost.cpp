@@ -1,7 +1,6 @@
 #include "platform/host/WindowHost.h"
 
 #include "platform/bios/Clock.h"
-#include "platform/dos/Dos.h"
 
 #include <SDL.h>
 
@@ -11,11 +10,7 @@ namespace {
 constexpr double msPerTick = 1000.0 / 18.2065;
 }
 
-// A desk without a display runs where nobody can use it and never ends:
-// it stops at once, as a desk whose directory cannot serve does, so that the
-// wrapper stops too. Why was said when the display failed.
-void WindowHost::start(bool videoUp, bool clockGiven, bool clockValid, std::int64_t clockSeconds) {
-    if (!videoUp) Dos::exit(1);
+void WindowHost::start(bool, bool clockGiven, bool clockValid, std::int64_t clockSeconds) {
     if (!clockValid) std::fprintf(stderr, "Tovandel: TOVANDEL_CLOCK must be a number of seconds\n");
     if (!clockGiven || !clockValid) return;
     Clock::useVirtual(Clock::ticks(), clockSeconds);

@@ -215,8 +215,11 @@ TEST(NoDisplay, TheDeskSaysSoAndEndsAndTheWrapperWithIt) {
         scratch.string() + " > desk.log 2>&1 < /dev/null; echo $? > desk.status";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(readWholeFile(scratch / "desk.status"), "1\n");
-    EXPECT_NE(readWholeFile(scratch / "desk.log").find("Tovandel: no display"), std::string::npos)
-        << readWholeFile(scratch / "desk.log");
+    const std::string log = readWholeFile(scratch / "desk.log");
+    EXPECT_NE(log.find("Tovandel: no display"), std::string::npos) << log;
+    EXPECT_NE(log.find("Graphics Error: Graphics hardware not detected.\nTovandel aborted.\n"),
+              std::string::npos)
+        << log;
     std::error_code ignored;
     fs::remove_all(scratch, ignored);
 }

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 std::uint32_t grey(int level) {
@@ -94,19 +96,31 @@ TEST_F(GraphicsScreenStart, StartsOnABlackScreen) {
     EXPECT_EQ(lit, 0);
 }
 
-TEST_F(GraphicsScreenStart, AForcedVgaOnAnEgaCardEndsTheProgram) {
-    const std::string output = ::testing::TempDir() + "graphics_screen_error.txt";
-    std::remove(output.c_str());
-    EXPECT_EXIT(
-        {
-            if (!std::freopen(output.c_str(), "w", stdout)) std::abort();
-            Graphics::setAdapter(Adapter::Ega);
-            GraphicsScreen screen({"TOVANDEL.EXE", "V"});
-        },
-        ::testing::ExitedWithCode(1), "");
-    std::ifstream in(output);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), "Graphics Error: Graphics hardware not detected.\nTovandel aborted.\n");
+// A forced VGA on an EGA card, and any start where the host has no display
+// to show the screen on.
+TEST_F(GraphicsScreenStart, AForcedVgaOnAnEgaCardOrNoDisplayEndsTheProgram) {
+    const struct {
+        Adapter adapter;
+        std::vector<std::string> args;
+    } cases[] = {{Adapter::Ega, {"TOVANDEL.EXE", "V"}},
+                 {Adapter::None, {"TOVANDEL.EXE"}},
+                 {Adapter::None, {"TOVANDEL.EXE", "E"}}};
+    for (const auto& c : cases) {
+        const std::string output = ::testing::TempDir() + "graphics_screen_error.txt";
+        std::remove(output.c_str());
+        EXPECT_EXIT(
+            {
+                if (!std::freopen(output.c_str(), "w", stdout)) std::abort();
+                Graphics::setAdapter(c.adapter);
+                GraphicsScreen screen(c.args);
+            },
+            ::testing::ExitedWithCode(1), "");
+        std::ifstream in(output);
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(text.str(),
+                  "Graphics Error: Graphics hardware not detected.\nTovandel aborted.\n")
+            << c.args.size();
+    }
 }
 } // namespace
