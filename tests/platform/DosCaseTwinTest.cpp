@@ -95,11 +95,19 @@ TEST_F(DosCaseTwin, HeldListingsFollowEveryChangeMadeThroughTheDosLayer) {
         {"removed", [] { Dos::remove("D:\\WORK\\GONE.TXT"); }, nullptr, "GONE.TXT"},
     };
     for (const auto& c : cases) {
-        if (c.appears) EXPECT_FALSE(Dos::exists(named(c.appears))) << c.what;
-        if (c.vanishes) EXPECT_TRUE(Dos::exists(named(c.vanishes))) << c.what;
+        if (c.appears) {
+            EXPECT_FALSE(Dos::exists(named(c.appears))) << c.what;
+        }
+        if (c.vanishes) {
+            EXPECT_TRUE(Dos::exists(named(c.vanishes))) << c.what;
+        }
         c.change();
-        if (c.appears) EXPECT_TRUE(Dos::exists(named(c.appears))) << c.what;
-        if (c.vanishes) EXPECT_FALSE(Dos::exists(named(c.vanishes))) << c.what;
+        if (c.appears) {
+            EXPECT_TRUE(Dos::exists(named(c.appears))) << c.what;
+        }
+        if (c.vanishes) {
+            EXPECT_FALSE(Dos::exists(named(c.vanishes))) << c.what;
+        }
     }
     EXPECT_FALSE(Dos::exists(named("OUTSIDE.TXT")));
     Dos::holdListings(false);
