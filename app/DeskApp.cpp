@@ -62,22 +62,23 @@ void DeskApp::startGraphics() {
     if (!deskScreen) deskScreen = new GraphicsScreen(Host::arguments());
 }
 
-// The root page, focus on its first page button after the toolbar.
+// The root page. Its buttons, with the focus on its first page button after
+// the toolbar, are made when it is drawn: on a return it lies beneath the
+// saved levels, and the first frame shows the top one alone.
 void DeskApp::buildRootWindow() {
-    DeskWindow* root =
-        new DeskWindow(deskSettings().backgroundColor, SolidFill, deskState().levelTitle[0]);
-    root->focusControl(root->toolbarCount());
+    new DeskWindow(deskSettings().backgroundColor, SolidFill, deskState().levelTitle[0],
+                   DeskWindow::Buttons::WhenShown);
 }
 
-// On a return, one desk window per saved level, the last on top.
+// On a return, one desk window per saved level, the last on top; each reads
+// its page when it is first shown.
 void DeskApp::rebuildLevels(const CommandLine& commandLine) {
     if (!commandLine.returnForm()) return;
     const int levels = StartUp::restoreLevels(commandLine.levelCount());
     for (int k = 1; k <= levels; ++k) {
         deskState().currentLevel = static_cast<std::int16_t>(k);
-        DeskWindow* page =
-            new DeskWindow(deskSettings().backgroundColor, SolidFill, deskState().levelTitle[k]);
-        page->focusControl(page->toolbarCount());
+        new DeskWindow(deskSettings().backgroundColor, SolidFill, deskState().levelTitle[k],
+                       DeskWindow::Buttons::WhenShown);
     }
 }
 

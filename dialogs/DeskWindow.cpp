@@ -41,10 +41,10 @@ int gridY(int slot) {
 }
 } // namespace
 
-DeskWindow::DeskWindow(int colour, int pattern, const std::string& title) {
+DeskWindow::DeskWindow(int colour, int pattern, const std::string& title, Buttons buttons) {
     level_ = deskState().currentLevel;
     open(0, 0, Graphics::maxX(), Graphics::maxY(), colour, pattern, 50, title);
-    buildControls();
+    if (buttons == Buttons::Now) buildControls();
     movingButton_ = nullptr;
     Pcx::setDisplay(Graphics::maxY() > 350 ? 7 : 5);
 }
@@ -93,7 +93,15 @@ void DeskWindow::addToolbar() {
     if (!locked()) addToolbarButton(582, "TB-3.TBI", CmdHelper, Scan::AltH);
 }
 
+void DeskWindow::makeButtons() {
+    if (buttonsMade_) return;
+    buildControls();
+    focusControl(toolbarCount());
+    if (focused_) focused_->showFocus(0);
+}
+
 void DeskWindow::buildControls() {
+    buttonsMade_ = true;
     // A keyboard move begun on a button of the old set (its hold not yet
     // over, so the Helper menu and Alt+A were still allowed) must not go on
     // with a button that the rebuild has deleted.
@@ -120,6 +128,7 @@ void DeskWindow::drawPicture() {
 }
 
 void DeskWindow::draw() {
+    makeButtons();
     const DeskSettings& settings = deskSettings();
     if (deskState().deskChanged && level_ == 0) {
         frame_->setTitle(deskState().levelTitle[0]);

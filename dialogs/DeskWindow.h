@@ -11,7 +11,12 @@
 
 class DeskWindow : public Dialog {
   public:
-    DeskWindow(int colour, int pattern, const std::string& title);
+    // A level that opens beneath another one, as the levels below the top do
+    // on a return from a program, reads its page and makes its buttons only
+    // when it is first drawn or looked into: a start shows the top level alone.
+    enum class Buttons { Now, WhenShown };
+
+    DeskWindow(int colour, int pattern, const std::string& title, Buttons buttons = Buttons::Now);
 
     int open(int x, int y, int width, int height, int fillColour, int fillStyle, int titleHeight,
              const std::string& title) override;
@@ -27,6 +32,10 @@ class DeskWindow : public Dialog {
     ~DeskWindow() override;
 
     int level() const { return level_; }
+    // Reads the page and makes the buttons of a level opened WhenShown, with
+    // the focus on its first page button (its mark not drawn); nothing once
+    // they are there.
+    void makeButtons();
     int toolbarCount() const;
     // Both change the page as it is on disk now; the message of a refused
     // or failed change, or null when it was saved.
@@ -63,4 +72,5 @@ class DeskWindow : public Dialog {
     int level_ = 0;
     View* movingButton_ = nullptr;
     PageFile shown_; // the page as its buttons show it
+    bool buttonsMade_ = false;
 };

@@ -39,6 +39,7 @@ DeskWindow* FindRoute::topDesk() {
 }
 
 DeskButton* FindRoute::buttonAt(DeskWindow* desk, int entryIndex) {
+    desk->makeButtons();
     const int index = desk->toolbarCount() + entryIndex;
     if (entryIndex < 0 || index > desk->lastIndex()) return nullptr;
     DisplayList& list = desk->controls();

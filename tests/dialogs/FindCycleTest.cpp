@@ -112,6 +112,20 @@ TEST_F(FindCycle, TheButtonRunMostOftenComesFirst) {
 
 // Esc closes Find: the screen, the page files and the files of the
 // configuration directory are as they were.
+// Back from a program two levels down, the levels beneath read their pages
+// only when shown: Find still goes down to a page button on the root through
+// them, and the page it opens looks as opening it by hand did.
+TEST_F(FindCycle, AfterAReturnFindReachesAButtonOnALevelNotYetShown) {
+    writeDesk();
+    script("script.txt", "key a\nshot " + at + "apps.png\nkey o\nkey w\n");
+    script("second.txt", "key F3\ntype apps\nkey Enter\nshot " + at + "found.png\nkey Esc\n" +
+                             "shot " + at + "root.png\nkey Alt+S\n");
+    EXPECT_EQ(desk.run(), 0) << desk.output();
+    ASSERT_TRUE(fs::exists(root / "found.png")) << desk.output();
+    EXPECT_EQ(file("found.png"), file("apps.png"));
+    EXPECT_NE(file("root.png"), file("apps.png"));
+}
+
 TEST_F(FindCycle, EscLeavesEverythingAsItWas) {
     writeDesk();
     auto listing = [&] {

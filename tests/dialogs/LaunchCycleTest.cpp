@@ -61,6 +61,37 @@ TEST_F(LaunchCycle, ProgramRunsInItsDirectoryAndTheDeskComesBackOnTheSamePage) {
     EXPECT_FALSE(fs::exists(root / "DESK" / "LOG.TMP"));
 }
 
+// On a return only the top level is drawn at once; the levels beneath read
+// their pages when the user goes back to them, and must look as they did on
+// the way down, focus mark included.
+TEST_F(LaunchCycle, TheLevelsBeneathTheReturnShowAsTheyWereOnTheWayBack) {
+    writeDos(root / "DESK" / "PF-AA.AAA",
+             "\n1\n" + entry(47, 95, "Sub", "D:\\DESK\\PF-AA.AAB", "", "S", 1, 0) +
+                 entry(171, 95, "Other", "D:\\", "true", "O", 0, 0));
+    writeDos(root / "DESK" / "PF-AA.AAB",
+             "\n1\n" + entry(47, 95, "Deeper", "D:\\DESK\\PF-AA.AAC", "", "D", 1, 0) +
+                 entry(171, 95, "Second", "D:\\", "true", "E", 0, 0));
+    writeDos(root / "DESK" / "PF-AA.AAC",
+             "\n0\n" +
+                 entry(47, 95, "Go", "D:\\WORK\\", "cp ../second.txt ../script.txt", "G", 0, 0));
+    const std::string at = root.string() + "/";
+    std::ofstream(root / "script.txt") << "shot " << at << "root.png\nkey s\nshot " << at
+                                       << "sub.png\nkey d\nshot " << at << "deeper.png\nkey g\n";
+    std::ofstream(root / "second.txt")
+        << "shot " << at << "deeper-after.png\nkey Esc\nshot " << at
+        << "sub-after.png\nkey Esc\nshot " << at << "root-after.png\nkey Alt+S\n";
+
+    const std::string out = (root / "out.txt").string();
+    const int status = runWrapper(out);
+    EXPECT_EQ(status, 0) << readWholeFile(out);
+    for (const char* level : {"deeper", "sub", "root"}) {
+        const fs::path before = root / (std::string(level) + ".png");
+        const fs::path after = root / (std::string(level) + "-after.png");
+        ASSERT_TRUE(fs::exists(after)) << level;
+        EXPECT_EQ(readWholeFile(after), readWholeFile(before)) << level;
+    }
+}
+
 TEST_F(LaunchCycle, StopOnTheRootPageEndsTheSession) {
     writeDos(root / "DESK" / "PF-AA.AAA", "\n-1\n");
     std::ofstream(root / "script.txt") << "key Esc\n";
