@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <new>
+#include <vector>
 
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
@@ -23,6 +24,44 @@ bool readPixelBlock(const std::string& path, std::array<std::uint8_t, pixelBytes
     Dos::close(file);
     if (complete) std::copy(bytes.begin() + headerBytes, bytes.end(), block.begin());
     return complete;
+}
+
+// Pictures read during the current held stretch of the file layer (a start,
+// where the buttons of a page share a few icons and every level the same
+// toolbar), by name; a name that could not be read is remembered too.
+struct KeptBlock {
+    std::string key;
+    bool read = false;
+    std::array<std::uint8_t, pixelBytes> block{};
+};
+
+struct KeptBlocks {
+    unsigned stretch = 0;
+    std::vector<KeptBlock> blocks;
+};
+
+KeptBlocks& kept() {
+    static KeptBlocks k;
+    return k;
+}
+
+bool readSharedBlock(const std::string& path, std::array<std::uint8_t, pixelBytes>& block) {
+    KeptBlocks& k = kept();
+    const unsigned stretch = Dos::heldStretch();
+    if (stretch != k.stretch) {
+        k.stretch = stretch;
+        std::vector<KeptBlock>().swap(k.blocks);
+    }
+    if (stretch == 0) return readPixelBlock(path, block);
+    for (const KeptBlock& b : k.blocks) {
+        if (b.key != path) continue;
+        if (b.read) block = b.block;
+        return b.read;
+    }
+    KeptBlock fresh{path, readPixelBlock(path, block), {}};
+    if (fresh.read) fresh.block = block;
+    k.blocks.push_back(std::move(fresh));
+    return k.blocks.back().read;
 }
 
 [[noreturn]] void outOfMemory() {
@@ -47,7 +86,7 @@ void IconImage::draw(int x, int y) {
 // than pixel by pixel onto the screen and then read back from it.
 void IconImage::load() {
     std::array<std::uint8_t, pixelBytes> block{};
-    if (!readPixelBlock(fileName_, block)) return;
+    if (!readSharedBlock(fileName_, block)) return;
     const std::size_t size = Graphics::imageSize(0, 0, 31, 31);
     cache_.reset(new (std::nothrow) std::uint8_t[size]);
     if (!cache_) outOfMemory();

@@ -59,6 +59,11 @@ bool& held() {
     return on;
 }
 
+unsigned& stretch() {
+    static unsigned number = 1;
+    return number;
+}
+
 // The entries DOS lists, in the order the host gave them.
 bool readListed(const std::string& hostDir, std::vector<DirectoryEntry>& entries, bool details) {
     entries.clear();
@@ -170,7 +175,16 @@ void DirectoryListing::hold(bool on) {
     if (!on) forgetHeld();
 }
 
+unsigned DirectoryListing::heldStretch() {
+    return held() ? stretch() : 0;
+}
+
+void DirectoryListing::endStretch() {
+    if (++stretch() == 0) stretch() = 1;
+}
+
 void DirectoryListing::forgetHeld() {
+    endStretch();
     std::deque<CachedNames>& cache = nameCache();
     std::erase_if(cache, [](const CachedNames& c) { return !c.stamp.settled; });
 }

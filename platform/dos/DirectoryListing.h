@@ -42,4 +42,10 @@ class DirectoryListing {
     // so does the end of the hold.
     static void hold(bool on);
     static void forgetHeld();
+    // 0 while nothing is held; otherwise a number that stays the same until
+    // this layer changes something, the current directory changes or the
+    // hold ends, so that what was read by name during one stretch can be
+    // used again within it.
+    static unsigned heldStretch();
+    static void endStretch();
 };

@@ -68,6 +68,7 @@ std::string dosForm(int drive, const std::vector<std::string>& parts) {
 }
 
 void directoryChanged() {
+    DirectoryListing::endStretch(); // names read from here meant other files
     machine().followOnHost();
     machine().saveShared();
 }
@@ -153,6 +154,10 @@ void Dos::enterProgramDirectory() {
 
 void Dos::holdListings(bool on) {
     DirectoryListing::hold(on);
+}
+
+unsigned Dos::heldStretch() {
+    return DirectoryListing::heldStretch();
 }
 
 // --- files -------------------------------------------------------------------

@@ -100,6 +100,11 @@ class Dos {
     // a program's start, where each file that is not there would otherwise
     // cost a reading of its directory.
     static void holdListings(bool on);
+    // 0 while listings are not held; otherwise the same number until this
+    // layer changes something, the current directory changes or the hold
+    // ends: what a program read by name during the stretch still holds
+    // within it.
+    static unsigned heldStretch();
 
     // --- files ----------------------------------------------------------
     // Modes "rt", "wt", "at", "rb", "wb" (and "r", "w", "a" as text), and

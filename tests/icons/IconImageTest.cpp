@@ -85,6 +85,53 @@ TEST_F(IconImageTest, FileCutShortDrawsNothingAndIsTriedAgain) {
     expectPicture(40, 40);
 }
 
+// During a held stretch (a start), every image of a name shows what the
+// first read of that name found, a missing file included. A change made
+// through the file layer, a change of the current directory and the end of
+// the hold each make the next image read the file again.
+TEST_F(IconImageTest, ImagesOfOneNameShareOneReadWhileListingsAreHeld) {
+    const Bytes grey = iconBytes(31, 31, 3, [](int, int) { return 0x77; });
+    const auto showsGrey = [](int left) {
+        return controlscreen::countColour(left, 0, left + 31, 31, 7) == 32 * 32;
+    };
+    std::filesystem::create_directory(dir.host("SUB"));
+    dir.put("SHARED.ICN", picture(3));
+    dir.put("SUB/SHARED.ICN", picture(3));
+    ASSERT_EQ(Dos::changeDirectory(dir.dos()), 0);
+    Dos::holdListings(true);
+    IconImage(dir.dos("SHARED.ICN")).draw(0, 0);
+    IconImage("LATE.ICN").draw(40, 0);
+    dir.put("SHARED.ICN", grey); // behind the file layer's back
+    dir.put("LATE.ICN", picture(3));
+    IconImage(dir.dos("SHARED.ICN")).draw(80, 0);
+    IconImage("LATE.ICN").draw(120, 0);
+    expectPicture(0, 0);
+    expectPicture(80, 0);
+    expectUntouched(40, 0);
+    expectUntouched(120, 0);
+
+    DosFile* note = Dos::open(dir.dos("NOTE.TXT"), "wb");
+    ASSERT_NE(note, nullptr);
+    Dos::close(note);
+    IconImage(dir.dos("SHARED.ICN")).draw(160, 0);
+    IconImage("LATE.ICN").draw(200, 0);
+    EXPECT_TRUE(showsGrey(160));
+    expectPicture(200, 0);
+
+    // The same name from another directory is another file.
+    IconImage("SHARED.ICN").draw(240, 0);
+    EXPECT_TRUE(showsGrey(240));
+    ASSERT_EQ(Dos::changeDirectory(dir.dos("SUB")), 0);
+    IconImage("SHARED.ICN").draw(240, 0);
+    expectPicture(240, 0);
+
+    Dos::holdListings(false);
+    dir.put("SHARED.ICN", picture(3));
+    IconImage(dir.dos("SHARED.ICN")).draw(280, 0);
+    expectPicture(280, 0);
+    ASSERT_EQ(Dos::changeDirectory(dir.dos()), 0);
+}
+
 TEST(IconImageName, KeepsAtMost54Characters) {
     const std::string name(70, 'A');
     EXPECT_EQ(IconImage(name).fileName(), name.substr(0, 54));
