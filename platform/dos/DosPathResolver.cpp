@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <vector>
 
 int DosPathResolver::splitDrive(const std::string& path, std::string& rest) {
     if (path.size() < 2 || path[1] != ':') {
@@ -74,6 +75,30 @@ std::vector<std::string> namedParts(const std::vector<std::string>& current, boo
     return parts;
 }
 
+// What a host path is. While the listings are held (a start), the answer is
+// kept for the rest of the held stretch: start-up looks at the same few
+// directories and files again and again, and every change made through this
+// layer ends the stretch.
+std::filesystem::file_status statusOf(const std::string& path) {
+    struct Known {
+        std::string path;
+        std::filesystem::file_status status;
+    };
+    static unsigned stretch = 0;
+    static std::vector<Known> known;
+    const unsigned now = DirectoryListing::heldStretch();
+    if (now != stretch) {
+        stretch = now;
+        std::vector<Known>().swap(known);
+    }
+    std::error_code ec;
+    if (now == 0) return std::filesystem::status(path, ec);
+    for (const Known& k : known)
+        if (k.path == path) return k.status;
+    known.push_back({path, std::filesystem::status(path, ec)});
+    return known.back().status;
+}
+
 // How many leading parts are there under exactly the names given, looked at
 // from the whole path back: most paths name what is there, which one stat
 // settles, and a new file's needs two. A part of the current directory
@@ -82,10 +107,9 @@ std::vector<std::string> namedParts(const std::vector<std::string>& current, boo
 // whether the last part found is a directory.
 std::size_t exactParts(const std::string& root, const std::vector<std::string>& parts,
                        std::size_t kept, bool& directory) {
-    std::error_code ec;
     for (std::size_t found = parts.size(); found > 0; --found) {
         const std::vector<std::string> prefix(parts.begin(), parts.begin() + long(found));
-        const auto status = std::filesystem::status(DriveTable::join(root, prefix), ec);
+        const auto status = statusOf(DriveTable::join(root, prefix));
         directory = std::filesystem::is_directory(status);
         if (std::filesystem::exists(status) && (found > kept || directory)) return found;
     }
@@ -116,8 +140,7 @@ ResolvedPath DosPathResolver::resolve(const std::string& dosPath) {
     bool directory = false;
     result.missing = exactParts(root, result.parts, kept, directory);
     const std::size_t exact = result.missing;
-    std::error_code ec;
-    result.ready = result.missing > 0 || std::filesystem::is_directory(root, ec);
+    result.ready = result.missing > 0 || std::filesystem::is_directory(statusOf(root));
     if (result.parts.empty()) directory = result.ready;
     // Below the current directory, the next part is missing as named; it
     // and those after it may still be there in another case.
@@ -136,7 +159,7 @@ ResolvedPath DosPathResolver::resolve(const std::string& dosPath) {
     }
     result.host = DriveTable::join(root, result.parts);
     if (result.found() && result.missing != exact)
-        directory = std::filesystem::is_directory(result.host, ec);
+        directory = std::filesystem::is_directory(statusOf(result.host));
     result.directory = result.found() && directory;
     return result;
 }

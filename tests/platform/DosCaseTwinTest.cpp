@@ -115,4 +115,21 @@ TEST_F(DosCaseTwin, HeldListingsFollowEveryChangeMadeThroughTheDosLayer) {
     EXPECT_TRUE(Dos::exists(named("OUTSIDE.TXT")));
 }
 
+// A name that lies on the host exactly as looked up is settled by what the
+// path is, which is kept while listings are held: a change made through the
+// DOS layer is still seen at once.
+TEST_F(DosCaseTwin, HeldLookupsOfExactNamesFollowEveryChangeMadeThroughTheDosLayer) {
+    makeDir("WORK");
+    makeFile("WORK/OLD.TXT");
+    Dos::holdListings(true);
+    EXPECT_TRUE(Dos::exists("D:\\WORK\\OLD.TXT"));
+    EXPECT_FALSE(Dos::exists("D:\\WORK\\NEW.TXT"));
+    ASSERT_EQ(Dos::rename("D:\\WORK\\OLD.TXT", "D:\\WORK\\NEW.TXT"), 0);
+    EXPECT_FALSE(Dos::exists("D:\\WORK\\OLD.TXT"));
+    EXPECT_TRUE(Dos::exists("D:\\WORK\\NEW.TXT"));
+    ASSERT_EQ(Dos::remove("D:\\WORK\\NEW.TXT"), 0);
+    EXPECT_FALSE(Dos::exists("D:\\WORK\\NEW.TXT"));
+    Dos::holdListings(false);
+}
+
 } // namespace
