@@ -222,8 +222,12 @@ std::string bigPage(int n) {
     return std::string(bigDesk) + name;
 }
 
+// The pages are written as the desk on D:\\BIG writes its own: a desk
+// writes page files only into its configuration directory.
 bool writeBigDesk(const fs::path& scratch, const std::vector<std::string>& icons) {
     fs::create_directories(scratch / "BIG");
+    const std::string configDir = deskState().configDir;
+    deskState().configDir = bigDesk;
     int next = 1, made = 0;
     auto fill = [&](int pageNumber, int pages, int programs) {
         PageFile page;
@@ -244,11 +248,14 @@ bool writeBigDesk(const fs::path& scratch, const std::vector<std::string>& icons
         }
         return page.write(bigPage(pageNumber)) == 1 ? children : std::vector<int>{-1};
     };
+    bool written = true;
     for (int first : fill(0, 10, 10)) {
-        if (first < 0) return false;
-        for (int second : fill(first, 10, 10))
-            if (second < 0 || fill(second, 0, 18) != std::vector<int>{}) return false;
+        written = written && first >= 0;
+        for (int second : written ? fill(first, 10, 10) : std::vector<int>{})
+            written = written && second >= 0 && fill(second, 0, 18).empty();
     }
+    deskState().configDir = configDir;
+    if (!written) return false;
     std::ofstream log(scratch / "BIG" / "USAGE.LOG", std::ios::binary);
     for (int i = 0; i < 20000; ++i) {
         std::string title = "Program " + std::to_string(i * 7919 % 2020);
