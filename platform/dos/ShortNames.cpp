@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -70,18 +71,26 @@ bool ShortNames::isValid(const std::string& name) {
 //
 // An extension longer than three characters keeps its first two and a '~',
 // so "x.icnx" never passes for an .ICN file.
-std::string ShortNames::shortName(const std::string& hostName, int number) {
+namespace {
+
+// The head (at most six characters) and extension every short form of a
+// long name is made of.
+struct Form {
+    std::string head;
+    std::string ext;
+};
+
+Form formOf(const std::string& hostName) {
     std::size_t dot = hostName.rfind('.');
     if (dot == 0) dot = std::string::npos; // ".profile" has no extension
     const std::string base = hostName.substr(0, dot);
-    std::string ext;
+    Form form;
     if (dot != std::string::npos) {
         const std::string whole = filtered(hostName.substr(dot + 1), 4);
-        ext = whole.size() > 3 ? whole.substr(0, 2) + "~" : whole;
+        form.ext = whole.size() > 3 ? whole.substr(0, 2) + "~" : whole;
     }
-    const std::string tail = "~" + std::to_string(number);
-    std::string head = filtered(base, 4);
-    if (head.empty()) head = "_";
+    form.head = filtered(base, 4);
+    if (form.head.empty()) form.head = "_";
     std::uint32_t hash = 2166136261u; // FNV-1a
     for (char c : hostName) {
         hash ^= static_cast<unsigned char>(c);
@@ -89,10 +98,25 @@ std::string ShortNames::shortName(const std::string& hostName, int number) {
     }
     static constexpr char hex[] = "0123456789ABCDEF";
     const std::uint32_t folded = (hash ^ (hash >> 8) ^ (hash >> 16) ^ (hash >> 24)) & 0xFF;
-    head += hex[(folded >> 4) & 15];
-    head += hex[folded & 15];
-    head.resize(std::min<std::size_t>(head.size(), 8 - tail.size()));
-    return head + tail + (ext.empty() ? "" : "." + ext);
+    form.head += hex[(folded >> 4) & 15];
+    form.head += hex[folded & 15];
+    return form;
+}
+
+// The head as the form of a number of that many digits keeps it.
+std::string headFor(const Form& form, std::size_t digits) {
+    return form.head.substr(0, 8 - (digits + 1));
+}
+
+std::string numbered(const Form& form, int number) {
+    const std::string digits = std::to_string(number);
+    return headFor(form, digits.size()) + "~" + digits + (form.ext.empty() ? "" : "." + form.ext);
+}
+
+} // namespace
+
+std::string ShortNames::shortName(const std::string& hostName, int number) {
+    return numbered(formOf(hostName), number);
 }
 
 std::vector<std::string> ShortNames::assign(const std::vector<std::string>& sortedHostNames) {
@@ -105,13 +129,28 @@ std::vector<std::string> ShortNames::assign(const std::vector<std::string>& sort
         const std::string name = upper(sortedHostNames[i]);
         if (taken.insert(name).second) names[i] = name;
     }
+    // Each long name takes the lowest number still free for its short form.
+    // The forms of numbers with as many digits differ in the number alone:
+    // every name with the same head for that many digits and the same
+    // extension runs through the same ones, and the numbers below the one
+    // the last of them took are all taken. The next such name starts there,
+    // so a directory of thousands of alike names is not counted through from
+    // 1 for each.
+    std::unordered_map<std::string, int> nextNumber; // by head, extension and digits
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (!names[i].empty()) continue;
-        for (int n = 1; n < 1000000; ++n) {
-            const std::string candidate = shortName(sortedHostNames[i], n);
-            if (taken.insert(candidate).second) {
-                names[i] = candidate;
-                break;
+        const Form form = formOf(sortedHostNames[i]);
+        for (int digits = 1, low = 1; digits <= 6 && names[i].empty(); ++digits, low *= 10) {
+            const std::string stem =
+                headFor(form, std::size_t(digits)) + '.' + form.ext + '~' + std::to_string(digits);
+            int& n = nextNumber.try_emplace(stem, low).first->second;
+            for (; n < low * 10; ++n) {
+                std::string candidate = numbered(form, n);
+                if (taken.insert(candidate).second) {
+                    names[i] = std::move(candidate);
+                    ++n;
+                    break;
+                }
             }
         }
     }

@@ -21,7 +21,7 @@ class ShortNames {
     static bool isValid(const std::string& name);
     static std::string upper(const std::string& text);
     static bool sameIgnoringCase(const std::string& a, const std::string& b);
-
-  private:
+    // The short form of a long name with the given number ("XXXXHH~N.EXT");
+    // assign gives each name the lowest number whose form is still free.
     static std::string shortName(const std::string& hostName, int number);
 };

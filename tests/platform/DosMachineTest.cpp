@@ -228,4 +228,26 @@ TEST(DosShortNames, NamesWhoseHeadsCollideAreNumbered) {
     EXPECT_EQ(taken[1], names[1]);
 }
 
+// Each long name takes the lowest free number of its short form, also in a
+// directory of thousands of alike names, where forms of other heads meet
+// from ~10 on and valid names hold some forms already.
+TEST(DosShortNames, ACrowdGetsTheLowestFreeNumberForEachName) {
+    std::vector<std::string> crowd;
+    for (int i = 0; i < 3000; ++i)
+        crowd.push_back("long file name " + std::to_string(i) + (i % 3 ? ".txt" : ".text"));
+    for (const char* valid : {"LONG0A~1.TXT", "LONG~12.TXT", "LONG3~7.TEX"})
+        crowd.push_back(valid);
+    std::sort(crowd.begin(), crowd.end());
+    // The rule itself, counted from 1 for every name.
+    std::set<std::string> taken;
+    std::vector<std::string> expected(crowd.size());
+    for (std::size_t i = 0; i < crowd.size(); ++i)
+        if (ShortNames::assign({crowd[i]})[0] == crowd[i]) taken.insert(expected[i] = crowd[i]);
+    for (std::size_t i = 0; i < crowd.size(); ++i)
+        for (int n = 1; expected[i].empty(); ++n)
+            if (taken.insert(ShortNames::shortName(crowd[i], n)).second)
+                expected[i] = ShortNames::shortName(crowd[i], n);
+    EXPECT_EQ(ShortNames::assign(crowd), expected);
+}
+
 } // namespace
