@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <new>
-#include <vector>
+#include <unordered_map>
 
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
@@ -30,14 +30,13 @@ bool readPixelBlock(const std::string& path, std::array<std::uint8_t, pixelBytes
 // where the buttons of a page share a few icons and every level the same
 // toolbar), by name; a name that could not be read is remembered too.
 struct KeptBlock {
-    std::string key;
     bool read = false;
     std::array<std::uint8_t, pixelBytes> block{};
 };
 
 struct KeptBlocks {
     unsigned stretch = 0;
-    std::vector<KeptBlock> blocks;
+    std::unordered_map<std::string, KeptBlock> blocks;
 };
 
 KeptBlocks& kept() {
@@ -50,18 +49,13 @@ bool readSharedBlock(const std::string& path, std::array<std::uint8_t, pixelByte
     const unsigned stretch = Dos::heldStretch();
     if (stretch != k.stretch) {
         k.stretch = stretch;
-        std::vector<KeptBlock>().swap(k.blocks);
+        std::unordered_map<std::string, KeptBlock>().swap(k.blocks);
     }
     if (stretch == 0) return readPixelBlock(path, block);
-    for (const KeptBlock& b : k.blocks) {
-        if (b.key != path) continue;
-        if (b.read) block = b.block;
-        return b.read;
-    }
-    KeptBlock fresh{path, readPixelBlock(path, block), {}};
-    if (fresh.read) fresh.block = block;
-    k.blocks.push_back(std::move(fresh));
-    return k.blocks.back().read;
+    const auto [at, fresh] = k.blocks.try_emplace(path);
+    if (fresh) at->second.read = readPixelBlock(path, at->second.block);
+    if (at->second.read) block = at->second.block;
+    return at->second.read;
 }
 
 [[noreturn]] void outOfMemory() {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <unordered_map>
 #include <vector>
 
 int DosPathResolver::splitDrive(const std::string& path, std::string& rest) {
@@ -80,23 +81,18 @@ std::vector<std::string> namedParts(const std::vector<std::string>& current, boo
 // directories and files again and again, and every change made through this
 // layer ends the stretch.
 std::filesystem::file_status statusOf(const std::string& path) {
-    struct Known {
-        std::string path;
-        std::filesystem::file_status status;
-    };
     static unsigned stretch = 0;
-    static std::vector<Known> known;
+    static std::unordered_map<std::string, std::filesystem::file_status> known;
     const unsigned now = DirectoryListing::heldStretch();
     if (now != stretch) {
         stretch = now;
-        std::vector<Known>().swap(known);
+        std::unordered_map<std::string, std::filesystem::file_status>().swap(known);
     }
     std::error_code ec;
     if (now == 0) return std::filesystem::status(path, ec);
-    for (const Known& k : known)
-        if (k.path == path) return k.status;
-    known.push_back({path, std::filesystem::status(path, ec)});
-    return known.back().status;
+    const auto [at, fresh] = known.try_emplace(path);
+    if (fresh) at->second = std::filesystem::status(path, ec);
+    return at->second;
 }
 
 // How many leading parts are there under exactly the names given, looked at
