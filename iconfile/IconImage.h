@@ -1,7 +1,9 @@
 #pragma once
 // A 32 x 32 picture backed by an icon or toolbar file: read from the file
-// into an image block the first time, and from then on put as that block. A missing file draws
-// nothing and is tried again at the next draw.
+// into an image block the first time, and from then on put as that block. A
+// missing file draws nothing and is tried again at the next draw. While the
+// DOS layer holds its listings (a start), images of one name share one read
+// of the file, a failed one included.
 
 #include <cstdint>
 #include <memory>
