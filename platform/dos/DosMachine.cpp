@@ -55,8 +55,8 @@ DosMachine::DosMachine() {
     resetDirectories();
     std::string text;
     const std::string shared = statePath();
-    if (shared.empty() || !readWholeFile(shared, text) || !parseState(text))
-        startIn(HostOs::workingDirectory());
+    stateFound_ = !shared.empty() && readWholeFile(shared, text);
+    if (!stateFound_ || !parseState(text)) startIn(HostOs::workingDirectory());
     followOnHost();
 }
 
@@ -170,6 +170,10 @@ void DosMachine::saveShared() const {
     std::string old;
     const bool hadOld = readWholeFile(shared, old);
     if (hadOld && old == text) return;
+    // A file that was there at the start and is gone now was removed by the
+    // wrapper that made it, ended from outside as this program was: it is
+    // not made again, to lie forgotten in the temporary directory.
+    if (!hadOld && stateFound_) return;
     std::FILE* file = hadOld ? std::fopen(shared.c_str(), "r+b") : nullptr;
     if (!file) file = std::fopen(shared.c_str(), "wb");
     if (!file) return;

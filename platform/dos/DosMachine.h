@@ -46,6 +46,8 @@ class DosMachine {
     // The host directory of the running program, empty when unknown.
     static std::string programDirectory();
     DriveTable drives_;
+    // The shared state file was there when this program started.
+    bool stateFound_ = false;
     int current_ = 2;
     std::array<std::vector<std::string>, DriveTable::driveCount> directories_;
 };

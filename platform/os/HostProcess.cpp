@@ -3,11 +3,24 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
+// Only what a signal handler may touch: the name as plain bytes.
+char endedFile[4096];
+
+void removeAndEnd(int signal) {
+    unlink(endedFile);
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    sigaction(signal, &fallback, nullptr);
+    raise(signal); // delivered as soon as the handler returns
+}
 
 int statusOf(int waitStatus) {
     if (WIFEXITED(waitStatus)) return WEXITSTATUS(waitStatus);
@@ -140,4 +153,14 @@ std::string HostProcess::executablePath() {
     if (n <= 0) return {};
     buffer.resize(static_cast<std::size_t>(n));
     return buffer;
+}
+
+void HostProcess::removeWhenEnded(const std::string& path) {
+    if (path.empty() || path.size() >= sizeof endedFile) return;
+    std::memcpy(endedFile, path.c_str(), path.size() + 1);
+    struct sigaction remove {};
+    remove.sa_handler = removeAndEnd;
+    sigemptyset(&remove.sa_mask);
+    for (int signal : {SIGHUP, SIGINT, SIGTERM})
+        sigaction(signal, &remove, nullptr);
 }

@@ -27,6 +27,10 @@ class HostProcess {
     // Creates a new empty file with a unique name in the host's temporary
     // directory ($TMPDIR, else /tmp); returns its path, empty on failure.
     static std::string createTemporaryFile(const std::string& prefix);
+    // Removes the file (at most one) when this process is ended by a hang-up
+    // (its terminal or session closed), an interrupt or a termination request,
+    // and then ends as the signal would have ended it.
+    static void removeWhenEnded(const std::string& path);
     // Host path of the running executable, empty if unknown.
     static std::string executablePath();
 };

@@ -78,8 +78,14 @@ std::string XSession::serverState() const {
 
 void XSession::stop() {
     if (!groupId_.empty()) {
-        const std::string kill = "kill -9 -" + groupId_ + " 2> /dev/null"; // (dash takes no --)
-        (void)std::system(kill.c_str());
+        // A request to end first, as a closing session sends, so that the
+        // wrapper removes its state file; what still runs after a second is
+        // killed. (The dash before the group takes no --.)
+        const std::string group = " -" + groupId_ + " 2> /dev/null";
+        (void)std::system(("kill -TERM" + group).c_str());
+        for (int i = 0; i < 20 && std::system(("kill -0" + group).c_str()) == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        (void)std::system(("kill -9" + group).c_str());
         groupId_.clear();
     }
     if (serverPid_.empty()) return;

@@ -22,6 +22,24 @@ void installWrapperAndDesk(const TovanSandbox& box) {
     fs::create_directory(box.root() / "cfg");
 }
 
+// Ended from outside while a program runs (the session closed, kill), the
+// wrapper still removes its own state file, and ends as the signal ends it.
+TEST(TovanCycle, OwnStateFileIsRemovedWhenTheWrapperIsEndedFromOutside) {
+    for (const char* signal : {"HUP", "TERM"}) {
+        TovanSandbox box;
+        box.writeDos("bin/TOVAN.BAT", std::string("@echo off\nprintenv TOVANDEL_DOS_STATE > "
+                                                  "name.txt\nkill -") +
+                                          signal + " $PPID\necho WRONG: the wrapper went on\n");
+        const TovanSandbox::Result r = box.run("");
+        EXPECT_NE(r.status, 0) << signal;
+        EXPECT_EQ(r.out.find("WRONG"), std::string::npos) << signal << ": " << r.out;
+        std::string own = box.read("name.txt");
+        ASSERT_FALSE(own.empty()) << signal;
+        own.pop_back();
+        EXPECT_FALSE(fs::exists(own)) << signal << ": " << own;
+    }
+}
+
 } // namespace
 
 TEST(TovanCycle, ShippedWrapperHasDosLineEnds) {
@@ -47,6 +65,21 @@ TEST(TovanCycle, DeskLaunchesTwiceThenStops) {
     // Each launched program ran in the button's directory.
     const std::string apps = (box.root() / "apps").string();
     EXPECT_EQ(box.read("pwd.txt"), apps + "\n" + apps + "\n");
+}
+
+// A desk whose wrapper was ended from outside finds the shared state file
+// gone when it ends: it does not make it again.
+TEST(TovanCycle, ADeskDoesNotMakeAgainTheStateFileItsWrapperRemoved) {
+    TovanSandbox box;
+    installWrapperAndDesk(box);
+    box.writeDos("bin/TOVAN.BAT", "@echo off\nprintenv TOVANDEL_DOS_STATE > name.txt\nTOVANDEL\n"
+                                  "printenv TOVANDEL_DOS_STATE | xargs ls 2> /dev/null\n");
+    const TovanSandbox::Result r = box.run("", "FAKE_DESK_MODE=orphan");
+    EXPECT_EQ(box.read("desk.log"), "run 1: in D:\\\n");
+    std::string own = box.read("name.txt");
+    ASSERT_FALSE(own.empty());
+    own.pop_back();
+    EXPECT_EQ(r.out.find(own), std::string::npos) << r.out;
 }
 
 TEST(TovanCycle, FailedDeskDoesNotRunAStaleLaunchFile) {

@@ -42,6 +42,9 @@ void shareMachineState() {
     }
     ownStateFile() = path;
     std::atexit(removeOwnStateFile);
+    // A wrapper ended from outside (its session closed, kill) leaves no
+    // state file behind in the temporary directory either.
+    HostProcess::removeWhenEnded(path);
 }
 
 constexpr const char* usage =
