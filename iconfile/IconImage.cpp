@@ -27,8 +27,8 @@ bool readPixelBlock(const std::string& path, std::array<std::uint8_t, pixelBytes
 }
 
 // Pictures read during the current held stretch of the file layer (a start,
-// where the buttons of a page share a few icons and every level the same
-// toolbar), by name; a name that could not be read is remembered too.
+// where the buttons of a page share a few icons), by name; a name that could
+// not be read is remembered too.
 struct KeptBlock {
     bool read = false;
     std::array<std::uint8_t, pixelBytes> block{};
