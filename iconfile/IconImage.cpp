@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdio>
 #include <new>
-#include <unordered_map>
 
 #include "platform/dos/Dos.h"
+#include "platform/dos/HeldStretchMemo.h"
 #include "platform/graphics/Graphics.h"
 
 namespace {
@@ -26,36 +26,23 @@ bool readPixelBlock(const std::string& path, std::array<std::uint8_t, pixelBytes
     return complete;
 }
 
-// Pictures read during the current held stretch of the file layer (a start,
-// where the buttons of a page share a few icons), by name; a name that could
-// not be read is remembered too.
+// A picture read once for every image of its name while listings are held
+// (a start, where the buttons of a page share a few icons); a name that
+// could not be read is remembered too.
 struct KeptBlock {
     bool read = false;
     std::array<std::uint8_t, pixelBytes> block{};
 };
 
-struct KeptBlocks {
-    unsigned stretch = 0;
-    std::unordered_map<std::string, KeptBlock> blocks;
-};
-
-KeptBlocks& kept() {
-    static KeptBlocks k;
-    return k;
-}
-
 bool readSharedBlock(const std::string& path, std::array<std::uint8_t, pixelBytes>& block) {
-    KeptBlocks& k = kept();
-    const unsigned stretch = Dos::heldStretch();
-    if (stretch != k.stretch) {
-        k.stretch = stretch;
-        std::unordered_map<std::string, KeptBlock>().swap(k.blocks);
-    }
-    if (stretch == 0) return readPixelBlock(path, block);
-    const auto [at, fresh] = k.blocks.try_emplace(path);
-    if (fresh) at->second.read = readPixelBlock(path, at->second.block);
-    if (at->second.read) block = at->second.block;
-    return at->second.read;
+    static HeldStretchMemo<KeptBlock> kept;
+    const KeptBlock& k = kept.get(path, [&] {
+        KeptBlock fresh;
+        fresh.read = readPixelBlock(path, fresh.block);
+        return fresh;
+    });
+    if (k.read) block = k.block;
+    return k.read;
 }
 
 [[noreturn]] void outOfMemory() {

@@ -3,11 +3,11 @@
 #include "platform/dos/CriticalErrors.h"
 #include "platform/dos/DirectoryListing.h"
 #include "platform/dos/DosMachine.h"
+#include "platform/dos/HeldStretchMemo.h"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <unordered_map>
 #include <vector>
 
 int DosPathResolver::splitDrive(const std::string& path, std::string& rest) {
@@ -76,23 +76,14 @@ std::vector<std::string> namedParts(const std::vector<std::string>& current, boo
     return parts;
 }
 
-// What a host path is. While the listings are held (a start), the answer is
-// kept for the rest of the held stretch: start-up looks at the same few
-// directories and files again and again, and every change made through this
-// layer ends the stretch.
+// What a host path is; while listings are held (a start, which looks at the
+// same few directories and files again and again), kept for the stretch.
 std::filesystem::file_status statusOf(const std::string& path) {
-    static unsigned stretch = 0;
-    static std::unordered_map<std::string, std::filesystem::file_status> known;
-    const unsigned now = DirectoryListing::heldStretch();
-    if (now != stretch) {
-        stretch = now;
-        std::unordered_map<std::string, std::filesystem::file_status>().swap(known);
-    }
-    std::error_code ec;
-    if (now == 0) return std::filesystem::status(path, ec);
-    const auto [at, fresh] = known.try_emplace(path);
-    if (fresh) at->second = std::filesystem::status(path, ec);
-    return at->second;
+    static HeldStretchMemo<std::filesystem::file_status> known;
+    return known.get(path, [&] {
+        std::error_code ec;
+        return std::filesystem::status(path, ec);
+    });
 }
 
 // How many leading parts are there under exactly the names given, looked at

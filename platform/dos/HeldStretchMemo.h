@@ -1,0 +1,34 @@
+#pragma once
+// What a program looked up by name during one held stretch of the DOS layer
+// (Dos::heldStretch: a start, from switch-on to the first frame), kept for
+// the rest of that stretch. Every change made through the layer, a change of
+// the current directory and the end of the hold end the stretch and empty
+// the memo; outside a hold nothing is kept and every lookup is made afresh.
+
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/dos/Dos.h"
+
+template <typename Value> class HeldStretchMemo {
+  public:
+    // The value for the name: made by make() the first time in a stretch,
+    // then the same until the stretch ends.
+    template <typename Make> const Value& get(const std::string& name, Make make) {
+        const unsigned now = Dos::heldStretch();
+        if (now != stretch_) {
+            stretch_ = now;
+            std::unordered_map<std::string, Value>().swap(values_);
+        }
+        if (now == 0) return unkept_ = make();
+        const auto [at, fresh] = values_.try_emplace(name);
+        if (fresh) at->second = make();
+        return at->second;
+    }
+
+  private:
+    unsigned stretch_ = 0;
+    std::unordered_map<std::string, Value> values_;
+    Value unkept_{};
+};
