@@ -3,6 +3,7 @@
 #include "core/CommandLine.h"
 #include "core/DeskState.h"
 #include "core/StartUp.h"
+#include "desk/ButtonClipboard.h"
 #include "dialogs/DeskWindow.h"
 #include "iconfile/IconBuffer.h"
 #include "platform/bios/PlatformHooks.h"
@@ -34,7 +35,7 @@ void DeskApp::runDesk() {
     StartUp::enterProgramDirectory();
     StartUp::deleteLaunchFile();
     startGraphics();
-    StartUp::clearClipboard();
+    buttonClipboard() = ButtonEntry(); // 6: nothing copied yet
     StartUp::readConfiguration();
     StartUp::ensureRootPage();
     IconBuffer::fill(paintColour());

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/DeskState.h"
-#include "desk/PageFile.h"
+#include "deskfile/PageFile.h"
 #include "dialogs/DeskWindow.h"
 #include "dialogs/FindDialog.h"
 #include "icons/FileChooserDialog.h"

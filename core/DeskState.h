@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/ButtonEntry.h"
 
 class DeskButton;
 
@@ -25,7 +24,6 @@ struct DeskState {
     std::int16_t deskChanged = 0;
     std::string lockedMode; // "NM" or empty
     std::int16_t pageCapacity = 0;
-    ButtonEntry buttonClipboard; // what Copy keeps for Paste (memory only, no position)
     std::int16_t criticalError = 0;
     std::string criticalErrorMessage;
     std::int16_t desqviewPresent = 0;

@@ -32,10 +32,6 @@ void StartUp::deleteLaunchFile() {
     if (!StateDirectory::forLaunch().empty()) TextFile::remove(DeskFiles::launchBatch);
 }
 
-void StartUp::clearClipboard() {
-    deskState().buttonClipboard = ButtonEntry();
-}
-
 void StartUp::readConfiguration() {
     DeskConfig config;
     config.read(deskState().configDir + DeskFiles::options);

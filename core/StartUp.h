@@ -19,8 +19,6 @@ class StartUp {
     // the program's own (now current) one, so stopping the desk ends the
     // wrapper.
     static void deleteLaunchFile();
-    // 6: an empty button clipboard.
-    static void clearClipboard();
     // 7: DeskSettings, the main title and blankDelay from TB.GNF (or defaults).
     static void readConfiguration();
     // Removes scratch files of saves that were cut short (part of step 8).

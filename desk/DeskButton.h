@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/ButtonEntry.h"
+#include "deskfile/ButtonEntry.h"
 #include "desk/ImageButton.h"
 
 struct LaunchTarget;

@@ -1,6 +1,6 @@
 #include "desk/DeskIndex.h"
 
-#include "desk/PageFile.h"
+#include "deskfile/PageFile.h"
 
 std::string DeskIndex::lower(const std::string& text) {
     std::string out = text;

@@ -10,7 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/ButtonEntry.h"
+#include "deskfile/ButtonEntry.h"
 
 class PageFile;
 

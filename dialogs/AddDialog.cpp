@@ -1,9 +1,9 @@
 #include "dialogs/AddDialog.h"
 
 #include "core/DeskState.h"
-#include "desk/DeskPages.h"
-#include "desk/PageChange.h"
-#include "desk/PageFile.h"
+#include "deskfile/DeskPages.h"
+#include "deskfile/PageChange.h"
+#include "deskfile/PageFile.h"
 #include "platform/dos/Dos.h"
 #include "ui/Commands.h"
 #include "ui/MessageBox.h"

@@ -1,8 +1,9 @@
 #include "dialogs/ButtonEditorDialog.h"
 
 #include "core/DeskState.h"
+#include "desk/ButtonClipboard.h"
 #include "desk/ImageButton.h"
-#include "desk/PageFile.h"
+#include "deskfile/PageFile.h"
 #include "icons/FileChooserDialog.h"
 #include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
@@ -144,7 +145,7 @@ std::string ButtonEditorDialog::asDirectory(const std::string& path) {
 }
 
 void ButtonEditorDialog::copyToClipboard(const std::string& pagePath) {
-    ButtonEntry& clip = deskState().buttonClipboard;
+    ButtonEntry& clip = buttonClipboard();
     const bool page = pageMarked();
     clip.title = title_->text();
     clip.password = password_->text();
@@ -162,7 +163,7 @@ void ButtonEditorDialog::copyToClipboard(const std::string& pagePath) {
 // The password goes into the field as it was typed, so that the button made
 // on OK has the same stored form.
 void ButtonEditorDialog::paste() {
-    const ButtonEntry& clip = deskState().buttonClipboard;
+    const ButtonEntry& clip = buttonClipboard();
     title_->setText(clip.title);
     key_->setText(clip.key);
     icon_->setText(clip.icon);

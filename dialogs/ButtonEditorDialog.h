@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/ButtonEntry.h"
+#include "deskfile/ButtonEntry.h"
 #include "ui/Dialog.h"
 
 class IconField;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "desk/PageFile.h"
+#include "deskfile/PageFile.h"
 #include "ui/Dialog.h"
 
 class DeskWindow : public Dialog {

@@ -2,7 +2,7 @@
 
 #include "core/DeskState.h"
 #include "desk/DeskButton.h"
-#include "desk/PageFile.h"
+#include "deskfile/PageFile.h"
 #include "dialogs/DeskWindow.h"
 #include "dialogs/FindPasswordPrompt.h"
 #include "ui/Beep.h"

@@ -1,7 +1,7 @@
 #include "dialogs/HelperDialog.h"
 
 #include "core/DeskState.h"
-#include "desk/PageFile.h"
+#include "deskfile/PageFile.h"
 #include "dialogs/AddDialog.h"
 #include "dialogs/BlankerOptionsDialog.h"
 #include "dialogs/ColorOptionsDialog.h"

@@ -1,7 +1,7 @@
 #include "dialogs/ModifyChooserDialog.h"
 
 #include "core/DeskState.h"
-#include "desk/PageFile.h"
+#include "deskfile/PageFile.h"
 #include "dialogs/ModifyDialog.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/ChoiceItem.h"

@@ -1,10 +1,10 @@
 #include "dialogs/RemoveDialog.h"
 
 #include "core/DeskState.h"
-#include "desk/DeskPages.h"
+#include "deskfile/DeskPages.h"
 #include "desk/ImageButton.h"
-#include "desk/PageChange.h"
-#include "desk/PageFile.h"
+#include "deskfile/PageChange.h"
+#include "deskfile/PageFile.h"
 #include "platform/bios/KeyCodes.h"
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "desk/PageFile.h"
+#include "deskfile/PageFile.h"
 #include "ui/Dialog.h"
 
 class RemoveDialog : public Dialog {

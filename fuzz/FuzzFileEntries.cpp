@@ -9,7 +9,7 @@
 #include "core/DeskState.h"
 #include "core/StartUp.h"
 #include "core/UsageLog.h"
-#include "desk/PageFile.h"
+#include "deskfile/PageFile.h"
 #include "fuzz/FuzzDrive.h"
 #include "fuzz/FuzzScreen.h"
 #include "iconfile/IconFile.h"

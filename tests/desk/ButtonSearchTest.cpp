@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/TempDrive.h"
-#include "desk/PageFile.h"
+#include "deskfile/PageFile.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "dialogs/ManageFixture.h"
 
+#include "desk/ButtonClipboard.h"
 #include "dialogs/AddDialog.h"
 #include "dialogs/ModifyChooserDialog.h"
 #include "dialogs/ModifyDialog.h"
@@ -190,7 +191,7 @@ TEST_F(AddDialogTest, CopyAndPasteCarryEveryFieldAndThePassword) {
     press(AltC);
     expectMessage("Button information has been copied to clipboard.");
     press(Enter);
-    const ButtonEntry& clip = deskState().buttonClipboard;
+    const ButtonEntry& clip = buttonClipboard();
     EXPECT_EQ(clip.password, PasswordScramble::scramble("PW"));
     EXPECT_EQ(clip.isPage, 0);
     EXPECT_EQ(clip.isBatchFile, 1);
@@ -213,7 +214,7 @@ TEST_F(AddDialogTest, PageCopiedHereRefersToNoPageSoThePasteStartsEmpty) {
     press(AltE);
     press(AltC);
     press(Enter);
-    EXPECT_EQ(deskState().buttonClipboard.path, "");
+    EXPECT_EQ(buttonClipboard().path, "");
     press(Esc);
     openAdd();
     press(AltP);
@@ -236,7 +237,7 @@ TEST_F(AddDialogTest, PageCopiedInViewModifyIsPastedAsACopyOfItsButtons) {
     press(AltC);
     expectMessage("Button information has been copied to clipboard.");
     press(Enter);
-    EXPECT_EQ(deskState().buttonClipboard.path, "D:\\PF-AA.AAB");
+    EXPECT_EQ(buttonClipboard().path, "D:\\PF-AA.AAB");
     press(Esc); // editor
     press(Esc); // chooser
     openAdd();
@@ -252,7 +253,7 @@ TEST_F(AddDialogTest, PageCopiedInViewModifyIsPastedAsACopyOfItsButtons) {
 TEST_F(AddDialogTest, PastedPageThatGainedSubpagesIsNotCopied) {
     writePage("D:\\PF-AA.AAA", {{"Tools", "T", 1, "D:\\PF-AA.AAB", ""}});
     writePage("D:\\PF-AA.AAB", {{"Calc", "C"}});
-    deskState().buttonClipboard.setFields("Tools", "D:\\PF-AA.AAB", "", "", "", "T", 1, 0, 0, 0);
+    buttonClipboard().setFields("Tools", "D:\\PF-AA.AAB", "", "", "", "T", 1, 0, 0, 0);
     writePage("D:\\PF-AA.AAB", {{"Calc", "C"}, {"Deeper", "D", 1, "D:\\PF-AA.AAC", ""}});
     const std::vector<std::string> before = lines("PF-AA.AAA");
     openHelper();

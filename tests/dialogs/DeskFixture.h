@@ -13,9 +13,9 @@
 
 #include "core/DeskState.h"
 #include "desk/DeskButton.h"
-#include "desk/DeskPages.h"
+#include "deskfile/DeskPages.h"
 #include "desk/Launch.h"
-#include "desk/PageFile.h"
+#include "deskfile/PageFile.h"
 #include "platform/bios/Bios.h"
 #include "platform/bios/KeyCodes.h"
 #include "platform/bios/PlatformHooks.h"

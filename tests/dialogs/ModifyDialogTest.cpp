@@ -1,5 +1,6 @@
 #include "dialogs/ManageFixture.h"
 
+#include "desk/ButtonClipboard.h"
 #include "dialogs/ModifyChooserDialog.h"
 #include "dialogs/ModifyDialog.h"
 #include "ui/PasswordField.h"
@@ -141,13 +142,13 @@ TEST_F(ModifyDialogTest, PageWithSubpagesIsNeitherTurnedIntoProgramNorCopied) {
     writePage("D:\\PF-AA.AAB", {{"More", "M", 1, "D:\\PF-AA.AAC", ""}});
     writePage("D:\\PF-AA.AAC", {});
     const std::vector<std::string> before = lines("PF-AA.AAA");
-    deskState().buttonClipboard.title = "Earlier";
+    buttonClipboard().title = "Earlier";
     openChooser();
     ModifyDialog* editor = edit(0);
     press(AltC);
     expectMessage("Pages containing subpages can't be copied.");
     press(Enter);
-    EXPECT_EQ(deskState().buttonClipboard.title, "Earlier");
+    EXPECT_EQ(buttonClipboard().title, "Earlier");
     press(AltE); // Page NO
     press(AltO);
     expectMessage("Can't delete a page that contains subpages.");

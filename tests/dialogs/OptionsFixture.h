@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/DeskState.h"
-#include "desk/PageFile.h"
+#include "deskfile/PageFile.h"
 #include "dialogs/DeskWindow.h"
 #include "platform/bios/KeyCodes.h"
 #include "platform/dos/Dos.h"

@@ -6,7 +6,8 @@
 #include "dialogs/ManageFixture.h"
 
 #include "core/StartUp.h"
-#include "desk/DeskPages.h"
+#include "desk/ButtonClipboard.h"
+#include "deskfile/DeskPages.h"
 #include "dialogs/ModifyChooserDialog.h"
 #include "dialogs/ModifyDialog.h"
 #include "dialogs/RemoveDialog.h"
@@ -123,10 +124,10 @@ TEST_F(OutsideDeskTest, NoChangeReachesAFileOutsideTheDesk) {
             refusedWithMessage();
         }
         // Add with a page pasted from the clipboard.
-        deskState().buttonClipboard = ButtonEntry{};
-        deskState().buttonClipboard.title = "Pasted";
-        deskState().buttonClipboard.isPage = 1;
-        deskState().buttonClipboard.path = o.path;
+        buttonClipboard() = ButtonEntry{};
+        buttonClipboard().title = "Pasted";
+        buttonClipboard().isPage = 1;
+        buttonClipboard().path = o.path;
         press(AltH);
         press(AltA);
         press(AltP);
@@ -194,7 +195,7 @@ TEST_F(OutsideDeskTest, PastingNeverWritesOutside) {
         press(AltC);
         expectMessage("Button information has been copied to clipboard.");
         press(Enter);
-        EXPECT_EQ(deskState().buttonClipboard.path, o.path);
+        EXPECT_EQ(buttonClipboard().path, o.path);
         press(Esc);
         press(Esc);
         press(AltA);

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "desk/PageFile.h"
+#include "deskfile/PageFile.h"
 #include "dialogs/DeskWindow.h"
 #include "dialogs/OptionsFixture.h"
 #include "platform/pcx/Pcx.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/DeskConfig.h"
-#include "desk/PageFile.h"
+#include "deskfile/PageFile.h"
 #include "platform/dos/Dos.h"
 #include "support/ScratchFolder.h"
 #include "support/WholeFile.h"

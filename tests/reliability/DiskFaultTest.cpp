@@ -11,7 +11,7 @@
 
 #include "core/DeskConfig.h"
 #include "desk/Launch.h"
-#include "desk/PageFile.h"
+#include "deskfile/PageFile.h"
 #include "dialogs/ManageFixture.h"
 #include "iconfile/IconFile.h"
 #include "platform/dos/Dos.h"

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "core/DeskConfig.h"
-#include "desk/PageFile.h"
+#include "deskfile/PageFile.h"
 #include "iconfile/IconFile.h"
 #include "platform/dos/Dos.h"
 #include "reliability/SessionScript.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/ButtonEntry.h"
+#include "deskfile/ButtonEntry.h"
 
 inline ButtonEntry programButton(int x, int y, const std::string& title, const std::string& program,
                                  const std::string& icon, const std::string& key) {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/DeskState.h"
-#include "desk/PageFile.h"
+#include "deskfile/PageFile.h"
 #include "platform/dos/Dos.h"
 #include "support/ScratchFolder.h"
 #include "support/WholeFile.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "desk/PageFile.h"
+#include "deskfile/PageFile.h"
 #include "tools/tovimport/ImportItem.h"
 #include "tools/tovimport/ImportLedger.h"
 

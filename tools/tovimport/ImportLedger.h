@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "core/ButtonEntry.h"
+#include "deskfile/ButtonEntry.h"
 
 class ImportLedger {
   public:

@@ -1,7 +1,7 @@
-#include "desk/DeskPages.h"
+#include "deskfile/DeskPages.h"
 
 #include "core/DeskState.h"
-#include "desk/PageFile.h"
+#include "deskfile/PageFile.h"
 #include "platform/dos/Dos.h"
 
 namespace {

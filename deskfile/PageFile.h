@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/ButtonEntry.h"
+#include "deskfile/ButtonEntry.h"
 #include "core/TextFile.h"
 
 class PageFile : public TextFile {

@@ -1,4 +1,4 @@
-#include "core/ButtonEntry.h"
+#include "deskfile/ButtonEntry.h"
 
 #include "core/Capacity.h"
 

@@ -1,6 +1,6 @@
-#include "desk/PageChange.h"
+#include "deskfile/PageChange.h"
 
-#include "desk/DeskPages.h"
+#include "deskfile/DeskPages.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "desk/PageFile.h"
+#include "deskfile/PageFile.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/DeskLock.h"
-#include "desk/PageFile.h"
+#include "deskfile/PageFile.h"
 
 class PageChange {
   public:

@@ -1,8 +1,8 @@
-#include "desk/PageFile.h"
+#include "deskfile/PageFile.h"
 
 #include "core/Capacity.h"
 #include "core/DeskState.h"
-#include "desk/DeskPages.h"
+#include "deskfile/DeskPages.h"
 #include "platform/dos/Dos.h"
 
 void PageFile::next() {

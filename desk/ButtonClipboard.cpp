@@ -1,0 +1,6 @@
+#include "desk/ButtonClipboard.h"
+
+ButtonEntry& buttonClipboard() {
+    static ButtonEntry clipboard;
+    return clipboard;
+}
