@@ -31,15 +31,17 @@ void DeskApp::runDesk() {
     Host::install(); // the machine is switched on
     StartUp::installCriticalErrorHandler();
     const CommandLine commandLine(Host::arguments());
-    StartUp::evaluateCommandLine(commandLine);
+    // The desk this run works on: every layer that reads or writes its files
+    // is handed it from here.
+    const Desk& desk = deskState().desk = StartUp::evaluateCommandLine(commandLine);
     StartUp::enterProgramDirectory();
-    StartUp::deleteLaunchFile();
+    StartUp::deleteLaunchFile(desk);
     startGraphics();
     buttonClipboard() = ButtonEntry(); // 6: nothing copied yet
-    StartUp::readConfiguration();
-    StartUp::ensureRootPage();
+    StartUp::readConfiguration(desk);
+    StartUp::ensureRootPage(desk);
     IconBuffer::fill(paintColour());
-    StartUp::logReturn(commandLine);
+    StartUp::logReturn(desk, commandLine);
     StartUp::probeLockedDesk();
     buildRootWindow();
     rebuildLevels(commandLine);
@@ -75,7 +77,7 @@ void DeskApp::buildRootWindow() {
 // its page when it is first shown.
 void DeskApp::rebuildLevels(const CommandLine& commandLine) {
     if (!commandLine.returnForm()) return;
-    const int levels = StartUp::restoreLevels(commandLine.levelCount());
+    const int levels = StartUp::restoreLevels(deskState().desk, commandLine.levelCount());
     for (int k = 1; k <= levels; ++k) {
         deskState().currentLevel = static_cast<std::int16_t>(k);
         new DeskWindow(deskSettings().backgroundColor, SolidFill, deskState().levelTitle[k],

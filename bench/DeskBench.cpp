@@ -63,14 +63,14 @@ bool writeFullPage(const std::vector<std::string>& icons) {
         page.add(PageFile::gridX(n), PageFile::gridY(n), "Program " + std::to_string(n), "D:\\",
                  "true", icon, "", key, 0, 0, 0, 0);
     }
-    return page.write(pagePath) == 1;
+    return page.write(deskState().desk, pagePath) == 1;
 }
 
 void setUpDesk(const fs::path& scratch) {
     Dos::configureDrives("C=/;D=" + fs::canonical(scratch).string());
     Dos::setDrive(3);
     Dos::changeDirectory("D:\\");
-    deskState().configDir = "D:\\";
+    deskState().desk.dir = "D:\\";
     deskState().levelPageFile[0] = pagePath;
     deskState().levelTitle[0] = "Tovandel";
     deskState().currentLevel = 0;
@@ -120,7 +120,8 @@ void dialogOpenClose(benchmark::State& state) {
 void pageFileRead(benchmark::State& state) {
     for (auto _ : state) {
         PageFile page;
-        if (page.read(pagePath) != 1 || page.lastIndex() != PageFile::capacity - 1) {
+        if (page.read(deskState().desk, pagePath) != 1 ||
+            page.lastIndex() != PageFile::capacity - 1) {
             state.SkipWithError("the page file did not read back");
             break;
         }
@@ -130,9 +131,9 @@ void pageFileRead(benchmark::State& state) {
 
 void pageFileWrite(benchmark::State& state) {
     PageFile page;
-    if (page.read(pagePath) != 1) state.SkipWithError("no page file to copy");
+    if (page.read(deskState().desk, pagePath) != 1) state.SkipWithError("no page file to copy");
     for (auto _ : state) {
-        if (page.write("D:\\PF-AA.AAB") != 1) {
+        if (page.write(deskState().desk, "D:\\PF-AA.AAB") != 1) {
             state.SkipWithError("the page file could not be written");
             break;
         }
@@ -226,8 +227,8 @@ std::string bigPage(int n) {
 // writes page files only into its configuration directory.
 bool writeBigDesk(const fs::path& scratch, const std::vector<std::string>& icons) {
     fs::create_directories(scratch / "BIG");
-    const std::string configDir = deskState().configDir;
-    deskState().configDir = bigDesk;
+    const std::string configDir = deskState().desk.dir;
+    deskState().desk.dir = bigDesk;
     int next = 1, made = 0;
     auto fill = [&](int pageNumber, int pages, int programs) {
         PageFile page;
@@ -246,7 +247,8 @@ bool writeBigDesk(const fs::path& scratch, const std::vector<std::string>& icons
                          "D:\\", "prog" + std::to_string(made) + ".exe", icon, "", "", 0, 0, 0, 0);
             }
         }
-        return page.write(bigPage(pageNumber)) == 1 ? children : std::vector<int>{-1};
+        return page.write(deskState().desk, bigPage(pageNumber)) == 1 ? children
+                                                                      : std::vector<int>{-1};
     };
     bool written = true;
     for (int first : fill(0, 10, 10)) {
@@ -254,7 +256,7 @@ bool writeBigDesk(const fs::path& scratch, const std::vector<std::string>& icons
         for (int second : written ? fill(first, 10, 10) : std::vector<int>{})
             written = written && second >= 0 && fill(second, 0, 18).empty();
     }
-    deskState().configDir = configDir;
+    deskState().desk.dir = configDir;
     if (!written) return false;
     std::ofstream log(scratch / "BIG" / "USAGE.LOG", std::ios::binary);
     for (int i = 0; i < 20000; ++i) {
@@ -269,7 +271,7 @@ bool writeBigDesk(const fs::path& scratch, const std::vector<std::string>& icons
 struct BigDesk {
     BigDesk() {
         saved = deskState();
-        deskState().configDir = bigDesk;
+        deskState().desk.dir = bigDesk;
         deskState().levelPageFile[0] = bigPage(0);
     }
     ~BigDesk() { deskState() = saved; }

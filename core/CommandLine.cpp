@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cstdio>
 
-#include "core/DeskState.h"
 #include "core/TextFile.h"
 #include "platform/dos/Dos.h"
 
@@ -34,17 +33,14 @@ CommandLine::CommandLine(const std::vector<std::string>& arguments) {
     }
 }
 
-void CommandLine::apply() const {
+Desk CommandLine::apply() const {
     if (waitForEnter_) {
         // C streams: the desk runs before the C++ streams are set up.
         std::fputs("Press ENTER to return to Tovandel.\n", stdout);
         std::fflush(stdout);
         std::getchar();
     }
-    if (hasConfigDir_)
-        setConfigDir(configDir_);
-    else
-        deskState().configDir.clear();
+    return Desk{hasConfigDir_ ? checkedConfigDir(configDir_) : std::string()};
 }
 
 std::string CommandLine::withBackslash(const std::string& text) {
@@ -82,7 +78,7 @@ std::string CommandLine::absolute(const std::string& text) {
     return base + rest;
 }
 
-void CommandLine::setConfigDir(const std::string& text) {
+std::string CommandLine::checkedConfigDir(const std::string& text) {
     // The launch file hands the directory back as one word of its last line.
     if (text.find_first_of(" \t") != std::string::npos)
         stop("Configuration directory name holds a blank.", text,
@@ -93,8 +89,8 @@ void CommandLine::setConfigDir(const std::string& text) {
     if (whole.size() > longestArgument)
         stop("Configuration directory name is too long.", whole,
              "longer than " + std::to_string(longestArgument) + " characters");
-    deskState().configDir = withBackslash(whole);
-    if (directoryExists(deskState().configDir)) return;
+    const std::string dir = withBackslash(whole);
+    if (directoryExists(dir)) return dir;
     const int letter = whole.size() >= 2 && whole[1] == ':' ? whole[0] : 0;
     if (letter && Dos::driveRoot(std::toupper(letter) - 'A').empty())
         stop("Cannot find configuration directory.", whole,

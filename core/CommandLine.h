@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Desk.h"
+
 class CommandLine {
   public:
     // arguments: the whole vector, the program's path first.
@@ -22,17 +24,17 @@ class CommandLine {
     bool hasConfigDir() const { return hasConfigDir_; } // false: the program's own directory
     const std::string& configDirArgument() const { return configDir_; }
 
-    // Puts the configuration directory into DeskState.configDir (empty for
-    // the program's own directory) and, in the return form, first waits for
-    // Enter when asked to. Stops the program when the directory is unusable.
-    void apply() const;
+    // The desk the command line names (an empty directory for the program's
+    // own) after, in the return form, waiting for Enter when asked to. Stops
+    // the program when the directory is unusable.
+    Desk apply() const;
 
-    // Stores the directory, made absolute from the current drive and
-    // directory, with a trailing backslash, and stops the program with status
-    // 1, naming the directory and the reason, if it holds a blank, does not
-    // exist, is no directory, lies on a drive the table lacks, or is too long
-    // for the desk's file names.
-    static void setConfigDir(const std::string& text);
+    // The directory made absolute from the current drive and directory, with
+    // a trailing backslash. Stops the program with status 1, naming the
+    // directory and the reason, if it holds a blank, does not exist, is no
+    // directory, lies on a drive the table lacks, or is too long for the
+    // desk's file names.
+    static std::string checkedConfigDir(const std::string& text);
     // The name made absolute ("CFG" in C:\HOME is C:\HOME\CFG; "\CFG" and
     // "D:CFG" get their drive and the drive's directory).
     static std::string absolute(const std::string& text);

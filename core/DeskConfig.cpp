@@ -50,8 +50,8 @@ int DeskConfig::read(const std::string& path) {
     return 1;
 }
 
-void DeskConfig::showSaved(const DeskSettings& before, const std::string& title) {
-    const std::string path = deskState().configDir + DeskFiles::options;
+void DeskConfig::showSaved(const Desk& desk, const DeskSettings& before, const std::string& title) {
+    const std::string path = desk.file(DeskFiles::options);
     deskSettings() = before;
     deskState().levelTitle[0] = title;
     DeskConfig config;
@@ -60,18 +60,18 @@ void DeskConfig::showSaved(const DeskSettings& before, const std::string& title)
     deskState().levelTitle[0] = config.mainTitle();
 }
 
-bool DeskConfig::save(const DeskSettings& before, const std::string& title,
+bool DeskConfig::save(const Desk& desk, const DeskSettings& before, const std::string& title,
                       const std::function<void(DeskConfig&)>& change) {
-    if (update(change) != 0) return true;
-    showSaved(before, title);
+    if (update(desk, change) != 0) return true;
+    showSaved(desk, before, title);
     return false;
 }
 
 // Under the desk's lock, on TB.GNF as it is on disk now: another desk's
 // change of other options is kept.
-int DeskConfig::update(const std::function<void(DeskConfig&)>& change) {
-    const std::string path = deskState().configDir + DeskFiles::options;
-    DeskLock lock;
+int DeskConfig::update(const Desk& desk, const std::function<void(DeskConfig&)>& change) {
+    const std::string path = desk.file(DeskFiles::options);
+    DeskLock lock(desk);
     DeskConfig config;
     config.read(path);
     change(config);

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/Desk.h"
 #include "core/DeskState.h"
 #include "core/TextFile.h"
 
@@ -20,7 +21,7 @@ class DeskConfig : public TextFile {
     // Reads TB.GNF of the configuration directory (defaults if it cannot be
     // read), lets change set one group and writes the file back, so that the
     // other groups keep what the file held. Returns what write returns.
-    static int update(const std::function<void(DeskConfig&)>& change);
+    static int update(const Desk& desk, const std::function<void(DeskConfig&)>& change);
 
     std::int16_t stopButton() const { return values_.stopButton; }
     std::int16_t helperButton() const { return values_.helperButton; }
@@ -45,10 +46,10 @@ class DeskConfig : public TextFile {
     // After a failed save of options: the running desk goes back to the
     // settings and main title it had before (`before`, `title`), or to those
     // TB.GNF holds when it can be read, so the screen shows what is on disk.
-    static void showSaved(const DeskSettings& before, const std::string& title);
+    static void showSaved(const Desk& desk, const DeskSettings& before, const std::string& title);
     // An option dialog's save: update, and after a failure showSaved. True
     // when TB.GNF took the change.
-    static bool save(const DeskSettings& before, const std::string& title,
+    static bool save(const Desk& desk, const DeskSettings& before, const std::string& title,
                      const std::function<void(DeskConfig&)>& change);
     static constexpr const char* notSaved = "The options were not saved.";
 

@@ -1,10 +1,9 @@
 #include "core/DeskLock.h"
 
 #include "core/DeskFiles.h"
-#include "core/DeskState.h"
 #include "platform/dos/Dos.h"
 
-DeskLock::DeskLock() : handle_(Dos::lock(deskState().configDir + DeskFiles::lock)) {}
+DeskLock::DeskLock(const Desk& desk) : handle_(Dos::lock(desk.file(DeskFiles::lock))) {}
 
 DeskLock::~DeskLock() {
     Dos::unlock(handle_);

@@ -8,11 +8,11 @@
 // process: record locks belong to the process, so letting go of the inner
 // one would let go of the outer one too.
 
-#include <string>
+#include "core/Desk.h"
 
 class DeskLock {
   public:
-    DeskLock();
+    explicit DeskLock(const Desk& desk);
     ~DeskLock();
     DeskLock(const DeskLock&) = delete;
     DeskLock& operator=(const DeskLock&) = delete;

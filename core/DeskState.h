@@ -9,11 +9,12 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Desk.h"
 
 class DeskButton;
 
 struct DeskState {
-    std::string configDir;         // ends in '\' or is empty
+    Desk desk;                     // made by the program's top from its command line
     std::int16_t currentLevel = 0; // 0 (root page) to 4
     std::array<std::string, 5> levelPageFile;
     std::array<std::string, 5> levelTitle;

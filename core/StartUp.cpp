@@ -17,24 +17,24 @@ void StartUp::installCriticalErrorHandler() {
     CriticalErrorRecorder::install();
 }
 
-void StartUp::evaluateCommandLine(const CommandLine& commandLine) {
-    commandLine.apply();
+Desk StartUp::evaluateCommandLine(const CommandLine& commandLine) {
+    return commandLine.apply();
 }
 
 void StartUp::enterProgramDirectory() {
     Dos::enterProgramDirectory();
 }
 
-void StartUp::deleteLaunchFile() {
-    TextFile::remove(StateDirectory::forLaunch() + DeskFiles::launchBatch);
+void StartUp::deleteLaunchFile(const Desk& desk) {
+    TextFile::remove(StateDirectory::forLaunch(desk) + DeskFiles::launchBatch);
     // A desk that stops leaves the wrapper in the program's own directory,
     // where it would run a launch file left there by an older run.
-    if (!StateDirectory::forLaunch().empty()) TextFile::remove(DeskFiles::launchBatch);
+    if (!StateDirectory::forLaunch(desk).empty()) TextFile::remove(DeskFiles::launchBatch);
 }
 
-void StartUp::readConfiguration() {
+void StartUp::readConfiguration(const Desk& desk) {
     DeskConfig config;
-    config.read(deskState().configDir + DeskFiles::options);
+    config.read(desk.file(DeskFiles::options));
     deskSettings() = config.settings();
     deskState().levelTitle[deskState().currentLevel] = config.mainTitle();
     blankDelay() = static_cast<std::int32_t>(
@@ -44,18 +44,18 @@ void StartUp::readConfiguration() {
 
 // A save cut short (the desk killed, the power gone) leaves its scratch file
 // beside the page files; it is removed, never read as a page.
-void StartUp::removeLeftovers() {
-    Dos::removeLeftoverScratch(deskState().configDir);
+void StartUp::removeLeftovers(const Desk& desk) {
+    Dos::removeLeftoverScratch(desk.dir);
 }
 
 // Under the desk's lock, so that a second desk starting at the same moment
 // finds the root page either missing or complete.
-void StartUp::ensureRootPage() {
-    const std::string root = deskState().configDir + DeskFiles::rootPage;
+void StartUp::ensureRootPage(const Desk& desk) {
+    const std::string root = desk.file(DeskFiles::rootPage);
     deskState().levelPageFile[0] = root;
-    removeLeftovers();
+    removeLeftovers(desk);
     if (Dos::exists(root)) return;
-    DeskLock lock;
+    DeskLock lock(desk);
     if (Dos::exists(root)) return;
     TextFile text;
     if (DosFile* created = text.openReplace(root)) {
@@ -65,8 +65,8 @@ void StartUp::ensureRootPage() {
     }
 }
 
-void StartUp::logReturn(const CommandLine& commandLine) {
-    if (commandLine.returnForm() && deskSettings().usageLog != 0) UsageLog::writeUsageLog();
+void StartUp::logReturn(const Desk& desk, const CommandLine& commandLine) {
+    if (commandLine.returnForm() && deskSettings().usageLog != 0) UsageLog::writeUsageLog(desk);
 }
 
 void StartUp::probeLockedDesk() {
@@ -79,9 +79,9 @@ void StartUp::probeLockedDesk() {
     }
 }
 
-int StartUp::restoreLevels(int levelCount) {
+int StartUp::restoreLevels(const Desk& desk, int levelCount) {
     DeskState& state = deskState();
-    const std::string menus = StateDirectory::forLaunch() + DeskFiles::menus;
+    const std::string menus = StateDirectory::forLaunch(desk) + DeskFiles::menus;
     int restored = 0;
     if (DosFile* file = TextFile::openRead(menus)) {
         TextFile text;

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/Desk.h"
+
 class CommandLine;
 
 class StartUp {
@@ -12,28 +14,28 @@ class StartUp {
     // 1: disk errors are noted from here on instead of prompting the user.
     static void installCriticalErrorHandler();
     // 2: the configuration directory (and the wait for Enter after a launch).
-    static void evaluateCommandLine(const CommandLine& commandLine);
+    static Desk evaluateCommandLine(const CommandLine& commandLine);
     // 3: the program's own directory becomes current.
     static void enterProgramDirectory();
     // 4: no launch file is left over, in the configuration directory or in
     // the program's own (now current) one, so stopping the desk ends the
     // wrapper.
-    static void deleteLaunchFile();
+    static void deleteLaunchFile(const Desk& desk);
     // 7: DeskSettings, the main title and blankDelay from TB.GNF (or defaults).
-    static void readConfiguration();
+    static void readConfiguration(const Desk& desk);
     // Removes scratch files of saves that were cut short (part of step 8).
-    static void removeLeftovers();
+    static void removeLeftovers(const Desk& desk);
     // 8: levelPageFile[0], creating the root page file when it is missing.
-    static void ensureRootPage();
+    static void ensureRootPage(const Desk& desk);
     // 10: the usage-log line of the program that has just ended.
-    static void logReturn(const CommandLine& commandLine);
+    static void logReturn(const Desk& desk, const CommandLine& commandLine);
     // 11: the locked desk: TB-9.TBI in the program's own directory. A locked
     // desk never lets page buttons be rearranged.
     static void probeLockedDesk();
     // 13: reads up to levelCount saved levels from MENUS.TMP into
     // levelPageFile/levelTitle 1 and up, deletes the file and returns how many
     // levels were complete.
-    static int restoreLevels(int levelCount);
+    static int restoreLevels(const Desk& desk, int levelCount);
     // 16: whether a multitasker wants the time slice back on every pass.
     static void checkMultitasker();
 };

@@ -1,6 +1,5 @@
 #include "core/StateDirectory.h"
 
-#include "core/DeskState.h"
 #include "platform/dos/Dos.h"
 
 #include <cstdint>
@@ -10,14 +9,14 @@
 
 namespace {
 
-bool readOnlyDesk() {
-    return !Dos::canCreateIn(deskState().configDir);
+bool readOnlyDesk(const Desk& desk) {
+    return !Dos::canCreateIn(desk.dir);
 }
 
 // The state directory's DOS form, made on the host first; empty when no
 // drive leads there.
-std::string stateDosDirectory() {
-    const std::string& dir = deskState().configDir;
+std::string stateDosDirectory(const Desk& desk) {
+    const std::string& dir = desk.dir;
     const std::string host = StateDirectory::hostDirectory(Dos::hostPath(dir.empty() ? "." : dir));
     if (host.empty()) return {};
     std::error_code ec;
@@ -48,11 +47,11 @@ std::string StateDirectory::hostDirectory(const std::string& deskHostPath) {
     return base + "/tovandel/" + name;
 }
 
-std::string StateDirectory::forLaunch() {
-    if (!readOnlyDesk()) return deskState().configDir;
-    return stateDosDirectory();
+std::string StateDirectory::forLaunch(const Desk& desk) {
+    if (!readOnlyDesk(desk)) return desk.dir;
+    return stateDosDirectory(desk);
 }
 
-bool StateDirectory::launchable() {
-    return !readOnlyDesk() || !stateDosDirectory().empty();
+bool StateDirectory::launchable(const Desk& desk) {
+    return !readOnlyDesk(desk) || !stateDosDirectory(desk).empty();
 }

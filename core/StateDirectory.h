@@ -9,15 +9,17 @@
 
 #include <string>
 
+#include "core/Desk.h"
+
 class StateDirectory {
   public:
     // The DOS directory (ending in '\', or empty for the current one) for the
     // launch files and the usage log; empty too when a read-only desk has no
     // state directory a drive leads to (then launchable() is false).
-    static std::string forLaunch();
+    static std::string forLaunch(const Desk& desk);
     // False when the desk is read-only and no mapped drive reaches its state
     // directory: a launch would have nowhere to write its files.
-    static bool launchable();
+    static bool launchable(const Desk& desk);
     // The host directory a read-only desk uses, from the environment and the
     // host path of its configuration directory.
     static std::string hostDirectory(const std::string& deskHostPath);

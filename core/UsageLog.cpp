@@ -25,8 +25,8 @@ std::string UsageLog::line(const std::string& title, const std::string& date,
     return text + date + "    Elapsed Time:  " + elapsedText(elapsed);
 }
 
-int UsageLog::writeUsageLog() {
-    const std::string dir = StateDirectory::forLaunch();
+int UsageLog::writeUsageLog(const Desk& desk) {
+    const std::string dir = StateDirectory::forLaunch(desk);
     TextFile text;
     std::string fields[3];
     bool complete = false;

@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Desk.h"
+
 class UsageLog {
   public:
     // Turns LOG.TMP of the configuration directory into a line at the end of
     // USAGE.LOG and deletes LOG.TMP in every case. A missing or short LOG.TMP,
     // or a USAGE.LOG that cannot be opened, adds nothing. 1 if a line was added.
-    static int writeUsageLog();
+    static int writeUsageLog(const Desk& desk);
     // The line for a title, the launch date text and the elapsed seconds.
     static std::string line(const std::string& title, const std::string& date,
                             std::int32_t elapsed);

@@ -1,5 +1,6 @@
 #include "desk/DeskIndex.h"
 
+#include "core/DeskState.h"
 #include "deskfile/PageFile.h"
 
 std::string DeskIndex::lower(const std::string& text) {
@@ -34,7 +35,7 @@ void DeskIndex::read(const std::string& topPage, const std::string& mainTitle) {
 void DeskIndex::readPage(const std::string& file, std::vector<PageStep>& chain) {
     if (buttons_.size() >= capacity || !seen_.insert(pageKey(file)).second) return;
     PageFile page;
-    if (!page.read(file)) return;
+    if (!page.read(deskState().desk, file)) return;
     ++pagesRead_;
     for (int i = 0; i <= page.lastIndex() && buttons_.size() < capacity; ++i) {
         const ButtonEntry& entry = page.entries()[static_cast<std::size_t>(i)];

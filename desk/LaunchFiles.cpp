@@ -10,7 +10,7 @@
 
 namespace {
 std::string configFile(const char* name) {
-    return StateDirectory::forLaunch() + name;
+    return StateDirectory::forLaunch(deskState().desk) + name;
 }
 
 void addLine(std::string& lines, const std::string& line) {
@@ -49,7 +49,7 @@ std::string LaunchFiles::batchText(const LaunchTarget& button, const std::string
     if (!desk.directory().empty()) addLine(lines, "cd " + desk.cdDirectory());
     addLine(lines, "TOVAN.BAT " + displayOption() + (button.waitAfter != 0 ? " Y " : " N ") +
                        std::to_string(state.currentLevel) + " " +
-                       (state.configDir.empty() ? std::string(".") : state.configDir));
+                       (state.desk.dir.empty() ? std::string(".") : state.desk.dir));
     return lines;
 }
 
@@ -88,7 +88,7 @@ bool LaunchFiles::writeLog(const std::string& title) {
 }
 
 bool LaunchFiles::enterConfigDir() {
-    const std::string dir = StateDirectory::forLaunch();
+    const std::string dir = StateDirectory::forLaunch(deskState().desk);
     if (dir.empty()) return true;
     const DosPath config(dir);
     const int remembered = Dos::currentDrive();
@@ -120,7 +120,7 @@ struct HandOverFiles {
 int LaunchFiles::prepare(const LaunchTarget& button, const std::string& deskPath) {
     const HandOverFiles handOver;
     if (driveFailed(button.path)) return CmdDriveError;
-    if (!StateDirectory::launchable()) {
+    if (!StateDirectory::launchable(deskState().desk)) {
         deskState().criticalErrorMessage = StateDirectory::unreachable;
         return CmdDriveError;
     }

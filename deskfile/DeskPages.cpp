@@ -1,6 +1,5 @@
 #include "deskfile/DeskPages.h"
 
-#include "core/DeskState.h"
 #include "deskfile/PageFile.h"
 #include "platform/dos/Dos.h"
 
@@ -25,17 +24,17 @@ std::string withoutTrailingSlash(std::string path) {
 
 } // namespace
 
-std::string DeskPages::pagePath(const std::string& path) {
-    return isRelative(path) ? deskState().configDir + path : path;
+std::string DeskPages::pagePath(const Desk& desk, const std::string& path) {
+    return isRelative(path) ? desk.file(path) : path;
 }
 
 // Both names go through the DOS layer, so '..', case and short names are
 // settled before they are compared, and symbolic links are followed: a page
 // file that is a link to a file elsewhere is not the desk's to write.
-bool DeskPages::isOwnPageFile(const std::string& path) {
-    const std::string full = pagePath(path);
+bool DeskPages::isOwnPageFile(const Desk& desk, const std::string& path) {
+    const std::string full = pagePath(desk, path);
     if (!PageFile::isPageFileName(full)) return false;
-    const std::string& dir = deskState().configDir;
+    const std::string& dir = desk.dir;
     const std::string deskHost = withoutTrailingSlash(Dos::finalHostPath(dir.empty() ? "." : dir));
     const std::string pageHost = Dos::finalHostPath(full);
     if (deskHost.empty() || pageHost.empty()) return false;

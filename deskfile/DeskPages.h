@@ -7,12 +7,14 @@
 
 #include <string>
 
+#include "core/Desk.h"
+
 class DeskPages {
   public:
     // A relative page path is taken relative to the configuration directory.
-    static std::string pagePath(const std::string& path);
+    static std::string pagePath(const Desk& desk, const std::string& path);
     // True when the page path names a page file of this desk.
-    static bool isOwnPageFile(const std::string& path);
+    static bool isOwnPageFile(const Desk& desk, const std::string& path);
     // The message for a change refused by isOwnPageFile.
     static constexpr const char* notOwnPage = "This page is not a page file of this desk: "
                                               "it cannot be changed.";

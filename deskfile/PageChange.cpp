@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-PageChange::PageChange(const std::string& path)
-    : path_(path), own_(DeskPages::isOwnPageFile(path)) {
-    page_.read(path_);
+PageChange::PageChange(const Desk& desk, const std::string& path)
+    : lock_(desk), desk_(desk), path_(path), own_(DeskPages::isOwnPageFile(desk, path)) {
+    page_.read(desk_, path_);
 }
 
 int PageChange::find(const ButtonEntry& shown, const std::vector<int>& taken) const {
@@ -30,5 +30,5 @@ void PageChange::select(int index) {
 }
 
 int PageChange::save() {
-    return own_ ? page_.write(path_) : 0;
+    return own_ ? page_.write(desk_, path_) : 0;
 }

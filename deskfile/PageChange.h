@@ -17,7 +17,7 @@ class PageChange {
     static constexpr const char* changedElsewhere = "This page was changed by another desk.";
 
     // Takes the lock and reads the page.
-    explicit PageChange(const std::string& path);
+    PageChange(const Desk& desk, const std::string& path);
 
     PageFile& page() { return page_; }
     // False when the page is not one of this desk's own page files: it may
@@ -35,6 +35,7 @@ class PageChange {
 
   private:
     DeskLock lock_;
+    Desk desk_;
     std::string path_;
     PageFile page_;
     bool own_ = false;

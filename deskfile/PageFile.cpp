@@ -1,7 +1,6 @@
 #include "deskfile/PageFile.h"
 
 #include "core/Capacity.h"
-#include "core/DeskState.h"
 #include "deskfile/DeskPages.h"
 #include "platform/dos/Dos.h"
 
@@ -34,10 +33,10 @@ bool PageFile::readEntry(DosFile* file, ButtonEntry& entry) {
 // A count line out of range (a hand-edited or damaged file) reads as the
 // entries present, up to 20, rather than as an empty page that the next
 // save would make of it.
-int PageFile::read(const std::string& stored) {
+int PageFile::read(const Desk& desk, const std::string& stored) {
     lastIndex_ = -1;
-    const std::string path = locate(stored);
-    DosFile* file = openRead(DeskPages::pagePath(path));
+    const std::string path = locate(desk, stored);
+    DosFile* file = openRead(DeskPages::pagePath(desk, path));
     if (!file) return 0;
     if (Dos::length(file) <= 0) {
         close(file);
@@ -70,16 +69,16 @@ void PageFile::writeEntry(DosFile* file, const ButtonEntry& entry) {
     writeLine("", file);
 }
 
-int PageFile::write(const std::string& stored) {
-    const std::string path = locate(stored);
-    if (!DeskPages::isOwnPageFile(path)) return 0;
-    DosFile* file = openReplace(DeskPages::pagePath(path));
+int PageFile::write(const Desk& desk, const std::string& stored) {
+    const std::string path = locate(desk, stored);
+    if (!DeskPages::isOwnPageFile(desk, path)) return 0;
+    DosFile* file = openReplace(DeskPages::pagePath(desk, path));
     if (!file) return 0;
     writeLine("", file);
     writeLine(std::to_string(lastIndex_), file);
     for (int i = 0; i <= lastIndex_; ++i)
         writeEntry(file, entries_[i]);
-    return commitReplace(file, DeskPages::pagePath(path));
+    return commitReplace(file, DeskPages::pagePath(desk, path));
 }
 
 int PageFile::add(int x, int y, const std::string& title, const std::string& path,
@@ -97,11 +96,11 @@ int PageFile::add(int x, int y, const std::string& title, const std::string& pat
     return 1;
 }
 
-int PageFile::removeCurrent() {
+int PageFile::removeCurrent(const Desk& desk) {
     if (!currentValid()) return 0;
     const ButtonEntry& gone = entries_[entryCursor_];
-    if (gone.isPage == 1 && DeskPages::isOwnPageFile(locate(gone.path)))
-        Dos::remove(DeskPages::pagePath(locate(gone.path)));
+    if (gone.isPage == 1 && DeskPages::isOwnPageFile(desk, locate(desk, gone.path)))
+        Dos::remove(DeskPages::pagePath(desk, locate(desk, gone.path)));
     return dropCurrent();
 }
 
@@ -138,16 +137,17 @@ int PageFile::hasSubpages() const {
 
 // Line by line as the file stands, so that the copy keeps every entry and
 // every text whole, whatever the count line or the field lengths say.
-int PageFile::copyPageFile(const std::string& source, const std::string& destination) {
-    if (!DeskPages::isOwnPageFile(destination)) return 0;
+int PageFile::copyPageFile(const Desk& desk, const std::string& source,
+                           const std::string& destination) {
+    if (!DeskPages::isOwnPageFile(desk, destination)) return 0;
     TextFile text;
-    DosFile* in = openRead(DeskPages::pagePath(source));
+    DosFile* in = openRead(DeskPages::pagePath(desk, source));
     if (!in) return 0;
     if (Dos::length(in) <= 0) {
         close(in);
         return 0;
     }
-    const std::string target = DeskPages::pagePath(destination);
+    const std::string target = DeskPages::pagePath(desk, destination);
     DosFile* out = text.openReplace(target);
     if (!out) {
         close(in);
@@ -159,8 +159,8 @@ int PageFile::copyPageFile(const std::string& source, const std::string& destina
     return text.commitReplace(out, target);
 }
 
-int PageFile::newPageName(const std::string& configDir, std::string& name) {
-    std::string pattern = configDir + "PF-XXXXXX";
+int PageFile::newPageName(const Desk& desk, std::string& name) {
+    std::string pattern = desk.file("PF-XXXXXX");
     if (!Dos::uniqueName(pattern)) return 0;
     // A page button's path holds the whole name; a cut name would point elsewhere.
     if (pattern.size() > Capacity::path) return 0;
@@ -173,8 +173,8 @@ int PageFile::newPageName(const std::string& configDir, std::string& name) {
 // the one it was made on, still names its pages by the old place
 // ("D:\\DESK\\PF-AA.AAB", "/home/me/desk/PF-AA.AAB"): a page file that is not
 // where its name says is this desk's own file of that name.
-std::string PageFile::locate(const std::string& path) {
-    const std::string& configDir = deskState().configDir;
+std::string PageFile::locate(const Desk& desk, const std::string& path) {
+    const std::string& configDir = desk.dir;
     if (configDir.empty() || !isPageFileName(path) || Dos::exists(path)) return path;
     const std::size_t cut = path.find_last_of("\\/:");
     const std::string own = configDir + path.substr(cut + 1);
@@ -196,15 +196,15 @@ bool PageFile::isPageFileName(const std::string& path) {
 
 // Made only where no file is: two desks picking the same free name at once
 // must not both take it.
-int PageFile::createEmpty(const std::string& path) {
-    if (!DeskPages::isOwnPageFile(path)) return 0;
-    DosFile* file = Dos::createNew(DeskPages::pagePath(path), "wt");
+int PageFile::createEmpty(const Desk& desk, const std::string& path) {
+    if (!DeskPages::isOwnPageFile(desk, path)) return 0;
+    DosFile* file = Dos::createNew(DeskPages::pagePath(desk, path), "wt");
     if (!file) return 0;
     return close(file) == 0 ? 1 : 0;
 }
 
-bool PageFile::fileHasSubpages(const std::string& path) {
+bool PageFile::fileHasSubpages(const Desk& desk, const std::string& path) {
     PageFile page;
-    page.read(path);
+    page.read(desk, path);
     return page.hasSubpages() != 0;
 }

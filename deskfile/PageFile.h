@@ -9,8 +9,9 @@
 #include <cstdint>
 #include <string>
 
-#include "deskfile/ButtonEntry.h"
+#include "core/Desk.h"
 #include "core/TextFile.h"
+#include "deskfile/ButtonEntry.h"
 
 class PageFile : public TextFile {
   public:
@@ -21,9 +22,9 @@ class PageFile : public TextFile {
 
     // 0 (and an empty page) when the file cannot be opened or is 0 bytes long.
     // An entry cut short by the end of the file is dropped with all after it.
-    int read(const std::string& path);
+    int read(const Desk& desk, const std::string& path);
     // Replaces the file as a whole; 0 (old file untouched) when that fails.
-    int write(const std::string& path);
+    int write(const Desk& desk, const std::string& path);
 
     void first() { entryCursor_ = 0; }
     void last() { entryCursor_ = lastIndex_; }
@@ -37,7 +38,7 @@ class PageFile : public TextFile {
     // Drops the current entry (deleting its page file if it is a page button
     // and the file has a page file's name); later entries move down keeping
     // their positions. 0 if the cursor is off the page.
-    int removeCurrent();
+    int removeCurrent(const Desk& desk);
     // Drops the current entry as removeCurrent does, but deletes no file: the
     // caller deletes a removed page's file once the page without it is saved.
     int dropCurrent();
@@ -53,28 +54,30 @@ class PageFile : public TextFile {
     int hasSubpages() const;
     // Whether the page file of that name holds page buttons (a missing file
     // holds none).
-    static bool fileHasSubpages(const std::string& path);
+    static bool fileHasSubpages(const Desk& desk, const std::string& path);
 
     // The grid place of a button added as entry n.
     static int gridX(int n) { return (n % 5) * 124 + 47; }
     static int gridY(int n) { return (n / 5) * 85 + 95; }
 
     // Copies a page file; nothing is written when the source is missing or empty.
-    static int copyPageFile(const std::string& source, const std::string& destination);
-    // The first free name configDir + "PF-xx.xxx" (AA.AAA onwards). 0 when every
-    // name is taken or the name would not fit a button's path.
-    static int newPageName(const std::string& configDir, std::string& name);
+    static int copyPageFile(const Desk& desk, const std::string& source,
+                            const std::string& destination);
+    // The first free name "PF-xx.xxx" (AA.AAA onwards) in the desk's
+    // directory. 0 when every name is taken or the name would not fit a
+    // button's path.
+    static int newPageName(const Desk& desk, std::string& name);
     // True when the file's own name has the form PF-xx.xxx (letters). Only
     // such files are ever deleted with a page: a page button's path edited to
     // name another file must not take a document of the user with it.
     static bool isPageFileName(const std::string& path);
     // The file a page button's stored name stands for: the name itself when
     // that file exists (or the name is no page file name), else the page
-    // file of that name in this desk's configuration directory, where the
+    // file of that name in the desk's configuration directory, where the
     // desk makes them all. Reading, writing and deleting pages go through it.
-    static std::string locate(const std::string& path);
+    static std::string locate(const Desk& desk, const std::string& path);
     // Creates an empty page file (a new subpage); 1 on success.
-    static int createEmpty(const std::string& path);
+    static int createEmpty(const Desk& desk, const std::string& path);
 
   private:
     bool currentValid() const { return entryCursor_ >= 0 && entryCursor_ <= lastIndex_; }

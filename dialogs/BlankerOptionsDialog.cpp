@@ -66,7 +66,7 @@ void BlankerOptionsDialog::accept() {
     s.blankerOn = static_cast<std::int16_t>(blanker_->isMarked());
     s.blankerMouse = static_cast<std::int16_t>(mouse_->isMarked());
     s.blankMinutes = clipText(timer_->text(), Capacity::blankMinutes);
-    const bool saved = DeskConfig::save(before, title, [&s](DeskConfig& config) {
+    const bool saved = DeskConfig::save(deskState().desk, before, title, [&s](DeskConfig& config) {
         config.setBlanker(s.blankerOn, s.blankerMouse, s.blankMinutes);
     });
     blankDelay() =

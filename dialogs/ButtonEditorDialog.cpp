@@ -187,7 +187,8 @@ void ButtonEditorDialog::paste() {
 // All names taken, or a configuration directory where nothing can be created:
 // the user is told, and no button is made that would open a page with no file.
 bool ButtonEditorDialog::createPage(std::string& name) {
-    if (PageFile::newPageName(deskState().configDir, name) && PageFile::createEmpty(name))
+    if (PageFile::newPageName(deskState().desk, name) &&
+        PageFile::createEmpty(deskState().desk, name))
         return true;
     new MessageBox("Message", "Unable to create a new page file.");
     return false;
@@ -196,7 +197,7 @@ bool ButtonEditorDialog::createPage(std::string& name) {
 bool ButtonEditorDialog::pastedPageRefused() {
     if (pastedPageFile_.empty()) return false;
     PageFile source;
-    source.read(pastedPageFile_);
+    source.read(deskState().desk, pastedPageFile_);
     if (!source.hasSubpages()) return false;
     new MessageBox("Message", "Pages containing subpages can't be copied.");
     return true;

@@ -141,7 +141,7 @@ void ColorOptionsDialog::accept() {
     s.titleColor = colours_.title;
     s.textBoxColor = colours_.textBox;
     s.cursorColor = colours_.cursor;
-    const bool saved = DeskConfig::save(before, title, [&s](DeskConfig& config) {
+    const bool saved = DeskConfig::save(deskState().desk, before, title, [&s](DeskConfig& config) {
         config.setColors(s.backgroundColor, s.textColor, s.barColor, s.titleColor, s.textBoxColor,
                          s.cursorColor);
     });

@@ -134,11 +134,12 @@ void ConfigurationOptionsDialog::accept() {
     state.levelTitle[0] = clipText(mainTitle_->text(), Capacity::mainTitle);
     s.deskPassword = clipText(password_->text(), Capacity::password);
     s.pcxFile = clipText(pcxFile_->text(), Capacity::pcxFile);
-    const bool saved = DeskConfig::save(before, title, [&s, &state](DeskConfig& config) {
-        config.setConfigurationOptions(s.stopButton, s.helperButton, s.diskAccess, s.usageLog,
-                                       s.cursorMark, s.arrangeIconsOption, state.levelTitle[0],
-                                       s.deskPassword, s.pcxFile);
-    });
+    const bool saved =
+        DeskConfig::save(deskState().desk, before, title, [&s, &state](DeskConfig& config) {
+            config.setConfigurationOptions(s.stopButton, s.helperButton, s.diskAccess, s.usageLog,
+                                           s.cursorMark, s.arrangeIconsOption, state.levelTitle[0],
+                                           s.deskPassword, s.pcxFile);
+        });
     state.enteredText.clear();
     state.deskChanged = 1;
     close();

@@ -7,8 +7,8 @@
 #include "core/DeskFiles.h"
 #include "core/DeskState.h"
 #include "desk/DeskButton.h"
-#include "deskfile/DeskPages.h"
 #include "desk/ImageButton.h"
+#include "deskfile/DeskPages.h"
 #include "deskfile/PageChange.h"
 #include "deskfile/PageFile.h"
 #include "dialogs/AltHPasswordPrompt.h"
@@ -107,7 +107,7 @@ void DeskWindow::buildControls() {
     // with a button that the rebuild has deleted.
     movingButton_ = nullptr;
     dragging_ = 0;
-    shown_.read(deskState().levelPageFile[level_]);
+    shown_.read(deskState().desk, deskState().levelPageFile[level_]);
     addToolbar();
     for (int i = 0; i <= shown_.lastIndex(); ++i) {
         addControl(new DeskButton(shown_.entries()[i]));
@@ -163,7 +163,7 @@ void DeskWindow::saveDroppedPosition() {
     if (!focused_ || index < 0 || index > shown_.lastIndex()) return;
     const char* refusal = nullptr;
     {
-        PageChange change(deskState().levelPageFile[level_]);
+        PageChange change(deskState().desk, deskState().levelPageFile[level_]);
         const int found = change.find(shown_.entries()[index]);
         const bool fresh = change.unchanged(shown_);
         if (!change.own()) {
@@ -194,7 +194,7 @@ void DeskWindow::showAfresh(int index, const char* message) {
 
 // Arranges the page as it is on disk, buttons another desk added included.
 const char* DeskWindow::arrangeIcons() {
-    PageChange change(deskState().levelPageFile[level_]);
+    PageChange change(deskState().desk, deskState().levelPageFile[level_]);
     if (!change.own()) return DeskPages::notOwnPage;
     PageFile& page = change.page();
     const int entries = page.lastIndex() + 1;

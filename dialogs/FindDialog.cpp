@@ -28,8 +28,7 @@ bool FindDialog::isFindKey(std::uint16_t code) {
 
 FindDialog::FindDialog() {
     const DeskState& state = deskState();
-    search_.load(state.levelPageFile[0], state.levelTitle[0],
-                 state.configDir + DeskFiles::usageLog);
+    search_.load(state.levelPageFile[0], state.levelTitle[0], state.desk.file(DeskFiles::usageLog));
     const int top = Graphics::maxY() > 350 ? 70 : 4;
     if (!open(Graphics::maxX() / 2 - Width / 2, top, Width, Height, 56, SolidFill, 25, "Find"))
         return;

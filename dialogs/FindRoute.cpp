@@ -56,7 +56,7 @@ bool FindRoute::stillOnDisk() const {
     for (std::size_t step = 0; step <= chain_.size(); ++step) {
         PageFile page;
         const int index = step < chain_.size() ? chain_[step].entryIndex : entryIndex_;
-        if (!page.read(file) || index > page.lastIndex()) return false;
+        if (!page.read(deskState().desk, file) || index > page.lastIndex()) return false;
         const ButtonEntry& e = page.entries()[static_cast<std::size_t>(index)];
         if (step == chain_.size())
             return sameButton(e, entry_.title, entry_.path, entry_.isPage) &&

@@ -86,7 +86,7 @@ void HelperDialog::closeAndRefreshDesk() {
 void HelperDialog::openEntry(int code) {
     const DeskState& state = deskState();
     PageFile page;
-    page.read(currentPageFile());
+    page.read(deskState().desk, currentPageFile());
     const int last = page.lastIndex();
     switch (code) {
     case CmdAdd:

@@ -23,7 +23,7 @@ ModifyDialog::ModifyDialog(int editedIndex) : editedIndex_(editedIndex) {
 
 void ModifyDialog::buildControls() {
     PageFile page;
-    page.read(currentPageFile());
+    page.read(deskState().desk, currentPageFile());
     ButtonEntry shown;
     if (editedIndex_ >= 0 && editedIndex_ <= page.lastIndex()) shown = page.entries()[editedIndex_];
     ownPageFile_ = shown.isPage ? shown.path : "";
@@ -61,7 +61,8 @@ void ModifyDialog::ok() {
 // A page whose page holds subpages is never copied: the user is told so
 // rather than that the clipboard has it.
 void ModifyDialog::copy() {
-    if (pageMarked() && !ownPageFile_.empty() && PageFile::fileHasSubpages(ownPageFile_)) {
+    if (pageMarked() && !ownPageFile_.empty() &&
+        PageFile::fileHasSubpages(deskState().desk, ownPageFile_)) {
         new MessageBox("Message", "Pages containing subpages can't be copied.");
         return;
     }
@@ -75,7 +76,7 @@ int ModifyDialog::pageFileFor(ButtonEntry& entry, std::string& made) {
     // The paste would replace the file the button names: say why when that
     // file is not one of this desk's pages, rather than only that it failed.
     if (!pastedPageFile_.empty() && !ownPageFile_.empty() &&
-        !DeskPages::isOwnPageFile(ownPageFile_)) {
+        !DeskPages::isOwnPageFile(deskState().desk, ownPageFile_)) {
         new MessageBox("Message", DeskPages::notOwnPage);
         return NotSaved;
     }
@@ -85,7 +86,8 @@ int ModifyDialog::pageFileFor(ButtonEntry& entry, std::string& made) {
     } else {
         entry.path = ownPageFile_;
     }
-    if (!pastedPageFile_.empty() && !PageFile::copyPageFile(pastedPageFile_, entry.path)) {
+    if (!pastedPageFile_.empty() &&
+        !PageFile::copyPageFile(deskState().desk, pastedPageFile_, entry.path)) {
         if (!made.empty()) Dos::remove(made);
         made.clear();
         new MessageBox("Message", "The pasted page was not saved.");
@@ -101,7 +103,7 @@ int ModifyDialog::pageFileFor(ButtonEntry& entry, std::string& made) {
 // file of this desk.
 int ModifyDialog::save() {
     ButtonEntry entry = collect();
-    PageChange change(currentPageFile());
+    PageChange change(deskState().desk, currentPageFile());
     afterward_ = nullptr;
     if (!change.own()) {
         afterward_ = DeskPages::notOwnPage;
@@ -118,7 +120,7 @@ int ModifyDialog::save() {
         const int result = pageFileFor(entry, made);
         if (result != Saved) return result;
     } else if (!ownPageFile_.empty()) {
-        if (PageFile::fileHasSubpages(ownPageFile_)) return KeepsSubpages;
+        if (PageFile::fileHasSubpages(deskState().desk, ownPageFile_)) return KeepsSubpages;
         dropped = ownPageFile_;
     }
     change.select(index);
@@ -127,9 +129,9 @@ int ModifyDialog::save() {
                              entry.isBatchFile);
     deskState().deskChanged = 1;
     if (change.save()) {
-        const std::string gone = PageFile::locate(dropped);
-        if (!dropped.empty() && DeskPages::isOwnPageFile(gone))
-            Dos::remove(DeskPages::pagePath(gone));
+        const std::string gone = PageFile::locate(deskState().desk, dropped);
+        if (!dropped.empty() && DeskPages::isOwnPageFile(deskState().desk, gone))
+            Dos::remove(DeskPages::pagePath(deskState().desk, gone));
         return Saved;
     }
     if (!made.empty()) Dos::remove(made);

@@ -1,8 +1,8 @@
 #include "dialogs/RemoveDialog.h"
 
 #include "core/DeskState.h"
-#include "deskfile/DeskPages.h"
 #include "desk/ImageButton.h"
+#include "deskfile/DeskPages.h"
 #include "deskfile/PageChange.h"
 #include "deskfile/PageFile.h"
 #include "platform/bios/KeyCodes.h"
@@ -22,7 +22,7 @@ RemoveDialog::RemoveDialog() {
     if (!open(x, tall ? 55 : 30, 286, tall ? 370 : 290, 56, SolidFill, 25,
               "Remove Program or Page"))
         return;
-    listed_.read(currentPageFile());
+    listed_.read(deskState().desk, currentPageFile());
     listedLast_ = listed_.lastIndex();
     addControl(new ColourButton(x_ + 7, y_ + 7, 25, 25, 1, CmdClose));
     for (int i = 0; i <= listedLast_; ++i)
@@ -72,7 +72,7 @@ std::vector<bool> RemoveDialog::selection() {
 // is removed. The page file of a removed page goes only once the page
 // without its button is saved.
 const char* RemoveDialog::removeSelected(const std::vector<bool>& selected) {
-    PageChange change(currentPageFile());
+    PageChange change(deskState().desk, currentPageFile());
     if (!change.own()) return DeskPages::notOwnPage;
     std::vector<int> doomed;
     bool pageKept = false;
@@ -84,7 +84,7 @@ const char* RemoveDialog::removeSelected(const std::vector<bool>& selected) {
             return PageChange::changedElsewhere;
         }
         const ButtonEntry& entry = change.page().entries()[index];
-        if (entry.isPage == 1 && PageFile::fileHasSubpages(entry.path))
+        if (entry.isPage == 1 && PageFile::fileHasSubpages(deskState().desk, entry.path))
             pageKept = true;
         else
             doomed.push_back(index);
@@ -102,6 +102,7 @@ const char* RemoveDialog::removeSelected(const std::vector<bool>& selected) {
     deskState().deskChanged = 1;
     if (!change.save()) return "The buttons were not removed.";
     for (const std::string& file : pageFiles)
-        if (DeskPages::isOwnPageFile(file)) Dos::remove(DeskPages::pagePath(file));
+        if (DeskPages::isOwnPageFile(deskState().desk, file))
+            Dos::remove(DeskPages::pagePath(deskState().desk, file));
     return kept;
 }

@@ -70,7 +70,7 @@ bool sameSettings(const DeskSettings& a, const DeskSettings& b) {
 void freshState() {
     deskState() = DeskState();
     deskSettings() = DeskSettings();
-    deskState().configDir = "D:\\";
+    deskState().desk.dir = "D:\\";
 }
 
 } // namespace
@@ -82,20 +82,22 @@ bool FuzzFileEntries::pageFile(const std::uint8_t* data, std::size_t size) {
     const FuzzDrive& drive = FuzzDrive::enter();
     drive.put("PF-AA.AAB", data, size);
     PageFile page;
-    const int result = page.read("D:\\PF-AA.AAB");
+    const int result = page.read(deskState().desk, "D:\\PF-AA.AAB");
     bool ok = page.lastIndex() >= -1 && page.lastIndex() < PageFile::capacity;
     if (result == 0) ok = ok && page.lastIndex() == -1;
     for (int i = 0; ok && i <= page.lastIndex(); ++i)
         ok = oneLineEach(page.entries()[i]);
-    ok = ok && page.write("D:\\PF-AA.AAC") == 1 &&
+    ok = ok && page.write(deskState().desk, "D:\\PF-AA.AAC") == 1 &&
          hasLines(drive.get("PF-AA.AAC"), 2 + 13 * (page.lastIndex() + 1));
     PageFile again;
-    ok = ok && again.read("D:\\PF-AA.AAC") == 1 && samePage(page, again);
+    ok = ok && again.read(deskState().desk, "D:\\PF-AA.AAC") == 1 && samePage(page, again);
     // A copy keeps the file line for line, as the user wrote it, so it need
     // not match what the desk writes; read as a page it must give the same.
     PageFile copy;
-    ok = ok && PageFile::copyPageFile("D:\\PF-AA.AAB", "D:\\PF-AA.AAD") == result &&
-         (result == 0 || (copy.read("D:\\PF-AA.AAD") == 1 && samePage(page, copy)));
+    ok = ok &&
+         PageFile::copyPageFile(deskState().desk, "D:\\PF-AA.AAB", "D:\\PF-AA.AAD") == result &&
+         (result == 0 ||
+          (copy.read(deskState().desk, "D:\\PF-AA.AAD") == 1 && samePage(page, copy)));
     return ok;
 }
 
@@ -111,7 +113,7 @@ bool FuzzFileEntries::configFile(const std::uint8_t* data, std::size_t size) {
          config.deskPassword().size() <= Capacity::password &&
          config.pcxFile().size() <= Capacity::pcxFile &&
          config.blankMinutes().size() <= Capacity::blankMinutes;
-    StartUp::readConfiguration();
+    StartUp::readConfiguration(deskState().desk);
     ok = ok && sameSettings(deskSettings(), config.settings()) &&
          deskState().levelTitle[0] == config.mainTitle();
     ok = ok && config.write("D:\\TB.GNF") == 1 && hasLines(drive.get("TB.GNF"), 20);
@@ -134,7 +136,7 @@ bool FuzzFileEntries::menusFile(const std::uint8_t* data, std::size_t size) {
     const CommandLine commandLine({"TOVANDEL", "V", "N", level, "D:\\"});
     const int asked = commandLine.levelCount();
     bool ok = commandLine.returnForm() && asked >= 0 && asked <= 4;
-    const int restored = StartUp::restoreLevels(asked);
+    const int restored = StartUp::restoreLevels(deskState().desk, asked);
     ok = ok && restored >= 0 && restored <= asked && !drive.has("MENUS.TMP");
     for (int k = 1; ok && k <= 4; ++k)
         ok = deskState().levelPageFile[k].size() <= Capacity::levelPageFile &&
@@ -150,7 +152,7 @@ bool FuzzFileEntries::logFile(const std::uint8_t* data, std::size_t size) {
     const std::string before = "OLD LINE\r\n";
     drive.put("USAGE.LOG", before);
     drive.put("LOG.TMP", data, size);
-    const int written = UsageLog::writeUsageLog();
+    const int written = UsageLog::writeUsageLog(deskState().desk);
     const std::string after = drive.get("USAGE.LOG");
     bool ok = !drive.has("LOG.TMP") && after.compare(0, before.size(), before) == 0;
     const std::string added = after.substr(before.size());

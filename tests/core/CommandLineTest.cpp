@@ -65,19 +65,14 @@ class ConfigDirTest : public TempDrive {};
 
 TEST_F(ConfigDirTest, ExistingDirectoryIsStoredWithBackslash) {
     mkdir("CFG");
-    CommandLine::setConfigDir("D:\\CFG");
-    EXPECT_EQ(deskState().configDir, "D:\\CFG\\");
-    CommandLine::setConfigDir("D:");
-    EXPECT_EQ(deskState().configDir, "D:\\");
+    EXPECT_EQ(CommandLine::checkedConfigDir("D:\\CFG"), "D:\\CFG\\");
+    EXPECT_EQ(CommandLine::checkedConfigDir("D:"), "D:\\");
 }
 
 TEST_F(ConfigDirTest, ApplyTakesDotAsTheProgramsOwnDirectory) {
-    deskState().configDir = "stale";
-    CommandLine({"P", "D", "N", "0", "."}).apply();
-    EXPECT_EQ(deskState().configDir, "");
+    EXPECT_EQ(CommandLine({"P", "D", "N", "0", "."}).apply().dir, "");
     mkdir("CFG");
-    CommandLine({"P", "V", "D:\\CFG"}).apply();
-    EXPECT_EQ(deskState().configDir, "D:\\CFG\\");
+    EXPECT_EQ(CommandLine({"P", "V", "D:\\CFG"}).apply().dir, "D:\\CFG\\");
 }
 
 // The fatal messages go to the text screen (standard output); the child of
@@ -89,7 +84,7 @@ void showOutput() {
 
 void setConfigDirShowingOutput(const std::string& text) {
     showOutput();
-    CommandLine::setConfigDir(text);
+    static_cast<void>(CommandLine::checkedConfigDir(text));
 }
 
 TEST_F(ConfigDirTest, MissingDirectoryStopsWithStatusOne) {
@@ -147,8 +142,7 @@ TEST_F(ConfigDirTest, RelativeNamesAreMadeWholeFromWhereTheDeskStarted) {
         {"D:\\WORK\\DESK", "D:\\WORK\\DESK\\"},
     };
     for (const auto& c : cases) {
-        CommandLine::setConfigDir(c.argument);
-        EXPECT_EQ(deskState().configDir, c.stored) << c.argument;
+        EXPECT_EQ(CommandLine::checkedConfigDir(c.argument), c.stored) << c.argument;
     }
     ASSERT_EQ(Dos::changeDirectory("D:\\"), 0);
     EXPECT_TRUE(CommandLine::directoryExists("D:\\WORK\\.\\DESK\\"));
@@ -156,8 +150,8 @@ TEST_F(ConfigDirTest, RelativeNamesAreMadeWholeFromWhereTheDeskStarted) {
 
 TEST_F(ConfigDirTest, FiftyNineCharactersStillFit) {
     mkdir(std::string(56, 'A'));
-    CommandLine::setConfigDir("D:\\" + std::string(56, 'A'));
-    EXPECT_EQ(deskState().configDir, "D:\\" + std::string(56, 'A') + "\\");
+    EXPECT_EQ(CommandLine::checkedConfigDir("D:\\" + std::string(56, 'A')),
+              "D:\\" + std::string(56, 'A') + "\\");
 }
 
 } // namespace

@@ -39,9 +39,9 @@ TEST_F(StartUpTest, ProgramDirectoryBecomesCurrent) {
 
 TEST_F(StartUpTest, PreviousLaunchFileIsDeleted) {
     put("APPBATCH.BAT", "@echo off\r\n");
-    StartUp::deleteLaunchFile();
+    StartUp::deleteLaunchFile(desk_);
     EXPECT_FALSE(exists("APPBATCH.BAT"));
-    StartUp::deleteLaunchFile(); // none left: harmless
+    StartUp::deleteLaunchFile(desk_); // none left: harmless
 }
 
 // The wrapper runs the launch file of the directory it is left in, which
@@ -51,16 +51,16 @@ TEST_F(StartUpTest, AStaleLaunchFileInTheProgramDirectoryGoesToo) {
     mkdir("CFG");
     put("BIN/APPBATCH.BAT", "@echo off\r\n");
     put("CFG/APPBATCH.BAT", "@echo off\r\n");
-    CommandLine::setConfigDir("D:\\CFG");
+    desk_.dir = CommandLine::checkedConfigDir("D:\\CFG");
     ASSERT_EQ(Dos::changeDirectory("D:\\BIN"), 0); // as if the program lived there
-    StartUp::deleteLaunchFile();
+    StartUp::deleteLaunchFile(desk_);
     EXPECT_FALSE(exists("BIN/APPBATCH.BAT"));
     EXPECT_FALSE(exists("CFG/APPBATCH.BAT"));
 }
 
 TEST_F(StartUpTest, ConfigurationDefaultsWithoutFile) {
     deskSettings().backgroundColor = 99;
-    StartUp::readConfiguration();
+    StartUp::readConfiguration(desk_);
     EXPECT_EQ(deskSettings().backgroundColor, 6);
     EXPECT_EQ(deskSettings().blankerOn, 0);
     EXPECT_EQ(deskState().levelTitle[0], "Tovandel");
@@ -75,7 +75,7 @@ TEST_F(StartUpTest, BlankDelayFromMinutes) {
         for (int i = 0; i < 14; ++i)
             file += "1\r\n";
         put("TB.GNF", file + "Home\r\n\r\n\r\n" + minutes + "\r\n\r\n\r\n");
-        StartUp::readConfiguration();
+        StartUp::readConfiguration(desk_);
         EXPECT_EQ(blankDelay(), ticks) << minutes;
         EXPECT_EQ(deskState().levelTitle[0], "Home");
     }
@@ -83,12 +83,12 @@ TEST_F(StartUpTest, BlankDelayFromMinutes) {
 
 TEST_F(StartUpTest, RootPageIsCreatedOnlyWhenMissing) {
     mkdir("CFG");
-    deskState().configDir = "D:\\CFG\\";
-    StartUp::ensureRootPage();
+    desk_.dir = "D:\\CFG\\";
+    StartUp::ensureRootPage(desk_);
     EXPECT_EQ(deskState().levelPageFile[0], "D:\\CFG\\PF-AA.AAA");
     EXPECT_EQ(bytes("CFG/PF-AA.AAA"), "\r\n-1\r\n");
     put("CFG/PF-AA.AAA", "\r\n0\r\nkept");
-    StartUp::ensureRootPage();
+    StartUp::ensureRootPage(desk_);
     EXPECT_EQ(bytes("CFG/PF-AA.AAA"), "\r\n0\r\nkept");
 }
 
@@ -106,13 +106,13 @@ TEST_F(StartUpTest, UsageLineOnlyOnReturnWithLoggingOn) {
     const std::string log =
         "Editor\r\n" + std::to_string(Dos::time()) + "\r\nTue Mar 05 14:07:09 1996\r\n\r\n";
     put("LOG.TMP", log);
-    StartUp::logReturn(CommandLine({"P"}));
+    StartUp::logReturn(desk_, CommandLine({"P"}));
     deskSettings().usageLog = 0;
-    StartUp::logReturn(CommandLine({"P", "D", "N", "0", "."}));
+    StartUp::logReturn(desk_, CommandLine({"P", "D", "N", "0", "."}));
     EXPECT_EQ(bytes("LOG.TMP"), log);
     EXPECT_FALSE(exists("USAGE.LOG"));
     deskSettings().usageLog = 1;
-    StartUp::logReturn(CommandLine({"P", "D", "N", "0", "."}));
+    StartUp::logReturn(desk_, CommandLine({"P", "D", "N", "0", "."}));
     EXPECT_FALSE(exists("LOG.TMP"));
     EXPECT_TRUE(exists("USAGE.LOG"));
 }
@@ -137,7 +137,7 @@ TEST_F(StartUpTest, SavedLevelsAreRestoredAsFarAsComplete) {
         SCOPED_TRACE(c.name);
         deskState() = DeskState();
         if (c.menus) put("MENUS.TMP", c.menus);
-        EXPECT_EQ(StartUp::restoreLevels(c.asked), c.restored);
+        EXPECT_EQ(StartUp::restoreLevels(desk_, c.asked), c.restored);
         EXPECT_FALSE(exists("MENUS.TMP"));
         if (c.restored >= 1) {
             EXPECT_EQ(deskState().levelPageFile[1], "D:\\PF-AA.AAB");
@@ -152,7 +152,7 @@ TEST_F(StartUpTest, SavedLevelsAreRestoredAsFarAsComplete) {
 
 TEST_F(StartUpTest, OverlongLevelLinesAreCut) {
     put("MENUS.TMP", std::string(70, 'P') + "\r\n" + std::string(30, 'T') + "\r\n");
-    ASSERT_EQ(StartUp::restoreLevels(1), 1);
+    ASSERT_EQ(StartUp::restoreLevels(desk_, 1), 1);
     EXPECT_EQ(deskState().levelPageFile[1], std::string(60, 'P'));
     EXPECT_EQ(deskState().levelTitle[1], std::string(24, 'T'));
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/Desk.h"
 #include "core/DeskState.h"
 #include "platform/dos/Dos.h"
 #include "support/ScratchFolder.h"
@@ -28,6 +29,9 @@ class TempDrive : public ::testing::Test {
         Dos::configureDrives("");
         std::filesystem::remove_all(root_);
     }
+
+    // The desk under test: the current directory unless a test names one.
+    Desk desk_;
 
     std::filesystem::path host(const std::string& name) const { return root_ / name; }
     bool exists(const std::string& name) const { return std::filesystem::exists(host(name)); }

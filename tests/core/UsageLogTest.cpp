@@ -36,10 +36,10 @@ class UsageLogTest : public TempDrive {
 
 TEST_F(UsageLogTest, EachReturnAppendsOneLineAndDeletesTheRecord) {
     putLog(309);
-    ASSERT_EQ(UsageLog::writeUsageLog(), 1);
+    ASSERT_EQ(UsageLog::writeUsageLog(desk_), 1);
     EXPECT_FALSE(exists("LOG.TMP"));
     putLog(0);
-    ASSERT_EQ(UsageLog::writeUsageLog(), 1);
+    ASSERT_EQ(UsageLog::writeUsageLog(desk_), 1);
     const std::string log = bytes("USAGE.LOG");
     const std::string head = "Editor                   Tue Mar 05 14:07:09 1996    Elapsed Time:  ";
     ASSERT_EQ(log.substr(0, head.size()), head);
@@ -53,10 +53,10 @@ TEST_F(UsageLogTest, EachReturnAppendsOneLineAndDeletesTheRecord) {
 }
 
 TEST_F(UsageLogTest, MissingOrShortRecordAddsNothing) {
-    EXPECT_EQ(UsageLog::writeUsageLog(), 0);
+    EXPECT_EQ(UsageLog::writeUsageLog(desk_), 0);
     EXPECT_FALSE(exists("USAGE.LOG"));
     put("LOG.TMP", "Editor\r\n12345\r\n");
-    EXPECT_EQ(UsageLog::writeUsageLog(), 0);
+    EXPECT_EQ(UsageLog::writeUsageLog(desk_), 0);
     EXPECT_FALSE(exists("USAGE.LOG"));
     EXPECT_FALSE(exists("LOG.TMP"));
 }
@@ -64,13 +64,13 @@ TEST_F(UsageLogTest, MissingOrShortRecordAddsNothing) {
 TEST_F(UsageLogTest, UnopenableLogAddsNothingButStillDropsTheRecord) {
     mkdir("USAGE.LOG");
     putLog(5);
-    EXPECT_EQ(UsageLog::writeUsageLog(), 0);
+    EXPECT_EQ(UsageLog::writeUsageLog(desk_), 0);
     EXPECT_FALSE(exists("LOG.TMP"));
 }
 
 TEST_F(UsageLogTest, ClockSetBackShowsZero) {
     putLog(-4000);
-    ASSERT_EQ(UsageLog::writeUsageLog(), 1);
+    ASSERT_EQ(UsageLog::writeUsageLog(desk_), 1);
     const std::string log = bytes("USAGE.LOG");
     EXPECT_EQ(log.substr(log.size() - 9), "0:00:00\r\n");
 }

@@ -26,7 +26,7 @@ class ButtonSearchTest : public TempDrive {
                   b.title, b.path, b.isPage ? "" : b.program, "I.ICN", b.password, "", b.isPage, 0,
                   0, 0);
         }
-        ASSERT_EQ(p.write(name), 1);
+        ASSERT_EQ(p.write(deskState().desk, name), 1);
     }
     static B sub(const std::string& title, const std::string& file, const std::string& pw = "") {
         return B{title, file, "", 1, pw};

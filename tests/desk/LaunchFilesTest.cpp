@@ -76,7 +76,7 @@ TEST_F(LaunchFilesTest, LaunchFileLinesByteForByte) {
 
 TEST_F(LaunchFilesTest, ConfigDirIsPassedOnAndMadeCurrent) {
     mkdir("CFG");
-    deskState().configDir = "D:\\CFG\\";
+    deskState().desk.dir = "D:\\CFG\\";
     LaunchTarget button{"", "WP", "Write", 1, 0};
     ASSERT_EQ(LaunchFiles::prepare(button, "C:\\TOVAN.EXE"), CmdNone);
     EXPECT_EQ(bytes("CFG/APPBATCH.BAT"),

@@ -26,12 +26,12 @@ class PageFileTest : public TempDrive {
 
 TEST_F(PageFileTest, TwoEntriesMakeTheTwentyEightLineLayout) {
     PageFile page;
-    page.read("D:\\NONE");
+    page.read(desk_, "D:\\NONE");
     page.last();
     page.add(-5, 95, "Write", "C:\\WP\\", "WP.EXE", "WP.ICN", "PW", "W", 0, 1, 1, 0);
     page.last();
     page.add(171, 95, "Games", "D:\\PF-AA.AAB", "", "G.ICN", "", "", 1, 0, 0, 1);
-    ASSERT_EQ(page.write("D:\\PF-AA.AAA"), 1);
+    ASSERT_EQ(page.write(desk_, "D:\\PF-AA.AAA"), 1);
     EXPECT_EQ(bytes("PF-AA.AAA"), "\r\n1\r\n"
                                   "-5\r\n95\r\nWrite\r\nC:\\WP\\\r\nWP.EXE\r\nWP.ICN\r\nPW\r\nW\r\n"
                                   "0\r\n1\r\n1\r\n0\r\n\r\n"
@@ -41,14 +41,14 @@ TEST_F(PageFileTest, TwoEntriesMakeTheTwentyEightLineLayout) {
 
 TEST_F(PageFileTest, WriteThenReadGivesIdenticalEntries) {
     PageFile out;
-    out.read("D:\\NONE");
+    out.read(desk_, "D:\\NONE");
     out.last();
     out.add(-40, -1, "T", "C:\\A\\", "", "X.ICN", "ABC", "K", 0, 3, 1, 1);
     out.last();
     out.add(543, 350, std::string(20, 't'), "D:\\PF-AA.AAB", "", "", "", "", 1, 0, 0, 0);
-    ASSERT_EQ(out.write("D:\\PF-AA.AAP"), 1);
+    ASSERT_EQ(out.write(desk_, "D:\\PF-AA.AAP"), 1);
     PageFile in;
-    ASSERT_EQ(in.read("D:\\PF-AA.AAP"), 1);
+    ASSERT_EQ(in.read(desk_, "D:\\PF-AA.AAP"), 1);
     ASSERT_EQ(in.lastIndex(), 1);
     for (int i = 0; i <= 1; ++i) {
         const ButtonEntry& a = out.entries()[i];
@@ -64,12 +64,12 @@ TEST_F(PageFileTest, WriteThenReadGivesIdenticalEntries) {
 TEST_F(PageFileTest, EmptyPages) {
     PageFile page;
     put("ROOT", "\r\n-1\r\n");
-    EXPECT_EQ(page.read("D:\\ROOT"), 1);
+    EXPECT_EQ(page.read(desk_, "D:\\ROOT"), 1);
     EXPECT_EQ(page.lastIndex(), -1);
     put("ZERO", "");
-    EXPECT_EQ(pageOf(3).read("D:\\ZERO"), 0);
+    EXPECT_EQ(pageOf(3).read(desk_, "D:\\ZERO"), 0);
     PageFile other = pageOf(3);
-    EXPECT_EQ(other.read("D:\\MISSING"), 0);
+    EXPECT_EQ(other.read(desk_, "D:\\MISSING"), 0);
     EXPECT_EQ(other.lastIndex(), -1);
     EXPECT_EQ(other.hasSubpages(), 0);
 }
@@ -116,7 +116,7 @@ TEST_F(PageFileTest, RemovingKeepsTheOtherPositions) {
     page.first();
     page.next();
     page.next();
-    ASSERT_EQ(page.removeCurrent(), 1);
+    ASSERT_EQ(page.removeCurrent(desk_), 1);
     EXPECT_EQ(page.lastIndex(), 3);
     EXPECT_EQ(page.entryCursor(), 2);
     const int xs[] = {47, 171, 419, 543};
@@ -127,9 +127,9 @@ TEST_F(PageFileTest, RemovingKeepsTheOtherPositions) {
         EXPECT_EQ(page.entries()[i].title, titles[i]);
     }
     page.last();
-    ASSERT_EQ(page.removeCurrent(), 1);
+    ASSERT_EQ(page.removeCurrent(desk_), 1);
     EXPECT_EQ(page.entryCursor(), 3); // one past the end now
-    EXPECT_EQ(page.removeCurrent(), 0);
+    EXPECT_EQ(page.removeCurrent(desk_), 0);
     EXPECT_EQ(page.setCurrent("X", "", "", "", "", "", 0, 0, 0, 0), 0);
     EXPECT_EQ(page.lastIndex(), 2);
 }
@@ -138,17 +138,17 @@ TEST_F(PageFileTest, RemovingAPageButtonDeletesExactlyItsFile) {
     put("PF-AA.AAB", "\r\n-1\r\n");
     put("PF-AA.AAC", "\r\n-1\r\n");
     PageFile page;
-    page.read("D:\\NONE");
+    page.read(desk_, "D:\\NONE");
     page.last();
     page.add(47, 95, "Sub", "D:\\PF-AA.AAB", "", "", "", "", 1, 0, 0, 0);
     page.last();
     page.add(171, 95, "Prog", "D:\\PF-AA.AAC", "X", "", "", "", 0, 0, 0, 0);
     EXPECT_EQ(page.hasSubpages(), 1);
     page.last();
-    page.removeCurrent(); // a program button: its path is left alone
+    page.removeCurrent(desk_); // a program button: its path is left alone
     EXPECT_TRUE(exists("PF-AA.AAC"));
     page.first();
-    page.removeCurrent();
+    page.removeCurrent(desk_);
     EXPECT_FALSE(exists("PF-AA.AAB"));
     EXPECT_TRUE(exists("PF-AA.AAC"));
     EXPECT_EQ(page.hasSubpages(), 0);
@@ -199,37 +199,37 @@ TEST_F(PageFileTest, DamagedFilesGiveOnlyCompleteEntries) {
             file += entryLines(i);
         put("BAD", file + c.tail);
         PageFile page;
-        EXPECT_EQ(page.read("D:\\BAD"), 1);
+        EXPECT_EQ(page.read(desk_, "D:\\BAD"), 1);
         EXPECT_EQ(page.lastIndex(), c.lastIndex);
     }
 }
 
 TEST_F(PageFileTest, CopyReproducesThePage) {
-    pageOf(3).write("D:\\PF-AA.AAB");
-    ASSERT_EQ(PageFile::copyPageFile("D:\\PF-AA.AAB", "D:\\PF-AA.AAC"), 1);
+    pageOf(3).write(desk_, "D:\\PF-AA.AAB");
+    ASSERT_EQ(PageFile::copyPageFile(desk_, "D:\\PF-AA.AAB", "D:\\PF-AA.AAC"), 1);
     const std::string copy = bytes("PF-AA.AAC");
     EXPECT_EQ(copy, bytes("PF-AA.AAB"));
     EXPECT_EQ(std::count(copy.begin(), copy.end(), '\n'), 2 + 13 * 3);
 }
 
 TEST_F(PageFileTest, CopyOfMissingOrEmptySourceWritesNothing) {
-    EXPECT_EQ(PageFile::copyPageFile("D:\\NONE", "D:\\OUT1"), 0);
+    EXPECT_EQ(PageFile::copyPageFile(desk_, "D:\\NONE", "D:\\OUT1"), 0);
     EXPECT_FALSE(exists("OUT1"));
     put("EMPTY", "");
-    EXPECT_EQ(PageFile::copyPageFile("D:\\EMPTY", "D:\\OUT2"), 0);
+    EXPECT_EQ(PageFile::copyPageFile(desk_, "D:\\EMPTY", "D:\\OUT2"), 0);
     EXPECT_FALSE(exists("OUT2"));
 }
 
 TEST_F(PageFileTest, NewPageNamesFollowTheRootPage) {
     put("PF-AA.AAA", "\r\n-1\r\n");
     std::string name;
-    ASSERT_EQ(PageFile::newPageName("D:\\", name), 1);
+    ASSERT_EQ(PageFile::newPageName(Desk{"D:\\"}, name), 1);
     EXPECT_EQ(name, "D:\\PF-AA.AAB");
-    ASSERT_EQ(PageFile::createEmpty(name), 1);
+    ASSERT_EQ(PageFile::createEmpty(desk_, name), 1);
     EXPECT_EQ(bytes("PF-AA.AAB"), "");
     put("PF-AA.AAC", "");
     put("PF-AA.AAZ", "");
-    ASSERT_EQ(PageFile::newPageName("D:\\", name), 1);
+    ASSERT_EQ(PageFile::newPageName(Desk{"D:\\"}, name), 1);
     EXPECT_EQ(name, "D:\\PF-AA.AAD");
 }
 
@@ -238,11 +238,11 @@ TEST_F(PageFileTest, NewPageNameThatWouldNotFitAPathIsRefused) {
     const std::string dir = "D:\\" + std::string(40, 'L') + "\\"; // 44 + 9 characters
     mkdir(std::string(40, 'L'));
     std::string name = "unchanged";
-    EXPECT_EQ(PageFile::newPageName(dir, name), 0);
+    EXPECT_EQ(PageFile::newPageName(Desk{dir}, name), 0);
     EXPECT_EQ(name, "unchanged");
     const std::string fits = "D:\\" + std::string(37, 'S') + "\\"; // 41 + 9 = 50
     mkdir(std::string(37, 'S'));
-    EXPECT_EQ(PageFile::newPageName(fits, name), 1);
+    EXPECT_EQ(PageFile::newPageName(Desk{fits}, name), 1);
     EXPECT_EQ(name, fits + "PF-AA.AAA");
 }
 
@@ -256,9 +256,9 @@ TEST_F(PageFileTest, AMovedOrCopiedDeskFindsItsOwnPages) {
     mkdir("COPY");
     mkdir("ORIG");
     mkdir("OTHER");
-    deskState().configDir = "D:\\COPY\\";
+    desk_.dir = "D:\\COPY\\";
     PageFile mine = pageOf(2);
-    ASSERT_EQ(mine.write("D:\\COPY\\PF-AA.AAB"), 1);
+    ASSERT_EQ(mine.write(desk_, "D:\\COPY\\PF-AA.AAB"), 1);
     const std::string host = (root_ / "GONE" / "PF-AA.AAB").string();
     const struct {
         std::string stored;
@@ -272,22 +272,22 @@ TEST_F(PageFileTest, AMovedOrCopiedDeskFindsItsOwnPages) {
         {"D:\\ORIG\\NOTES.TXT", "D:\\ORIG\\NOTES.TXT"}, // no page file: as it is
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(PageFile::locate(c.stored), c.located) << c.stored;
+        EXPECT_EQ(PageFile::locate(desk_, c.stored), c.located) << c.stored;
         PageFile page;
         if (c.located.ends_with("AAB")) {
-            ASSERT_EQ(page.read(c.stored), 1) << c.stored;
+            ASSERT_EQ(page.read(desk_, c.stored), 1) << c.stored;
             EXPECT_EQ(page.lastIndex(), 1);
         }
     }
     // A page a button deliberately names elsewhere, and which is there, stays.
     put("OTHER/PF-AA.AAB", "\r\n-1\r\n");
-    EXPECT_EQ(PageFile::locate("D:\\OTHER\\PF-AA.AAB"), "D:\\OTHER\\PF-AA.AAB");
+    EXPECT_EQ(PageFile::locate(desk_, "D:\\OTHER\\PF-AA.AAB"), "D:\\OTHER\\PF-AA.AAB");
 
     // Writing through an old name changes the copy only.
-    ASSERT_EQ(pageOf(3).write("D:\\DESK\\PF-AA.AAB"), 1);
+    ASSERT_EQ(pageOf(3).write(desk_, "D:\\DESK\\PF-AA.AAB"), 1);
     EXPECT_FALSE(exists("DESK"));
     PageFile again;
-    ASSERT_EQ(again.read("D:\\COPY\\PF-AA.AAB"), 1);
+    ASSERT_EQ(again.read(desk_, "D:\\COPY\\PF-AA.AAB"), 1);
     EXPECT_EQ(again.lastIndex(), 2);
 }
 
@@ -306,19 +306,19 @@ TEST_F(PageFileTest, OverlongTextsAndCountsOutOfRangeAreKeptAsWritten) {
     const std::string entries = entry(47, title, program) + entry(171, "Short", "P");
     put("PF-AA.AAB", "\r\n32768\r\n" + entries);
     PageFile page;
-    ASSERT_EQ(page.read("D:\\PF-AA.AAB"), 1);
+    ASSERT_EQ(page.read(desk_, "D:\\PF-AA.AAB"), 1);
     ASSERT_EQ(page.lastIndex(), 1);
     EXPECT_EQ(page.entries()[0].program, program);
     EXPECT_EQ(page.entries()[0].title, title);
     EXPECT_EQ(page.entries()[0].overlongCommandField(), "Program");
     EXPECT_EQ(page.entries()[1].overlongCommandField(), "");
 
-    ASSERT_EQ(PageFile::copyPageFile("D:\\PF-AA.AAB", "D:\\PF-AA.AAC"), 1);
+    ASSERT_EQ(PageFile::copyPageFile(desk_, "D:\\PF-AA.AAB", "D:\\PF-AA.AAC"), 1);
     EXPECT_EQ(bytes("PF-AA.AAC"), bytes("PF-AA.AAB"));
     page.first();
     page.next();
     page.setCurrentPosition(300, 300); // the user moves the other button
-    ASSERT_EQ(page.write("D:\\PF-AA.AAB"), 1);
+    ASSERT_EQ(page.write(desk_, "D:\\PF-AA.AAB"), 1);
     EXPECT_EQ(bytes("PF-AA.AAB"), "\r\n1\r\n" + entry(47, title, program) +
                                       "300\r\n300\r\nShort\r\nC:\\\r\nP\r\nI.ICN\r\n\r\n\r\n"
                                       "0\r\n0\r\n0\r\n0\r\n\r\n");

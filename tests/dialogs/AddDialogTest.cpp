@@ -271,7 +271,7 @@ TEST_F(AddDialogTest, NoPageFileNameLeftShowsMessageAndAddsNothing) {
     // A page file name in this directory would not fit a button's path.
     const std::string dir = "D:\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\AB\\";
     std::filesystem::create_directories(root_ / "ABCDEFGH/ABCDEFGH/ABCDEFGH/ABCDEFGH/AB");
-    deskState().configDir = dir;
+    deskState().desk.dir = dir;
     deskState().levelPageFile[0] = dir + "PF-AA.AAA";
     writePage(dir + "PF-AA.AAA", {});
     openHelper();

@@ -110,7 +110,7 @@ TEST_F(BlankerOptionsTest, OkStoresTheTextAsTypedAndRunsWithTheClampedMinutes) {
 // The desk as start-up leaves it after reading TB.GNF; one toggle changed.
 TEST_F(BlankerOptionsTest, ChangingOnlyMouseChangesOnlyMouse) {
     putGnf(sampleGnf());
-    StartUp::readConfiguration();
+    StartUp::readConfiguration(deskState().desk);
     const DeskSettings before = deskSettings();
     const std::int32_t delayBefore = blankDelay();
     openDialog();

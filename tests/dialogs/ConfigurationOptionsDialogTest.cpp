@@ -198,7 +198,7 @@ TEST_F(ConfigurationOptionsTest, CancelChangesNothingAndForgetsTheEnteredPasswor
 // Options that cannot be saved are told, and the running desk goes on with
 // what it had: it must not show what the next start will not.
 TEST_F(ConfigurationOptionsTest, AFileThatCannotBeWrittenIsToldAndChangesNothing) {
-    deskState().configDir = "D:\\NOWHERE\\";
+    deskState().desk.dir = "D:\\NOWHERE\\";
     const std::string title = deskState().levelTitle[0];
     const int arrange = deskSettings().arrangeIconsOption;
     openDialog();

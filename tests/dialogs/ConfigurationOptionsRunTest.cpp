@@ -125,9 +125,9 @@ TEST_F(ConfigurationOptionsRunTest, EveryGroupSavedInTheDeskIsInEffectAfterARest
     ASSERT_EQ(runDesk(restartAndIdle), 2) << bytes("err.txt");
 
     // The desk as start-up builds it from that TB.GNF, drawn here.
-    deskState().configDir = "D:\\CFG\\";
+    deskState().desk.dir = "D:\\CFG\\";
     deskState().levelPageFile[0] = "D:\\CFG\\PF-AA.AAA";
-    StartUp::readConfiguration();
+    StartUp::readConfiguration(deskState().desk);
     EXPECT_EQ(deskState().levelTitle[0], "Work Desk");
     EXPECT_EQ(blankDelay(), 1092);
     showDesk();

@@ -13,8 +13,8 @@
 
 #include "core/DeskState.h"
 #include "desk/DeskButton.h"
-#include "deskfile/DeskPages.h"
 #include "desk/Launch.h"
+#include "deskfile/DeskPages.h"
 #include "deskfile/PageFile.h"
 #include "platform/bios/Bios.h"
 #include "platform/bios/KeyCodes.h"
@@ -49,7 +49,7 @@ class DeskFixture : public GraphicsFixture {
         Dos::changeDirectory("D:\\");
         deskState() = DeskState{};
         deskSettings() = DeskSettings{};
-        deskState().configDir = "D:\\";
+        deskState().desk.dir = "D:\\";
         deskState().levelPageFile[0] = "D:\\PF-AA.AAA";
         deskState().levelTitle[0] = "Tovandel";
         deskState().pageCapacity = 20;
@@ -82,11 +82,11 @@ class DeskFixture : public GraphicsFixture {
         }
         // The desk writes only its own page files; any other name (a page
         // button pointing elsewhere) is put in place on the host.
-        if (DeskPages::isOwnPageFile(dosName)) {
-            ASSERT_EQ(page.write(dosName), 1);
+        if (DeskPages::isOwnPageFile(deskState().desk, dosName)) {
+            ASSERT_EQ(page.write(deskState().desk, dosName), 1);
             return;
         }
-        ASSERT_EQ(page.write("D:\\PF-ZZ.ZZZ"), 1);
+        ASSERT_EQ(page.write(deskState().desk, "D:\\PF-ZZ.ZZZ"), 1);
         std::filesystem::rename(Dos::hostPath("D:\\PF-ZZ.ZZZ"), Dos::hostPath(dosName));
     }
 

@@ -99,7 +99,7 @@ TEST_F(DeskWindowTest, ArrangeSnapsScatteredButtonsToTheGridNearestFirst) {
     openDesk();
     press(AltA);
     PageFile page;
-    ASSERT_EQ(page.read("D:\\PF-AA.AAA"), 1);
+    ASSERT_EQ(page.read(deskState().desk, "D:\\PF-AA.AAA"), 1);
     ASSERT_EQ(page.lastIndex(), 6);
     // Each slot in turn takes the nearest free button, in tens of pixels:
     // slot 0 (47,95) BB at d 1, slot 1 (171,95) BD at 0, slot 2 (295,95) BG
@@ -135,7 +135,7 @@ TEST_F(DeskWindowTest, KeyboardMoveWaitsForTheHoldThenMovesAndEnterSavesIt) {
     press(Enter);
     EXPECT_FALSE(desk->isDragging());
     PageFile page;
-    page.read("D:\\PF-AA.AAA");
+    page.read(deskState().desk, "D:\\PF-AA.AAA");
     EXPECT_EQ(page.entries()[1].x, x0 + 2);
     EXPECT_TRUE(launches().empty());
 }
@@ -157,7 +157,7 @@ TEST_F(DeskWindowTest, AMouseDragDropsTheButtonUnderThePointer) {
     desk->mouseButton(320, 310, 0);
     EXPECT_FALSE(desk->isDragging());
     PageFile page;
-    page.read("D:\\PF-AA.AAA");
+    page.read(deskState().desk, "D:\\PF-AA.AAA");
     EXPECT_EQ(page.entries()[0].x, 307);
     EXPECT_EQ(page.entries()[0].y, 295);
     EXPECT_TRUE(launches().empty());
@@ -276,7 +276,7 @@ TEST_F(DeskWindowTest, ButtonPasswordAndCommandLineThenLaunchWithTheEditedComman
     ASSERT_EQ(launches().size(), 1u);
     EXPECT_EQ(launches()[0].program, "VI NOTES MORE");
     PageFile page;
-    page.read("D:\\PF-AA.AAA");
+    page.read(deskState().desk, "D:\\PF-AA.AAA");
     EXPECT_EQ(page.entries()[0].program, "VI NOTES");
 }
 

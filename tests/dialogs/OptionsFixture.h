@@ -40,7 +40,7 @@ class OptionsFixture : public GraphicsFixture {
         Dos::changeDirectory("\\");
         deskState() = DeskState{};
         deskSettings() = DeskSettings{};
-        deskState().configDir = "D:\\";
+        deskState().desk.dir = "D:\\";
         deskState().levelTitle[0] = "Tovandel";
         deskState().levelPageFile[0] = "D:\\PF-AA.AAA";
         blankDelay() = 10 * 1092;
@@ -74,7 +74,7 @@ class OptionsFixture : public GraphicsFixture {
             page.add(PageFile::gridX(slots[i]), PageFile::gridY(slots[i]), names[i][0], "", "X.EXE",
                      std::string("E:\\ICONS\\") + names[i][1] + ".ICN", "", "", 0, 0, 0, 0);
         }
-        page.write(deskState().levelPageFile[0]);
+        page.write(deskState().desk, deskState().levelPageFile[0]);
     }
 
     // --- input, as the input manager delivers it -------------------------

@@ -52,7 +52,7 @@ class OutsideDeskTest : public ManageFixture {
         fs::create_directories(root_ / "DESK" / "SUB");
         fs::create_directories(root_ / "OTHER");
         fs::create_directories(root_ / "ETC");
-        deskState().configDir = "D:\\DESK\\";
+        deskState().desk.dir = "D:\\DESK\\";
         deskState().levelPageFile[0] = "D:\\DESK\\PF-AA.AAA";
         for (const Outside& o : outside)
             std::ofstream(root_ / o.host, std::ios::binary)
@@ -70,7 +70,7 @@ class OutsideDeskTest : public ManageFixture {
     void openFromMenus(const Outside& o) {
         std::ofstream(root_ / "DESK" / "MENUS.TMP", std::ios::binary)
             << o.path << "\r\nOutside\r\n";
-        ASSERT_EQ(StartUp::restoreLevels(1), 1);
+        ASSERT_EQ(StartUp::restoreLevels(deskState().desk, 1), 1);
         deskState().currentLevel = 1;
     }
     static void refusedWithMessage() {
@@ -203,9 +203,10 @@ TEST_F(OutsideDeskTest, PastingNeverWritesOutside) {
         press(AltO);
         EXPECT_NE(dynamic_cast<HelperDialog*>(topWindow()), nullptr) << "no message";
         PageFile root;
-        ASSERT_EQ(root.read("D:\\DESK\\PF-AA.AAA"), 1);
+        ASSERT_EQ(root.read(deskState().desk, "D:\\DESK\\PF-AA.AAA"), 1);
         ASSERT_EQ(root.lastIndex(), 2);
-        EXPECT_TRUE(DeskPages::isOwnPageFile(root.entries()[2].path)) << root.entries()[2].path;
+        EXPECT_TRUE(DeskPages::isOwnPageFile(deskState().desk, root.entries()[2].path))
+            << root.entries()[2].path;
         destroyAllWindows();
         EXPECT_EQ(snapshot(), before);
     }
@@ -224,7 +225,7 @@ TEST_F(OutsideDeskTest, ARelativePagePathIsTakenInTheConfigurationDirectory) {
     press(Esc);
     ASSERT_EQ(topWindow(), desk);
     PageFile shown;
-    shown.read("PF-AA.AAB");
+    shown.read(deskState().desk, "PF-AA.AAB");
     EXPECT_EQ(shown.entries()[0].title, "Ours");
     press(AltA);
     EXPECT_EQ(topWindow(), desk); // saved, no message

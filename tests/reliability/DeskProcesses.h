@@ -57,7 +57,7 @@ class DeskProcesses : public ::testing::Test {
             page.add(PageFile::gridX(n), PageFile::gridY(n), titles[i], "", "true", "", "GUARD", "",
                      0, 0, 0, 0);
         }
-        ASSERT_EQ(page.write("D:\\PF-AA.AAA"), 1);
+        ASSERT_EQ(page.write(deskState().desk, "D:\\PF-AA.AAA"), 1);
         Dos::configureDrives("");
     }
 

@@ -92,12 +92,12 @@ TEST_F(DiskFault, AFailedSaveOfAPageOrTheConfigurationLeavesTheOldFile) {
     DeskConfig oldConfig;
     ASSERT_EQ(oldConfig.write("D:\\TB.GNF"), 1);
     PageFile page;
-    page.read("D:\\PF-AA.AAB");
+    page.read(deskState().desk, "D:\\PF-AA.AAB");
     page.last();
     page.add(47, 265, "New", "", "TRUE", "NONE.ICN", "", "N", 0, 0, 0, 0);
     DeskConfig newConfig;
     newConfig.setColors(12, 1, 2, 3, 4, 5);
-    ASSERT_EQ(page.write("D:\\PF-ZZ.ZZZ"), 1);
+    ASSERT_EQ(page.write(deskState().desk, "D:\\PF-ZZ.ZZZ"), 1);
     ASSERT_EQ(newConfig.write("D:\\CONFIG.NEW"), 1);
     const std::string oldPage = bytes("PF-AA.AAB"), oldTb = bytes("TB.GNF");
     const long pageSize = static_cast<long>(bytes("PF-ZZ.ZZZ").size());
@@ -107,7 +107,7 @@ TEST_F(DiskFault, AFailedSaveOfAPageOrTheConfigurationLeavesTheOldFile) {
         for (long cut : cuts(pageSize)) {
             SCOPED_TRACE(std::string(fault.name) + " page cut " + std::to_string(cut));
             Dos::setWriteFault(cut, fault.kind);
-            EXPECT_EQ(page.write("D:\\PF-AA.AAB"), 0);
+            EXPECT_EQ(page.write(deskState().desk, "D:\\PF-AA.AAB"), 0);
             Dos::setWriteFault(0, WriteFault::None);
             EXPECT_EQ(bytes("PF-AA.AAB"), oldPage);
         }
@@ -120,7 +120,7 @@ TEST_F(DiskFault, AFailedSaveOfAPageOrTheConfigurationLeavesTheOldFile) {
         }
     }
     Dos::setWriteFault(pageSize + tbSize, WriteFault::NoSpace);
-    EXPECT_EQ(page.write("D:\\PF-AA.AAB"), 1);
+    EXPECT_EQ(page.write(deskState().desk, "D:\\PF-AA.AAB"), 1);
     EXPECT_EQ(newConfig.write("D:\\TB.GNF"), 1);
     EXPECT_EQ(bytes("PF-AA.AAB"), bytes("PF-ZZ.ZZZ"));
     EXPECT_EQ(bytes("TB.GNF"), bytes("CONFIG.NEW"));

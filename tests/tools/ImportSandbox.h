@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/DeskState.h"
+#include "core/Desk.h"
 #include "deskfile/PageFile.h"
 #include "platform/dos/Dos.h"
 #include "support/ScratchFolder.h"
@@ -23,16 +23,17 @@
 
 class ImportSandbox {
   public:
+    // The desk the tests import into, whose pages they read and change as
+    // the desk would: as its own.
+    static inline const Desk desk{"D:\\DESK\\"};
+
     ImportSandbox() : root(makeScratchFolder("tovandel-import-")) {
         for (const char* d : {"DESK", "data/applications", "home/.local/share/applications"})
             std::filesystem::create_directories(root / d);
         Dos::configureDrives("C=/;D=" + root.string());
-        // The test changes the desk's pages as the desk would: as its own.
-        deskState().configDir = "D:\\DESK\\";
     }
     ~ImportSandbox() {
         Dos::configureDrives("");
-        deskState().configDir.clear();
         std::error_code ec;
         std::filesystem::remove_all(root, ec);
     }
@@ -73,7 +74,7 @@ class ImportSandbox {
     // The buttons of a page file (a DOS path).
     static std::vector<ButtonEntry> page(const std::string& file) {
         PageFile p;
-        p.read(file);
+        p.read(desk, file);
         return std::vector<ButtonEntry>(p.entries().begin(),
                                         p.entries().begin() + (p.lastIndex() + 1));
     }

@@ -6,8 +6,6 @@
 
 #include <set>
 
-#include "core/DeskState.h"
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -153,18 +151,17 @@ TEST_F(ImportApps, ALaterRunUpdatesItsOwnButtonsAddsNewOnesAndLeavesTheUsersAlon
     // The user renames the text editor's button, moves the plain tool's and
     // adds a button of their own to the Graphics page, as the desk would:
     // page files are written as the desk's own.
-    deskState().configDir = desk;
     PageFile accessories, other, graphics;
-    accessories.read(sections[0].path);
+    accessories.read(ImportSandbox::desk, sections[0].path);
     accessories.entries()[0].title = "My Editor";
-    ASSERT_TRUE(accessories.write(sections[0].path));
-    other.read(sections[2].path);
+    ASSERT_TRUE(accessories.write(ImportSandbox::desk, sections[0].path));
+    other.read(ImportSandbox::desk, sections[2].path);
     other.entries()[0].setPosition(300, 200);
-    ASSERT_TRUE(other.write(sections[2].path));
-    graphics.read(sections[1].path);
+    ASSERT_TRUE(other.write(ImportSandbox::desk, sections[2].path));
+    graphics.read(ImportSandbox::desk, sections[1].path);
     graphics.last();
     graphics.add(171, 95, "Mine", "", "gimp", "", "", "", 0, 0, 0, 0);
-    ASSERT_TRUE(graphics.write(sections[1].path));
+    ASSERT_TRUE(graphics.write(ImportSandbox::desk, sections[1].path));
     // Meanwhile two entries change and one is installed.
     entry("data/applications/editor.desktop", "Name=Text Editor\nExec=editor --other\nIcon=red\n"
                                               "Categories=Utility;\n");

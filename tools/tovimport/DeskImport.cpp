@@ -3,7 +3,6 @@
 #include "core/Capacity.h"
 #include "core/CommandLine.h"
 #include "core/DeskFiles.h"
-#include "core/DeskState.h"
 #include "iconfile/IconFile.h"
 #include "iconfile/PictureIcon.h"
 #include "platform/dos/Dos.h"
@@ -43,7 +42,7 @@ int pageButtonIndex(const PageFile& page, const std::string& file) {
 } // namespace
 
 DeskImport::DeskImport(std::string deskDir, std::FILE* out, bool verbose)
-    : deskDir_(std::move(deskDir)), out_(out), verbose_(verbose) {}
+    : deskDir_(std::move(deskDir)), desk_{deskDir_}, out_(out), verbose_(verbose) {}
 
 bool DeskImport::begin() {
     if (!CommandLine::directoryExists(deskDir_)) {
@@ -55,12 +54,9 @@ bool DeskImport::begin() {
                      ImportLedger::fileName);
         return false;
     }
-    // The page files may only be written inside the desk they belong to, the
-    // same rule the desk itself keeps; the import works on this desk.
-    deskState().configDir = deskDir_;
     // The top page exists on every desk that has been started once.
     const std::string root = deskDir_ + DeskFiles::rootPage;
-    if (!Dos::exists(root) && !PageFile::createEmpty(root)) {
+    if (!Dos::exists(root) && !PageFile::createEmpty(desk_, root)) {
         std::fprintf(out_, "tovimport: cannot write to the desk directory %s\n", deskDir_.c_str());
         return false;
     }
@@ -71,7 +67,7 @@ PageFile& DeskImport::page(const std::string& file) {
     auto& slot = pages_[file];
     if (!slot) {
         slot = std::make_unique<PageFile>();
-        slot->read(file);
+        slot->read(desk_, file);
     }
     return *slot;
 }
@@ -91,8 +87,8 @@ std::string DeskImport::newPage(const std::string& parent, const std::string& ke
                                 const std::string& title, int x, int y) {
     PageFile& p = page(parent);
     std::string file;
-    if (p.lastIndex() >= pageSize - 1 || !PageFile::newPageName(deskDir_, file) ||
-        !PageFile::createEmpty(file))
+    if (p.lastIndex() >= pageSize - 1 || !PageFile::newPageName(desk_, file) ||
+        !PageFile::createEmpty(desk_, file))
         return {};
     const int n = p.lastIndex() + 1;
     const std::string icon = deskDir_ + GenericIcons::page;
@@ -166,7 +162,7 @@ bool DeskImport::makeRoom(Chain& chain) {
     });
     if (ours == ledger_.items.end()) return false;
     p.last();
-    p.removeCurrent();
+    p.removeCurrent(desk_);
     dirty_[last] = true;
     if (!extend(chain)) return false;
     PageFile& next = page(chain.files.back());
@@ -418,7 +414,7 @@ bool DeskImport::finish() {
     for (const auto& g : generic)
         if (!Dos::exists(deskDir_ + g.name)) IconFile::write(deskDir_ + g.name, g.picture());
     for (const auto& [file, isDirty] : dirty_)
-        if (isDirty && !page(file).write(file)) {
+        if (isDirty && !page(file).write(desk_, file)) {
             std::fprintf(out_, "tovimport: cannot write the page file %s\n", file.c_str());
             ok = false;
         }

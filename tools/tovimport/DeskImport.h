@@ -74,6 +74,7 @@ class DeskImport {
     void say(const char* verb, const std::string& what);
 
     std::string deskDir_;
+    Desk desk_; // the desk of deskDir_, which its page files belong to
     std::FILE* out_;
     bool verbose_;
     ImportLedger ledger_;

@@ -4,7 +4,6 @@
 #include "core/CommandLine.h"
 #include "core/DeskFiles.h"
 #include "core/DeskLock.h"
-#include "core/DeskState.h"
 #include "iconfile/IconFile.h"
 #include "iconfile/PictureIcon.h"
 #include "platform/dos/Dos.h"
@@ -174,8 +173,8 @@ int ImportCommand::place(const std::string& dir, const std::string& groupKey,
                          const char* what) {
     // The desk's own lock, held from the first read of its pages to the
     // last write, so that a desk open meanwhile never sees a page half done.
-    deskState().configDir = dir;
-    DeskLock lock;
+    const Desk desk{dir};
+    DeskLock lock(desk);
     DeskImport importer(dir, out_, verbose_);
     if (!importer.begin()) return 1;
     for (const auto& [name, why] : skipped)
