@@ -77,11 +77,10 @@ bool readListed(const std::string& hostDir, std::vector<DirectoryEntry>& entries
     return true;
 }
 
-// Sorted by host name, each with the DOS name it shows under.
+// Each with the DOS name it shows under, then sorted by host name. Short
+// names are numbered in the order the host lists the directory, as DOSBox
+// numbers them, so they are given before the sort.
 void nameEntries(std::vector<DirectoryEntry>& entries) {
-    std::sort(entries.begin(), entries.end(), [](const DirectoryEntry& a, const DirectoryEntry& b) {
-        return a.hostName < b.hostName;
-    });
     std::vector<std::string> hostNames;
     hostNames.reserve(entries.size());
     for (const DirectoryEntry& entry : entries)
@@ -89,6 +88,9 @@ void nameEntries(std::vector<DirectoryEntry>& entries) {
     const std::vector<std::string> dosNames = ShortNames::assign(hostNames);
     for (std::size_t i = 0; i < entries.size(); ++i)
         entries[i].dosName = dosNames[i];
+    std::sort(entries.begin(), entries.end(), [](const DirectoryEntry& a, const DirectoryEntry& b) {
+        return a.hostName < b.hostName;
+    });
 }
 
 bool readEntries(const std::string& hostDir, std::vector<DirectoryEntry>& entries, bool details) {
@@ -239,8 +241,10 @@ std::string DirectoryListing::resolveOtherCase(const std::string& hostDir,
 }
 
 std::string DirectoryListing::dosName(const std::string& hostDir, const std::string& hostName) {
-    if (ShortNames::isValid(hostName)) {
-        // The common case needs no listing unless a case twin exists.
+    if (ShortNames::keepsItsName(hostName) && hostName.find('~') == std::string::npos) {
+        // The common case needs no listing unless a case twin exists: only
+        // a twin listed before it, or a made-up name, could show under the
+        // same name, and made-up names carry a tilde.
         const std::string upper = ShortNames::upper(hostName);
         std::vector<std::string> twins;
         if (upper == hostName || (caseTwins(hostDir, hostName, twins) && twins.empty()))

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdint>
-#include <set>
 #include <string_view>
 #include <unordered_map>
 
@@ -23,17 +21,111 @@ bool validPart(const std::string& part, std::size_t maxLength) {
     return true;
 }
 
-// Spaces and dots vanish from short names; other characters DOS refuses
-// become '_'.
-std::string filtered(const std::string& text, std::size_t maxLength) {
-    std::string out;
-    for (char c : text) {
-        if (out.size() == maxLength) break;
-        const auto u = static_cast<unsigned char>(c);
-        if (c == ' ' || c == '.') continue;
-        out += validChar(u) ? static_cast<char>(std::toupper(u)) : '_';
+// A host name as the short-name rule sees it: upper case, without blanks,
+// and where its base ends.
+struct Shape {
+    std::string name;       // upper case, blanks out, leading dots out when the tail is long
+    std::size_t base = 0;   // characters before the first dot
+    bool firstDot = false;  // there is a dot after the base
+    bool made = false;      // it needs a made-up name
+};
+
+Shape shapeOf(const std::string& hostName) {
+    Shape shape;
+    for (char c : hostName) {
+        if (c == ' ') {
+            shape.made = true;
+            continue;
+        }
+        shape.name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
-    return out;
+    std::size_t dot = shape.name.find('.');
+    if (dot != std::string::npos && shape.name.size() - dot > 4) {
+        // More than three characters after the first dot.
+        shape.made = true;
+        const std::size_t first = shape.name.find_first_not_of('.');
+        shape.name.erase(0, first == std::string::npos ? shape.name.size() : first);
+        dot = shape.name.find('.');
+    }
+    shape.firstDot = dot != std::string::npos;
+    shape.base = shape.firstDot ? dot : shape.name.size();
+    if (shape.base > 8) shape.made = true;
+    return shape;
+}
+
+struct Made {
+    std::string head;  // what comes before the tilde
+    int number = 0;
+    std::string shown; // the whole name
+};
+
+std::string digitsOf(int number) {
+    return std::to_string(number);
+}
+
+// Whether a made name counts against a new one: their first characters up
+// to the tilde (or as many as the new name keeps before a number of the
+// made name's length) are the same.
+bool sameHead(const Shape& shape, const Made& made) {
+    const std::size_t numberSize = 1 + digitsOf(made.number).size();
+    const std::size_t keeps = std::min<std::size_t>(shape.base, 8);
+    std::size_t count = made.head.size();
+    if (keeps > numberSize && keeps - numberSize > count) count = keeps - numberSize;
+    return shape.name.compare(0, count, made.shown, 0, count) == 0;
+}
+
+// The names made so far in one directory: by head, the highest number of
+// each count of digits, so that a directory of thousands of alike names
+// is not searched through for each.
+class MadeNames {
+  public:
+    int next(const Shape& shape) const {
+        int highest = 0;
+        // A new name whose first characters hold a tilde may meet a made
+        // name beyond its head: only those need the whole list.
+        if (shape.name.find('~') != std::string::npos) {
+            for (const Made& made : all_)
+                if (sameHead(shape, made)) highest = std::max(highest, made.number);
+            return highest + 1;
+        }
+        const std::size_t longest = std::min<std::size_t>(shape.base, 7);
+        for (std::size_t h = 0; h <= longest; ++h) {
+            const auto found = byHead_.find(shape.name.substr(0, h));
+            if (found == byHead_.end()) continue;
+            for (const Made& made : found->second)
+                if (sameHead(shape, made)) highest = std::max(highest, made.number);
+        }
+        return highest + 1;
+    }
+    void add(const Made& made) {
+        std::vector<Made>& same = byHead_[made.head];
+        const std::size_t digits = digitsOf(made.number).size();
+        auto it = std::find_if(same.begin(), same.end(), [&](const Made& m) {
+            return digitsOf(m.number).size() == digits;
+        });
+        if (it == same.end())
+            same.push_back(made);
+        else
+            it->number = std::max(it->number, made.number);
+        all_.push_back(made);
+    }
+
+  private:
+    std::unordered_map<std::string, std::vector<Made>> byHead_;
+    std::vector<Made> all_;
+};
+
+std::string madeName(const Shape& shape, int number, std::string& head) {
+    const std::string digits = digitsOf(number);
+    std::size_t keep = shape.base;
+    if (keep + digits.size() + 1 > 8) keep = 8 - digits.size() - 1;
+    head = shape.name.substr(0, keep);
+    std::string name = head + "~" + digits;
+    if (shape.firstDot) {
+        const std::string ext = shape.name.substr(shape.name.rfind('.') + 1, 3);
+        if (!ext.empty()) name += "." + ext;
+    }
+    return name;
 }
 
 } // namespace
@@ -62,97 +154,31 @@ bool ShortNames::isValid(const std::string& name) {
     return validPart(name.substr(0, dot), 8) && validPart(name.substr(dot + 1), 3);
 }
 
-// The head of a short name is the first four characters of the name and two
-// hex digits of a hash of the whole host name, so that a directory of long
-// names stays readable and a file keeps its short name when other files come
-// and go beside it: a desk that stored "D:\\ICON3F~1.ICN" in a page file
-// finds the same file tomorrow. Only names whose heads collide are told
-// apart by their number, in host byte order.
-//
-// An extension longer than three characters keeps its first two and a '~',
-// so "x.icnx" never passes for an .ICN file.
-namespace {
-
-// The head (at most six characters) and extension every short form of a
-// long name is made of.
-struct Form {
-    std::string head;
-    std::string ext;
-};
-
-Form formOf(const std::string& hostName) {
-    std::size_t dot = hostName.rfind('.');
-    if (dot == 0) dot = std::string::npos; // ".profile" has no extension
-    const std::string base = hostName.substr(0, dot);
-    Form form;
-    if (dot != std::string::npos) {
-        const std::string whole = filtered(hostName.substr(dot + 1), 4);
-        form.ext = whole.size() > 3 ? whole.substr(0, 2) + "~" : whole;
-    }
-    form.head = filtered(base, 4);
-    if (form.head.empty()) form.head = "_";
-    std::uint32_t hash = 2166136261u; // FNV-1a
-    for (char c : hostName) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 16777619u;
-    }
-    static constexpr char hex[] = "0123456789ABCDEF";
-    const std::uint32_t folded = (hash ^ (hash >> 8) ^ (hash >> 16) ^ (hash >> 24)) & 0xFF;
-    form.head += hex[(folded >> 4) & 15];
-    form.head += hex[folded & 15];
-    return form;
+bool ShortNames::keepsItsName(const std::string& hostName) {
+    return !hostName.empty() && !shapeOf(hostName).made;
 }
 
-// The head as the form of a number of that many digits keeps it.
-std::string headFor(const Form& form, std::size_t digits) {
-    return form.head.substr(0, 8 - (digits + 1));
-}
-
-std::string numbered(const Form& form, int number) {
-    const std::string digits = std::to_string(number);
-    return headFor(form, digits.size()) + "~" + digits + (form.ext.empty() ? "" : "." + form.ext);
-}
-
-} // namespace
-
-std::string ShortNames::shortName(const std::string& hostName, int number) {
-    return numbered(formOf(hostName), number);
-}
-
-std::vector<std::string> ShortNames::assign(const std::vector<std::string>& sortedHostNames) {
-    std::vector<std::string> names(sortedHostNames.size());
-    std::set<std::string> taken;
-    // Valid names first, so a short name never takes a name that a host
-    // file already carries.
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (!isValid(sortedHostNames[i])) continue;
-        const std::string name = upper(sortedHostNames[i]);
-        if (taken.insert(name).second) names[i] = name;
-    }
-    // Each long name takes the lowest number still free for its short form.
-    // The forms of numbers with as many digits differ in the number alone:
-    // every name with the same head for that many digits and the same
-    // extension runs through the same ones, and the numbers below the one
-    // the last of them took are all taken. The next such name starts there,
-    // so a directory of thousands of alike names is not counted through from
-    // 1 for each.
-    std::unordered_map<std::string, int> nextNumber; // by head, extension and digits
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (!names[i].empty()) continue;
-        const Form form = formOf(sortedHostNames[i]);
-        for (int digits = 1, low = 1; digits <= 6 && names[i].empty(); ++digits, low *= 10) {
-            const std::string stem =
-                headFor(form, std::size_t(digits)) + '.' + form.ext + '~' + std::to_string(digits);
-            int& n = nextNumber.try_emplace(stem, low).first->second;
-            for (; n < low * 10; ++n) {
-                std::string candidate = numbered(form, n);
-                if (taken.insert(candidate).second) {
-                    names[i] = std::move(candidate);
-                    ++n;
-                    break;
-                }
-            }
+std::vector<std::string> ShortNames::assign(const std::vector<std::string>& listedHostNames) {
+    std::vector<std::string> names;
+    names.reserve(listedHostNames.size());
+    std::unordered_map<std::string, bool> shown; // every name given so far
+    MadeNames made;
+    for (const std::string& host : listedHostNames) {
+        const Shape shape = shapeOf(host);
+        std::string name;
+        if (!shape.made) {
+            name = shape.name;
+            // A name an earlier one already shows under is made up instead.
+            if (shown.count(name)) name.clear();
         }
+        if (name.empty()) {
+            const int number = made.next(shape);
+            std::string head;
+            name = madeName(shape, number, head);
+            made.add(Made{head, number, name});
+        }
+        shown.emplace(name, true);
+        names.push_back(std::move(name));
     }
     return names;
 }

@@ -185,7 +185,9 @@ TEST_F(FileChooserTest, ProgramFilesListsHostProgramsByTheirDosNames) {
     EXPECT_EQ(files, (std::vector<std::string>{"BACKUP", "GAME.EXE", tool.name, "RUN.BAT"}));
     ChooserList icons({".ICN", ":", ":"});
     icons.build();
-    EXPECT_EQ(icons.lastIndex(), 4) << "x.icnx is no icon, and only Program Files lists programs";
+    // x.icnx shows as X~1.ICN, as in DOSBox; only Program Files lists programs.
+    EXPECT_EQ(icons.lastIndex(), 5);
+    EXPECT_EQ(entries(icons).back(), "X~1.ICN");
 }
 
 TEST_F(FileChooserTest, ListStopsAt1024Entries) {

@@ -140,114 +140,86 @@ TEST_F(DosMachineTest, TimeTextIsTheCLibraryForm) {
     EXPECT_EQ(Dos::timeText(0).size(), 25u);
 }
 
-std::string shortOf(const std::vector<std::string>& sorted, const std::string& name) {
-    const auto names = ShortNames::assign(sorted);
-    for (std::size_t i = 0; i < sorted.size(); ++i)
-        if (sorted[i] == name) return names[i];
-    return "";
+// What DOSBox's own shell showed (dir) for this directory, its names read
+// in this order from the host; both tables were taken from a real run.
+TEST(DosShortNames, NamesAreThoseDOSBoxShowsInListedOrder) {
+    const std::vector<std::pair<std::string, std::string>> listed = {
+        {"t\xc3\xa9st.txt", "T\xc3\xa9ST.TXT"},
+        {"a,b", "A,B"},
+        {"12345678.1234", "123456~1.123"},
+        {"abc def.txt", "ABCDEF~1.TXT"},
+        {".hidden", "HIDDEN~1"},
+        {"verylongname.cpp", "VERYLO~1.CPP"},
+        {"a'b", "A'B"},
+        {"a=b", "A=B"},
+        {"programfiles", "PROGRA~1"},
+        {"verylongname", "VERYLO~2"},
+        {"a.b.c", "A.B.C"},
+        {"abc.de f", "ABC~1.DEF"},
+        {"x.icnx", "X~1.ICN"},
+        {"a  b", "AB~1"},
+        {"Program Files", "PROGRA~2"},
+        {"README.MD", "README.MD"},
+        {"abcdefghij", "ABCDEF~2"},
+        {"my.long.name", "MY~1.NAM"},
+        {"name.", "NAME."},
+        {"abcdef~1", "ABCDEF~1"},
+        {"a;b", "A;B"},
+        {"a+b", "A+B"},
+        {"abcdefzz.txt", "ABCDEFZZ.TXT"},
+        {"1234567.12", "1234567.12"},
+        {"a[b", "A[B"},
+        {"verylongname.c", "VERYLO~3.C"},
+        {"abcdefghil", "ABCDEF~3"},
+        {"Readme.md", "README~1.MD"}, // README.MD was listed first
+        {"ABCDEFG~1", "ABCDEF~4"},
+        {"PROGRA~1", "PROGRA~3"}, // a valid name that a made-up one took first
+        {"abcdefghik", "ABCDEF~5"},
+        {"abcdef", "ABCDEF"},
+        {"caf\xc3\xa9", "CAF\xc3\xa9"},
+        {"..dots", "DOTS~1"},
+    };
+    std::vector<std::string> hosts, expected;
+    for (const auto& [host, dos] : listed) {
+        hosts.push_back(host);
+        expected.push_back(dos);
+    }
+    EXPECT_EQ(ShortNames::assign(hosts), expected);
+
+    // Past nine the head gives up a letter for the second digit.
+    const int order[] = {2, 4, 13, 9, 5, 8, 10, 11, 7, 3, 1, 6, 12};
+    std::vector<std::string> crowd;
+    for (int n : order)
+        crowd.push_back("abcdefgh" + std::string(n < 10 ? "0" : "") + std::to_string(n));
+    const auto names = ShortNames::assign(crowd);
+    for (std::size_t i = 0; i < crowd.size(); ++i) {
+        const std::string number = std::to_string(i + 1);
+        EXPECT_EQ(names[i], (i < 9 ? "ABCDEF~" : "ABCDE~") + number) << crowd[i];
+    }
 }
 
-TEST(DosShortNames, ValidNamesShowInUpperCaseAndTheFirstClaimantWins) {
-    EXPECT_EQ(ShortNames::assign({"Makefile", "README.TXT", "pf-aa.aaa"}),
-              (std::vector<std::string>{"MAKEFILE", "README.TXT", "PF-AA.AAA"}));
-    const auto pair = ShortNames::assign({"README.TXT", "readme.txt"});
-    EXPECT_EQ(pair[0], "README.TXT");
-    EXPECT_NE(pair[1], "README.TXT");
+TEST(DosShortNames, ValidNamesAreWhatANewFileMayBeCalled) {
     EXPECT_TRUE(ShortNames::isValid("pf-aa.aaa"));
     EXPECT_FALSE(ShortNames::isValid("README."));
+    EXPECT_FALSE(ShortNames::isValid("a+b"));
+    EXPECT_FALSE(ShortNames::isValid("caf\xc3\xa9"));
+    EXPECT_TRUE(ShortNames::keepsItsName("a+b"));
+    EXPECT_FALSE(ShortNames::keepsItsName("Program Files"));
 }
 
-TEST(DosShortNames, OtherNamesGetFourLettersAHashAndANumber) {
-    const std::regex form("[A-Z0-9_!#$%&'()@^`{}~-]{1,4}[0-9A-F]{2}~[0-9]\\.?[A-Z0-9_~]{0,3}");
-    const struct {
-        std::string host;
-        std::string start; // the name's own first characters
-        std::string ext;
-    } cases[] = {
-        {"Program Files", "PROG", ""},
-        {"icon number 23 with a long name.icn", "ICON", ".ICN"},
-        {"x y.txt", "XY", ".TXT"},
-        {"a.b.c", "AB", ".C"},
-        {".profile", "PROF", ""},
-        // A longer extension never passes for a three-letter one.
-        {"notes.text", "NOTE", ".TE~"},
-        {"x.icnx", "X", ".IC~"},
-        {"a+b=c", "A_B_", ""},
-        {"caf\xc3\xa9.txt", "CAF_", ".TXT"},
-        {"...", "_", ""},
-    };
-    for (const auto& c : cases) {
-        const std::string name = ShortNames::assign({c.host})[0];
-        EXPECT_TRUE(std::regex_match(name, form)) << c.host << " -> " << name;
-        EXPECT_EQ(name.rfind(c.start, 0), 0u) << c.host << " -> " << name;
-        EXPECT_EQ(name.size() >= c.ext.size() ? name.substr(name.size() - c.ext.size()) : "", c.ext)
-            << name;
-        EXPECT_LE(name.find('.') == std::string::npos ? name.size() : name.find('.'), 8u);
-        EXPECT_TRUE(ShortNames::isValid(name)) << name;
-    }
-}
-
-// A page file may hold a short name; it must still name the same file after
-// other files came and went beside it.
-TEST(DosShortNames, AShortNameStaysWhileNeighboursComeAndGo) {
-    const std::string mine = "Tovandel Configuration";
-    const std::string alone = shortOf({mine}, mine);
+// A directory of thousands of alike names numbers them one after another,
+// without counting through the earlier ones for each.
+TEST(DosShortNames, ACrowdIsNumberedInTurn) {
     std::vector<std::string> crowd;
-    for (int i = 0; i < 200; ++i)
-        crowd.push_back("Tovandel Configuration " + std::to_string(1000 + i));
-    crowd.push_back(mine);
-    std::sort(crowd.begin(), crowd.end());
-    const std::string crowded = shortOf(crowd, mine);
-    EXPECT_EQ(crowded, alone);
-    const auto names = ShortNames::assign(crowd);
-    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
-}
-
-TEST(DosShortNames, NamesWhoseHeadsCollideAreNumbered) {
-    // Find two names that hash alike, as a crowded directory will hold.
-    std::map<std::string, std::string> seen;
-    std::string first, second;
-    for (int i = 0; second.empty(); ++i) {
-        const std::string host = "collide " + std::to_string(i);
-        const std::string name = ShortNames::assign({host})[0];
-        auto [it, fresh] = seen.emplace(name, host);
-        if (!fresh) {
-            first = it->second;
-            second = host;
-        }
-    }
-    std::vector<std::string> both = {first, second};
-    std::sort(both.begin(), both.end());
-    const auto names = ShortNames::assign(both);
-    EXPECT_EQ(names[0].substr(0, 7), names[1].substr(0, 6) + "~");
-    EXPECT_EQ(names[0].back(), '1');
-    EXPECT_EQ(names[1].back(), '2');
-    // A valid name already carrying the short form keeps it; the long name moves on.
-    const auto taken = ShortNames::assign({names[0], both[0]});
-    EXPECT_EQ(taken[0], names[0]);
-    EXPECT_EQ(taken[1], names[1]);
-}
-
-// Each long name takes the lowest free number of its short form, also in a
-// directory of thousands of alike names, where forms of other heads meet
-// from ~10 on and valid names hold some forms already.
-TEST(DosShortNames, ACrowdGetsTheLowestFreeNumberForEachName) {
-    std::vector<std::string> crowd;
-    for (int i = 0; i < 3000; ++i)
+    for (int i = 0; i < 20000; ++i)
         crowd.push_back("long file name " + std::to_string(i) + (i % 3 ? ".txt" : ".text"));
-    for (const char* valid : {"LONG0A~1.TXT", "LONG~12.TXT", "LONG3~7.TEX"})
-        crowd.push_back(valid);
-    std::sort(crowd.begin(), crowd.end());
-    // The rule itself, counted from 1 for every name.
-    std::set<std::string> taken;
-    std::vector<std::string> expected(crowd.size());
-    for (std::size_t i = 0; i < crowd.size(); ++i)
-        if (ShortNames::assign({crowd[i]})[0] == crowd[i]) taken.insert(expected[i] = crowd[i]);
-    for (std::size_t i = 0; i < crowd.size(); ++i)
-        for (int n = 1; expected[i].empty(); ++n)
-            if (taken.insert(ShortNames::shortName(crowd[i], n)).second)
-                expected[i] = ShortNames::shortName(crowd[i], n);
-    EXPECT_EQ(ShortNames::assign(crowd), expected);
+    const auto names = ShortNames::assign(crowd);
+    EXPECT_EQ(names[0], "LONGFI~1.TEX");
+    EXPECT_EQ(names[8], "LONGFI~9.TXT");
+    EXPECT_EQ(names[9], "LONGF~10.TEX");
+    EXPECT_EQ(names[100], "LONG~101.TXT");
+    EXPECT_EQ(names[19999], "LO~20000.TXT");
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
 }
 
 } // namespace

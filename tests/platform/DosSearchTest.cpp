@@ -26,6 +26,17 @@ class DosSearchTest : public DosScratchDrive {
         std::filesystem::permissions(host("ICONS/locked.icn"), std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::remove);
         std::filesystem::create_symlink(host("ICONS/gone"), host("ICONS/BROKEN.ICN"));
+        // Of the two case twins, the one the host lists first shows as
+        // FACE.ICN; the other gets a short name.
+        for (const auto& item : std::filesystem::directory_iterator(host("ICONS"))) {
+            const std::string name = item.path().filename().string();
+            if (name != "face.icn" && name != "Face.icn") continue;
+            if (firstTwin.empty())
+                firstTwin = name;
+            else
+                secondTwin = name;
+        }
+        face = ShortNames::assign({firstTwin, secondTwin})[1];
     }
 
     struct Found {
@@ -41,11 +52,10 @@ class DosSearchTest : public DosScratchDrive {
             found.push_back({find.name, find.attribute});
         return found;
     }
-    // The short names of the test's long names; they depend on the name alone.
+    // The short names of the test's long names; no two share a head.
     static std::string sn(const std::string& host) { return ShortNames::assign({host})[0]; }
-    // face.icn is the case twin of Face.icn, which claims FACE.ICN first.
-    const std::string face = ShortNames::assign({"Face.icn", "face.icn"})[1],
-                      hidden = sn(".hidden.icn"), longName = sn("Long Name.icn"),
+    std::string firstTwin, secondTwin, face;
+    const std::string hidden = sn(".hidden.icn"), longName = sn("Long Name.icn"),
                       tar = sn("tar.gz.icn");
     template <class T> static T sorted(T list) {
         std::sort(list.begin(), list.end());
@@ -112,14 +122,14 @@ TEST_F(DosSearchTest, WildcardsFollowDosFieldRules) {
 
 TEST_F(DosSearchTest, ReportedNamesResolveBackAndSizesAreGiven) {
     DosFind find;
-    ASSERT_TRUE(Dos::findFirst("D:\\ICONS\\" + face, 0, find)); // face.icn
-    EXPECT_EQ(find.size, 515u);
+    ASSERT_TRUE(Dos::findFirst("D:\\ICONS\\" + face, 0, find));
+    EXPECT_EQ(find.size, secondTwin == "face.icn" ? 515u : 0u);
     for (const Found& f : search("D:\\ICONS\\*.*", 0x16)) {
         if (f.name == "." || f.name == "..") continue;
         EXPECT_TRUE(Dos::exists("D:\\ICONS\\" + f.name)) << f.name;
     }
-    EXPECT_EQ(Dos::hostPath("D:\\ICONS\\" + face), host("ICONS/face.icn").string());
-    EXPECT_EQ(Dos::hostPath("D:\\ICONS\\FACE.ICN"), host("ICONS/Face.icn").string());
+    EXPECT_EQ(Dos::hostPath("D:\\ICONS\\" + face), host("ICONS/" + secondTwin).string());
+    EXPECT_EQ(Dos::hostPath("D:\\ICONS\\FACE.ICN"), host("ICONS/" + firstTwin).string());
     EXPECT_FALSE(Dos::findFirst("D:\\NODIR\\*.*", 0x16, find));
     EXPECT_FALSE(Dos::findFirst("D:\\ICONS\\", 0x16, find));
 }

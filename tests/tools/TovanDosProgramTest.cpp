@@ -4,6 +4,7 @@
 
 #include "TovanSandbox.h"
 
+#include "platform/dos/DirectoryListing.h"
 #include "platform/dos/Dos.h"
 #include "tools/tovan/DosProgram.h"
 #include "tools/tovan/DosboxConfig.h"
@@ -16,6 +17,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -313,4 +316,62 @@ TEST(TovanDosbox, TheUsersSettingsAndTheProgramsOwnReachTheDosProgram) {
     EXPECT_EQ(box.read("GAMES/MEM.TXT"), std::string("\x00\x3C", 2));
     for (const auto& entry : fs::directory_iterator(box.root() / "tmp"))
         ADD_FAILURE() << "left behind: " << entry.path();
+}
+
+namespace {
+
+// DOSBox's own listing of a directory (its shell's dir, written to a file):
+// each file's DOS name by its size.
+std::map<std::uintmax_t, std::string> dosboxNames(const fs::path& folder, const fs::path& work) {
+    writeBytes(work / "dosbox.conf", "[autoexec]\r\nmount x \"" + folder.string() +
+                                         "\"\r\nmount y \"" + work.string() +
+                                         "\"\r\nx:\r\ndir > y:\\OUT.TXT\r\nexit\r\n");
+    const std::string command = "HOME='" + work.string() +
+                                "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 '" +
+                                DosProgram::dosboxPath() + "' -conf '" +
+                                (work / "dosbox.conf").string() + "' -noconsole >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(work / "OUT.TXT", std::ios::binary);
+    std::map<std::uintmax_t, std::string> names;
+    for (std::string line; std::getline(in, line);) {
+        // "NAME     EXT          size date": the fields by byte columns.
+        if (line.size() < 30 || line[8] != ' ' || line.find("<DIR>") != std::string::npos)
+            continue;
+        const auto trim = [](std::string s) { return s.erase(s.find_last_not_of(' ') + 1); };
+        const std::string name = trim(line.substr(0, 8)), ext = trim(line.substr(9, 3));
+        std::istringstream rest(line.substr(12));
+        std::string size;
+        rest >> size;
+        std::erase(size, ',');
+        if (size.empty() || !std::isdigit(static_cast<unsigned char>(size[0]))) continue;
+        names[std::stoull(size)] = ext.empty() ? name : name + "." + ext;
+    }
+    return names;
+}
+
+} // namespace
+
+// The desk names a host file as DOSBox's shell does, so that a launch file
+// or a path handed to a DOS program finds it there.
+TEST(TovanDosbox, ShortNamesAreTheOnesDosboxShows) {
+    SKIP_OR_FAIL_WITHOUT_DOSBOX();
+    TovanSandbox box;
+    const fs::path folder = box.root() / "Long Folder Name", work = box.root() / "work";
+    fs::create_directories(folder);
+    fs::create_directories(work);
+    std::vector<std::string> hosts = {
+        "abcdefghij", "abc def.txt", "ABCDEFG~1", "abcdefghik", "abcdef", "my.long.name",
+        "x.icnx", "a+b", "Readme.md", "README.MD", ".hidden", "verylongname.cpp", "verylongname",
+        "verylongname.c", "12345678.1234", "Program Files", "programfiles", "PROGRA~1", "a  b"};
+    for (int i = 0; i < 30; ++i)
+        hosts.push_back("long file name " + std::to_string(i) + ".txt");
+    for (std::size_t i = 0; i < hosts.size(); ++i)
+        writeBytes(folder / hosts[i], std::string(i + 1, 'x'));
+    const std::map<std::uintmax_t, std::string> shown = dosboxNames(folder, work);
+    ASSERT_EQ(shown.size(), hosts.size());
+    std::vector<DirectoryEntry> entries;
+    ASSERT_TRUE(DirectoryListing::read(folder.string(), entries));
+    ASSERT_EQ(entries.size(), hosts.size());
+    for (const DirectoryEntry& entry : entries)
+        EXPECT_EQ(entry.dosName, shown.at(entry.size)) << entry.hostName;
 }
