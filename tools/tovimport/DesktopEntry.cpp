@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -68,7 +67,7 @@ bool DesktopEntry::shownOnThisDesktop(void* keyFile) {
 }
 
 bool DesktopEntry::tryExecFound(const std::string& tryExec) const {
-    if (tryExec.front() == '/') return access(tryExec.c_str(), X_OK) == 0;
+    if (tryExec.front() == '/') return g_file_test(tryExec.c_str(), G_FILE_TEST_IS_EXECUTABLE);
     gchar* found = g_find_program_in_path(tryExec.c_str());
     const bool ok = found != nullptr;
     g_free(found);
