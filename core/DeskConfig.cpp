@@ -4,7 +4,7 @@
 
 #include "core/Capacity.h"
 #include "core/DeskFiles.h"
-#include "core/DeskLock.h"
+#include "core/DeskChange.h"
 #include "core/DeskState.h"
 
 DeskConfig::DeskConfig() = default;
@@ -71,10 +71,11 @@ bool DeskConfig::save(const Desk& desk, const DeskSettings& before, const std::s
 // change of other options is kept.
 int DeskConfig::update(const Desk& desk, const std::function<void(DeskConfig&)>& change) {
     const std::string path = desk.file(DeskFiles::options);
-    DeskLock lock(desk);
+    DeskChange journalled(desk, "Options");
     DeskConfig config;
     config.read(path);
     change(config);
+    journalled.keep(path);
     return config.write(path);
 }
 

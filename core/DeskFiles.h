@@ -12,4 +12,5 @@ inline constexpr char usageLog[] = "USAGE.LOG";
 inline constexpr char launchBatch[] = "APPBATCH.BAT"; // run by TOVAN.BAT, then deleted
 inline constexpr char lockedMarker[] = "TB-9.TBI";    // present: the desk is locked
 inline constexpr char lock[] = "TB.LCK";              // locked around every change of a desk file
+inline constexpr char undoJournal[] = "UNDO.JRN";     // the last changes, as the files they replaced
 } // namespace DeskFiles

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-PageChange::PageChange(const Desk& desk, const std::string& path)
-    : lock_(desk), desk_(desk), path_(path), own_(DeskPages::isOwnPageFile(desk, path)) {
+PageChange::PageChange(const Desk& desk, const std::string& path, const char* label)
+    : change_(desk, label), desk_(desk), path_(path), own_(DeskPages::isOwnPageFile(desk, path)) {
     page_.read(desk_, path_);
 }
 
@@ -30,5 +30,15 @@ void PageChange::select(int index) {
 }
 
 int PageChange::save() {
-    return own_ ? page_.write(desk_, path_) : 0;
+    if (!own_) return 0;
+    keep(path_);
+    return page_.write(desk_, path_);
+}
+
+void PageChange::keep(const std::string& pageFile) {
+    change_.keep(DeskPages::pagePath(desk_, PageFile::locate(desk_, pageFile)));
+}
+
+void PageChange::keepNew(const std::string& pageFile) {
+    change_.keepNew(DeskPages::pagePath(desk_, PageFile::locate(desk_, pageFile)));
 }

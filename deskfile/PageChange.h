@@ -4,20 +4,24 @@
 // write, and the change is made to the page as it is on disk at that moment,
 // not to what this desk read minutes ago. The caller finds the buttons it
 // showed in that page; when one is no longer there (another desk changed or
-// removed it) the change is refused with changedElsewhere.
+// removed it) the change is refused with changedElsewhere. Every file the
+// change touches goes into the undo journal (DeskChange): the page itself
+// when saved, and the page files the caller makes, fills or deletes, which
+// it keeps through keep and keepNew first.
 
 #include <string>
 #include <vector>
 
-#include "core/DeskLock.h"
+#include "core/DeskChange.h"
 #include "deskfile/PageFile.h"
 
 class PageChange {
   public:
     static constexpr const char* changedElsewhere = "This page was changed by another desk.";
 
-    // Takes the lock and reads the page.
-    PageChange(const Desk& desk, const std::string& path);
+    // Takes the lock and reads the page; the label says in the journal what
+    // the user did.
+    PageChange(const Desk& desk, const std::string& path, const char* label);
 
     PageFile& page() { return page_; }
     // False when the page is not one of this desk's own page files: it may
@@ -32,9 +36,14 @@ class PageChange {
     void select(int index);
     // Writes the page back; 0 when it was not saved (the old file stands).
     int save();
+    // Before a page file other than this page is filled or deleted (its
+    // stored name, as a page button holds it).
+    void keep(const std::string& pageFile);
+    // A page file the change has just made.
+    void keepNew(const std::string& pageFile);
 
   private:
-    DeskLock lock_;
+    DeskChange change_;
     Desk desk_;
     std::string path_;
     PageFile page_;

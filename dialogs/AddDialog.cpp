@@ -37,7 +37,7 @@ void AddDialog::command(int code) {
 void AddDialog::addButton() {
     DeskState& state = deskState();
     const std::string& pageFile = currentPageFile();
-    PageChange change(deskState().desk, pageFile);
+    PageChange change(deskState().desk, pageFile, "Add Program or Page");
     PageFile& page = change.page();
     const int n = page.lastIndex() + 1;
     if (!change.own() || n >= PageFile::capacity) {
@@ -49,6 +49,7 @@ void AddDialog::addButton() {
     std::string subpage;
     if (entry.isPage) {
         if (pastedPageRefused() || !createPage(subpage)) return;
+        change.keepNew(subpage);
         if (!pastedPageFile_.empty() &&
             !PageFile::copyPageFile(deskState().desk, pastedPageFile_, subpage)) {
             Dos::remove(subpage);

@@ -18,6 +18,8 @@
 #include "dialogs/FindDialog.h"
 #include "dialogs/HelperDialog.h"
 #include "dialogs/InformationDialog.h"
+#include "dialogs/UndoCommand.h"
+#include "dialogs/UndoPasswordPrompt.h"
 #include "icons/IconPainterDialog.h"
 #include "platform/bios/KeyCodes.h"
 #include "platform/dos/Dos.h"
@@ -163,7 +165,7 @@ void DeskWindow::saveDroppedPosition() {
     if (!focused_ || index < 0 || index > shown_.lastIndex()) return;
     const char* refusal = nullptr;
     {
-        PageChange change(deskState().desk, deskState().levelPageFile[level_]);
+        PageChange change(deskState().desk, deskState().levelPageFile[level_], "Move of a button");
         const int found = change.find(shown_.entries()[index]);
         const bool fresh = change.unchanged(shown_);
         if (!change.own()) {
@@ -194,7 +196,7 @@ void DeskWindow::showAfresh(int index, const char* message) {
 
 // Arranges the page as it is on disk, buttons another desk added included.
 const char* DeskWindow::arrangeIcons() {
-    PageChange change(deskState().desk, deskState().levelPageFile[level_]);
+    PageChange change(deskState().desk, deskState().levelPageFile[level_], "Arrange Icons");
     if (!change.own()) return DeskPages::notOwnPage;
     PageFile& page = change.page();
     const int entries = page.lastIndex() + 1;
@@ -265,6 +267,9 @@ void DeskWindow::keyCharacter(std::uint16_t code) {
         return;
     case KeyChar::Esc:
         if (!moving()) command(CmdClose);
+        return;
+    case KeyChar::CtrlZ:
+        if (!locked() && !moving()) askMainPasswordThen(code);
         return;
     default:
         if (!moving()) hotKeySearch(code);
@@ -424,14 +429,23 @@ void DeskWindow::askMainPasswordThen(std::uint16_t keyCode) {
     DeskState& state = deskState();
     const std::string& stored = deskSettings().deskPassword;
     const bool isStop = scanOf(keyCode) == Scan::AltS;
+    const bool isUndo = keyCode == Key::CtrlZ;
     if (stored.empty() || PasswordScramble::sameStored(stored, state.enteredText)) {
         if (isStop) leaveProgram();
+        if (isUndo) {
+            // The password typed for this undo opens nothing else.
+            state.enteredText.clear();
+            UndoCommand::run(UndoCommand::From::Desk);
+            return;
+        }
         openHelper();
         return;
     }
     state.enteredText.clear();
     if (isStop)
         new AltSPasswordPrompt();
+    else if (isUndo)
+        new UndoPasswordPrompt();
     else
         new AltHPasswordPrompt();
 }

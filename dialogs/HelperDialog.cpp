@@ -8,6 +8,7 @@
 #include "dialogs/ConfigurationOptionsDialog.h"
 #include "dialogs/ModifyChooserDialog.h"
 #include "dialogs/RemoveDialog.h"
+#include "dialogs/UndoCommand.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/CaptionButton.h"
 #include "ui/ColourButton.h"
@@ -28,6 +29,10 @@ constexpr Entry pageEntries[] = {
     {72, CmdRemove, "Remove Program or Page", 0, 19},
     {102, CmdViewModify, "View/Modify Program or Page", 0, 47},
 };
+// Undo comes last, below a line of its own, so every other entry keeps its
+// place and its key.
+constexpr Entry undoEntry = {141, CmdUndo, "Undo Last Change", 0, 22};
+constexpr Entry topUndoEntry = {240, CmdUndo, "Undo Last Change", 0, 22};
 constexpr Entry optionEntries[] = {
     {141, CmdConfiguration, "Configuration Options", 0, 46},
     {171, CmdColors, "Color Options", 2, 38},
@@ -39,7 +44,7 @@ HelperDialog::HelperDialog() {
     const bool top = deskState().currentLevel == 0;
     const bool vga = Graphics::maxY() > 350;
     const int y = top ? (vga ? 115 : 50) : (vga ? 165 : 100);
-    if (!open(162, y, 315, top ? 251 : 151, 56, 1, 25, "Helper")) return;
+    if (!open(162, y, 315, top ? 290 : 191, 56, 1, 25, "Helper")) return;
     addControl(new ColourButton(x_ + 7, y_ + 7, 25, 25, 1, CmdClose));
     auto add = [this](const Entry& e) {
         addControl(new CaptionButton(x_ + 25, y_ + e.dy, 25, 25, 60, e.command, e.caption, 28,
@@ -50,21 +55,27 @@ HelperDialog::HelperDialog() {
     if (top)
         for (const Entry& e : optionEntries)
             add(e);
+    add(top ? topUndoEntry : undoEntry);
     draw();
     focusControl(1);
 }
 
 void HelperDialog::draw() {
     Dialog::draw();
-    if (deskState().currentLevel != 0) return;
+    const bool top = deskState().currentLevel == 0;
     Graphics::setColor(7);
     Graphics::setLineStyle(SolidLine, 0, NormalWidth);
     Graphics::line(x_ + 6, y_ + 134, x_ + 309, y_ + 134);
+    if (top) Graphics::line(x_ + 6, y_ + 233, x_ + 309, y_ + 233);
 }
 
 void HelperDialog::command(int code) {
     if (code == CmdClose) {
         closeAndRefreshDesk();
+        return;
+    }
+    if (code == CmdUndo) {
+        UndoCommand::run(UndoCommand::From::HelperMenu);
         return;
     }
     openEntry(code);

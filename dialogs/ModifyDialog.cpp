@@ -71,7 +71,7 @@ void ModifyDialog::copy() {
 
 // The page file the edited button opens when it is saved as a page button;
 // made names a file created here.
-int ModifyDialog::pageFileFor(ButtonEntry& entry, std::string& made) {
+int ModifyDialog::pageFileFor(ButtonEntry& entry, std::string& made, PageChange& change) {
     if (pastedPageRefused()) return NotSaved;
     // The paste would replace the file the button names: say why when that
     // file is not one of this desk's pages, rather than only that it failed.
@@ -82,9 +82,11 @@ int ModifyDialog::pageFileFor(ButtonEntry& entry, std::string& made) {
     }
     if (ownPageFile_.empty()) {
         if (!createPage(made)) return NotSaved;
+        change.keepNew(made);
         entry.path = made;
     } else {
         entry.path = ownPageFile_;
+        if (!pastedPageFile_.empty()) change.keep(entry.path);
     }
     if (!pastedPageFile_.empty() &&
         !PageFile::copyPageFile(deskState().desk, pastedPageFile_, entry.path)) {
@@ -103,7 +105,7 @@ int ModifyDialog::pageFileFor(ButtonEntry& entry, std::string& made) {
 // file of this desk.
 int ModifyDialog::save() {
     ButtonEntry entry = collect();
-    PageChange change(deskState().desk, currentPageFile());
+    PageChange change(deskState().desk, currentPageFile(), "View/Modify Program or Page");
     afterward_ = nullptr;
     if (!change.own()) {
         afterward_ = DeskPages::notOwnPage;
@@ -117,7 +119,7 @@ int ModifyDialog::save() {
     }
     std::string made, dropped;
     if (entry.isPage) {
-        const int result = pageFileFor(entry, made);
+        const int result = pageFileFor(entry, made, change);
         if (result != Saved) return result;
     } else if (!ownPageFile_.empty()) {
         if (PageFile::fileHasSubpages(deskState().desk, ownPageFile_)) return KeepsSubpages;
@@ -130,8 +132,10 @@ int ModifyDialog::save() {
     deskState().deskChanged = 1;
     if (change.save()) {
         const std::string gone = PageFile::locate(deskState().desk, dropped);
-        if (!dropped.empty() && DeskPages::isOwnPageFile(deskState().desk, gone))
+        if (!dropped.empty() && DeskPages::isOwnPageFile(deskState().desk, gone)) {
+            change.keep(gone);
             Dos::remove(DeskPages::pagePath(deskState().desk, gone));
+        }
         return Saved;
     }
     if (!made.empty()) Dos::remove(made);

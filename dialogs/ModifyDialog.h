@@ -7,6 +7,8 @@
 
 #include "dialogs/ButtonEditorDialog.h"
 
+class PageChange;
+
 class ModifyDialog : public ButtonEditorDialog {
   public:
     explicit ModifyDialog(int editedIndex);
@@ -21,7 +23,7 @@ class ModifyDialog : public ButtonEditorDialog {
     void ok();
     int save();
     void copy();
-    int pageFileFor(ButtonEntry& entry, std::string& made);
+    int pageFileFor(ButtonEntry& entry, std::string& made, PageChange& change);
 
     int editedIndex_ = 0;
     std::string ownPageFile_;

@@ -72,7 +72,7 @@ std::vector<bool> RemoveDialog::selection() {
 // is removed. The page file of a removed page goes only once the page
 // without its button is saved.
 const char* RemoveDialog::removeSelected(const std::vector<bool>& selected) {
-    PageChange change(deskState().desk, currentPageFile());
+    PageChange change(deskState().desk, currentPageFile(), "Remove Program or Page");
     if (!change.own()) return DeskPages::notOwnPage;
     std::vector<int> doomed;
     bool pageKept = false;
@@ -101,8 +101,10 @@ const char* RemoveDialog::removeSelected(const std::vector<bool>& selected) {
     }
     deskState().deskChanged = 1;
     if (!change.save()) return "The buttons were not removed.";
-    for (const std::string& file : pageFiles)
-        if (DeskPages::isOwnPageFile(deskState().desk, file))
-            Dos::remove(DeskPages::pagePath(deskState().desk, file));
+    for (const std::string& file : pageFiles) {
+        if (!DeskPages::isOwnPageFile(deskState().desk, file)) continue;
+        change.keep(file);
+        Dos::remove(DeskPages::pagePath(deskState().desk, file));
+    }
     return kept;
 }

@@ -33,4 +33,5 @@ enum Command : std::int16_t {
     CmdConfiguration = 31,
     CmdColors = 38,
     CmdBlanker,
+    CmdUndo,
 };

@@ -24,7 +24,7 @@ inline constexpr int CtrlLeft = 0x73, CtrlRight = 0x74, CtrlPageDown = 0x76, Ctr
 
 // Characters: the low byte of a key code.
 namespace KeyChar {
-inline constexpr int Backspace = 8, Tab = 9, Enter = 13, Esc = 27, Space = 32;
+inline constexpr int Backspace = 8, Tab = 9, Enter = 13, Esc = 27, Space = 32, CtrlZ = 26;
 } // namespace KeyChar
 
 inline constexpr int scanOf(std::uint16_t code) {
@@ -42,7 +42,7 @@ inline constexpr std::uint16_t scanKey(int scan) {
 namespace Key {
 inline constexpr std::uint16_t Enter = 0x1C0D, Esc = 0x011B, Tab = 0x0F09, ShiftTab = 0x0F00,
                                Backspace = 0x0E08, Space = 0x3920;
-inline constexpr std::uint16_t F3 = scanKey(Scan::F3), CtrlF = 0x2106;
+inline constexpr std::uint16_t F3 = scanKey(Scan::F3), CtrlF = 0x2106, CtrlZ = 0x2C1A;
 inline constexpr std::uint16_t Up = scanKey(Scan::Up), Down = scanKey(Scan::Down),
                                Left = scanKey(Scan::Left), Right = scanKey(Scan::Right),
                                PageUp = scanKey(Scan::PageUp), PageDown = scanKey(Scan::PageDown),

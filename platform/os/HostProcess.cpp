@@ -164,3 +164,17 @@ void HostProcess::removeWhenEnded(const std::string& path) {
     for (int signal : {SIGHUP, SIGINT, SIGTERM})
         sigaction(signal, &remove, nullptr);
 }
+
+int HostProcess::processId() {
+    return static_cast<int>(getpid());
+}
+
+// A process of another user cannot be signalled but runs all the same.
+bool HostProcess::running(int processId) {
+    if (processId <= 0) return false;
+    return kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
+}
+
+bool HostProcess::pathExists(const std::string& hostPath) {
+    return !hostPath.empty() && access(hostPath.c_str(), F_OK) == 0;
+}

@@ -33,4 +33,10 @@ class HostProcess {
     static void removeWhenEnded(const std::string& path);
     // Host path of the running executable, empty if unknown.
     static std::string executablePath();
+    // This process's id.
+    static int processId();
+    // True while a process of that id runs on this machine.
+    static bool running(int processId);
+    // True when something of that host path exists.
+    static bool pathExists(const std::string& hostPath);
 };

@@ -1,0 +1,79 @@
+#include "dialogs/UndoCommand.h"
+
+#include "core/DeskConfig.h"
+#include "core/DeskState.h"
+#include "core/DeskUndo.h"
+#include "deskfile/PageFile.h"
+#include "dialogs/DeskWindow.h"
+#include "platform/dos/Dos.h"
+#include "ui/MessageBox.h"
+#include "ui/WindowStack.h"
+
+#include <string>
+
+namespace {
+
+std::string ownName(const std::string& path) {
+    const std::size_t cut = path.find_last_of("\\/:");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+// A level is still there while the page beneath it holds a page button
+// that opens it.
+int deepestLevelLeft() {
+    const DeskState& state = deskState();
+    for (int level = 1; level <= state.currentLevel; ++level) {
+        PageFile parent;
+        parent.read(state.desk, state.levelPageFile[level - 1]);
+        bool found = false;
+        for (int i = 0; i <= parent.lastIndex() && !found; ++i) {
+            const ButtonEntry& e = parent.entries()[i];
+            found = e.isPage == 1 && e.path == state.levelPageFile[level];
+        }
+        if (!found) return level - 1;
+    }
+    return state.currentLevel;
+}
+
+// Closes every window above the desk window of that level (the Helper menu
+// included) and builds that one afresh from its page.
+void showLevel(int level) {
+    DeskState& state = deskState();
+    for (Dialog* top = topWindow(); top;) {
+        auto* desk = dynamic_cast<DeskWindow*>(top);
+        if (desk && desk->level() <= level) break;
+        if (desk) state.currentLevel = static_cast<std::int16_t>(desk->level() - 1);
+        top->close();
+        if (topWindow() == top) break; // a window that would not close
+        top = topWindow();
+    }
+    auto* desk = dynamic_cast<DeskWindow*>(topWindow());
+    if (!desk) return;
+    desk->removeControls();
+    desk->buildControls();
+    desk->draw();
+    desk->focusControl(desk->toolbarCount());
+    state.deskChanged = 0;
+}
+
+} // namespace
+
+void UndoCommand::run(From from) {
+    DeskState& state = deskState();
+    const std::string shownPage = state.levelPageFile[state.currentLevel];
+    const DeskUndo::Outcome outcome = DeskUndo::undoLast(state.desk);
+    if (outcome.result != DeskUndo::Result::Undone) {
+        new MessageBox("Message", DeskUndo::messageOf(outcome.result));
+        return;
+    }
+    if (outcome.optionsChanged) DeskConfig::showSaved(state.desk, deskSettings(), state.levelTitle[0]);
+    state.deskChanged = 1;
+    const int level = deepestLevelLeft();
+    const bool pageGone = level < state.currentLevel;
+    // Under the Helper menu the desk is built again when the menu closes,
+    // as after any change made from it.
+    if (from == From::Desk || pageGone) showLevel(level);
+    const bool seen = from == From::Desk && !pageGone && !outcome.optionsChanged &&
+                      outcome.names.count(DeskUndo::upperCase(ownName(shownPage))) != 0;
+    if (!seen) new MessageBox("Message", "Undone: " + outcome.label + ".");
+}
