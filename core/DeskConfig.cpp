@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/Capacity.h"
-#include "core/DeskFiles.h"
 #include "core/DeskChange.h"
+#include "core/DeskFiles.h"
 #include "core/DeskState.h"
 
 DeskConfig::DeskConfig() = default;

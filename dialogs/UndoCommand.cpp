@@ -1,6 +1,7 @@
 #include "dialogs/UndoCommand.h"
 
 #include "core/DeskConfig.h"
+#include "core/DeskFiles.h"
 #include "core/DeskState.h"
 #include "core/DeskUndo.h"
 #include "deskfile/PageFile.h"
@@ -66,7 +67,13 @@ void UndoCommand::run(From from) {
         new MessageBox("Message", DeskUndo::messageOf(outcome.result));
         return;
     }
-    if (outcome.optionsChanged) DeskConfig::showSaved(state.desk, deskSettings(), state.levelTitle[0]);
+    if (outcome.optionsChanged) {
+        // TB.GNF as it is now; none at all is the defaults, as at a start.
+        DeskConfig config;
+        config.read(state.desk.file(DeskFiles::options));
+        deskSettings() = config.settings();
+        state.levelTitle[0] = config.mainTitle();
+    }
     state.deskChanged = 1;
     const int level = deepestLevelLeft();
     const bool pageGone = level < state.currentLevel;
