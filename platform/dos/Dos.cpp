@@ -417,6 +417,14 @@ void Dos::saveSharedState() {
     machine().saveShared();
 }
 
+std::string Dos::sharedNote(const std::string& name) {
+    return machine().note(name);
+}
+
+void Dos::setSharedNote(const std::string& name, const std::string& value) {
+    machine().setNote(name, value);
+}
+
 // --- multitasker ---------------------------------------------------------------
 
 bool Dos::multitaskerPresent() {

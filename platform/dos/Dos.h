@@ -217,6 +217,13 @@ class Dos {
     // program it runs.
     static void loadSharedState();
     static void saveSharedState();
+    // Small notes kept with that state for the next program of the same
+    // session (how its window was left, when the last click was): a name of
+    // letters and digits and a one-line value. Empty when none is kept. A
+    // note is saved with the state's next save (a change of directory, the
+    // program's end, or saveSharedState).
+    static std::string sharedNote(const std::string& name);
+    static void setSharedNote(const std::string& name, const std::string& value);
 
     // --- multitasker -----------------------------------------------------
     static bool multitaskerPresent(); // the host multitasks: true

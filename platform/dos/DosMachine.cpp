@@ -3,6 +3,7 @@
 #include "platform/dos/DirectoryListing.h"
 #include "platform/os/HostOs.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -127,7 +128,32 @@ std::string DosMachine::stateText() const {
             text += (i ? "/" : "") + directory(d)[i];
         text += '\n';
     }
+    for (const auto& [name, value] : notes_)
+        text += "#" + name + " " + value + "\n";
     return text;
+}
+
+namespace {
+bool noteName(const std::string& name) {
+    if (name.empty()) return false;
+    for (const char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+} // namespace
+
+std::string DosMachine::note(const std::string& name) const {
+    const auto found = notes_.find(name);
+    return found == notes_.end() ? std::string() : found->second;
+}
+
+// A value is one line: a line end in it would end the note early.
+void DosMachine::setNote(const std::string& name, const std::string& value) {
+    if (!noteName(name) || value.find_first_of("\r\n") != std::string::npos) return;
+    if (value.empty())
+        notes_.erase(name);
+    else
+        notes_[name] = value;
 }
 
 bool DosMachine::parseState(const std::string& text) {
@@ -136,8 +162,16 @@ bool DosMachine::parseState(const std::string& text) {
     if (!std::getline(in, line) || line.size() != 1 || line[0] < 'A' || line[0] > 'Z') return false;
     const int drive = line[0] - 'A';
     std::array<std::vector<std::string>, DriveTable::driveCount> dirs{};
+    std::map<std::string, std::string> notes;
     while (std::getline(in, line)) {
         if (line.empty()) continue;
+        if (line[0] == '#') {
+            const std::size_t blank = line.find(' ');
+            const std::string name = line.substr(1, blank == std::string::npos ? blank : blank - 1);
+            if (!noteName(name) || blank == std::string::npos) return false;
+            notes[name] = line.substr(blank + 1);
+            continue;
+        }
         if (line.size() < 3 || line[0] < 'A' || line[0] > 'Z' || line[1] != ':' || line[2] != '/')
             return false;
         const int d = line[0] - 'A';
@@ -150,6 +184,7 @@ bool DosMachine::parseState(const std::string& text) {
     }
     current_ = drive;
     directories_ = dirs;
+    notes_ = notes;
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/dos/DriveTable.h"
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,14 @@ class DosMachine {
     // that programs started from here begin in it.
     void followOnHost() const;
 
+    // Notes for the next program (Dos::sharedNote); an empty value removes one.
+    std::string note(const std::string& name) const;
+    void setNote(const std::string& name, const std::string& value);
+
     // The machine-wide state text: the current drive letter on the first
     // line, then "X:/path" for each mapped drive's current directory in
-    // host names. parse() takes it over only when it is well-formed.
+    // host names, then "#name value" for each note. parse() takes it over
+    // only when it is well-formed.
     std::string stateText() const;
     bool parseState(const std::string& text);
     void loadShared();
@@ -50,4 +56,5 @@ class DosMachine {
     bool stateFound_ = false;
     int current_ = 2;
     std::array<std::vector<std::string>, DriveTable::driveCount> directories_;
+    std::map<std::string, std::string> notes_;
 };

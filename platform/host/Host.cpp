@@ -150,6 +150,12 @@ void startVideo() {
     HostState& s = state();
     const char* driver = s.driver->videoDriver();
     if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+    // In a Wayland session the window is the compositor's own, not one of
+    // its X server beside it: sharp at every scale, full screen the
+    // session's way. X11 stays the fallback, and SDL_VIDEODRIVER=x11 still
+    // asks for it.
+    else if (setting("WAYLAND_DISPLAY") && !setting("SDL_VIDEODRIVER"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland,x11");
     // Closing the window is a request the program answers, not a quit.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     s.video = initVideo(driver != nullptr || std::getenv("SDL_VIDEODRIVER") != nullptr);

@@ -141,6 +141,9 @@ void onWindow(const SDL_WindowEvent& window) {
     case SDL_WINDOWEVENT_RESTORED:
         HostWindow::invalidate();
         break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        HostWindow::resized();
+        break;
     default:
         break;
     }

@@ -1,8 +1,10 @@
 #include "platform/host/HostWindow.h"
 
+#include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/host/FrameChanges.h"
 #include "platform/host/PixelRows.h"
+#include "platform/host/WindowManager.h"
 #include "platform/host/WindowIcon.h"
 #include "platform/mouse/MouseDevice.h"
 #include "platform/mouse/MousePointer.h"
@@ -20,6 +22,8 @@
 namespace {
 constexpr std::uint64_t frameMs = 17; // at most 60 frames a second
 constexpr int largestScale = 8;
+// The note that tells the next program of the session how the window was left.
+constexpr const char* windowNote = "window";
 
 // The arrow as last presented, so that a moved or hidden pointer brings a frame.
 struct PointerSeen {
@@ -32,6 +36,7 @@ struct WindowState {
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr; // the window's own pixels, as last seen
     SDL_Surface* shadow = nullptr;  // a 32-bit copy, when the window's pixels are not
+    int surfaceW = 0, surfaceH = 0; // the size it had
     int scale = 1;                  // the window's own factor
     int shown = 1;                  // the factor in use (full screen may differ)
     int offsetX = 0;                // where the screen starts inside the window
@@ -39,7 +44,8 @@ struct WindowState {
     int lines = 0;
     bool waiting = false; // a drawn frame not yet presented
     bool fullScreen = false;
-    int windowX = 0, windowY = 0; // the window's place before full screen
+    bool kiosk = false;     // full screen laid by the program (no window manager)
+    SDL_Point kioskPlace{}; // where the window was before that
     PointerSeen pointer;
     std::array<std::uint32_t, PixelRows::colourCount>
         colours{};  // the screen's 16, then the arrow's 2
@@ -88,40 +94,47 @@ bool fullScreenAsked() {
     return setting && std::string(setting) == "1";
 }
 
-void switchFullScreen();
+// The drivers whose windows have pixels of their own. On the others (Wayland
+// among them) a window's pixels are a texture that SDL draws, which it makes
+// only where acceleration is allowed: forbidding it there leaves the window
+// without pixels, and a Wayland window without a first frame is never shown.
+bool ownPixels() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    return name == "x11" || name == "dummy" || name == "offscreen";
+}
 
-bool open() {
+void setFullScreen(bool wanted);
+
+bool open(bool fullScreen) {
     WindowState& s = state();
     s.lines = Graphics::height();
     s.scale = s.shown = fittedScale(s.lines);
     s.offsetX = s.offsetY = 0;
     s.fullScreen = false;
-    // A 16-colour screen scaled by whole factors needs no graphics card:
-    // the window's own pixels are enough, and leaving OpenGL out saves most
+    // A 16-colour screen scaled by whole factors needs no graphics card
+    // where the window has pixels of its own: leaving OpenGL out saves most
     // of the start-up time and memory. A user may still ask for it through
     // SDL's own setting.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (ownPixels()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     s.window = SDL_CreateWindow("Tovandel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                640 * s.scale, s.lines * s.scale, 0);
+                                640 * s.scale, s.lines * s.scale, SDL_WINDOW_RESIZABLE);
     if (!s.window) return false;
+    // Smaller than the screen at factor 1 would cut it; larger is shown at
+    // the largest whole factor that fits, centred.
+    SDL_SetWindowMinimumSize(s.window, 640, s.lines);
     setIcon(s.window);
     SDL_ShowCursor(SDL_DISABLE); // the driver's arrow stands for it
     s.changes.forget();
     s.waiting = true;
-    if (fullScreenAsked()) switchFullScreen();
+    if (fullScreen) setFullScreen(true);
     return true;
 }
 
-// Where the screen lies in the window: at the window's own factor, which
-// the window fits exactly, or in full screen at the largest factor that
-// fits, centred.
+// Where the screen lies in the window: at the largest whole factor that
+// fits, centred on black; a window the size asked for fits it exactly.
 void layOut(int w, int h) {
     WindowState& s = state();
-    s.shown = s.scale;
-    s.offsetX = s.offsetY = 0;
-    // A window manager may still have made the window smaller than asked.
-    const bool fits = 640 * s.scale <= w && s.lines * s.scale <= h;
-    if (!s.fullScreen && fits) return;
     s.shown = std::max(1, std::min(w / 640, h / s.lines));
     s.offsetX = std::max(0, (w - 640 * s.shown) / 2);
     s.offsetY = std::max(0, (h - s.lines * s.shown) / 2);
@@ -182,7 +195,9 @@ SDL_Surface* target() {
     WindowState& s = state();
     SDL_Surface* surface = SDL_GetWindowSurface(s.window);
     if (!surface) return nullptr;
-    if (surface != s.surface) {
+    if (surface != s.surface || surface->w != s.surfaceW || surface->h != s.surfaceH) {
+        s.surfaceW = surface->w;
+        s.surfaceH = surface->h;
         s.surface = surface;
         if (s.shadow) SDL_FreeSurface(s.shadow);
         s.shadow = nullptr;
@@ -279,29 +294,42 @@ void present() {
     SDL_UpdateWindowSurfaceRects(s.window, s.updated.data(), static_cast<int>(s.updated.size()));
 }
 
-// Full screen is the window made borderless and laid over the whole
-// display: that needs no window manager (a kiosk has none), and the
-// window's own size stays what the mouse and the drawing are laid out by.
-void switchFullScreen() {
+// Without a window manager the window is made borderless and laid over the
+// whole display by the program itself, and put back afterwards.
+bool layOverDisplay(bool wanted) {
     WindowState& s = state();
-    if (!s.window) return;
-    const bool wanted = !s.fullScreen;
-    SDL_Rect bounds{0, 0, 640 * s.scale, s.lines * s.scale};
+    SDL_Rect bounds{s.kioskPlace.x, s.kioskPlace.y, 640 * s.scale, s.lines * s.scale};
     if (wanted) {
         const int display = std::max(0, SDL_GetWindowDisplayIndex(s.window));
-        if (SDL_GetDisplayBounds(display, &bounds) != 0) {
-            std::fprintf(stderr, "Tovandel: no full screen: %s\n", SDL_GetError());
-            return;
-        }
-        SDL_GetWindowPosition(s.window, &s.windowX, &s.windowY);
-    } else {
-        bounds.x = s.windowX;
-        bounds.y = s.windowY;
+        if (SDL_GetDisplayBounds(display, &bounds) != 0) return false;
+        SDL_GetWindowPosition(s.window, &s.kioskPlace.x, &s.kioskPlace.y);
     }
-    s.fullScreen = wanted;
     SDL_SetWindowBordered(s.window, wanted ? SDL_FALSE : SDL_TRUE);
     SDL_SetWindowSize(s.window, bounds.w, bounds.h);
     SDL_SetWindowPosition(s.window, bounds.x, bounds.y);
+    s.kiosk = wanted;
+    return true;
+}
+
+// Full screen is asked of the window system the way a desktop's own
+// programs ask (the desktop's full screen, no change of video mode): the
+// window manager then knows the window covers the display, and it puts the
+// window back where it was afterwards.
+void setFullScreen(bool wanted) {
+    WindowState& s = state();
+    if (!s.window) return;
+    const bool byProgram = wanted ? !WindowManager::present(s.window) : s.kiosk;
+    const bool done = byProgram ? layOverDisplay(wanted)
+                                : SDL_SetWindowFullscreen(
+                                      s.window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+    if (!done) {
+        std::fprintf(stderr, "Tovandel: no full screen: %s\n", SDL_GetError());
+        return;
+    }
+    s.fullScreen = wanted;
+    // The desk that comes back after a program opens the way this one was.
+    Dos::setSharedNote(windowNote, wanted ? "full" : "");
+    Dos::saveSharedState();
     if (wanted) SDL_RaiseWindow(s.window);
     s.surface = nullptr; // laid out again on the next frame
     s.waiting = true;
@@ -312,7 +340,7 @@ bool HostWindow::follow() {
     WindowState& s = state();
     bool graphics = Graphics::isOpen();
     if (graphics && s.window && Graphics::height() != s.lines) close(); // adapter changed
-    if (graphics && !s.window) return open();
+    if (graphics && !s.window) return open(fullScreenAsked() || Dos::sharedNote(windowNote) == "full");
     if (!graphics && s.window) close();
     return true;
 }
@@ -330,6 +358,7 @@ void HostWindow::close() {
     s.window = nullptr;
     s.waiting = false;
     s.fullScreen = false;
+    s.kiosk = false;
     s.pointer = {};
     s.unkept = false;
 }
@@ -368,6 +397,15 @@ int HostWindow::msUntilPresent() {
     return since >= frameMs ? 0 : static_cast<int>(frameMs - since);
 }
 
+void HostWindow::resized() {
+    state().surface = nullptr; // laid out again on the next frame
+    invalidate();
+}
+
+bool HostWindow::fullScreen() {
+    return state().fullScreen;
+}
+
 void HostWindow::invalidate() {
     state().changes.forget();
     state().waiting = true;
@@ -390,6 +428,6 @@ int HostWindow::screenY(int windowY) {
 bool HostWindow::takeKey(std::int32_t key, std::uint16_t modifiers) {
     const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
     if (!enter || !(modifiers & KMOD_ALT) || (modifiers & (KMOD_CTRL | KMOD_SHIFT))) return false;
-    switchFullScreen();
+    setFullScreen(!state().fullScreen);
     return true;
 }

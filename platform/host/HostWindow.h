@@ -1,6 +1,7 @@
 #pragma once
-// The real window that shows the 16-colour screen, scaled by a whole factor
-// into the window's own pixels (no OpenGL), sending only what changed.
+// The real window that shows the 16-colour screen, scaled by the largest
+// whole factor that fits the window and centred on black, sending only what
+// changed. The window may be resized, maximised and made full screen.
 // It follows the graphics layer: it opens when graphics open and closes when
 // they close, and presents what was drawn at most 60 times a second. The
 // host's own pointer is hidden over it; while the program shows the mouse
@@ -25,6 +26,11 @@ class HostWindow {
     static int msUntilPresent();
     // Forces the next presentIfDue to draw (the window was uncovered).
     static void invalidate();
+    // The window changed size: the screen is laid out in it afresh.
+    static void resized();
+    // Whether the window covers the display (Alt+Enter, TOVANDEL_FULLSCREEN=1,
+    // or a desk before this one of the session left it so).
+    static bool fullScreen();
     // Window pixels per screen pixel.
     static int scale();
     // The screen pixel under a point of the window (not yet clamped to the screen).

@@ -91,6 +91,33 @@ TEST_F(DosMachineTest, SharedStateFollowsEveryChangeAndIsTakenBack) {
     EXPECT_EQ(Dos::currentDirectory(2), "C:\\USR");
 }
 
+// Notes ride along with the state: the next program of the session reads
+// them, and a program that saves its own state keeps what it did not set.
+TEST_F(DosMachineTest, SharedNotesPassToTheNextProgramOfTheSession) {
+    useStateFile();
+    Dos::setDrive(driveD);
+    Dos::setSharedNote("window", "full");
+    Dos::setSharedNote("bad name", "x");
+    Dos::setSharedNote("click", "two\nlines");
+    Dos::saveSharedState();
+    EXPECT_EQ(bytesOf("state.txt"), "D\nC:/\nD:/\n#window full\n");
+
+    makeFile("state.txt", "C\nC:/\n#click 1234 10 20\n");
+    Dos::loadSharedState();
+    EXPECT_EQ(Dos::sharedNote("click"), "1234 10 20");
+    EXPECT_EQ(Dos::sharedNote("window"), ""); // that program left no note of it
+    Dos::setSharedNote("click", "");
+    Dos::saveSharedState();
+    EXPECT_EQ(bytesOf("state.txt"), "C\nC:/\nD:/\n");
+
+    // A note without a value, or with a name that is none, spoils the state.
+    for (const char* bad : {"D\n#window\n", "D\n# full\n", "D\n#win-dow full\n"}) {
+        makeFile("state.txt", bad);
+        Dos::loadSharedState();
+        EXPECT_EQ(Dos::currentDrive(), 2) << bad;
+    }
+}
+
 TEST_F(DosMachineTest, UniqueNamesTakeTheFirstFreeLetters) {
     makeDir("CFG");
     std::string pattern = "D:\\CFG\\PF-XXXXXX";
