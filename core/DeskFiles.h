@@ -9,8 +9,11 @@ inline constexpr char rootPage[] = "PF-AA.AAA"; // the page of level 0
 inline constexpr char menus[] = "MENUS.TMP";    // the open levels, kept across a launch
 inline constexpr char launchLog[] = "LOG.TMP";  // the program being run, for the usage log
 inline constexpr char usageLog[] = "USAGE.LOG";
+// The desk's own record of which button ran and its index of USAGE.LOG.
+inline constexpr char usageIndex[] = "USAGE.IDX";
 inline constexpr char launchBatch[] = "APPBATCH.BAT"; // run by TOVAN.BAT, then deleted
 inline constexpr char lockedMarker[] = "TB-9.TBI";    // present: the desk is locked
+inline constexpr char importList[] = "IMPORT.LST"; // what tovimport put on the desk
 inline constexpr char lock[] = "TB.LCK";              // locked around every change of a desk file
 inline constexpr char undoJournal[] = "UNDO.JRN";     // the last changes, as the files they replaced
 } // namespace DeskFiles

@@ -7,6 +7,7 @@
 #include "core/DeskState.h"
 #include "desk/Launch.h"
 #include "platform/bios/Bios.h"
+#include "platform/bios/CodePageLetters.h"
 #include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/Commands.h"
@@ -20,7 +21,7 @@ DeskButton::Launcher& launcherSlot() {
 }
 
 char upper(int c) {
-    return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return CodePageLetters::upper(static_cast<char>(c));
 }
 
 constexpr int buttonSize = 50;
@@ -33,8 +34,8 @@ constexpr int dragDistance = 4;
 
 } // namespace
 
-DeskButton::DeskButton(const ButtonEntry& entry)
-    : ImageButton(entry.x, entry.y, entry.icon, 0, -1), record_(entry) {
+DeskButton::DeskButton(const ButtonEntry& entry, int place)
+    : ImageButton(entry.x, entry.y, entry.icon, 0, -1), record_(entry), place_(place) {
     marksFocus_ = true;
     setMarked(0);
 }
@@ -195,6 +196,9 @@ int DeskButton::launch() {
     target.title = record_.title;
     target.waitAfter = record_.waitAfter;
     target.isBatchFile = record_.isBatchFile;
+    const DeskState& state = deskState();
+    target.pageFile = state.levelPageFile[static_cast<std::size_t>(state.currentLevel)];
+    target.place = place_;
     const Launcher launcher = launcherSlot();
     return launcher ? launcher(target) : launchButton(target);
 }

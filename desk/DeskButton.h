@@ -21,7 +21,9 @@ class DeskButton : public ImageButton {
 
     // At the entry's place, with its record; from then on the place is the
     // view's own (a drag moves it).
-    explicit DeskButton(const ButtonEntry& entry);
+    // `place` is its index on its page, for the desk's record of what ran
+    // (-1 for a button of no page).
+    explicit DeskButton(const ButtonEntry& entry, int place = -1);
 
     void draw() override;
     int mouseButton(int down, int px, int py) override;
@@ -52,6 +54,7 @@ class DeskButton : public ImageButton {
     int lowestEdge() const;
 
     ButtonEntry record_; // its x and y are the place it was built at
+    int place_ = -1;
     std::uint32_t dragStart_ = 0;
     // A mouse press holds the button at this point (relative to its corner).
     bool grabbed_ = false;

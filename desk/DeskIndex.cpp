@@ -1,64 +1,77 @@
 #include "desk/DeskIndex.h"
 
-#include "core/DeskState.h"
+#include "core/UsageCounts.h"
 #include "deskfile/PageFile.h"
 
-std::string DeskIndex::lower(const std::string& text) {
-    std::string out = text;
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
-// DOS names do not tell case apart.
 std::string DeskIndex::pageKey(const std::string& file) {
-    std::string key = file;
-    for (char& c : key)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return key;
+    return UsageCounts::pageKey(file);
 }
 
-void DeskIndex::read(const std::string& topPage, const std::string& mainTitle) {
+void DeskIndex::read(const Desk& desk, const std::string& topPage, const std::string& mainTitle) {
+    desk_ = desk;
     buttons_.clear();
+    pages_.clear();
     seen_.clear();
-    pagesRead_ = 0;
     topPage_ = topPage;
     mainTitle_ = mainTitle;
-    std::vector<PageStep> chain;
-    readPage(topPage, chain);
+    readPage(topPage, -1, PageStep{}, 0);
 }
 
 // Depth first, each page's buttons in file order, a page button followed by
 // the page it opens: the order a user reading the desk page by page meets
 // them. A page reached a second time (two page buttons naming one file, or a
 // page naming a page above it) is read only the first time.
-void DeskIndex::readPage(const std::string& file, std::vector<PageStep>& chain) {
-    if (buttons_.size() >= capacity || !seen_.insert(pageKey(file)).second) return;
+void DeskIndex::readPage(const std::string& file, int parent, const PageStep& step, int level) {
+    if (!seen_.insert(pageKey(file)).second) return;
     PageFile page;
-    if (!page.read(deskState().desk, file)) return;
-    ++pagesRead_;
-    for (int i = 0; i <= page.lastIndex() && buttons_.size() < capacity; ++i) {
+    if (!page.read(desk_, file)) return;
+    const int self = static_cast<int>(pages_.size());
+    IndexedPage indexed;
+    indexed.file = file;
+    indexed.parent = parent;
+    indexed.step = step;
+    indexed.level = level;
+    if (parent < 0) {
+        indexed.chainText = mainTitle_;
+    } else {
+        const std::string& above = pages_[static_cast<std::size_t>(parent)].chainText;
+        indexed.chainText = pages_[static_cast<std::size_t>(parent)].parent < 0
+                                ? step.title
+                                : above + " > " + step.title;
+    }
+    pages_.push_back(std::move(indexed));
+    for (int i = 0; i <= page.lastIndex(); ++i) {
         const ButtonEntry& entry = page.entries()[static_cast<std::size_t>(i)];
-        add(entry, i, chain);
+        add(entry, i, self);
         const bool opens = entry.isPage == 1 && !entry.path.empty();
-        if (!opens || static_cast<int>(chain.size()) + 1 >= levels) continue;
-        chain.push_back(PageStep{entry.path, entry.title, entry.password, i});
-        readPage(entry.path, chain);
-        chain.pop_back();
+        if (!opens || level + 1 >= levels) continue;
+        readPage(entry.path, self, PageStep{entry.path, entry.title, entry.password, i},
+                 level + 1);
     }
 }
 
-void DeskIndex::add(const ButtonEntry& entry, int index, const std::vector<PageStep>& chain) {
+void DeskIndex::add(const ButtonEntry& entry, int index, int page) {
     IndexedButton button;
     button.entry = entry;
     button.entryIndex = index;
-    button.chain = chain;
-    button.lowerTitle = lower(entry.title);
-    button.lowerProgram = lower(entry.program);
-    if (chain.empty()) button.chainText = mainTitle_;
-    for (const PageStep& step : chain) {
-        if (!button.chainText.empty()) button.chainText += " > ";
-        button.chainText += step.title;
-    }
+    button.page = page;
+    button.searchTitle = CodePageLetters::searchForm(entry.title);
+    button.searchProgram = CodePageLetters::searchForm(entry.program);
     buttons_.push_back(std::move(button));
+}
+
+const std::string& DeskIndex::pageFile(const IndexedButton& button) const {
+    return pages_[static_cast<std::size_t>(button.page)].file;
+}
+
+const std::string& DeskIndex::chainText(const IndexedButton& button) const {
+    return pages_[static_cast<std::size_t>(button.page)].chainText;
+}
+
+std::vector<PageStep> DeskIndex::chainOf(const IndexedButton& button) const {
+    std::vector<PageStep> chain;
+    for (int p = button.page; p >= 0 && pages_[static_cast<std::size_t>(p)].parent >= 0;
+         p = pages_[static_cast<std::size_t>(p)].parent)
+        chain.insert(chain.begin(), pages_[static_cast<std::size_t>(p)].step);
+    return chain;
 }

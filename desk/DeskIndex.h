@@ -1,15 +1,16 @@
 #pragma once
 // Every button of the desk, read once from the page files: the top page and,
 // through its page buttons, every page below it, down to the deepest level a
-// page can be opened on. Each button keeps the chain of page buttons that
-// leads from the top page to its own page, so that it can be reached the way
-// the user would open those pages.
+// page can be opened on, however many there are. Each page keeps the page
+// button that opens it, so that a button can be reached the way the user
+// would open the pages above it.
 
 #include <cstddef>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "core/Desk.h"
 #include "deskfile/ButtonEntry.h"
 
 class PageFile;
@@ -23,45 +24,55 @@ struct PageStep {
     int entryIndex = 0;
 };
 
+// A page read: the file, the page button that opened it (none for the top
+// page) on the page `parent`, and the chain of titles shown in Find.
+struct IndexedPage {
+    std::string file;
+    int parent = -1; // index of the page holding the step; -1 for the top page
+    PageStep step;
+    int level = 0;
+    std::string chainText; // "Applications > Office"; the main title on the top page
+};
+
 struct IndexedButton {
     ButtonEntry entry;
-    int entryIndex = 0;          // its place on its page
-    std::vector<PageStep> chain; // empty for a button of the top page
-    std::string lowerTitle;      // for matching without regard to case
-    std::string lowerProgram;
-    std::string chainText; // "Applications > Office"; the main title on the top page
-
-    // The page file the button lies on.
-    const std::string& pageFile(const std::string& topPage) const {
-        return chain.empty() ? topPage : chain.back().pageFile;
-    }
+    int entryIndex = 0;       // its place on its page
+    int page = 0;             // index of its page in DeskIndex::pages()
+    std::string searchTitle;  // the title's search form (lower case, no accents)
+    std::string searchProgram;
 };
 
 class DeskIndex {
   public:
     // Levels 0 to 4: a page button on the deepest level opens nothing.
     static constexpr int levels = 5;
-    // Enough for five full levels of a large desk; pages past it are not read.
-    static constexpr std::size_t capacity = 20000;
 
     // Reads the desk from its top page. A page that cannot be read, or one
     // already read through another page button, adds nothing.
-    void read(const std::string& topPage, const std::string& mainTitle);
+    void read(const Desk& desk, const std::string& topPage, const std::string& mainTitle);
 
     const std::vector<IndexedButton>& buttons() const { return buttons_; }
+    const std::vector<IndexedPage>& pages() const { return pages_; }
     const std::string& topPage() const { return topPage_; }
-    std::size_t pagesRead() const { return pagesRead_; }
+    std::size_t pagesRead() const { return pages_.size(); }
 
-    static std::string lower(const std::string& text);
+    // The page file a button lies on, and the page buttons leading to it
+    // from the top page (empty for a button of the top page).
+    const std::string& pageFile(const IndexedButton& button) const;
+    std::vector<PageStep> chainOf(const IndexedButton& button) const;
+    const std::string& chainText(const IndexedButton& button) const;
 
-  private:
-    void readPage(const std::string& file, std::vector<PageStep>& chain);
-    void add(const ButtonEntry& entry, int index, const std::vector<PageStep>& chain);
+    // DOS names do not tell case apart: the form two names of one page share.
     static std::string pageKey(const std::string& file);
 
+  private:
+    void readPage(const std::string& file, int parent, const PageStep& step, int level);
+    void add(const ButtonEntry& entry, int index, int page);
+
     std::vector<IndexedButton> buttons_;
+    std::vector<IndexedPage> pages_;
     std::unordered_set<std::string> seen_;
+    Desk desk_;
     std::string topPage_;
     std::string mainTitle_;
-    std::size_t pagesRead_ = 0;
 };

@@ -12,6 +12,10 @@ struct LaunchTarget {
     std::string title;
     int waitAfter = 0;
     int isBatchFile = 0;
+    // Where the button lies, for the desk's record of what ran: its page
+    // file and its place there (-1: not a button of a page).
+    std::string pageFile;
+    int place = -1;
 };
 
 // Writes the launch files and ends the program with status 0. Returns only

@@ -5,6 +5,7 @@
 #include "core/DosPath.h"
 #include "core/StateDirectory.h"
 #include "core/TextFile.h"
+#include "core/UsageIndex.h"
 #include "platform/dos/Dos.h"
 #include "ui/Commands.h"
 
@@ -128,6 +129,12 @@ int LaunchFiles::prepare(const LaunchTarget& button, const std::string& deskPath
     if (menus && !writeMenus()) return refuse(false, false);
     const bool log = deskSettings().usageLog != 0;
     if (log && !writeLog(button.title)) return refuse(menus, false);
+    // The desk's own record of which button ran goes with the launch record;
+    // a record that cannot be written loses only this count.
+    if (log && button.place >= 0)
+        (void)UsageIndex::recordLaunch(StateDirectory::forLaunch(deskState().desk),
+                                       UsageCounts::pageKey(button.pageFile), button.place,
+                                       button.title);
     const std::string batch = configFile(DeskFiles::launchBatch);
     if (!writeLines(batch, batchText(button, deskPath))) return refuse(menus, log);
     if (!enterConfigDir()) {

@@ -5,6 +5,7 @@
 #include "desk/ImageButton.h"
 #include "deskfile/PageFile.h"
 #include "icons/FileChooserDialog.h"
+#include "platform/bios/CodePageLetters.h"
 #include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/CaptionButton.h"
@@ -28,8 +29,7 @@ int formTop() {
 }
 
 std::string upperFirst(std::string text) {
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
-        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    if (!text.empty()) text[0] = CodePageLetters::upper(text[0]);
     return text;
 }
 } // namespace

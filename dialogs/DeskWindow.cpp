@@ -112,7 +112,7 @@ void DeskWindow::buildControls() {
     shown_.read(deskState().desk, deskState().levelPageFile[level_]);
     addToolbar();
     for (int i = 0; i <= shown_.lastIndex(); ++i) {
-        addControl(new DeskButton(shown_.entries()[i]));
+        addControl(new DeskButton(shown_.entries()[i], i));
     }
 }
 

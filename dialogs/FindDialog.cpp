@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/DeskFiles.h"
 #include "core/DeskState.h"
 #include "dialogs/FindResultItem.h"
 #include "dialogs/FindRoute.h"
@@ -28,16 +27,13 @@ bool FindDialog::isFindKey(std::uint16_t code) {
 
 FindDialog::FindDialog() {
     const DeskState& state = deskState();
-    search_.load(state.levelPageFile[0], state.levelTitle[0], state.desk.file(DeskFiles::usageLog));
+    search_.load(state.desk, state.levelPageFile[0], state.levelTitle[0]);
     const int top = Graphics::maxY() > 350 ? 70 : 4;
     if (!open(Graphics::maxX() / 2 - Width / 2, top, Width, Height, 56, SolidFill, 25, "Find"))
         return;
     addControls();
     hits_ = search_.find("", lines);
-    for (int i = 0; i < lines; ++i)
-        items_[i]->show(i < static_cast<int>(hits_.size()) ? hits_[i] : nullptr,
-                        i < static_cast<int>(hits_.size()) ? iconFor(hits_[i]->entry.icon)
-                                                           : nullptr);
+    showHits();
     draw();
     select(0);
     focusControl(1);
@@ -125,6 +121,8 @@ void FindDialog::key(std::uint16_t code) {
             return;
         case Scan::Left:
         case Scan::Right:
+        case Scan::Home:
+        case Scan::End:
         case Scan::Delete:
             editKey(code);
             return;
@@ -132,10 +130,16 @@ void FindDialog::key(std::uint16_t code) {
             return; // F3 and every other key: nothing
         }
     }
-    if (character == KeyChar::Backspace || (character >= 32 && character <= 126)) editKey(code);
+    // Every character a field takes: printable ASCII and the upper half of
+    // the character set (the letters of other languages) but for its
+    // no-break space.
+    if (character == KeyChar::Backspace || (character >= 32 && character <= 126) ||
+        (character >= 128 && character <= 254))
+        editKey(code);
 }
 
 // The field keeps the typing even after a press on a line moved the focus.
+// A key that only moves the caret leaves the list as it is.
 void FindDialog::editKey(std::uint16_t code) {
     if (focused_ != field_) moveFocus(1);
     const std::string before = field_->rawText();
@@ -146,14 +150,24 @@ void FindDialog::editKey(std::uint16_t code) {
 void FindDialog::refresh() {
     hits_ = search_.find(field_->rawText(), lines);
     items_[static_cast<std::size_t>(selected_)]->setSelected(false);
-    for (int i = 0; i < lines; ++i) {
-        const IndexedButton* hit = i < static_cast<int>(hits_.size()) ? hits_[i] : nullptr;
-        items_[i]->show(hit, hit ? iconFor(hit->entry.icon) : nullptr);
-        items_[i]->draw();
-    }
+    showHits();
+    for (FindResultItem* item : items_)
+        item->draw();
     selected_ = 0;
     select(0);
     drawCount();
+}
+
+void FindDialog::showHits() {
+    for (int i = 0; i < lines; ++i) {
+        const IndexedButton* hit = i < static_cast<int>(hits_.size()) ? hits_[i] : nullptr;
+        if (!hit) {
+            items_[i]->show(nullptr, "", "", nullptr);
+            continue;
+        }
+        items_[i]->show(hit, search_.index().chainText(*hit), search_.matchedWord(*hit),
+                        iconFor(hit->entry.icon));
+    }
 }
 
 void FindDialog::select(int index) {
@@ -185,7 +199,8 @@ void FindDialog::chooseFocused() {
 // a click on it there would start it.
 void FindDialog::start() {
     if (hits_.empty()) return;
-    FindRoute route(*hits_[static_cast<std::size_t>(selected_)], search_.index().topPage());
+    const IndexedButton& hit = *hits_[static_cast<std::size_t>(selected_)];
+    FindRoute route(hit, search_.index().chainOf(hit), search_.index().topPage());
     close();
     route.start();
 }

@@ -3,8 +3,9 @@
 // whatever page it lies on. The text field at the top takes the typing; the
 // list below shows the best twelve buttons of the whole desk for it, two
 // columns of six, best first down the left column, and follows each key.
-// Up, Down, PgUp and PgDn move the selection; Enter or a click starts the
-// selected button as a click on it would; Esc closes.
+// Up, Down, PgUp and PgDn move the selection; Left, Right, Home, End,
+// Delete and Backspace edit the text as in every field; Enter or a click
+// starts the selected button as a click on it would; Esc closes.
 //
 // The desk and the usage log are read once, when the dialog opens.
 
@@ -47,6 +48,7 @@ class FindDialog : public Dialog {
     void addControls();
     void editKey(std::uint16_t code);
     void refresh();
+    void showHits();
     void select(int index);
     void chooseFocused();
     void start();

@@ -16,8 +16,11 @@ FindResultItem::FindResultItem(int x, int y, int width, int height) {
     setFill(SolidFill, white);
 }
 
-void FindResultItem::show(const IndexedButton* button, IconImage* icon) {
+void FindResultItem::show(const IndexedButton* button, const std::string& chain,
+                          const std::string& word, IconImage* icon) {
     button_ = button;
+    chain_ = chain;
+    word_ = word;
     icon_ = icon;
 }
 
@@ -34,9 +37,15 @@ void FindResultItem::draw() {
         Graphics::setTextStyle(DefaultFont, HorizontalDir, 0);
         Graphics::setTextJustify(LeftText, CenterText);
         Graphics::setColor(black);
-        Graphics::outTextXY(x_ + 48, y_ + 13, button_->entry.title);
+        const std::string& title = button_->entry.title;
+        Graphics::outTextXY(x_ + 48, y_ + 13, title);
         Graphics::setColor(darkGrey);
-        Graphics::outTextXY(x_ + 48, y_ + 28, shownChain(button_->chainText));
+        // The word it was found by, after the title, as far as the line has room.
+        const std::size_t room = static_cast<std::size_t>(lineChars);
+        if (!word_.empty() && title.size() + 2 < room)
+            Graphics::outTextXY(x_ + 48 + 8 * (static_cast<int>(title.size()) + 1), y_ + 13,
+                                "(" + word_.substr(0, room - title.size() - 3) + ")");
+        Graphics::outTextXY(x_ + 48, y_ + 28, shownChain(chain_));
     }
     if (selected_) drawFrame(darkRed);
 }

@@ -14,12 +14,15 @@ class IconImage;
 class FindResultItem : public View {
   public:
     static constexpr int chainChars = 30;
+    static constexpr int lineChars = 30; // beside the icon
 
     FindResultItem(int x, int y, int width, int height);
 
-    // The button shown, or none for an empty line; the icon stays owned by
-    // the dialog, which keeps one picture per icon file.
-    void show(const IndexedButton* button, IconImage* icon);
+    // The button shown, or none for an empty line, with the chain of pages
+    // it lies on and the other word it was found by (empty for none); the
+    // icon stays owned by the dialog, which keeps one picture per icon file.
+    void show(const IndexedButton* button, const std::string& chain, const std::string& word,
+              IconImage* icon);
     const IndexedButton* button() const { return button_; }
 
     void draw() override;
@@ -36,6 +39,7 @@ class FindResultItem : public View {
     void drawFrame(int colour);
 
     const IndexedButton* button_ = nullptr;
+    std::string chain_, word_;
     IconImage* icon_ = nullptr;
     bool selected_ = false;
 };

@@ -19,8 +19,9 @@ bool sameButton(const ButtonEntry& e, const std::string& title, const std::strin
 
 } // namespace
 
-FindRoute::FindRoute(const IndexedButton& button, const std::string& topPage)
-    : chain_(button.chain), entry_(button.entry), entryIndex_(button.entryIndex),
+FindRoute::FindRoute(const IndexedButton& button, std::vector<PageStep> chain,
+                     const std::string& topPage)
+    : chain_(std::move(chain)), entry_(button.entry), entryIndex_(button.entryIndex),
       topPage_(topPage) {}
 
 // DOS names do not tell case apart.

@@ -20,7 +20,7 @@ class DeskWindow;
 
 class FindRoute {
   public:
-    FindRoute(const IndexedButton& button, const std::string& topPage);
+    FindRoute(const IndexedButton& button, std::vector<PageStep> chain, const std::string& topPage);
 
     // With the desk window on top.
     void start();

@@ -1,9 +1,8 @@
 #include "dialogs/PasswordPrompt.h"
 
-#include <cctype>
-
 #include "core/Capacity.h"
 #include "core/DeskState.h"
+#include "platform/bios/CodePageLetters.h"
 #include "ui/CommandRoute.h"
 #include "ui/Commands.h"
 
@@ -17,9 +16,7 @@ void PasswordPrompt::command(int code) {
 }
 
 void PasswordPrompt::ok() {
-    std::string stored = text();
-    for (char& c : stored)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string stored = CodePageLetters::upper(text());
     deskState().enteredText = clipText(stored, Capacity::enteredText);
     close();
     accepted();

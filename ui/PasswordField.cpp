@@ -1,5 +1,6 @@
 #include "ui/PasswordField.h"
 
+#include "platform/bios/CodePageLetters.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/PasswordScramble.h"
 
@@ -10,8 +11,7 @@ PasswordField::PasswordField(int x, int y, int maxChars, const std::string& stor
 
 std::string PasswordField::text() {
     TextField::text();
-    for (char& c : text_)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    text_ = CodePageLetters::upper(text_);
     work_ = PasswordScramble::scramble(text_);
     return work_;
 }

@@ -212,6 +212,10 @@ std::size_t Dos::write(const void* buffer, std::size_t size, DosFile* file) {
     return file && buffer ? file->write(buffer, size) : 0;
 }
 
+bool Dos::seek(DosFile* file, long offset) {
+    return file && file->seek(offset);
+}
+
 long Dos::length(DosFile* file) {
     return file ? file->length() : -1;
 }

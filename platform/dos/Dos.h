@@ -122,6 +122,9 @@ class Dos {
     static std::size_t read(void* buffer, std::size_t size, DosFile* file);
     static std::size_t write(const void* buffer, std::size_t size, DosFile* file);
     static long length(DosFile* file);          // bytes, -1 on failure
+    // To a byte offset from the start, as DOS's move-file-pointer call does;
+    // false on failure.
+    static bool seek(DosFile* file, long offset);
     static int remove(const std::string& path); // 0 on success; missing file is 0
     static int rename(const std::string& from, const std::string& to); // 0 on success
     static bool exists(const std::string& path);

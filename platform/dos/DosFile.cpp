@@ -181,6 +181,11 @@ std::size_t DosFile::write(const void* buffer, std::size_t size) {
     return put;
 }
 
+bool DosFile::seek(long offset) {
+    if (!stream_) return offset == 0;
+    return offset >= 0 && std::fseek(stream_, offset, SEEK_SET) == 0;
+}
+
 long DosFile::length() {
     if (!stream_) return 0;
     const long here = std::ftell(stream_);

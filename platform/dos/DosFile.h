@@ -39,6 +39,8 @@ class DosFile {
     std::size_t read(void* buffer, std::size_t size);
     std::size_t write(const void* buffer, std::size_t size);
     long length();
+    // Moves to a byte offset from the start (binary files); false on failure.
+    bool seek(long offset);
     // Flushes what was written to the disk itself; false on failure.
     bool sync();
     const std::string& scratchHost() const { return scratchHost_; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/TempDrive.h"
+#include "core/UsageIndex.h"
 #include "deskfile/PageFile.h"
 
 namespace {
@@ -37,16 +38,24 @@ class ButtonSearchTest : public TempDrive {
             out.push_back(b->entry.title);
         return out;
     }
+    // The search as Find loads it: the desk of D:, its usage index, its
+    // import list.
     ButtonSearch searchOf(const std::string& log = "") {
         if (!log.empty()) put("USAGE.LOG", log);
         ButtonSearch search;
-        search.load("D:\\PF-AA.AAA", "Main", "D:\\USAGE.LOG");
+        search.load("D:\\PF-AA.AAA", "Main", "D:\\", "D:\\");
         return search;
     }
     static std::string logLine(const std::string& title) {
         std::string line = title;
         line.resize(25, ' ');
         return line + "Tue Mar 05 14:07:09 1996    Elapsed Time:  0:00:05\r\n";
+    }
+    static std::string logLines(const std::string& title, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i)
+            out += logLine(title);
+        return out;
     }
 };
 
@@ -61,19 +70,22 @@ TEST_F(ButtonSearchTest, IndexWalksEveryPageInReadingOrder) {
     std::vector<std::string> order, chains;
     for (const IndexedButton& b : index.buttons()) {
         order.push_back(b.entry.title);
-        chains.push_back(b.chainText);
+        chains.push_back(index.chainText(b));
     }
     EXPECT_EQ(order, (std::vector<std::string>{"Shell", "Applications", "Office", "Writer",
                                                "Sheets", "Paint", "Top"}));
     EXPECT_EQ(chains[3], "Applications > Office");
+    EXPECT_EQ(chains[5], "Applications");
     EXPECT_EQ(chains[0], "Main");
     const IndexedButton& sheets = index.buttons()[4];
-    ASSERT_EQ(sheets.chain.size(), 2u);
-    EXPECT_EQ(sheets.chain[0].entryIndex, 1);
-    EXPECT_EQ(sheets.chain[1].entryIndex, 0);
-    EXPECT_EQ(sheets.chain[1].pageFile, "D:\\PF-AA.AAC");
+    const std::vector<PageStep> chain = index.chainOf(sheets);
+    ASSERT_EQ(chain.size(), 2u);
+    EXPECT_EQ(chain[0].entryIndex, 1);
+    EXPECT_EQ(chain[1].entryIndex, 0);
+    EXPECT_EQ(chain[1].pageFile, "D:\\PF-AA.AAC");
     EXPECT_EQ(sheets.entryIndex, 1);
-    EXPECT_EQ(sheets.pageFile(index.topPage()), "D:\\PF-AA.AAC");
+    EXPECT_EQ(index.pageFile(sheets), "D:\\PF-AA.AAC");
+    EXPECT_TRUE(index.chainOf(index.buttons()[0]).empty());
 }
 
 // A page naming a page above it, two buttons naming one page, a page that
@@ -94,69 +106,154 @@ TEST_F(ButtonSearchTest, IndexStopsAtLoopsMissingPagesAndTheDeepestLevel) {
         order.push_back(b.entry.title);
     EXPECT_EQ(order, (std::vector<std::string>{"Loop", "One", "L2", "L3", "L4", "Deepest", "Again",
                                                "Gone"}));
-    EXPECT_EQ(index.buttons()[5].chain.size(), 4u); // on level 4
+    EXPECT_EQ(index.chainOf(index.buttons()[5]).size(), 4u); // on level 4
     EXPECT_EQ(index.pagesRead(), 5u);
 }
 
-TEST_F(ButtonSearchTest, UsageCountsRunsAndTheLatestLinePerTitle) {
-    put("USAGE.LOG", logLine("Editor") + logLine("Calc") + logLine("Editor") +
-                         logLine(std::string(20, 'T')) + "\r\n");
-    UsageCounts usage;
-    usage.read("D:\\USAGE.LOG");
-    EXPECT_EQ(usage.of("Editor").runs, 2);
-    EXPECT_EQ(usage.of("Editor").lastLine, 3);
-    EXPECT_EQ(usage.of("Calc").runs, 1);
-    EXPECT_EQ(usage.of(std::string(20, 'T')).runs, 1);
-    EXPECT_EQ(usage.of("editor").runs, 0); // the log keeps the title as it was
-    EXPECT_EQ(usage.titles(), 3u);
-    // A log of many blocks: lines cut by the block ends count once each.
-    std::string longLog;
-    for (int i = 0; i < 3000; ++i)
-        longLog += logLine(i % 3 == 2 ? "Calc" : "Editor");
-    put("USAGE.LOG", longLog);
-    usage.read("D:\\USAGE.LOG");
-    EXPECT_EQ(usage.of("Editor").runs, 2000);
-    EXPECT_EQ(usage.of("Calc").runs, 1000);
-    EXPECT_EQ(usage.of("Calc").lastLine, 3000);
-    EXPECT_EQ(usage.titles(), 2u);
-    UsageCounts none;
-    none.read("D:\\NO.LOG");
-    EXPECT_EQ(none.titles(), 0u);
+// More buttons than the old bound of 20,000: every one is found.
+TEST_F(ButtonSearchTest, IndexHasNoBoundOnTheButtonsOfADesk) {
+    std::vector<B> top;
+    for (int p = 0; p < 20; ++p) {
+        std::string file = "D:\\PF-AB.A" + std::string(1, static_cast<char>('A' + p)) + "A";
+        top.push_back(sub("Group " + std::to_string(p), file));
+        std::vector<B> groups;
+        for (int q = 0; q < 20; ++q) {
+            std::string inner = file;
+            inner[inner.size() - 1] = static_cast<char>('A' + q);
+            inner[inner.size() - 5] = 'C';
+            groups.push_back(sub("Sub " + std::to_string(q), inner));
+            std::vector<B> programs;
+            for (int r = 0; r < 20; ++r)
+                programs.push_back(B{"P" + std::to_string(p) + "-" + std::to_string(q) + "-" +
+                                     std::to_string(r)});
+            page(inner, programs);
+        }
+        page(file, groups);
+    }
+    page("D:\\PF-AA.AAA", top);
+    ButtonSearch search = searchOf();
+    EXPECT_EQ(search.index().buttons().size(), 20u + 400u + 8000u);
+    // 8,420 buttons here; the walk itself keeps no count: what matters is
+    // that the last button of the last page is there.
+    EXPECT_EQ(titles(search.find("p19-19-19", 12)), (std::vector<std::string>{"P19-19-19"}));
 }
 
 TEST_F(ButtonSearchTest, MatchClassesInOrder) {
     IndexedButton b;
-    b.lowerTitle = "open office writer";
-    b.lowerProgram = "soffice.exe --writer";
+    b.searchTitle = "open office writer";
+    b.searchProgram = "soffice.exe --writer";
+    ButtonSearch::Words words{{"Word Processor"}, {"word processor"}};
     const std::pair<const char*, ButtonSearch::Match> cases[] = {
-        {"open", ButtonSearch::TitleStart},    {"off", ButtonSearch::WordStart},
-        {"writ", ButtonSearch::WordStart},     {"ffice", ButtonSearch::InTitle},
-        {"soff", ButtonSearch::InCommand},     {".exe", ButtonSearch::InCommand},
-        {"oow", ButtonSearch::LettersInOrder}, {"o o w", ButtonSearch::LettersInOrder},
-        {"woo", ButtonSearch::NoMatch},        {"zip", ButtonSearch::NoMatch},
+        {"open", ButtonSearch::TitleStart},       {"office", ButtonSearch::TitleStart},
+        {"writer", ButtonSearch::TitleStart},     {"off", ButtonSearch::WordStart},
+        {"writ", ButtonSearch::WordStart},        {"ffice", ButtonSearch::InTitle},
+        {"soff", ButtonSearch::InOtherText},      {".exe", ButtonSearch::InOtherText},
+        {"process", ButtonSearch::InOtherText},   {"oow", ButtonSearch::LettersInOrder},
+        {"o o w", ButtonSearch::WordStart},  {"woo", ButtonSearch::NoMatch},
+        {"zip", ButtonSearch::NoMatch},           {"writer open", ButtonSearch::TitleStart},
+        {"wri off", ButtonSearch::WordStart},     {"writer ffice", ButtonSearch::InTitle},
+        {"writer zip", ButtonSearch::NoMatch},       {"wrt opn", ButtonSearch::LettersInOrder},    {"processor writer", ButtonSearch::InOtherText},
     };
     for (const auto& [text, expected] : cases)
-        EXPECT_EQ(ButtonSearch::match(b, text), expected) << text;
+        EXPECT_EQ(ButtonSearch::match(b, words, text), expected) << text;
 }
 
-// Case does not matter; the class of the match ranks first, then the runs,
-// then the latest run, then the page order.
-TEST_F(ButtonSearchTest, RankingByMatchThenUsageThenPageOrder) {
-    page("D:\\PF-AA.AAA", {B{"Mailer"}, B{"Email"}, B{"Maps"}, sub("Tools", "D:\\PF-AA.AAB"),
-                           B{"Golf", "", "MARIO.EXE"}, B{"Mahjong"}});
-    page("D:\\PF-AA.AAB", {B{"Make"}, B{"Mail"}});
-    ButtonSearch search =
-        searchOf(logLine("Mail") + logLine("Make") + logLine("Mail") + logLine("Maps") +
-                 logLine("Make") + logLine("Make") + logLine("Mail"));
-    // Mail and Make 3 runs each, Mail run last; Maps once; Mailer and Mahjong never.
-    EXPECT_EQ(
-        titles(search.find("MA", 12)),
-        (std::vector<std::string>{"Mail", "Make", "Maps", "Mailer", "Mahjong", "Email", "Golf"}));
-    EXPECT_EQ(search.matched(), 7u);
-    EXPECT_EQ(titles(search.find("mail", 2)), (std::vector<std::string>{"Mail", "Mailer"}));
-    EXPECT_EQ(titles(search.find("mhj", 12)), (std::vector<std::string>{"Mahjong"}));
-    EXPECT_TRUE(search.find("xyz", 12).empty());
-    EXPECT_EQ(search.matched(), 0u);
+// The rows of what users of other languages and habits type.
+TEST_F(ButtonSearchTest, AccentsCaseAndWordOrderDoNotMatter) {
+    // In the desk's character set: ü 0x81, Ü 0x9A, Ä 0x8E, ß 0xE1, é 0x82.
+    page("D:\\PF-AA.AAA", {B{"CV M\x81ller"}, B{"\x9A" "bersetzung"}, B{"\x8E" "rzte Liste"},
+                           B{"Stra\xE1" "e"}, B{"Strasse"}, B{"LibreOffice Writer"},
+                           B{"Caf\x82"}});
+    ButtonSearch search = searchOf();
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"muller", {"CV M\x81ller"}},
+        {"M\x9ALLER", {"CV M\x81ller"}},
+        {"ubersetzung", {"\x9A" "bersetzung"}},
+        {"\x81" "bers", {"\x9A" "bersetzung"}},
+        {"arzte", {"\x8E" "rzte Liste"}},
+        {"ARZTE", {"\x8E" "rzte Liste"}},
+        {"\x84" "rzte", {"\x8E" "rzte Liste"}},
+        {"stra\xE1" "e", {"Stra\xE1" "e", "Strasse"}},
+        {"strasse", {"Stra\xE1" "e", "Strasse"}},
+        {"writer office", {"LibreOffice Writer"}},
+        {"office libre", {"LibreOffice Writer"}},
+        {"writer calc", {}},
+        {"liste arzte", {"\x8E" "rzte Liste"}},
+        {"cafe", {"Caf\x82"}},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(titles(search.find(text, 12)), expected) << text;
+}
+
+// A whole word ranks with a title that starts with the text, and then the
+// use decides; the old order (a start always first) put Calculator first.
+TEST_F(ButtonSearchTest, AWholeWordRanksWithATitleStartAndUseDecides) {
+    page("D:\\PF-AA.AAA", {B{"Calculator"}, B{"LibreOffice Calc"}, B{"Calcium Quiz"}});
+    std::string log;
+    for (int i = 0; i < 30; ++i)
+        log += logLine("LibreOffice Calc") + (i % 15 == 0 ? logLine("Calculator") : "");
+    ButtonSearch search = searchOf(log);
+    EXPECT_EQ(titles(search.find("calc", 12)),
+              (std::vector<std::string>{"LibreOffice Calc", "Calculator", "Calcium Quiz"}));
+}
+
+// Ranking within a class: frequency and recency in one score, then the
+// latest run, then the page order. Recent runs outweigh old ones: a
+// button run 10 times long ago falls behind one run 3 times just now.
+TEST_F(ButtonSearchTest, OneScoreOfFrequencyAndRecency) {
+    page("D:\\PF-AA.AAA", {B{"Mail Old"}, B{"Mail New"}, B{"Mail Never"}, B{"Mail Twice"},
+                           B{"Other"}});
+    const std::string log = logLines("Mail Old", 10) + logLines("Other", 1500) +
+                            logLines("Mail Twice", 2) + logLines("Mail New", 3);
+    ButtonSearch search = searchOf(log);
+    EXPECT_EQ(titles(search.find("mail", 12)),
+              (std::vector<std::string>{"Mail New", "Mail Twice", "Mail Old", "Mail Never"}));
+    EXPECT_EQ(search.matched(), 4u);
+    const double recent = search.usage().scoreNow(search.usageOf(*search.find("mail new", 1)[0]));
+    EXPECT_NEAR(recent, 1.0 + std::exp2(-1 / 200.0) + std::exp2(-2 / 200.0), 1e-9);
+}
+
+// Three buttons of one title on three pages: the one started is counted
+// for itself, not for the title the three share.
+TEST_F(ButtonSearchTest, UseIsCountedForTheButtonNotItsTitle) {
+    page("D:\\PF-AA.AAA", {sub("Doom", "D:\\PF-AA.AAB"), sub("Duke", "D:\\PF-AA.AAC"),
+                           sub("Quake", "D:\\PF-AA.AAD")});
+    for (const char* file : {"D:\\PF-AA.AAB", "D:\\PF-AA.AAC", "D:\\PF-AA.AAD"})
+        page(file, {B{"Play"}, B{"Setup"}});
+    // Quake's Setup started from the desk; its line then reaches the log.
+    ASSERT_TRUE(UsageIndex::recordLaunch("D:\\", UsageCounts::pageKey("D:\\PF-AA.AAD"), 1, "Setup"));
+    ButtonSearch search = searchOf(logLine("Setup"));
+    std::vector<std::string> chains;
+    for (const IndexedButton* b : search.find("setup", 12))
+        chains.push_back(search.index().chainText(*b));
+    EXPECT_EQ(chains, (std::vector<std::string>{"Quake", "Doom", "Duke"}));
+    EXPECT_EQ(search.usageOf(*search.find("setup", 1)[0]).runs, 1); // counted once
+    // A line of the log from before the desk kept its record counts for
+    // every Setup; Quake's own run still puts it first.
+    put("USAGE.LOG", logLine("Setup") + logLine("Setup") + logLine("Setup"));
+    put("USAGE.IDX", "");
+    ButtonSearch old = searchOf();
+    EXPECT_EQ(old.usageOf(*old.find("setup", 1)[0]).runs, 3);
+}
+
+// The words the import kept for its buttons are searched, and the word
+// that matched is told.
+TEST_F(ButtonSearchTest, ImportedGenericNamesAndKeywordsAreSearched) {
+    page("D:\\PF-AA.AAA", {B{"Mail Reader"}, B{"Thunderbird", "", "thunderbird"},
+                           B{"Editor", "", "gedit"}});
+    put("IMPORT.LST", "# list\n"
+                      "I\tapp:thunderbird.desktop\tD:\\\\PF-AA.AAA\tThunderbird\t\tthunderbird\t"
+                      "I.ICN\t\t\t0,0,0,0\tTHUNDERB\tMail Client;Email;Mail;News\n"
+                      "I\tapp:other.desktop\td:\\\\pf-aa.aaa\tEditor\t\tother-command\tI.ICN\t\t\t"
+                      "0,0,0,0\tEDITOR\tText\n");
+    ButtonSearch search = searchOf();
+    const auto found = search.find("mail", 12);
+    EXPECT_EQ(titles(found), (std::vector<std::string>{"Mail Reader", "Thunderbird"}));
+    EXPECT_EQ(search.matchedWord(*found[0]), "");
+    EXPECT_EQ(search.matchedWord(*found[1]), "Mail Client");
+    EXPECT_EQ(titles(search.find("news", 12)), (std::vector<std::string>{"Thunderbird"}));
+    // Not the import's button any more (its command changed): no words.
+    EXPECT_TRUE(search.find("text", 12).empty());
 }
 
 TEST_F(ButtonSearchTest, EmptyTextListsTheMostUsedThenThePageOrder) {
