@@ -44,7 +44,9 @@ bool unhex(const std::string& text, std::string& bytes) {
     bytes.clear();
     for (std::size_t i = 0; i < text.size(); i += 2) {
         unsigned value = 0;
-        if (!number(text.substr(i, 2), value)) return false;
+        const char* from = text.data() + i;
+        const auto [at, error] = std::from_chars(from, from + 2, value, 16);
+        if (error != std::errc() || at != from + 2) return false;
         bytes += static_cast<char>(value);
     }
     return true;

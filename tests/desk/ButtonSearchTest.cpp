@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/TempDrive.h"
 #include "core/UsageIndex.h"
 #include "deskfile/PageFile.h"
@@ -110,32 +112,43 @@ TEST_F(ButtonSearchTest, IndexStopsAtLoopsMissingPagesAndTheDeepestLevel) {
     EXPECT_EQ(index.pagesRead(), 5u);
 }
 
-// More buttons than the old bound of 20,000: every one is found.
+// More buttons than the old bound of 20,000 (the pages written as plain
+// text, as fast as the test can): every one is found, the last one of the
+// last page too.
 TEST_F(ButtonSearchTest, IndexHasNoBoundOnTheButtonsOfADesk) {
-    std::vector<B> top;
-    for (int p = 0; p < 20; ++p) {
-        std::string file = "D:\\PF-AB.A" + std::string(1, static_cast<char>('A' + p)) + "A";
-        top.push_back(sub("Group " + std::to_string(p), file));
-        std::vector<B> groups;
-        for (int q = 0; q < 20; ++q) {
-            std::string inner = file;
-            inner[inner.size() - 1] = static_cast<char>('A' + q);
-            inner[inner.size() - 5] = 'C';
-            groups.push_back(sub("Sub " + std::to_string(q), inner));
-            std::vector<B> programs;
-            for (int r = 0; r < 20; ++r)
-                programs.push_back(B{"P" + std::to_string(p) + "-" + std::to_string(q) + "-" +
-                                     std::to_string(r)});
-            page(inner, programs);
+    // Page buttons and programs per page on levels 0 to 3.
+    const std::pair<int, int> shape[] = {{20, 0}, {8, 12}, {7, 13}, {0, 18}};
+    int pagesMade = 0, programs = 0;
+    auto name = [](int n) {
+        std::string file = "D:\\PF-AA.AAA";
+        for (int i = 0, rest = n; i < 5; ++i, rest /= 26)
+            file[file.size() - 1 - static_cast<std::size_t>(i + (i >= 3))] =
+                static_cast<char>('A' + rest % 26);
+        return file;
+    };
+    std::function<std::string(int)> make = [&](int level) {
+        const std::string file = name(pagesMade++);
+        const auto [pages, progs] = shape[level];
+        std::string text = "\r\n" + std::to_string(pages + progs - 1) + "\r\n";
+        for (int i = 0; i < pages + progs; ++i) {
+            const bool isPage = i < pages;
+            const std::string title = isPage ? "Group" : "P" + std::to_string(++programs);
+            const std::string path = isPage ? make(level + 1) : "D:\\";
+            text += "47\r\n95\r\n" + title + "\r\n" + path + "\r\n" + (isPage ? "" : "RUN") +
+                    "\r\nI.ICN\r\n\r\n\r\n" + (isPage ? "1" : "0") + "\r\n0\r\n0\r\n0\r\n\r\n";
         }
-        page(file, groups);
-    }
-    page("D:\\PF-AA.AAA", top);
+        put(file.substr(3), text);
+        return file;
+    };
+    ASSERT_EQ(make(0), "D:\\PF-AA.AAA");
     ButtonSearch search = searchOf();
-    EXPECT_EQ(search.index().buttons().size(), 20u + 400u + 8000u);
-    // 8,420 buttons here; the walk itself keeps no count: what matters is
-    // that the last button of the last page is there.
-    EXPECT_EQ(titles(search.find("p19-19-19", 12)), (std::vector<std::string>{"P19-19-19"}));
+    EXPECT_EQ(programs, 20 * 12 + 160 * 13 + 1120 * 18);
+    EXPECT_EQ(search.index().buttons().size(), 20u + 400u + 3200u + 20160u);
+    EXPECT_EQ(search.index().pagesRead(), static_cast<std::size_t>(pagesMade));
+    const std::string last = "P" + std::to_string(programs);
+    EXPECT_EQ(titles(search.find(last, 12)), (std::vector<std::string>{last}));
+    EXPECT_EQ(search.index().chainOf(*search.find(last, 1)[0]).size(), 1u);
+    EXPECT_EQ(search.index().chainOf(*search.find("p1", 1)[0]).size(), 3u); // made first
 }
 
 TEST_F(ButtonSearchTest, MatchClassesInOrder) {

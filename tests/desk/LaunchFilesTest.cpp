@@ -7,6 +7,7 @@
 #include "core/DeskState.h"
 #include "core/TempDrive.h"
 #include "core/TextFile.h"
+#include "core/UsageIndex.h"
 #include "ui/Commands.h"
 
 namespace {
@@ -113,6 +114,20 @@ TEST_F(LaunchFilesTest, UsageLogRecordsTitleAndLaunchTime) {
     EXPECT_EQ(m[2].str() + "\n", Dos::timeText(at));
     EXPECT_TRUE(std::regex_match(
         m[2].str(), std::regex("[A-Z][a-z]{2} [A-Z][a-z]{2} \\d\\d \\d\\d:\\d\\d:\\d\\d \\d{4}")));
+}
+
+// With the launch record the desk notes which button ran, by its page and
+// place; with the usage log off it notes nothing, as it writes no record.
+TEST_F(LaunchFilesTest, TheLaunchRecordNotesWhichButtonRan) {
+    LaunchTarget button{"", "SETUP", "Setup", 0, 0, "d:\\pf-aa.aad", 1};
+    ASSERT_EQ(LaunchFiles::prepare(button, deskPath), CmdNone);
+    EXPECT_FALSE(exists("USAGE.IDX"));
+    deskSettings().usageLog = 1;
+    ASSERT_EQ(LaunchFiles::prepare(button, deskPath), CmdNone);
+    ASSERT_EQ(LaunchFiles::prepare(button, deskPath), CmdNone);
+    const UsageCounts counts = UsageIndex::load("D:\\");
+    EXPECT_EQ(counts.of("D:\\PF-AA.AAD", 1, "Setup").runs, 2);
+    EXPECT_EQ(counts.of("D:\\PF-AA.AAB", 1, "Setup").runs, 0);
 }
 
 TEST_F(LaunchFilesTest, UsageLogOffLeavesAnOldLogAlone) {

@@ -124,6 +124,60 @@ TEST_F(FindDialogTest, FromAnotherBranchTheDeskGoesBackFirst) {
     EXPECT_EQ(levels(), "0");
 }
 
+// Find's field takes the letters of other languages as every field does,
+// matches them without accents and case, and edits with the keys every
+// field knows: Home, End, Left, Right, Delete and Backspace.
+TEST_F(FindDialogTest, TheFieldTakesEveryLetterAndEveryEditingKey) {
+    writePage("D:\\PF-AA.AAA", {{"CV M\x81ller", "M", 0, "D:\\", "CV"},
+                                {"\x8E" "rzte Liste", "", 0, "D:\\", "LIST"},
+                                {"Firefox", "F", 0, "D:\\", "FF"}});
+    openDesk();
+    press(F3);
+    type("m\x81");
+    EXPECT_EQ(find()->text(), "m\x81");
+    type("ller");
+    EXPECT_EQ(shown(), (std::vector<std::string>{"CV M\x81ller"}));
+    destroyAllWindows();
+    openDesk();
+    press(F3);
+    type("\x84RZTE"); // ä, then capitals
+    EXPECT_EQ(shown(), (std::vector<std::string>{"\x8E" "rzte Liste"}));
+    destroyAllWindows();
+    openDesk();
+    press(F3);
+    type("irefox");
+    press(scanKey(Scan::Home));
+    type("F");
+    EXPECT_EQ(find()->text(), "Firefox");
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Firefox"}));
+    press(scanKey(Scan::End));
+    press(Key::Backspace);
+    press(Left);
+    press(Left);
+    press(scanKey(Scan::Delete));
+    EXPECT_EQ(find()->text(), "Fireo");
+    press(Right);
+    type("x");
+    EXPECT_EQ(find()->text(), "Fireox");
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Firefox"})); // its letters in order
+    type("z");
+    EXPECT_TRUE(shown().empty());
+}
+
+// A password or a key with a letter of another language is accepted typed
+// in either case, as ASCII letters are.
+TEST_F(FindDialogTest, PasswordsAndKeysTakeEitherCaseOfEveryLetter) {
+    writePage("D:\\PF-AA.AAA",
+              {{"K\x84se", "\x8E", 0, "D:\\", "CHEESE", PasswordScramble::scramble("k\x84se")}});
+    openDesk();
+    type("\x84"); // the key, typed as ä
+    ASSERT_NE(dynamic_cast<ButtonPasswordPrompt*>(topWindow()), nullptr);
+    type("K\x8ESE");
+    press(Enter);
+    ASSERT_EQ(launches().size(), 1u);
+    EXPECT_EQ(launches()[0].program, "CHEESE");
+}
+
 // Up and Down move one line, PgUp and PgDn a column, never off the list;
 // Enter starts the selected line. A found page button opens its page.
 TEST_F(FindDialogTest, SelectionKeysAndAFoundPageButton) {

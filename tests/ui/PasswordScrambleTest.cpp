@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "platform/bios/CodePageLetters.h"
 #include "ui/PasswordScramble.h"
 
 namespace {
@@ -72,6 +73,52 @@ TEST(PasswordScrambleTest, SameStoredComparesLettersWithoutCase) {
     EXPECT_FALSE(PasswordScramble::sameStored("ab", "abc"));
     EXPECT_FALSE(PasswordScramble::sameStored(stored, PasswordScramble::scramble(" open sesame")));
     EXPECT_TRUE(PasswordScramble::sameStored("", ""));
+}
+
+} // namespace
+
+namespace {
+
+// The upper half of the character set is scrambled too, along its own ring:
+// every character a field takes, at every position, comes back as its
+// upper case, and the stored form holds no blank and no character of
+// another kind (an upper-half character stays in the upper half).
+TEST(PasswordScrambleTest, TheUpperHalfIsScrambledAndReadsBack) {
+    int moved = 0;
+    for (int position = 0; position < 10; ++position) {
+        for (int c = 0x80; c <= 0xFE; ++c) {
+            const std::string plain =
+                std::string(static_cast<std::size_t>(position), 'Q') + static_cast<char>(c);
+            const std::string stored = PasswordScramble::scramble(plain);
+            ASSERT_EQ(stored.size(), plain.size());
+            EXPECT_GE(static_cast<unsigned char>(stored.back()), 0x80) << c;
+            EXPECT_NE(static_cast<unsigned char>(stored.back()), 0xFF) << c;
+            EXPECT_EQ(PasswordScramble::unscramble(stored),
+                      CodePageLetters::upper(plain)) << c << " at " << position;
+            moved += stored.back() != CodePageLetters::upper(plain).back();
+        }
+    }
+    EXPECT_EQ(moved, 10 * 127);
+    // Case does not matter for the letters of other languages either.
+    EXPECT_EQ(PasswordScramble::scramble("k\x84se"), PasswordScramble::scramble("K\x8ESE"));
+}
+
+// A password stored by the earlier desk kept its upper-half characters as
+// typed (and did not upper-case them): it is still accepted, typed in
+// either case, and so is every ASCII password stored before.
+TEST(PasswordScrambleTest, PasswordsStoredBeforeTheUpperRingStillOpen) {
+    const std::string earlierAscii = PasswordScramble::scramble("open sesame");
+    EXPECT_TRUE(PasswordScramble::sameStored(earlierAscii, PasswordScramble::scramble("OPEN sesame")));
+    // "käse" as the earlier desk stored it: K, A, S, E moved, ä left as typed.
+    std::string earlier = PasswordScramble::scramble("kxse");
+    earlier[1] = '\x84';
+    for (const char* typed : {"k\x84se", "K\x8ESE", "K\x84SE"})
+        EXPECT_TRUE(PasswordScramble::sameStored(earlier, PasswordScramble::scramble(typed)))
+            << typed;
+    EXPECT_FALSE(PasswordScramble::sameStored(earlier, PasswordScramble::scramble("k\x94se")));
+    EXPECT_FALSE(PasswordScramble::sameStored(earlier, PasswordScramble::scramble("kase")));
+    // A new stored form is not the typed text.
+    EXPECT_NE(PasswordScramble::scramble("K\x8ESE")[1], '\x8E');
 }
 
 } // namespace
