@@ -2,6 +2,7 @@
 
 #include "core/UsageCounts.h"
 #include "deskfile/PageFile.h"
+#include "platform/bios/CodePageLetters.h"
 
 std::string DeskIndex::pageKey(const std::string& file) {
     return UsageCounts::pageKey(file);

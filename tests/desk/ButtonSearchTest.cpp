@@ -45,7 +45,7 @@ class ButtonSearchTest : public TempDrive {
     ButtonSearch searchOf(const std::string& log = "") {
         if (!log.empty()) put("USAGE.LOG", log);
         ButtonSearch search;
-        search.load("D:\\PF-AA.AAA", "Main", "D:\\", "D:\\");
+        search.load(deskState().desk, "D:\\PF-AA.AAA", "Main");
         return search;
     }
     static std::string logLine(const std::string& title) {
@@ -68,7 +68,7 @@ TEST_F(ButtonSearchTest, IndexWalksEveryPageInReadingOrder) {
     page("D:\\PF-AA.AAB", {sub("Office", "D:\\PF-AA.AAC"), B{"Paint"}});
     page("D:\\PF-AA.AAC", {B{"Writer"}, B{"Sheets"}});
     DeskIndex index;
-    index.read("D:\\PF-AA.AAA", "Main");
+    index.read(deskState().desk, "D:\\PF-AA.AAA", "Main");
     std::vector<std::string> order, chains;
     for (const IndexedButton& b : index.buttons()) {
         order.push_back(b.entry.title);
@@ -102,7 +102,7 @@ TEST_F(ButtonSearchTest, IndexStopsAtLoopsMissingPagesAndTheDeepestLevel) {
     page("D:\\PF-AA.AAE", {sub("Deepest", "D:\\PF-AA.AAF")});
     page("D:\\PF-AA.AAF", {B{"Unreachable"}});
     DeskIndex index;
-    index.read("D:\\PF-AA.AAA", "Main");
+    index.read(deskState().desk, "D:\\PF-AA.AAA", "Main");
     std::vector<std::string> order;
     for (const IndexedButton& b : index.buttons())
         order.push_back(b.entry.title);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "support/WrapperDesk.h"
@@ -102,12 +103,45 @@ TEST_F(FindCycle, TheButtonRunMostOftenComesFirst) {
             log += std::string(title) + std::string(25 - std::strlen(title), ' ') +
                    "Tue Mar 05 14:07:09 1996    Elapsed Time:  0:00:05\n";
         fs::remove(root / "DESK" / "USAGE.LOG");
+        fs::remove(root / "DESK" / "USAGE.IDX");
         if (logged) WrapperDesk::writeDos(root / "DESK" / "USAGE.LOG", log);
         script("script.txt", "key F3\ntype edit\nkey Enter\n");
         script("second.txt", "key Alt+S\n");
         EXPECT_EQ(desk.run(), 0) << desk.output();
         EXPECT_EQ(file("ran.txt"), logged ? "two\n" : "one\n");
     }
+}
+
+// Three buttons titled Setup on three pages: the one the user started by
+// hand comes first in Find after the return, though the usage log names
+// all three alike. The launch notes the button, its log line does not count
+// it again.
+TEST_F(FindCycle, TheSetupStartedComesFirstNotTheFirstOfItsTitle) {
+    const std::string pages = "D:\\DESK\\";
+    WrapperDesk::writeDos(root / "DESK" / "PF-AA.AAA",
+                          "\n2\n" +
+                              WrapperDesk::entry(47, 95, "Doom", pages + "PF-AA.AAB", "", "D", 1, 0) +
+                              WrapperDesk::entry(171, 95, "Duke", pages + "PF-AA.AAC", "", "U", 1, 0) +
+                              WrapperDesk::entry(295, 95, "Quake", pages + "PF-AA.AAD", "", "Q", 1, 0));
+    const char* files[] = {"PF-AA.AAB", "PF-AA.AAC", "PF-AA.AAD"};
+    const char* games[] = {"doom", "duke", "quake"};
+    for (int i = 0; i < 3; ++i) {
+        WrapperDesk::writeDos(root / "DESK" / files[i],
+                              "\n1\n" +
+                                  WrapperDesk::entry(47, 95, "Play", "D:\\WORK\\", "true", "P", 0, 0) +
+                                  WrapperDesk::entry(171, 95, "Setup", "D:\\WORK\\",
+                                                     std::string("sh ") + games[i] + ".sh", "S", 0, 0));
+        desk.program(std::string(games[i]) + ".sh",
+                     std::string("cp ../next.txt ../script.txt\ncp ../final.txt ../next.txt\n"
+                                 "echo ") + games[i] + " >> ../ran.txt");
+    }
+    script("script.txt", "key q\nkey s\n");
+    script("next.txt", "key Esc\nkey F3\ntype setup\nkey Enter\n");
+    script("final.txt", "key Esc\nkey Alt+S\n");
+    EXPECT_EQ(desk.run(), 0) << desk.output();
+    EXPECT_EQ(file("ran.txt"), "quake\nquake\n");
+    const std::string log = file("DESK/USAGE.LOG");
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2);
 }
 
 // Esc closes Find: the screen, the page files and the files of the
