@@ -64,6 +64,12 @@ void UndoCommand::run(From from) {
     const std::string shownPage = state.levelPageFile[state.currentLevel];
     const DeskUndo::Outcome outcome = DeskUndo::undoLast(state.desk);
     if (outcome.result != DeskUndo::Result::Undone) {
+        // Another desk's change is what the desk shows then, as after any
+        // change refused for it.
+        if (outcome.result == DeskUndo::Result::ChangedElsewhere) {
+            state.deskChanged = 1;
+            if (from == From::Desk) showLevel(deepestLevelLeft());
+        }
         new MessageBox("Message", DeskUndo::messageOf(outcome.result));
         return;
     }

@@ -111,6 +111,7 @@ TEST_F(UndoTest, AChangeOfAnotherDeskMeanwhileIsNotOverwritten) {
     EXPECT_EQ(readWholeFile(root_ / "PF-AA.AAA"), theirs);
     press(Enter);
     EXPECT_EQ(topWindow(), desk);
+    EXPECT_EQ(buttonsShown(desk), 2); // the desk shows the other desk's page
 }
 
 TEST_F(UndoTest, TheHelpersUndoTakesBackOptionsAndTheDeskShowsThemAgain) {
