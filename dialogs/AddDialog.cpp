@@ -46,9 +46,11 @@ void AddDialog::addButton() {
         return;
     }
     ButtonEntry entry = collect();
+    if (entry.isPage && pastedPageRefused()) return;
+    if (keyClashTold(entry, page, -1)) return;
     std::string subpage;
     if (entry.isPage) {
-        if (pastedPageRefused() || !createPage(subpage)) return;
+        if (!createPage(subpage)) return;
         change.keepNew(subpage);
         if (!pastedPageFile_.empty() &&
             !PageFile::copyPageFile(deskState().desk, pastedPageFile_, subpage)) {

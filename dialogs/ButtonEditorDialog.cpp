@@ -139,6 +139,20 @@ ButtonEntry ButtonEditorDialog::collect() {
     return entry;
 }
 
+bool ButtonEditorDialog::keyClashTold(const ButtonEntry& entry, const PageFile& page,
+                                      int editedIndex) {
+    const std::string key = upperFirst(entry.key);
+    if (key.empty() || key == toldKey_) return false;
+    for (int i = 0; i <= page.lastIndex(); ++i) {
+        if (i == editedIndex || upperFirst(page.entries()[i].key) != key) continue;
+        toldKey_ = key;
+        new MessageBox("Message", "The key " + key + " is already \"" + page.entries()[i].title +
+                                      "\"'s: OK again keeps it.");
+        return true;
+    }
+    return false;
+}
+
 std::string ButtonEditorDialog::asDirectory(const std::string& path) {
     if (path.size() < 2 || path.back() == '\\' || path.back() == ':') return path;
     return path + '\\';

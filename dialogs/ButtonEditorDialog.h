@@ -9,6 +9,7 @@
 #include "ui/Dialog.h"
 
 class IconField;
+class PageFile;
 class PasswordField;
 class TextField;
 class View;
@@ -56,6 +57,11 @@ class ButtonEditorDialog : public Dialog {
     bool pastedPageRefused();
 
     bool pageMarked();
+    // True (with a message) when the entry's key is already the key of
+    // another button of the page (the edited one, editedIndex, aside) and
+    // the user has not been told of it yet: the letter would start only
+    // the first of them. OK again keeps the key.
+    bool keyClashTold(const ButtonEntry& entry, const PageFile& page, int editedIndex);
 
     TextField* title_ = nullptr;
     PasswordField* password_ = nullptr;
@@ -68,6 +74,7 @@ class ButtonEditorDialog : public Dialog {
     View* variables_ = nullptr;
     View* wait_ = nullptr;
     std::string pastedPageFile_;
+    std::string toldKey_; // the clashing key the user was told of
 
   private:
     void nextField();

@@ -71,15 +71,20 @@ void ModifyDialog::copy() {
 
 // The page file the edited button opens when it is saved as a page button;
 // made names a file created here.
-int ModifyDialog::pageFileFor(ButtonEntry& entry, std::string& made, PageChange& change) {
-    if (pastedPageRefused()) return NotSaved;
+// True (with a message) when the paste cannot go where the button leads.
+bool ModifyDialog::pasteRefused() {
+    if (pastedPageRefused()) return true;
     // The paste would replace the file the button names: say why when that
     // file is not one of this desk's pages, rather than only that it failed.
     if (!pastedPageFile_.empty() && !ownPageFile_.empty() &&
         !DeskPages::isOwnPageFile(deskState().desk, ownPageFile_)) {
         new MessageBox("Message", DeskPages::notOwnPage);
-        return NotSaved;
+        return true;
     }
+    return false;
+}
+
+int ModifyDialog::pageFileFor(ButtonEntry& entry, std::string& made, PageChange& change) {
     if (ownPageFile_.empty()) {
         if (!createPage(made)) return NotSaved;
         change.keepNew(made);
@@ -117,6 +122,8 @@ int ModifyDialog::save() {
         afterward_ = PageChange::changedElsewhere;
         return Refused;
     }
+    if (entry.isPage && pasteRefused()) return NotSaved;
+    if (keyClashTold(entry, change.page(), index)) return NotSaved;
     std::string made, dropped;
     if (entry.isPage) {
         const int result = pageFileFor(entry, made, change);

@@ -23,10 +23,11 @@ class ModifyDialog : public ButtonEditorDialog {
     void ok();
     int save();
     void copy();
+    bool pasteRefused();
     int pageFileFor(ButtonEntry& entry, std::string& made, PageChange& change);
 
     int editedIndex_ = 0;
     std::string ownPageFile_;
-    ButtonEntry shown_;         // the button as the form was filled from it
+    ButtonEntry shown_;               // the button as the form was filled from it
     const char* afterward_ = nullptr; // told once the dialog has gone
 };

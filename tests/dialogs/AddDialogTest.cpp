@@ -243,6 +243,9 @@ TEST_F(AddDialogTest, PageCopiedInViewModifyIsPastedAsACopyOfItsButtons) {
     openAdd();
     press(AltP);
     press(AltO);
+    expectMessage("The key T is already \"Tools\"'s: OK again keeps it.");
+    press(Enter);
+    press(AltO);
     EXPECT_EQ(lines("PF-AA.AAA"),
               layout({{47, 95, "Tools", "D:\\PF-AA.AAB", "", "NONE.ICN", "", "T", 1, 0, 0, 0},
                       {171, 95, "Tools", "D:\\PF-AA.AAC", "", "NONE.ICN", "", "T", 1, 0, 0, 0}}));

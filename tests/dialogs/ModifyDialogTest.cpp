@@ -1,6 +1,7 @@
 #include "dialogs/ManageFixture.h"
 
 #include "desk/ButtonClipboard.h"
+#include "dialogs/AddDialog.h"
 #include "dialogs/ModifyChooserDialog.h"
 #include "dialogs/ModifyDialog.h"
 #include "ui/PasswordField.h"
@@ -76,6 +77,45 @@ TEST_F(ModifyDialogTest, RenamedTitleShowsInTheChooserAtOnceAndInThePageFile) {
     EXPECT_EQ(lines("PF-AA.AAA"),
               layout({entryOf(renamed[0], 0), entryOf(renamed[1], 1), entryOf(renamed[2], 2)}));
     EXPECT_EQ(deskState().deskChanged, 1);
+}
+
+// A key another button of the page has is told of once; OK again keeps it.
+// The button's own key is no clash.
+TEST_F(ModifyDialogTest, AKeyAlreadyUsedOnThePageIsToldOfBeforeItIsKept) {
+    writePage("D:\\PF-AA.AAA", three());
+    openHelper();
+    press(AltA);
+    ASSERT_NE(dynamic_cast<AddDialog*>(topWindow()), nullptr);
+    type("Email");
+    press(AltK);
+    type("m");
+    press(AltO);
+    expectMessage("The key M is already \"Mail\"'s: OK again keeps it.");
+    press(Enter);
+    ASSERT_NE(dynamic_cast<AddDialog*>(topWindow()), nullptr);
+    EXPECT_EQ(lines("PF-AA.AAA").size(), 2u + 13u * 3u); // nothing saved yet
+    press(AltO);
+    EXPECT_NE(dynamic_cast<HelperDialog*>(topWindow()), nullptr);
+    EXPECT_EQ(lines("PF-AA.AAA")[2 + 13 * 3 + 7], "M");
+
+    press(AltV);
+    edit(1); // Edit keeps its own E: no word
+    press(AltO);
+    ASSERT_NE(dynamic_cast<ModifyChooserDialog*>(topWindow()), nullptr);
+    edit(0);
+    press(AltK);
+    press(Del);
+    type("e");
+    press(AltO);
+    expectMessage("The key E is already \"Edit\"'s: OK again keeps it.");
+    press(Enter);
+    ASSERT_NE(dynamic_cast<ModifyDialog*>(topWindow()), nullptr);
+    press(AltK);
+    press(Del);
+    type("x"); // another key is saved at once
+    press(AltO);
+    ASSERT_NE(dynamic_cast<ModifyChooserDialog*>(topWindow()), nullptr);
+    EXPECT_EQ(lines("PF-AA.AAA")[2 + 7], "X");
 }
 
 TEST_F(ModifyDialogTest, PasswordShowsAsTypedAndOkWithoutChangesKeepsTheFile) {
@@ -174,6 +214,9 @@ TEST_F(ModifyDialogTest, PastedPageReplacesTheButtonsOfTheEditedPage) {
     ModifyDialog* games = edit(1);
     press(AltP);
     EXPECT_EQ(games->pastedPageFile(), "D:\\PF-AA.AAB");
+    press(AltO);
+    expectMessage("The key T is already \"Tools\"'s: OK again keeps it.");
+    press(Enter);
     press(AltO);
     EXPECT_EQ(lines("PF-AA.AAC"), tools);
     EXPECT_EQ(lines("PF-AA.AAA"),

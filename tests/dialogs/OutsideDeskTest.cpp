@@ -201,6 +201,9 @@ TEST_F(OutsideDeskTest, PastingNeverWritesOutside) {
         press(AltA);
         press(AltP);
         press(AltO);
+        expectMessage("The key O is already \"Out\"'s: OK again keeps it.");
+        press(Enter);
+        press(AltO);
         EXPECT_NE(dynamic_cast<HelperDialog*>(topWindow()), nullptr) << "no message";
         PageFile root;
         ASSERT_EQ(root.read(deskState().desk, "D:\\DESK\\PF-AA.AAA"), 1);
