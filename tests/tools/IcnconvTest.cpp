@@ -134,15 +134,18 @@ TEST(Icnconv, DirectoryPrefix) {
     }
 }
 
-TEST(Icnconv, RefusesATooLongDirectoryAndFindsNothingInAMissingOne) {
+TEST(Icnconv, RefusesATooLongDirectoryAndAMissingOne) {
     int status = -1;
     const std::string out = runConverter("C:\\" + std::string(46, 'X'), status);
     EXPECT_EQ(status, 1);
     EXPECT_NE(out.find("too long"), std::string::npos);
     EXPECT_EQ(out.find("color-converted"), std::string::npos);
 
+    // A directory that is not there is no directory without icons.
     ScratchDir dir;
-    EXPECT_EQ(runConverter(dir.dos("NOWHERE"), status), "\n0 file(s) color-converted.\n");
+    EXPECT_EQ(runConverter(dir.dos("NOWHERE"), status), "");
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(runConverter(dir.dos(""), status), "\n0 file(s) color-converted.\n");
     EXPECT_EQ(status, 0);
 }
 

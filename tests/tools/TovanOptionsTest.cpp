@@ -1,4 +1,4 @@
-// Help, version and bad options of the two commands, and the desk directory
+// Help, version and bad options of the commands, and the desk directory
 // that tovan turns into a drive of its own.
 
 #include "TovanSandbox.h"
@@ -38,7 +38,7 @@ CommandRun runProgram(const std::string& program, const std::string& arguments) 
 
 } // namespace
 
-TEST(CommandOptions, HelpVersionAndBadOptionsOfBothCommands) {
+TEST(CommandOptions, HelpVersionAndBadOptionsOfTheCommands) {
     const struct {
         const char* program;
         const char* arguments;
@@ -58,6 +58,22 @@ TEST(CommandOptions, HelpVersionAndBadOptionsOfBothCommands) {
         {"icnconv", "--all", 2, "", "icnconv: unknown option '--all'\nTry 'icnconv --help'.\n"},
         // "--" ends the options: what follows is a directory again.
         {"icnconv", "-- .", 0, "\n0 file\\(s\\) color-converted\\.\n", ""},
+        {"icnconv", "NOWHERE", 1, "", "icnconv: cannot find the directory NOWHERE\n"},
+        // tovimport takes its options anywhere; what is wrong comes in one
+        // line before the usage, and nothing is imported.
+        {"tovimport", "--version", 0, "tovimport \\(Tovandel\\) [0-9]+\\.[0-9]+\\.[0-9]+\n", ""},
+        {"tovimport", "-x", 2, "", "tovimport: unknown option -x\nUsage: tovimport (.|\n)*"},
+        {"tovimport", "apps --all .", 2, "", "tovimport: unknown option --all\nUsage: (.|\n)*"},
+        {"tovimport", "bogus", 2, "", "tovimport: unknown command bogus\nUsage: (.|\n)*"},
+        {"tovimport", "apps a b", 2, "",
+         "tovimport: apps takes one argument at most, the desk directory\nUsage: (.|\n)*"},
+        {"tovimport", "dos", 2, "",
+         "tovimport: dos needs the FOLDER of DOS programs\nUsage: (.|\n)*"},
+        {"tovimport", "picture a.png", 2, "",
+         "tovimport: picture needs a FILE and an OUT.ICN\nUsage: (.|\n)*"},
+        {"tovimport", "", 2, "",
+         "tovimport: no command given: apps, dos or picture\nUsage: (.|\n)*"},
+        {"tovimport", "--help", 0, "Usage: tovimport (.|\n)*", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.arguments);

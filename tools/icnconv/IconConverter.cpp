@@ -44,6 +44,14 @@ int IconConverter::rewrite(const std::string& path) const {
     return written && closed ? 1 : 0;
 }
 
+// The directory's NUL device opens only where the directory exists.
+bool IconConverter::directoryExists(const std::string& prefix) {
+    DosFile* probe = Dos::open(prefix + "NUL", "rt");
+    if (!probe) return false;
+    Dos::close(probe);
+    return true;
+}
+
 int IconConverter::run(const std::string& argument, std::FILE* out) {
     std::string prefix;
     if (!directoryPrefix(argument, prefix)) {
@@ -51,6 +59,11 @@ int IconConverter::run(const std::string& argument, std::FILE* out) {
                      "icnconv: the directory name is too long (at most %zu characters "
                      "with its final backslash).\n",
                      directoryCapacity);
+        return 1;
+    }
+    // A directory that is not there is said so, not taken for one without icons.
+    if (!prefix.empty() && !directoryExists(prefix)) {
+        std::fprintf(stderr, "icnconv: cannot find the directory %s\n", argument.c_str());
         return 1;
     }
     DosFind find;

@@ -27,6 +27,7 @@ class IconConverter {
     int convertedCount() const { return converted_; }
 
   private:
+    static bool directoryExists(const std::string& prefix);
     int rewrite(const std::string& path) const;
 
     IconPixels pixels_{};

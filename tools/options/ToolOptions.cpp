@@ -23,7 +23,7 @@ ToolOptions ToolOptions::read(int argc, char** argv, const char* program, const 
         std::fputs(usage, stdout);
         options.stop = 0;
     } else if (option == "--version") {
-        std::printf("%s (Tovandel) %s\n", program, TOVANDEL_VERSION);
+        printVersion(program);
         options.stop = 0;
     } else {
         std::fprintf(stderr, "%s: unknown option '%s'\nTry '%s --help'.\n", program, argv[1],
@@ -31,4 +31,8 @@ ToolOptions ToolOptions::read(int argc, char** argv, const char* program, const 
         options.stop = 2;
     }
     return options;
+}
+
+void ToolOptions::printVersion(const char* program) {
+    std::printf("%s (Tovandel) %s\n", program, TOVANDEL_VERSION);
 }

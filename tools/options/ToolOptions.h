@@ -11,4 +11,6 @@ struct ToolOptions {
 
     // program: the command's name in its messages; usage: its help text.
     static ToolOptions read(int argc, char** argv, const char* program, const char* usage);
+    // The answer to --version: "program (Tovandel) VERSION".
+    static void printVersion(const char* program);
 };

@@ -7,8 +7,10 @@
 #include "iconfile/PictureIcon.h"
 #include "platform/dos/Dos.h"
 #include "platform/dos/ShortNames.h"
+#include "tools/tovimport/DeskText.h"
 #include "tools/tovimport/ExecLine.h"
 #include "tools/tovimport/GenericIcons.h"
+#include "tools/tovimport/WriteFailure.h"
 
 #include <algorithm>
 #include <cctype>
@@ -57,7 +59,8 @@ bool DeskImport::begin() {
     // The top page exists on every desk that has been started once.
     const std::string root = deskDir_ + DeskFiles::rootPage;
     if (!Dos::exists(root) && !PageFile::createEmpty(desk_, root)) {
-        std::fprintf(out_, "tovimport: cannot write to the desk directory %s\n", deskDir_.c_str());
+        std::fprintf(out_, "tovimport: cannot write to the desk directory %s: %s\n",
+                     deskDir_.c_str(), WriteFailure::reasonFor(root).c_str());
         return false;
     }
     return true;
@@ -219,7 +222,8 @@ bool DeskImport::run(const std::string& groupKey, const std::string& groupTitle,
     if (items.empty()) return true; // nothing to show: no empty page on the desk
     const std::string group = subpage(deskDir_ + DeskFiles::rootPage, groupKey, groupTitle);
     if (group.empty()) {
-        std::fprintf(out_, "tovimport: no room for \"%s\" on the top page\n", groupTitle.c_str());
+        std::fprintf(out_, "tovimport: no room for \"%s\" on the top page\n",
+                     DeskText::forTerminal(groupTitle).c_str());
         return false;
     }
     std::stable_sort(items.begin(), items.end(), [](const ImportItem& a, const ImportItem& b) {
@@ -272,7 +276,7 @@ void DeskImport::importItem(Chain& chain, const ImportItem& item, int& remaining
                 mine->setPosition(x, y);
                 dirty_[file] = true;
                 ++counts_.updated;
-                say("updated", item.title);
+                say("updated", DeskText::forTerminal(item.title));
             } else {
                 ++counts_.unchanged;
             }
@@ -281,7 +285,7 @@ void DeskImport::importItem(Chain& chain, const ImportItem& item, int& remaining
         }
         if (Dos::exists(record->second.page)) {
             ++counts_.leftAlone;
-            say("left alone (changed or removed on the desk)", item.title);
+            say("left alone (changed or removed on the desk)", DeskText::forTerminal(item.title));
             return;
         }
     }
@@ -294,7 +298,7 @@ void DeskImport::importItem(Chain& chain, const ImportItem& item, int& remaining
     ledger_.items[item.key] = ImportLedger::Item{file, wanted, name};
     --remaining;
     ++counts_.added;
-    say("added", item.title);
+    say("added", DeskText::forTerminal(item.title));
 }
 
 // Eight letters and digits from the source's name, made unique among the

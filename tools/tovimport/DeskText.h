@@ -8,4 +8,7 @@
 class DeskText {
   public:
     static std::string fromUtf8(const std::string& text);
+    // A desk text as the terminal shows it: in the character set of the
+    // locale (UTF-8 mostly), what that set lacks as '?'.
+    static std::string forTerminal(const std::string& text);
 };

@@ -15,6 +15,7 @@
 #include "tools/tovimport/DesktopEntry.h"
 #include "tools/tovimport/DosImport.h"
 #include "tools/tovimport/IconTheme.h"
+#include "tools/tovimport/WriteFailure.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -199,7 +200,8 @@ int ImportCommand::picture(const std::string& file, const std::string& out) {
         return 1;
     }
     if (!IconFile::write(to, pixels)) {
-        std::fprintf(stderr, "tovimport: cannot write %s\n", out.c_str());
+        std::fprintf(stderr, "tovimport: cannot write %s: %s\n", out.c_str(),
+                     WriteFailure::reasonFor(IconFile::withDefaultExtension(to)).c_str());
         return 1;
     }
     std::fprintf(out_, "%s -> %s\n", file.c_str(), IconFile::withDefaultExtension(to).c_str());

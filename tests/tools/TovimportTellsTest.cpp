@@ -1,0 +1,56 @@
+// tovimport tells what went wrong and shows titles as the terminal does: a
+// failed write names its reason, and the desk's own character set (code
+// page 437) comes out in the locale's.
+
+#include "ImportSandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(ImportTells, AFailedWriteNamesItsReason) {
+    ImportSandbox box;
+    box.picture("in/sun.png", "-size 32x32 xc:'#FFFF55'");
+    const struct {
+        const char* out;
+        const char* reason;
+    } cases[] = {
+        {"nowhere/SUN.ICN", "no such directory"},
+        {"x.y.icn", "not a DOS file name (at most eight characters, a point and three)"},
+        {"much-too-long-name.icn", "not a DOS file name"},
+    };
+    for (const auto& c : cases) {
+        const ImportSandbox::Result r = box.run(std::string("picture in/sun.png ") + c.out);
+        EXPECT_EQ(r.status, 1) << c.out;
+        EXPECT_EQ(r.out.rfind(std::string("tovimport: cannot write ") + c.out + ": " + c.reason, 0),
+                  0u)
+            << r.out;
+    }
+}
+
+TEST(ImportTells, TitlesComeOutInTheTerminalsCharacterSet) {
+    const struct {
+        const char* locale;
+        const char* shown;
+    } cases[] = {
+        {"LC_ALL=C.UTF-8", "  added: Caf\xC3\xA9 Cr\xC3\xA8me\n"},
+        {"LC_ALL=C", "  added: Caf? Cr?me\n"},
+    };
+    for (const auto& c : cases) {
+        ImportSandbox box;
+        box.write("data/applications/cafe.desktop",
+                  "[Desktop Entry]\nType=Application\nName=Caf\xC3\xA9 Cr\xC3\xA8me\n"
+                  "Exec=true\nCategories=Utility;\n");
+        const ImportSandbox::Result r = box.run("--verbose apps 'D:\\DESK'", c.locale);
+        ASSERT_EQ(r.status, 0) << r.out;
+        EXPECT_NE(r.out.find(c.shown), std::string::npos) << c.locale << "\n" << r.out;
+        // The desk itself keeps its own character set.
+        EXPECT_NE(
+            (box.read("DESK/PF-AA.AAB") + box.read("DESK/PF-AA.AAC")).find("Caf\x82 Cr\x8Ame"),
+            std::string::npos);
+    }
+}
+
+} // namespace

@@ -1,0 +1,21 @@
+#include "tools/tovimport/WriteFailure.h"
+
+#include "core/CommandLine.h"
+#include "platform/dos/Dos.h"
+
+std::string WriteFailure::reasonFor(const std::string& path) {
+    const std::size_t cut = path.find_last_of("\\/:");
+    const std::string dir = cut == std::string::npos ? "" : path.substr(0, cut + 1);
+    const std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+    if (!dir.empty() && !CommandLine::directoryExists(dir)) return "no such directory";
+    const bool exists = Dos::exists(path);
+    if (!exists && !Dos::validNewName(name))
+        return "not a DOS file name (at most eight characters, a point and three)";
+    if (!Dos::canCreateIn(dir)) return "the directory may not be written to";
+    if (exists) {
+        DosFile* file = Dos::open(path, "r+b");
+        if (!file) return "the file is read-only";
+        Dos::close(file);
+    }
+    return "the disk took no more (full?)";
+}
