@@ -35,7 +35,7 @@ void DeskApp::runDesk() {
     // is handed it from here.
     const Desk& desk = deskState().desk = StartUp::evaluateCommandLine(commandLine);
     StartUp::enterProgramDirectory();
-    StartUp::deleteLaunchFile(desk);
+    StartUp::deleteLaunchFile(desk, commandLine);
     startGraphics();
     buttonClipboard() = ButtonEntry(); // 6: nothing copied yet
     StartUp::readConfiguration(desk);

@@ -15,5 +15,5 @@ inline constexpr char launchBatch[] = "APPBATCH.BAT"; // run by TOVAN.BAT, then 
 inline constexpr char lockedMarker[] = "TB-9.TBI";    // present: the desk is locked
 inline constexpr char importList[] = "IMPORT.LST"; // what tovimport put on the desk
 inline constexpr char lock[] = "TB.LCK";              // locked around every change of a desk file
-inline constexpr char undoJournal[] = "UNDO.JRN";     // the last changes, as the files they replaced
+inline constexpr char undoJournal[] = "UNDO.JRN"; // the last changes, as the files they replaced
 } // namespace DeskFiles

@@ -7,6 +7,7 @@
 #include "core/DeskFiles.h"
 #include "core/DeskLock.h"
 #include "core/DeskState.h"
+#include "core/LaunchDirectory.h"
 #include "core/StateDirectory.h"
 #include "core/TextFile.h"
 #include "core/UsageLog.h"
@@ -25,8 +26,18 @@ void StartUp::enterProgramDirectory() {
     Dos::enterProgramDirectory();
 }
 
-void StartUp::deleteLaunchFile(const Desk& desk) {
-    TextFile::remove(StateDirectory::forLaunch(desk) + DeskFiles::launchBatch);
+void StartUp::deleteLaunchFile(const Desk& desk, const CommandLine& commandLine) {
+    bool named = false;
+    const std::string own = LaunchDirectory::current(desk, named);
+    if (named) {
+        TextFile::remove(own + DeskFiles::launchBatch);
+        // A fresh start has no pages or run to bring back: what an earlier
+        // session of this wrapper left of them would only lie there.
+        if (!commandLine.returnForm()) {
+            TextFile::remove(own + DeskFiles::menus);
+            TextFile::remove(own + DeskFiles::launchLog);
+        }
+    }
     // A desk that stops leaves the wrapper in the program's own directory,
     // where it would run a launch file left there by an older run.
     if (!StateDirectory::forLaunch(desk).empty()) TextFile::remove(DeskFiles::launchBatch);
@@ -81,7 +92,10 @@ void StartUp::probeLockedDesk() {
 
 int StartUp::restoreLevels(const Desk& desk, int levelCount) {
     DeskState& state = deskState();
-    const std::string menus = StateDirectory::forLaunch(desk) + DeskFiles::menus;
+    bool named = false;
+    const std::string own = LaunchDirectory::current(desk, named);
+    if (!named) return 0;
+    const std::string menus = own + DeskFiles::menus;
     int restored = 0;
     if (DosFile* file = TextFile::openRead(menus)) {
         TextFile text;

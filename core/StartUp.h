@@ -20,7 +20,7 @@ class StartUp {
     // 4: no launch file is left over, in the configuration directory or in
     // the program's own (now current) one, so stopping the desk ends the
     // wrapper.
-    static void deleteLaunchFile(const Desk& desk);
+    static void deleteLaunchFile(const Desk& desk, const CommandLine& commandLine);
     // 7: DeskSettings, the main title and blankDelay from TB.GNF (or defaults).
     static void readConfiguration(const Desk& desk);
     // Removes scratch files of saves that were cut short (part of step 8).

@@ -2,6 +2,7 @@
 
 #include "core/DeskFiles.h"
 #include "core/DeskState.h"
+#include "core/LaunchDirectory.h"
 #include "core/StateDirectory.h"
 #include "core/TextFile.h"
 #include "platform/dos/Dos.h"
@@ -26,7 +27,9 @@ std::string UsageLog::line(const std::string& title, const std::string& date,
 }
 
 int UsageLog::writeUsageLog(const Desk& desk) {
-    const std::string dir = StateDirectory::forLaunch(desk);
+    bool named = false;
+    const std::string dir = LaunchDirectory::current(desk, named);
+    if (!named) return 0; // no launch of this wrapper's session left one
     TextFile text;
     std::string fields[3];
     bool complete = false;
@@ -44,7 +47,7 @@ int UsageLog::writeUsageLog(const Desk& desk) {
         static_cast<std::int32_t>(static_cast<std::uint32_t>(Dos::time()) -
                                   static_cast<std::uint32_t>(TextFile::toInt32(fields[1])));
     // One write for the whole line: desks sharing the log never mix lines.
-    return Dos::appendWhole(dir + DeskFiles::usageLog,
+    return Dos::appendWhole(StateDirectory::forLaunch(desk) + DeskFiles::usageLog,
                             line(fields[0], fields[2], elapsed) + "\n") == 0
                ? 1
                : 0;

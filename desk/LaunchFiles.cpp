@@ -3,6 +3,7 @@
 #include "core/DeskFiles.h"
 #include "core/DeskState.h"
 #include "core/DosPath.h"
+#include "core/LaunchDirectory.h"
 #include "core/StateDirectory.h"
 #include "core/TextFile.h"
 #include "core/UsageIndex.h"
@@ -10,8 +11,14 @@
 #include "ui/Commands.h"
 
 namespace {
+// The directory of this wrapper's launch files, settled once a launch begins.
+std::string& launchDirectory() {
+    static std::string dir;
+    return dir;
+}
+
 std::string configFile(const char* name) {
-    return StateDirectory::forLaunch(deskState().desk) + name;
+    return launchDirectory() + name;
 }
 
 void addLine(std::string& lines, const std::string& line) {
@@ -38,7 +45,12 @@ bool LaunchFiles::driveFailed(const std::string& path) {
 }
 
 std::string LaunchFiles::batchText(const LaunchTarget& button, const std::string& deskPath) {
-    const DosPath target(button.path);
+    DosPath target(button.path);
+    // Launched from a wrapper's own directory, a program whose button names
+    // none still starts where the desk's launch files lie for everyone.
+    if (target.drive().empty() && target.directory().empty() && !launchDirectory().empty() &&
+        launchDirectory() != StateDirectory::forLaunch(deskState().desk))
+        target = DosPath(LaunchDirectory::shared(deskState().desk));
     const DosPath desk(deskPath);
     const DeskState& state = deskState();
     std::string lines;
@@ -89,7 +101,7 @@ bool LaunchFiles::writeLog(const std::string& title) {
 }
 
 bool LaunchFiles::enterConfigDir() {
-    const std::string dir = StateDirectory::forLaunch(deskState().desk);
+    const std::string& dir = launchDirectory();
     if (dir.empty()) return true;
     const DosPath config(dir);
     const int remembered = Dos::currentDrive();
@@ -125,6 +137,9 @@ int LaunchFiles::prepare(const LaunchTarget& button, const std::string& deskPath
         deskState().criticalErrorMessage = StateDirectory::unreachable;
         return CmdDriveError;
     }
+    bool made = false;
+    launchDirectory() = LaunchDirectory::forLaunch(deskState().desk, made);
+    if (!made) return refuse(false, false);
     const bool menus = deskState().currentLevel > 0;
     if (menus && !writeMenus()) return refuse(false, false);
     const bool log = deskSettings().usageLog != 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The part of a launch that can be undone: writes MENUS.TMP, LOG.TMP and
-// APPBATCH.BAT in the configuration directory and makes that directory
-// current. launchButton then leaves graphics and exits.
+// APPBATCH.BAT in the directory of this wrapper's launch files
+// (LaunchDirectory) and makes that directory current. launchButton then leaves graphics and exits.
 
 #include <cstdint>
 #include <string>

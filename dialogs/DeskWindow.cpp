@@ -6,6 +6,7 @@
 
 #include "core/DeskFiles.h"
 #include "core/DeskState.h"
+#include "core/LaunchDirectory.h"
 #include "desk/DeskButton.h"
 #include "desk/ImageButton.h"
 #include "deskfile/DeskPages.h"
@@ -471,6 +472,7 @@ void DeskWindow::openPainter() {
 // The wrapper runs a launch file it finds where the desk leaves it; after a
 // stop there must be none.
 void DeskWindow::leaveProgram() {
+    LaunchDirectory::release(deskState().desk);
     Dos::remove(DeskFiles::launchBatch);
     Graphics::close();
     Dos::exit(0);

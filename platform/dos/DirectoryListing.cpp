@@ -49,9 +49,12 @@ struct CachedNames {
 };
 constexpr std::size_t cachedDirectories = 4;
 
+// Never destroyed, like the machine state: the machine saves its shared
+// state (and drops held listings) in an exit handler that may run after the
+// static objects made later than it are gone.
 std::deque<CachedNames>& nameCache() {
-    static std::deque<CachedNames> cache;
-    return cache;
+    static auto* cache = new std::deque<CachedNames>();
+    return *cache;
 }
 
 bool& held() {

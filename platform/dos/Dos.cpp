@@ -251,6 +251,30 @@ int Dos::rename(const std::string& from, const std::string& to) {
     return -1;
 }
 
+int Dos::makeDirectory(const std::string& path) {
+    const ResolvedPath target = DosPathResolver::resolve(path);
+    if (!touch(target, true) || target.parts.empty() || target.found() || !target.parentFound())
+        return -1;
+    if (WriteFaults::refusesChange(target.drive) || !SafeReplace::validNewName(target.parts.back()))
+        return -1;
+    HostOs::clearError();
+    const bool made = HostOs::makeDirectory(target.host);
+    DirectoryListing::forgetHeld();
+    if (made) return 0;
+    CriticalErrors::raiseForHostError(target.drive, HostOs::lastError(), true);
+    return -1;
+}
+
+int Dos::removeDirectory(const std::string& path) {
+    const ResolvedPath target = DosPathResolver::resolve(path);
+    if (!touch(target, true) || target.parts.empty() || !target.found() || !target.directory)
+        return -1;
+    if (WriteFaults::refusesChange(target.drive)) return -1;
+    const bool removed = HostOs::removeDirectory(target.host);
+    DirectoryListing::forgetHeld();
+    return removed ? 0 : -1;
+}
+
 bool Dos::exists(const std::string& path) {
     const ResolvedPath target = DosPathResolver::resolve(path);
     if (!touch(target, false)) return false;
@@ -419,6 +443,10 @@ void Dos::loadSharedState() {
 
 void Dos::saveSharedState() {
     machine().saveShared();
+}
+
+bool Dos::sharesMachineState() {
+    return machine().sharesState();
 }
 
 std::string Dos::sharedNote(const std::string& name) {

@@ -128,6 +128,10 @@ class Dos {
     static int remove(const std::string& path); // 0 on success; missing file is 0
     static int rename(const std::string& from, const std::string& to); // 0 on success
     static bool exists(const std::string& path);
+    // Makes a new directory (its name a valid DOS name) and removes an empty
+    // one, as DOS's mkdir and rmdir do. 0 on success.
+    static int makeDirectory(const std::string& path);
+    static int removeDirectory(const std::string& path);
     // Creates a file that must not exist yet ("create new file"), for writing
     // in the mode given ("wt" or "wb"); null when it exists or cannot be made.
     static DosFile* createNew(const std::string& path, const char* mode);
@@ -227,6 +231,9 @@ class Dos {
     // program's end, or saveSharedState).
     static std::string sharedNote(const std::string& name);
     static void setSharedNote(const std::string& name, const std::string& value);
+    // True when the machine state is shared with the batch file that started
+    // this program (TOVANDEL_DOS_STATE names a file), so notes last.
+    static bool sharesMachineState();
 
     // --- multitasker -----------------------------------------------------
     static bool multitaskerPresent(); // the host multitasks: true

@@ -194,6 +194,10 @@ void DosMachine::loadShared() {
     if (!shared.empty() && readWholeFile(shared, text) && parseState(text)) followOnHost();
 }
 
+bool DosMachine::sharesState() const {
+    return !statePath().empty();
+}
+
 void DosMachine::saveShared() const {
     const std::string shared = statePath();
     if (shared.empty()) return;

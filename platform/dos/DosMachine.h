@@ -37,6 +37,7 @@ class DosMachine {
     // Notes for the next program (Dos::sharedNote); an empty value removes one.
     std::string note(const std::string& name) const;
     void setNote(const std::string& name, const std::string& value);
+    bool sharesState() const;
 
     // The machine-wide state text: the current drive letter on the first
     // line, then "X:/path" for each mapped drive's current directory in

@@ -69,6 +69,14 @@ bool HostOs::writable(const std::string& hostPath) {
     return stat(hostPath.c_str(), &info) == 0 && (info.st_mode & S_IWUSR) != 0;
 }
 
+bool HostOs::makeDirectory(const std::string& hostPath) {
+    return mkdir(hostPath.c_str(), 0777) == 0;
+}
+
+bool HostOs::removeDirectory(const std::string& hostPath) {
+    return rmdir(hostPath.c_str()) == 0;
+}
+
 bool HostOs::directoryStamp(const std::string& hostDir, DirectoryStamp& stamp) {
     struct stat info {};
     if (stat(hostDir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;

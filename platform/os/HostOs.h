@@ -55,6 +55,10 @@ class HostOs {
     // True when the owner's write bit is set: what DOS shows as the
     // read-only attribute being clear, whoever runs the program.
     static bool writable(const std::string& hostPath);
+    // Makes a directory (rights 0777 less the umask) that must not exist yet;
+    // removes an empty directory. False on failure.
+    static bool makeDirectory(const std::string& hostPath);
+    static bool removeDirectory(const std::string& hostPath);
     // Host path of the running executable, empty if unknown.
     static std::string executablePath();
     // The process working directory, empty if unknown.

@@ -39,9 +39,9 @@ TEST_F(StartUpTest, ProgramDirectoryBecomesCurrent) {
 
 TEST_F(StartUpTest, PreviousLaunchFileIsDeleted) {
     put("APPBATCH.BAT", "@echo off\r\n");
-    StartUp::deleteLaunchFile(desk_);
+    StartUp::deleteLaunchFile(desk_, CommandLine({"P"}));
     EXPECT_FALSE(exists("APPBATCH.BAT"));
-    StartUp::deleteLaunchFile(desk_); // none left: harmless
+    StartUp::deleteLaunchFile(desk_, CommandLine({"P"})); // none left: harmless
 }
 
 // The wrapper runs the launch file of the directory it is left in, which
@@ -53,7 +53,7 @@ TEST_F(StartUpTest, AStaleLaunchFileInTheProgramDirectoryGoesToo) {
     put("CFG/APPBATCH.BAT", "@echo off\r\n");
     desk_.dir = CommandLine::checkedConfigDir("D:\\CFG");
     ASSERT_EQ(Dos::changeDirectory("D:\\BIN"), 0); // as if the program lived there
-    StartUp::deleteLaunchFile(desk_);
+    StartUp::deleteLaunchFile(desk_, CommandLine({"P"}));
     EXPECT_FALSE(exists("BIN/APPBATCH.BAT"));
     EXPECT_FALSE(exists("CFG/APPBATCH.BAT"));
 }

@@ -37,8 +37,9 @@ class FindCycle : public ::testing::Test {
             root / "DESK" / "PF-AA.AAC",
             "\n1\n" + WrapperDesk::entry(47, 95, "Sheets", "D:\\WORK\\", "true", "H", 0, 0) +
                 WrapperDesk::entry(171, 95, "Writer", "D:\\WORK\\", "sh writer.sh", "W", 0, 0));
-        desk.program("writer.sh", "cp ../DESK/MENUS.TMP ../menus.txt\ncp ../DESK/APPBATCH.BAT "
-                                  "../launch.txt\ncp ../second.txt ../script.txt");
+        desk.program("writer.sh",
+                     "cp ../DESK/TW*.RUN/MENUS.TMP ../menus.txt\ncp ../DESK/TW*.RUN/APPBATCH.BAT "
+                     "../launch.txt\ncp ../second.txt ../script.txt");
     }
     void script(const std::string& name, const std::string& text) {
         std::ofstream(root / name) << text;

@@ -162,3 +162,72 @@ TEST(DriveTables, EveryTableRunsTheWholeCycle) {
     std::error_code ec;
     fs::remove_all(root, ec);
 }
+
+namespace {
+
+// One wrapper on the scratch desk with its own script and a name its
+// programs see as $WHO; in the background when asked.
+std::string wrapperCommand(const WrapperDesk& desk, const std::string& who, bool background) {
+    const std::string r = desk.root().string();
+    return "cd '" + r + "' && (printf '\\n\\n' | env -u TOVANDEL_DOS_STATE WHO=" + who +
+           " TOVANDEL_DRIVES='C=/;D=" + r + "' TOVANDEL_SCRIPT='" + r + "/" + who +
+           ".txt' TOVANDEL_CLOCK=1000000000 timeout 120 '" TOVANDEL_BIN_DIR
+           "/tovan' 'D:\\DESK' > '" +
+           r + "/out-" + who + ".txt' 2>&1; echo $? > '" + r + "/status-" + who + "')" +
+           (background ? " &" : "");
+}
+
+bool waitFor(const fs::path& file) {
+    for (int i = 0; i < 1200 && !fs::exists(file); ++i)
+        std::system("sleep 0.05");
+    return fs::exists(file);
+}
+
+} // namespace
+
+// Two wrappers on one desk directory, as two terminals of one user or two
+// users of a shared desk have them: while A's program runs from a subpage,
+// B starts and ends a program of its own. Each program runs once, in the
+// wrapper that started it; A comes back on its subpage; both runs are
+// logged; nothing of either session is left behind.
+TEST(TwoWrappers, EachRunsItsOwnProgramAndComesBackOnItsOwnPage) {
+    WrapperDesk desk("tovandel-wrappers-");
+    const fs::path root = desk.root();
+    const std::string at = desk.at();
+    WrapperDesk::writeDos(
+        root / "DESK" / "PF-AA.AAA",
+        "\n1\n" + WrapperDesk::entry(47, 95, "Sub", "D:\\DESK\\PF-AA.AAB", "", "S", 1, 0) +
+            WrapperDesk::entry(171, 95, "Quick", "D:\\WORK\\", "sh quick.sh", "Q", 0, 0));
+    WrapperDesk::writeDos(
+        root / "DESK" / "PF-AA.AAB",
+        "\n0\n" + WrapperDesk::entry(47, 95, "Slow", "D:\\WORK\\", "sh slow.sh", "W", 0, 0));
+    desk.program("quick.sh", "echo Quick $WHO >> ../runs.txt\ncp ../b2.txt ../b.txt");
+    desk.program("slow.sh", "touch ../a-running\nwhile [ ! -e ../go ]; do sleep 0.05; done\n"
+                            "echo Slow $WHO >> ../runs.txt\ncp ../a2.txt ../a.txt");
+    std::ofstream(root / "a.txt") << "key s\nshot " << at << "sub-before.png\nkey w\n";
+    std::ofstream(root / "a2.txt") << "shot " << at << "sub-after.png\nkey Esc\nkey Alt+S\n";
+    std::ofstream(root / "b.txt") << "key q\n";
+    std::ofstream(root / "b2.txt") << "key Alt+S\n";
+
+    ASSERT_EQ(std::system(wrapperCommand(desk, "a", true).c_str()), 0);
+    ASSERT_TRUE(waitFor(root / "a-running")) << readWholeFile(root / "out-a.txt");
+    std::system(wrapperCommand(desk, "b", false).c_str());
+    std::ofstream(root / "go") << "";
+    ASSERT_TRUE(waitFor(root / "status-a"));
+
+    EXPECT_EQ(readWholeFile(root / "status-a"), "0\n") << readWholeFile(root / "out-a.txt");
+    EXPECT_EQ(readWholeFile(root / "status-b"), "0\n") << readWholeFile(root / "out-b.txt");
+    EXPECT_EQ(readWholeFile(root / "runs.txt"), "Quick b\nSlow a\n")
+        << readWholeFile(root / "out-b.txt");
+    ASSERT_TRUE(fs::exists(root / "sub-after.png"));
+    EXPECT_TRUE(readWholeFile(root / "sub-after.png") == readWholeFile(root / "sub-before.png"))
+        << "A came back on another page";
+    const std::string log = readWholeFile(root / "DESK" / "USAGE.LOG");
+    EXPECT_NE(log.find("Quick "), std::string::npos) << log;
+    EXPECT_NE(log.find("Slow "), std::string::npos) << log;
+    for (const auto& item : fs::directory_iterator(root / "DESK")) {
+        const std::string name = item.path().filename().string();
+        EXPECT_TRUE(name.rfind("PF-", 0) == 0 || name == "USAGE.LOG" || name == "TB.LCK")
+            << "left behind: " << name;
+    }
+}

@@ -82,6 +82,18 @@ TEST(TovanCycle, ADeskDoesNotMakeAgainTheStateFileItsWrapperRemoved) {
     EXPECT_EQ(r.out.find(own), std::string::npos) << r.out;
 }
 
+// A wrapper whose batch file starts no program saves its machine state for
+// the first time at exit, after the static objects of the DOS layer have
+// begun to go.
+TEST(TovanCycle, AWrapperThatStartsNoProgramEndsCleanly) {
+    TovanSandbox box;
+    box.writeDos("bin/TOVAN.BAT", "@echo off\necho begun\nif exist NONE.TXT echo no\n");
+    const TovanSandbox::Result r = box.run("");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "begun\n");
+    EXPECT_EQ(r.err, "");
+}
+
 TEST(TovanCycle, FailedDeskDoesNotRunAStaleLaunchFile) {
     TovanSandbox box;
     installWrapperAndDesk(box);

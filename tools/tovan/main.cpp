@@ -2,6 +2,7 @@
 // and so the desk and every program the desk launches. A desk directory
 // given as a host path becomes a drive of its own first.
 
+#include "core/LaunchDirectory.h"
 #include "platform/dos/Dos.h"
 #include "platform/os/HostOs.h"
 #include "platform/os/HostProcess.h"
@@ -22,8 +23,12 @@ std::string& ownStateFile() {
     return path;
 }
 
+// The directory the desk named for this session's launch files goes with
+// the session.
 void removeOwnStateFile() {
-    if (!ownStateFile().empty()) std::remove(ownStateFile().c_str());
+    if (ownStateFile().empty()) return;
+    LaunchDirectory::endSession();
+    std::remove(ownStateFile().c_str());
 }
 
 // Under DOS the current drive and directory belong to the machine: a desk

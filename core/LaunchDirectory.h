@@ -1,0 +1,44 @@
+#pragma once
+// Where the launch files of one wrapper lie. Two wrappers may run desks on
+// the same desk directory at once (two terminals, two users of a shared
+// desk): each must run the launch file its own desk wrote and bring back
+// its own pages and log line. So a wrapper that shares its machine state
+// with the desk gets a directory of its own for APPBATCH.BAT, MENUS.TMP and
+// LOG.TMP: "TW" and six base-36 digits, ".RUN", made in the directory the
+// launch files would otherwise lie in, and named (by its host path) in a
+// note of the shared state, which the wrapper keeps for the whole session
+// and whose end removes it. Without a shared state (a desk
+// started by hand) the files lie where they always did.
+
+#include <string>
+
+#include "core/Desk.h"
+
+class LaunchDirectory {
+  public:
+    // The DOS directory (ending in '\', or empty for the current one) of
+    // this wrapper's launch files, for reading back what the last launch
+    // left. `named` is false when the wrapper shares its state but has named
+    // no directory of this desk yet: then no launch of this session left
+    // anything to read.
+    static std::string current(const Desk& desk, bool& named);
+    // The same for writing a launch: the wrapper's directory is made and
+    // named in the shared state when it has none yet. Empty `made` false
+    // when it cannot be made; then the launch is refused.
+    static std::string forLaunch(const Desk& desk, bool& made);
+    // At a stop: this wrapper's launch files and their directory go, and the
+    // shared state names none any more.
+    static void release(const Desk& desk);
+    // Where the launch files would lie without a wrapper's own directory
+    // (drive and directory, ending in '\'): a program whose button names no
+    // directory runs there, as it always did.
+    static std::string shared(const Desk& desk);
+    // At the end of the wrapper's session (the wrapper's own exit): the
+    // directory its note names goes with the launch files a program that
+    // ran last left in it. Nothing else of it is touched.
+    static void endSession();
+    // The name of the note of the shared state that holds the directory.
+    static constexpr const char* noteName = "LAUNCHDIR";
+    // True for a name this class gives a wrapper's directory.
+    static bool isOwnName(const std::string& name);
+};
