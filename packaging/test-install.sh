@@ -86,7 +86,7 @@ check() {
     dir=$1 what=$2
     [ -e "$dir/ran.txt" ] || { cat "$work/out.txt"; fail "$what: the program did not run in $dir"; }
     grep -q '^Run ' "$dir/USAGE.LOG" || fail "$what: the launch was not logged"
-    for f in "$dir/APPBATCH.BAT" "$lib/APPBATCH.BAT" "$dir/MENUS.TMP"; do
+    for f in "$dir/APPBATCH.BAT" "$lib/APPBATCH.BAT" "$dir/MENUS.TMP" "$dir"/TW*.RUN; do
         [ ! -e "$f" ] || fail "$what: left behind: $f"
     done
     pages=$(grep -a -h -o 'PF-[A-Z][A-Z]\.[A-Z][A-Z][A-Z]' "$dir"/PF-* | sort -u)
