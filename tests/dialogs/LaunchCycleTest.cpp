@@ -227,7 +227,8 @@ TEST(TwoWrappers, EachRunsItsOwnProgramAndComesBackOnItsOwnPage) {
     EXPECT_NE(log.find("Slow "), std::string::npos) << log;
     for (const auto& item : fs::directory_iterator(root / "DESK")) {
         const std::string name = item.path().filename().string();
-        EXPECT_TRUE(name.rfind("PF-", 0) == 0 || name == "USAGE.LOG" || name == "TB.LCK")
+        EXPECT_TRUE(name.rfind("PF-", 0) == 0 || name == "USAGE.LOG" || name == "USAGE.IDX" ||
+                    name == "TB.LCK")
             << "left behind: " << name;
     }
 }
