@@ -62,6 +62,11 @@ bool& held() {
     return on;
 }
 
+std::vector<std::string>& heldDirectories() {
+    static std::vector<std::string> dirs;
+    return dirs;
+}
+
 unsigned& stretch() {
     static unsigned number = 1;
     return number;
@@ -152,6 +157,8 @@ bool caseTwins(const std::string& hostDir, const std::string& name,
     const auto twin = [&](const std::string& other) {
         return other != name && ShortNames::sameIgnoringCase(other, name);
     };
+    const std::vector<std::string>& own = heldDirectories();
+    if (std::find(own.begin(), own.end(), hostDir) != own.end()) return true;
     DirectoryStamp stamp;
     bool stamped = false;
     const CachedNames* kept = keptNames(hostDir, stamp, stamped);
@@ -186,6 +193,12 @@ unsigned DirectoryListing::heldStretch() {
 
 void DirectoryListing::endStretch() {
     if (++stretch() == 0) stretch() = 1;
+}
+
+void DirectoryListing::holdDirectory(const std::string& hostDir, bool on) {
+    std::vector<std::string>& own = heldDirectories();
+    std::erase(own, hostDir);
+    if (on) own.push_back(hostDir);
 }
 
 void DirectoryListing::forgetHeld() {

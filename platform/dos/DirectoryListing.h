@@ -42,6 +42,12 @@ class DirectoryListing {
     // so does the end of the hold.
     static void hold(bool on);
     static void forgetHeld();
+    // A directory its program holds (under a lock of its own, its listing in
+    // hand): a name looked up there that is not there exactly as spelt is
+    // taken as missing, without reading the directory for the same name in
+    // another case. Made for a program that creates many files of names it
+    // chose from its own listing.
+    static void holdDirectory(const std::string& hostDir, bool on);
     // 0 while nothing is held; otherwise a number that stays the same until
     // this layer changes something, the current directory changes or the
     // hold ends, so that what was read by name during one stretch can be

@@ -160,6 +160,13 @@ unsigned Dos::heldStretch() {
     return DirectoryListing::heldStretch();
 }
 
+bool Dos::holdDirectory(const std::string& directory, bool on) {
+    const ResolvedPath dir = DosPathResolver::resolve(directory);
+    if (!dir.found() || !dir.directory) return false;
+    DirectoryListing::holdDirectory(dir.host, on);
+    return true;
+}
+
 // --- files -------------------------------------------------------------------
 
 DosFile* Dos::open(const std::string& path, const char* mode) {
@@ -316,6 +323,11 @@ void Dos::beginHandOver() {
 
 void Dos::endHandOver() {
     SafeReplace::setDurable(true);
+}
+
+bool Dos::flushDisk(const std::string& directory) {
+    const ResolvedPath dir = DosPathResolver::resolve(directory);
+    return dir.found() && HostFiles::syncFileSystem(dir.host);
 }
 
 int Dos::removeLeftoverScratch(const std::string& directory) {

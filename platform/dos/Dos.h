@@ -105,6 +105,12 @@ class Dos {
     // ends: what a program read by name during the stretch still holds
     // within it.
     static unsigned heldStretch();
+    // While a program holds a directory (it alone changes it, under a lock
+    // of its own, and knows its names from one listing), a name not there
+    // exactly as spelt is missing there: it is not looked for in another
+    // case. Each new file then costs no reading of the directory. False
+    // when the directory is not found.
+    static bool holdDirectory(const std::string& directory, bool on);
 
     // --- files ----------------------------------------------------------
     // Modes "rt", "wt", "at", "rb", "wb" (and "r", "w", "a" as text), and
@@ -151,8 +157,13 @@ class Dos {
     // Replacements committed between these two are hand-over files, read
     // by the next program within moments and then deleted: they replace in
     // one step as ever but wait for no flush to the disk.
+    // A program saving many files at once uses the same pair and then one
+    // flushDisk for them all.
     static void beginHandOver();
     static void endHandOver();
+    // Flushes everything written to the disk that holds the directory (a
+    // DOS path); false when that fails.
+    static bool flushDisk(const std::string& directory);
     // Removes scratch files that saves of programs no longer running left in
     // a directory; the number removed. Never touches any other file.
     static int removeLeftoverScratch(const std::string& directory);

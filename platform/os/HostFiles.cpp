@@ -47,6 +47,14 @@ bool HostFiles::syncDirectory(const std::string& hostDirectory) {
     return ok;
 }
 
+bool HostFiles::syncFileSystem(const std::string& hostPath) {
+    const int fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = syncfs(fd) == 0;
+    close(fd);
+    return ok;
+}
+
 bool HostFiles::replace(const std::string& from, const std::string& to, bool durable) {
     if (std::rename(from.c_str(), to.c_str()) != 0) return false;
     if (!durable) return true;

@@ -23,6 +23,9 @@ class HostFiles {
     // file or the new, never a part).
     static bool replace(const std::string& from, const std::string& to, bool durable = true);
     static bool syncDirectory(const std::string& hostDirectory);
+    // Flushes every file written on the file system that holds the path:
+    // one flush for many files replaced without one each.
+    static bool syncFileSystem(const std::string& hostPath);
     // Appends the bytes with a single write to a file opened for appending,
     // so that lines from several processes never interleave.
     static bool appendWhole(const std::string& hostPath, const std::string& bytes);

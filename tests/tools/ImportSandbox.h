@@ -56,14 +56,16 @@ class ImportSandbox {
         std::string out;
     };
     // tovimport with the sandbox's environment and the given arguments.
-    Result run(const std::string& arguments, const std::string& extraEnvironment = "") const {
+    // wrapper: a program tovimport runs under ("timeout --foreground -s KILL 0.05").
+    Result run(const std::string& arguments, const std::string& extraEnvironment = "",
+               const std::string& wrapper = "") const {
         const std::string out = (root / "tovimport.out").string();
         const std::string command =
             "cd '" + root.string() + "' && env -i PATH=/usr/bin:/bin HOME='" +
             (root / "home").string() + "' XDG_DATA_HOME='" + (root / "home/.local/share").string() +
             "' XDG_DATA_DIRS='" + (root / "data").string() + "' XDG_CONFIG_HOME='" +
             (root / "home/.config").string() + "' TOVANDEL_DRIVES='C=/;D=" + root.string() +
-            "' LANGUAGE=de LANG=C.UTF-8 " + extraEnvironment +
+            "' LANGUAGE=de LANG=C.UTF-8 " + extraEnvironment + " " + wrapper +
             " '" TOVANDEL_BIN_DIR "/tovimport' " + arguments + " > '" + out + "' 2>&1";
         Result r;
         r.status = WEXITSTATUS(std::system(command.c_str()));

@@ -145,6 +145,61 @@ TEST_F(ImportApps, PagesHoldExactlyTheExpectedButtonsWithTheirIconsAndASecondRun
     EXPECT_EQ(box.deskFiles(), before);
 }
 
+// An entry that finds no place writes no file; files earlier versions left
+// for such entries (named after an entry, with the bytes it would get, named
+// by no record and no button) go with the next run, the user's files stay.
+TEST_F(ImportApps, AnEntryWithoutAButtonWritesNothingAndLeftoversOfEarlierRunsGo) {
+    ASSERT_EQ(box.run("apps 'D:\\DESK'").status, 0);
+    const auto sections = ImportSandbox::page(ImportSandbox::page(desk + "PF-AA.AAA")[0].path);
+    ASSERT_EQ(sections[0].title, "Accessories");
+    {
+        // The user fills the page of Accessories with buttons of their own.
+        PageFile p;
+        ASSERT_TRUE(p.read(ImportSandbox::desk, sections[0].path));
+        for (int i = 1; i < PageFile::capacity; ++i) {
+            p.last();
+            ASSERT_TRUE(p.add(PageFile::gridX(i), PageFile::gridY(i), "Mine " + std::to_string(i),
+                              "", "mine", i == 5 ? desk + "EDITOR8.ICN" : "", "", "", 0, 0, 0, 0));
+        }
+        ASSERT_TRUE(p.write(ImportSandbox::desk, sections[0].path));
+    }
+    const std::string red = box.read("DESK/EDITOR.ICN"), longBat = box.read("DESK/LONG.BAT");
+    ASSERT_EQ(red.size(), 515u);
+    const std::string longScript = box.read("DESK/LONG.SH");
+    std::string otherBat = longBat;
+    otherBat.replace(otherBat.find("LONG.SH"), 7, "LONG1.SH");
+    // Left by an earlier version: an icon for every run of a skipped entry,
+    // a batch file and its script.
+    for (const char* f : {"DESK/EDITOR1.ICN", "DESK/EDITOR7.ICN", "DESK/EDITOR8.ICN"})
+        box.write(f, red);
+    box.write("DESK/LONG1.BAT", otherBat);
+    box.write("DESK/LONG1.SH", longScript);
+    // The user's: other bytes, another name, or named by a button (EDITOR8).
+    std::string painted = red;
+    painted[100] ^= 0x11;
+    box.write("DESK/EDITOR2.ICN", painted);
+    box.write("DESK/MINE.ICN", red);
+    box.write("DESK/LONG2.BAT", "@echo off\r\necho mine\r\n");
+
+    // A new accessory with its own icon and a long command has no room left.
+    box.picture("data/icons/hicolor/32x32/apps/green.png", "-size 32x32 xc:'#55FF55'");
+    entry("data/applications/calc.desktop",
+          "Name=Calculator\nIcon=green\nCategories=Utility;\nExec=" + longExec + "\n");
+    const auto before = box.deskFiles();
+    const ImportSandbox::Result r = box.run("apps 'D:\\DESK'");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("0 added, 0 updated, 4 unchanged, 0 left alone (changed or removed on "
+                         "the desk), 5 skipped"),
+              std::string::npos)
+        << r.out;
+    auto after = box.deskFiles();
+    for (const char* gone : {"EDITOR1.ICN", "EDITOR7.ICN", "LONG1.BAT", "LONG1.SH"}) {
+        EXPECT_FALSE(after.count(gone)) << gone;
+        after[gone] = before.at(gone);
+    }
+    EXPECT_EQ(after, before); // nothing for the calculator, nothing else changed
+}
+
 TEST_F(ImportApps, ALaterRunUpdatesItsOwnButtonsAddsNewOnesAndLeavesTheUsersAlone) {
     ASSERT_EQ(box.run("apps 'D:\\DESK'").status, 0);
     const auto sections = ImportSandbox::page(ImportSandbox::page(desk + "PF-AA.AAA")[0].path);

@@ -8,9 +8,7 @@
 #include "platform/dos/Dos.h"
 #include "platform/dos/ShortNames.h"
 #include "tools/tovimport/DeskText.h"
-#include "tools/tovimport/ExecLine.h"
 #include "tools/tovimport/GenericIcons.h"
-#include "tools/tovimport/WriteFailure.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,16 +17,8 @@
 namespace {
 
 constexpr int pageSize = PageFile::capacity;
-// A line of a batch file holds at most this much (the command line of DOS).
-constexpr std::size_t batchLineCapacity = 127;
-
-// A % in a launch or batch file would be taken for a batch parameter.
-std::string doubledPercent(const std::string& text) {
-    std::string out;
-    for (char c : text)
-        out += c == '%' ? std::string("%%") : std::string(1, c);
-    return out;
-}
+// The scratch name earlier versions saved the import list under.
+constexpr const char* oldLedgerScratch = "IMPORT.$$$";
 
 // DOS names: the same file whatever the case.
 bool samePath(const std::string& a, const std::string& b) {
@@ -46,6 +36,10 @@ int pageButtonIndex(const PageFile& page, const std::string& file) {
 DeskImport::DeskImport(std::string deskDir, std::FILE* out, bool verbose)
     : deskDir_(std::move(deskDir)), desk_{deskDir_}, out_(out), verbose_(verbose) {}
 
+DeskImport::~DeskImport() {
+    Dos::endHandOver();
+}
+
 bool DeskImport::begin() {
     if (!CommandLine::directoryExists(deskDir_)) {
         std::fprintf(out_, "tovimport: cannot find the desk directory %s\n", deskDir_.c_str());
@@ -56,21 +50,39 @@ bool DeskImport::begin() {
                      ImportLedger::fileName);
         return false;
     }
-    // The top page exists on every desk that has been started once.
-    const std::string root = deskDir_ + DeskFiles::rootPage;
-    if (!Dos::exists(root) && !PageFile::createEmpty(desk_, root)) {
-        std::fprintf(out_, "tovimport: cannot write to the desk directory %s: %s\n",
-                     deskDir_.c_str(), WriteFailure::reasonFor(root).c_str());
+    // What a run cut off left: the scratch files of its saves.
+    (void)Dos::removeLeftoverScratch(deskDir_);
+    (void)Dos::remove(deskDir_ + oldLedgerScratch);
+    if (!folder_.open(deskDir_)) {
+        std::fprintf(out_, "tovimport: cannot read the desk directory %s\n", deskDir_.c_str());
         return false;
     }
+    for (const auto& [key, item] : ledger_.items)
+        files_.reserve(item.name);
+    // A desk never started has no top page yet: it is written with the
+    // others at the end, and its name is taken.
+    if (!folder_.has(DeskFiles::rootPage)) {
+        pages_[deskDir_ + DeskFiles::rootPage] = std::make_unique<PageFile>();
+        folder_.added(DeskFiles::rootPage);
+    }
+    // The icons, batch files and pages are saved each in one step, and
+    // flushed to the disk all at once before the import list that names them.
+    Dos::beginHandOver();
     return true;
+}
+
+bool DeskImport::exists(const std::string& path) const {
+    const std::string name = folder_.nameIn(path);
+    return name.empty() ? Dos::exists(path) : folder_.has(name);
 }
 
 PageFile& DeskImport::page(const std::string& file) {
     auto& slot = pages_[file];
     if (!slot) {
         slot = std::make_unique<PageFile>();
-        slot->read(desk_, file);
+        const std::string name = folder_.nameIn(file);
+        if (!name.empty() ? folder_.has(name) : Dos::exists(file))
+            slot->read(desk_, name.empty() ? file : folder_.pathOf(name));
     }
     return *slot;
 }
@@ -89,10 +101,14 @@ void DeskImport::skip(const std::string& what, const std::string& reason) {
 std::string DeskImport::newPage(const std::string& parent, const std::string& key,
                                 const std::string& title, int x, int y) {
     PageFile& p = page(parent);
-    std::string file;
-    if (p.lastIndex() >= pageSize - 1 || !PageFile::newPageName(desk_, file) ||
-        !PageFile::createEmpty(desk_, file))
-        return {};
+    const std::string name = folder_.freePageName();
+    const std::string file = deskDir_ + name;
+    if (p.lastIndex() >= pageSize - 1 || name.empty() || file.size() > Capacity::path) return {};
+    // Written with the others at the end, before the page that shows it.
+    folder_.added(name);
+    pages_[file] = std::make_unique<PageFile>();
+    dirty_[file] = true;
+    newPages_.push_back(file);
     const int n = p.lastIndex() + 1;
     const std::string icon = deskDir_ + GenericIcons::page;
     p.last();
@@ -110,7 +126,7 @@ std::string DeskImport::existingPage(const std::string& parent, const std::strin
                                      const std::string& title) {
     PageFile& p = page(parent);
     if (auto known = ledger_.pages.find(key); known != ledger_.pages.end())
-        if (pageButtonIndex(p, known->second.file) >= 0 && Dos::exists(known->second.file))
+        if (pageButtonIndex(p, known->second.file) >= 0 && exists(known->second.file))
             return known->second.file;
     for (int i = 0; i <= p.lastIndex(); ++i) {
         const ButtonEntry& e = p.entries()[i];
@@ -132,12 +148,23 @@ std::string DeskImport::subpage(const std::string& parent, const std::string& ke
 DeskImport::Chain DeskImport::chainFrom(const std::string& key, const std::string& first,
                                         int level) {
     Chain chain{key, {first}, level, {}, {}};
-    for (int n = 1;; ++n) {
-        auto more = ledger_.pages.find(key + "#" + std::to_string(n));
-        if (more == ledger_.pages.end() || !samePath(more->second.parent, chain.files.back()) ||
-            pageButtonIndex(page(chain.files.back()), more->second.file) < 0)
+    for (int n = 1; n < 8; ++n) {
+        const std::string moreKey = key + "#" + std::to_string(n);
+        PageFile& last = page(chain.files.back());
+        auto more = ledger_.pages.find(moreKey);
+        if (more != ledger_.pages.end() && samePath(more->second.parent, chain.files.back()) &&
+            pageButtonIndex(last, more->second.file) >= 0) {
+            chain.files.push_back(more->second.file);
+            continue;
+        }
+        // A "More" page the list does not know (a run cut off before it
+        // saved the list) is taken over.
+        const ButtonEntry& tail = last.entries()[pageSize - 1];
+        if (last.lastIndex() < pageSize - 1 || !tail.isPage || tail.title != moreTitle ||
+            tail.path.empty())
             break;
-        chain.files.push_back(more->second.file);
+        ledger_.pages[moreKey] = ImportLedger::Page{tail.path, chain.files.back()};
+        chain.files.push_back(tail.path);
     }
     return chain;
 }
@@ -235,7 +262,7 @@ bool DeskImport::run(const std::string& groupKey, const std::string& groupTitle,
     std::map<std::string, int> pending;
     for (const ImportItem& item : items) {
         auto record = ledger_.items.find(item.key);
-        if (record == ledger_.items.end() || !Dos::exists(record->second.page))
+        if (record == ledger_.items.end() || !exists(record->second.page))
             ++pending[item.section];
     }
     for (const ImportItem& item : items) {
@@ -257,11 +284,26 @@ bool DeskImport::run(const std::string& groupKey, const std::string& groupTitle,
 
 void DeskImport::importItem(Chain& chain, const ImportItem& item, int& remaining) {
     auto record = ledger_.items.find(item.key);
+    ItemFiles::Plan plan;
+    std::string why;
+    // A name whose files already hold what this entry gets is its own: the
+    // files of a run cut off before it saved the list.
+    const auto ours = [&](const std::string& candidate) {
+        std::string ignored;
+        return files_.plan(item, candidate, plan, ignored) && files_.holds(plan);
+    };
     const std::string name = record != ledger_.items.end() && !record->second.name.empty()
                                  ? record->second.name
-                                 : fileName(item.key);
-    ButtonEntry wanted;
-    if (!fieldsFor(item, name, wanted)) return;
+                                 : files_.freeName(item.key, ours);
+    const bool planned = files_.plan(item, name, plan, why);
+    files_.remember(item.key, plan);
+    if (!planned) {
+        skip(item.title, why);
+        return;
+    }
+    if (!plan.unreadablePicture.empty())
+        say("icon not readable, generic icon used", plan.unreadablePicture);
+    const ButtonEntry& wanted = plan.fields;
     std::string file;
     if (record != ledger_.items.end()) {
         // Where it was put: its section's pages, or the page it was put on
@@ -269,8 +311,11 @@ void DeskImport::importItem(Chain& chain, const ImportItem& item, int& remaining
         Chain where = chain;
         where.files.push_back(record->second.page);
         if (ButtonEntry* mine = find(where, record->second.fields, file)) {
-            const bool same = ImportLedger::sameFields(*mine, wanted);
-            if (!same) {
+            if (!files_.write(plan)) {
+                skip(item.title, "cannot write its files in the desk directory");
+                return;
+            }
+            if (!ImportLedger::sameFields(*mine, wanted)) {
                 const std::int16_t x = mine->x, y = mine->y;
                 *mine = wanted;
                 mine->setPosition(x, y);
@@ -283,128 +328,129 @@ void DeskImport::importItem(Chain& chain, const ImportItem& item, int& remaining
             record->second = ImportLedger::Item{file, wanted, name};
             return;
         }
-        if (Dos::exists(record->second.page)) {
+        if (exists(record->second.page)) {
             ++counts_.leftAlone;
             say("left alone (changed or removed on the desk)", DeskText::forTerminal(item.title));
             return;
         }
     }
     // The same button already there (a ledger lost with its desk kept) is taken over.
-    if (!find(chain, wanted, file) && !place(chain, wanted, remaining, file)) {
+    const bool found = find(chain, wanted, file) != nullptr;
+    if (!found && !place(chain, wanted, remaining, file)) {
         skip(item.title, "no room: the page is full, or the pages are down to the fifth level");
         --remaining;
         return;
     }
-    ledger_.items[item.key] = ImportLedger::Item{file, wanted, name};
     --remaining;
+    if (!files_.write(plan)) {
+        // A button without its files would start nothing: it goes again.
+        if (!found) {
+            PageFile& p = page(file);
+            p.last();
+            (void)p.dropCurrent();
+        }
+        skip(item.title, "cannot write its files in the desk directory");
+        return;
+    }
+    ledger_.items[item.key] = ImportLedger::Item{file, wanted, name};
+    files_.reserve(name);
     ++counts_.added;
     say("added", DeskText::forTerminal(item.title));
 }
 
-// Eight letters and digits from the source's name, made unique among the
-// names the ledger holds and the files the desk directory has.
-std::string DeskImport::fileName(const std::string& key) {
-    std::string stem;
-    const std::size_t colon = key.find(':');
-    std::string source = colon == std::string::npos ? key : key.substr(colon + 1);
-    const std::size_t slash = source.find_last_of('/');
-    if (slash != std::string::npos && slash + 1 < source.size()) source = source.substr(slash + 1);
-    if (source.ends_with(".desktop")) source.resize(source.size() - 8);
-    const std::size_t dot = source.find_last_of('.'); // "org.example.Editor" -> "Editor"
-    if (dot != std::string::npos && dot + 1 < source.size()) source = source.substr(dot + 1);
-    for (char c : source)
-        if (std::isalnum(static_cast<unsigned char>(c)) && stem.size() < 8)
-            stem += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (stem.empty()) stem = "APP";
-    std::set<std::string> taken;
-    for (const auto& [k, item] : ledger_.items)
-        taken.insert(item.name);
-    auto free = [&](const std::string& n) {
-        return !taken.count(n) && !Dos::exists(deskDir_ + n + ".ICN") &&
-               !Dos::exists(deskDir_ + n + ".BAT");
+// New pages first, each before the page that shows it (the reverse of the
+// order they were made in), then the changed pages that were there.
+bool DeskImport::writePages() {
+    bool ok = true;
+    auto write = [&](const std::string& file) {
+        if (!dirty_[file]) return;
+        dirty_[file] = false;
+        const std::string name = folder_.nameIn(file);
+        if (!page(file).write(desk_, name.empty() ? file : folder_.pathOf(name))) {
+            std::fprintf(out_, "tovimport: cannot write the page file %s\n", file.c_str());
+            ok = false;
+        }
     };
-    if (free(stem)) return stem;
-    for (int n = 1; n < 1000000; ++n) {
-        const std::string digits = std::to_string(n);
-        const std::string candidate = stem.substr(0, 8 - digits.size()) + digits;
-        if (free(candidate)) return candidate;
-    }
-    return stem;
+    for (auto it = newPages_.rbegin(); it != newPages_.rend(); ++it)
+        write(*it);
+    for (const auto& [file, isDirty] : dirty_)
+        if (isDirty) write(file);
+    return ok;
 }
 
-bool DeskImport::writeIfDifferent(const std::string& path, const std::string& text) {
-    std::string old;
-    if (DosFile* f = Dos::open(path, "rb")) {
-        for (int c; (c = Dos::getChar(f)) >= 0;)
-            old += static_cast<char>(c);
-        Dos::close(f);
-        if (old == text) return true;
-    }
-    DosFile* f = Dos::open(path, "wb");
-    if (!f) return false;
-    const bool ok = Dos::write(text.data(), text.size(), f) == text.size();
-    return Dos::close(f) == 0 && ok;
+// Files earlier runs made for entries that got no button: named after one
+// of this run's entries, with the bytes it would give them, named by no
+// record and by no button of the pages this run read.
+void DeskImport::sweepLeftovers() {
+    std::set<std::string> named, referenced;
+    for (const auto& [key, item] : ledger_.items)
+        named.insert(item.name);
+    for (const auto& [file, p] : pages_)
+        for (int i = 0; i <= p->lastIndex(); ++i)
+            for (const std::string* field : {&p->entries()[i].icon, &p->entries()[i].program}) {
+                const std::string name = folder_.nameIn(*field);
+                if (!name.empty()) referenced.insert(ShortNames::upper(name));
+            }
+    const int removed = files_.sweep(named, referenced);
+    if (removed > 0) say("removed", std::to_string(removed) + " files left by earlier runs");
 }
 
-// The batch file holds the whole command; one too long even for a batch
-// line is handed to the shell in a script of its own.
-bool DeskImport::writeBatch(const std::string& name, const std::string& command,
-                            std::string& program) {
-    program = deskDir_ + name + ".BAT";
-    if (program.size() > Capacity::program) return false;
-    std::string line = doubledPercent(command);
-    if (line.size() > batchLineCapacity || line.find('\n') != std::string::npos) {
-        const std::string script = deskDir_ + name + ".SH";
-        if (!writeIfDifferent(script, command + "\n")) return false;
-        line = "sh " + ExecLine::shellQuoted(Dos::hostPath(script));
-        if (line.size() > batchLineCapacity) return false;
-    }
-    return writeIfDifferent(program, "@echo off\r\n" + line + "\r\n");
+namespace {
+
+// The file name a page button's path ends in.
+std::string lastName(const std::string& path) {
+    const std::size_t cut = path.find_last_of("\\/:");
+    return ShortNames::upper(cut == std::string::npos ? path : path.substr(cut + 1));
 }
 
-std::string DeskImport::iconFor(const ImportItem& item, const std::string& name) {
-    IconPixels pixels{};
-    if (!item.picture.empty() && PictureIcon::read(item.picture, pixels)) {
-        const std::string icon = deskDir_ + name + ".ICN";
-        if (icon.size() > Capacity::icon) return {};
-        IconPixels old{};
-        IconHeader header;
-        const bool same = IconFile::readLayout(icon, old, header) == Loaded && old == pixels &&
-                          header.version == IconFile::currentVersion;
-        if (same || IconFile::write(icon, pixels)) return icon;
-        return {};
-    }
-    if (!item.picture.empty()) say("icon not readable, generic icon used", item.picture);
-    const std::string icon = deskDir_ + item.genericIcon;
-    if (icon.size() > Capacity::icon) return {};
-    return icon;
-}
+} // namespace
 
-bool DeskImport::fieldsFor(const ImportItem& item, const std::string& name, ButtonEntry& f) {
-    f = ButtonEntry{};
-    f.title = item.title;
-    f.waitAfter = item.wait ? 1 : 0;
-    if (item.directory.size() <= Capacity::path) f.path = item.directory;
-    if (!item.shellCommand) {
-        if (item.directory.size() > Capacity::path || item.command.size() > Capacity::program) {
-            skip(item.title, "its directory's name is too long for a button");
-            return false;
+// Page files that no page of the desk shows and that hold nothing but
+// buttons this import made (or nothing): what a run cut off between a new
+// page and the page showing it left behind. Pages are walked only when
+// such a file is there.
+void DeskImport::sweepOrphanPages() {
+    std::set<std::string> known;
+    for (const auto& [key, p] : ledger_.pages)
+        known.insert(lastName(p.file));
+    known.insert(ShortNames::upper(DeskFiles::rootPage));
+    std::vector<std::string> candidates;
+    for (const std::string& name : folder_.listed())
+        if (PageFile::isPageFileName(name) && !known.count(name) && folder_.has(name))
+            candidates.push_back(name);
+    if (candidates.empty()) return;
+    std::set<std::string> reachable{ShortNames::upper(DeskFiles::rootPage)};
+    std::vector<std::string> walk{DeskFiles::rootPage};
+    while (!walk.empty()) {
+        const std::string name = walk.back();
+        walk.pop_back();
+        PageFile p;
+        if (folder_.has(name)) p.read(desk_, folder_.pathOf(name));
+        for (int i = 0; i <= p.lastIndex(); ++i)
+            if (p.entries()[i].isPage && PageFile::isPageFileName(p.entries()[i].path) &&
+                reachable.insert(lastName(p.entries()[i].path)).second)
+                walk.push_back(lastName(p.entries()[i].path));
+    }
+    int removed = 0;
+    for (const std::string& name : candidates) {
+        if (reachable.count(name)) continue;
+        PageFile p;
+        p.read(desk_, folder_.pathOf(name));
+        bool ours = true;
+        for (int i = 0; i <= p.lastIndex() && ours; ++i) {
+            const ButtonEntry& e = p.entries()[i];
+            ours = e.isPage || std::any_of(ledger_.items.begin(), ledger_.items.end(),
+                                           [&](const auto& item) {
+                                               return ImportLedger::sameFields(item.second.fields,
+                                                                               e);
+                                           });
         }
-        f.program = item.command;
-        f.isBatchFile = item.batchProgram ? 1 : 0;
-    } else {
-        const std::string direct = doubledPercent(item.command);
-        if (direct.size() <= Capacity::program && direct.find('\n') == std::string::npos) {
-            f.program = direct;
-        } else if (writeBatch(name, item.command, f.program)) {
-            f.isBatchFile = 1;
-        } else {
-            skip(item.title, "cannot write its batch file in the desk directory");
-            return false;
+        if (ours && Dos::remove(folder_.pathOf(name)) == 0) {
+            folder_.removed(name);
+            ++removed;
         }
     }
-    f.icon = iconFor(item, name);
-    return true;
+    if (removed > 0) say("removed", std::to_string(removed) + " pages no page shows");
 }
 
 bool DeskImport::finish() {
@@ -415,17 +461,26 @@ bool DeskImport::finish() {
     } generic[] = {{GenericIcons::application, GenericIcons::applicationPicture},
                    {GenericIcons::dosProgram, GenericIcons::dosPicture},
                    {GenericIcons::page, GenericIcons::pagePicture}};
+    // A generic icon is made when a button of this run shows it.
+    auto shown = [&](const std::string& icon) {
+        for (const auto& [file, p] : pages_)
+            for (int i = 0; i <= p->lastIndex(); ++i)
+                if (dirty_[file] && p->entries()[i].icon == icon) return true;
+        return false;
+    };
     for (const auto& g : generic)
-        if (!Dos::exists(deskDir_ + g.name)) IconFile::write(deskDir_ + g.name, g.picture());
-    for (const auto& [file, isDirty] : dirty_)
-        if (isDirty && !page(file).write(desk_, file)) {
-            std::fprintf(out_, "tovimport: cannot write the page file %s\n", file.c_str());
-            ok = false;
-        }
+        if (!folder_.has(g.name) && shown(deskDir_ + g.name) &&
+            IconFile::write(deskDir_ + g.name, g.picture()))
+            folder_.added(g.name);
+    if (!writePages()) ok = false;
+    Dos::endHandOver();
+    if (!Dos::flushDisk(deskDir_)) ok = false;
     if (!ledger_.save(deskDir_)) {
         std::fprintf(out_, "tovimport: cannot write %s%s\n", deskDir_.c_str(),
                      ImportLedger::fileName);
         ok = false;
     }
+    sweepLeftovers();
+    sweepOrphanPages();
     return ok;
 }

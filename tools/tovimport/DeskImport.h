@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "deskfile/PageFile.h"
+#include "tools/tovimport/DeskFolder.h"
 #include "tools/tovimport/ImportItem.h"
 #include "tools/tovimport/ImportLedger.h"
+#include "tools/tovimport/ItemFiles.h"
 
 class DeskImport {
   public:
@@ -28,6 +30,7 @@ class DeskImport {
 
     // deskDir: the desk's directory as the desk names it, ending in '\'.
     DeskImport(std::string deskDir, std::FILE* out, bool verbose);
+    ~DeskImport();
 
     // Reads the ledger; false (and a message) when the desk cannot be used.
     bool begin();
@@ -66,11 +69,10 @@ class DeskImport {
     ButtonEntry* find(const Chain& chain, const ButtonEntry& fields, std::string& file);
 
     void importItem(Chain& chain, const ImportItem& item, int& remaining);
-    bool fieldsFor(const ImportItem& item, const std::string& name, ButtonEntry& fields);
-    std::string fileName(const std::string& key);
-    bool writeBatch(const std::string& name, const std::string& command, std::string& program);
-    std::string iconFor(const ImportItem& item, const std::string& name);
-    bool writeIfDifferent(const std::string& path, const std::string& text);
+    bool exists(const std::string& path) const;
+    bool writePages();
+    void sweepLeftovers();
+    void sweepOrphanPages();
     void say(const char* verb, const std::string& what);
 
     std::string deskDir_;
@@ -78,7 +80,10 @@ class DeskImport {
     std::FILE* out_;
     bool verbose_;
     ImportLedger ledger_;
+    DeskFolder folder_;
+    ItemFiles files_{folder_};
     std::map<std::string, std::unique_ptr<PageFile>> pages_;
     std::map<std::string, bool> dirty_;
+    std::vector<std::string> newPages_; // in the order made: each after its parent
     Counts counts_;
 };

@@ -112,7 +112,7 @@ bool ImportLedger::save(const std::string& deskDir) const {
                 escaped(e.password) + "\t" + escaped(e.key) + "\t" + flags(e) + "\t" +
                 escaped(i.name) + "\n";
     }
-    const std::string path = deskDir + fileName, scratch = deskDir + "IMPORT.$$$";
+    const std::string path = deskDir + fileName;
     // An import that changed nothing leaves the file as it was.
     if (DosFile* old = Dos::open(path, "rb")) {
         std::string before;
@@ -121,13 +121,10 @@ bool ImportLedger::save(const std::string& deskDir) const {
         Dos::close(old);
         if (before == text) return true;
     }
-    DosFile* file = Dos::open(scratch, "wt");
+    // Through a scratch file of this run that takes the list's place in one
+    // step: a run cut off leaves the old list or the new one.
+    DosFile* file = Dos::openReplace(path, "wt");
     if (!file) return false;
     const bool written = Dos::write(text.data(), text.size(), file) == text.size();
-    if (Dos::close(file) != 0 || !written) {
-        Dos::remove(scratch);
-        return false;
-    }
-    if (Dos::exists(path) && Dos::remove(path) != 0) return false;
-    return Dos::rename(scratch, path) == 0;
+    return Dos::commitReplace(file, written) == 0;
 }

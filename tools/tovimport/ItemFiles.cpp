@@ -1,0 +1,214 @@
+#include "tools/tovimport/ItemFiles.h"
+
+#include "core/Capacity.h"
+#include "iconfile/IconFile.h"
+#include "iconfile/PictureIcon.h"
+#include "platform/dos/Dos.h"
+#include "platform/dos/ShortNames.h"
+#include "tools/tovimport/ExecLine.h"
+
+#include <cctype>
+#include <utility>
+
+namespace {
+
+// A line of a batch file holds at most this much (the command line of DOS).
+constexpr std::size_t batchLineCapacity = 127;
+
+// A % in a launch or batch file would be taken for a batch parameter.
+std::string doubledPercent(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        out += c == '%' ? std::string("%%") : std::string(1, c);
+    return out;
+}
+
+} // namespace
+
+std::string ItemFiles::stemOf(const std::string& key) {
+    std::string stem;
+    const std::size_t colon = key.find(':');
+    std::string source = colon == std::string::npos ? key : key.substr(colon + 1);
+    const std::size_t slash = source.find_last_of('/');
+    if (slash != std::string::npos && slash + 1 < source.size()) source = source.substr(slash + 1);
+    if (source.ends_with(".desktop")) source.resize(source.size() - 8);
+    const std::size_t dot = source.find_last_of('.'); // "org.example.Editor" -> "Editor"
+    if (dot != std::string::npos && dot + 1 < source.size()) source = source.substr(dot + 1);
+    for (char c : source)
+        if (std::isalnum(static_cast<unsigned char>(c)) && stem.size() < 8)
+            stem += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return stem.empty() ? "APP" : stem;
+}
+
+// Each stem counts on from the number its last name took, so a thousand
+// entries of one stem never count through the taken numbers again.
+std::string ItemFiles::freeName(const std::string& key, const std::function<bool(const std::string&)>& ours) {
+    const std::string stem = stemOf(key);
+    auto free = [&](const std::string& n) {
+        if (used_.count(n)) return false;
+        const bool any = folder_.has(n + ".ICN") || folder_.has(n + ".BAT") ||
+                         folder_.has(n + ".SH");
+        return !any || ours(n);
+    };
+    std::string chosen = stem;
+    for (int& n = nextNumber_[stem]; !free(chosen) && n < 10000000;) {
+        const std::string digits = std::to_string(++n);
+        chosen = stem.substr(0, 8 - digits.size()) + digits;
+    }
+    used_.insert(chosen);
+    return chosen;
+}
+
+std::string ItemFiles::batchFor(const ImportItem& item, const std::string& name,
+                                std::string& script) {
+    std::string line = doubledPercent(item.command);
+    script.clear();
+    if (line.size() > batchLineCapacity || line.find('\n') != std::string::npos) {
+        script = item.command + "\n";
+        line = "sh " + ExecLine::shellQuoted(folder_.hostPathOf(name + ".SH"));
+        if (line.size() > batchLineCapacity) return {};
+    }
+    return "@echo off\r\n" + line + "\r\n";
+}
+
+bool ItemFiles::plan(const ImportItem& item, const std::string& name, Plan& p, std::string& why) {
+    p = Plan{};
+    p.name = name;
+    ButtonEntry& f = p.fields;
+    f.title = item.title;
+    f.waitAfter = item.wait ? 1 : 0;
+    if (item.directory.size() <= Capacity::path) f.path = item.directory;
+    if (!item.shellCommand) {
+        if (item.directory.size() > Capacity::path || item.command.size() > Capacity::program) {
+            why = "its directory's name is too long for a button";
+            return false;
+        }
+        f.program = item.command;
+        f.isBatchFile = item.batchProgram ? 1 : 0;
+    } else {
+        const std::string direct = doubledPercent(item.command);
+        if (direct.size() <= Capacity::program && direct.find('\n') == std::string::npos) {
+            f.program = direct;
+        } else {
+            f.program = folder_.directory() + name + ".BAT";
+            p.batch = batchFor(item, name, p.script);
+            if (f.program.size() > Capacity::program || p.batch.empty()) {
+                why = "cannot write its batch file in the desk directory";
+                return false;
+            }
+            f.isBatchFile = 1;
+        }
+    }
+    IconPixels pixels{};
+    const std::string icon = folder_.directory() + name + ".ICN";
+    if (!item.picture.empty() && icon.size() <= Capacity::icon &&
+        PictureIcon::read(item.picture, pixels)) {
+        const IconBytes bytes = IconFile::encode(pixels, IconFile::currentVersion);
+        p.icon.assign(bytes.begin(), bytes.end());
+        f.icon = icon;
+    } else {
+        if (!item.picture.empty()) p.unreadablePicture = item.picture;
+        const std::string generic = folder_.directory() + item.genericIcon;
+        if (generic.size() <= Capacity::icon) f.icon = generic;
+    }
+    return true;
+}
+
+std::string ItemFiles::readWhole(const std::string& name) const {
+    std::string old;
+    if (!folder_.has(name)) return old;
+    if (DosFile* f = Dos::open(folder_.pathOf(name), "rb")) {
+        char block[4096];
+        for (std::size_t n; (n = Dos::read(block, sizeof block, f)) > 0;)
+            old.append(block, n);
+        Dos::close(f);
+    }
+    return old;
+}
+
+// Through a scratch file that takes the file's place in one step: a run
+// cut off leaves the old file or the new one, never a part.
+bool ItemFiles::writeIfDifferent(const std::string& name, const std::string& bytes) {
+    if (folder_.has(name) && readWhole(name) == bytes) return true;
+    DosFile* f = Dos::openReplace(folder_.pathOf(name), "wb");
+    if (!f) return false;
+    const bool written = Dos::write(bytes.data(), bytes.size(), f) == bytes.size();
+    if (Dos::commitReplace(f, written) != 0) return false;
+    folder_.added(name);
+    return true;
+}
+
+bool ItemFiles::write(const Plan& p) {
+    return (p.script.empty() || writeIfDifferent(p.name + ".SH", p.script)) &&
+           (p.batch.empty() || writeIfDifferent(p.name + ".BAT", p.batch)) &&
+           (p.icon.empty() || writeIfDifferent(p.name + ".ICN", p.icon));
+}
+
+bool ItemFiles::holds(const Plan& p) const {
+    for (const auto& [kind, bytes] : {std::pair{".ICN", &p.icon}, {".BAT", &p.batch},
+                                      {".SH", &p.script}}) {
+        const std::string name = p.name + kind;
+        if (folder_.has(name) && (bytes->empty() || readWhole(name) != *bytes)) return false;
+    }
+    return true;
+}
+
+void ItemFiles::remember(const std::string& key, const Plan& p) {
+    Plan kept;
+    kept.name = p.name;
+    kept.icon = p.icon;
+    kept.script = p.script;
+    kept.batch = p.batch;
+    remembered_[stemOf(key)].push_back(std::move(kept));
+}
+
+// The remembered entries a base name may have been made for: its stem as
+// it stands, or, with a number at its end, any stem it starts (a stem is
+// cut to make room for the number).
+std::vector<const ItemFiles::Plan*> ItemFiles::madeAs(const std::string& base) const {
+    std::vector<const Plan*> out;
+    for (std::size_t cut = base.size(); cut > 0; --cut) {
+        const std::string head = base.substr(0, cut);
+        for (auto it = remembered_.lower_bound(head);
+             it != remembered_.end() && it->first.starts_with(head); ++it)
+            if (it->first == head || (cut < base.size() && base.size() == 8))
+                for (const Plan& p : it->second)
+                    out.push_back(&p);
+        if (!std::isdigit(static_cast<unsigned char>(base[cut - 1]))) break;
+    }
+    return out;
+}
+
+int ItemFiles::sweep(const std::set<std::string>& named, const std::set<std::string>& referenced) {
+    int removed = 0;
+    for (const std::string& file : folder_.listed()) {
+        const std::size_t dot = file.find('.');
+        if (dot == std::string::npos) continue;
+        const std::string base = file.substr(0, dot), kind = file.substr(dot);
+        if (kind != ".ICN" && kind != ".BAT" && kind != ".SH") continue;
+        if (named.count(base) || referenced.count(file)) continue;
+        const std::vector<const Plan*> made = madeAs(base);
+        if (made.empty()) continue;
+        const std::string bytes = readWhole(file);
+        bool ours = false;
+        for (const Plan* planned : made) {
+            const Plan& p = *planned;
+            if (kind == ".ICN") ours = ours || (!p.icon.empty() && bytes == p.icon);
+            if (kind == ".SH") ours = ours || (!p.script.empty() && bytes == p.script);
+            if (kind == ".BAT" && !p.batch.empty()) {
+                // A script's batch file names the script of its own name.
+                const std::string own =
+                    p.script.empty()
+                        ? p.batch
+                        : "@echo off\r\nsh " +
+                              ExecLine::shellQuoted(folder_.hostPathOf(base + ".SH")) + "\r\n";
+                ours = ours || bytes == own;
+            }
+        }
+        if (ours && Dos::remove(folder_.pathOf(file)) == 0) {
+            folder_.removed(file);
+            ++removed;
+        }
+    }
+    return removed;
+}
