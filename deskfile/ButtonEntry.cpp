@@ -2,36 +2,38 @@
 
 #include "core/Capacity.h"
 
-void ButtonEntry::setFields(const std::string& title, const std::string& path,
-                            const std::string& program, const std::string& icon,
-                            const std::string& password, const std::string& key, int isPage,
-                            int waitAfter, int askVariables, int isBatchFile) {
-    this->title = clipText(title, Capacity::title);
-    this->path = clipText(path, Capacity::path);
-    this->program = clipText(program, Capacity::program);
-    this->icon = clipText(icon, Capacity::icon);
-    this->password = clipText(password, Capacity::password);
-    this->key = clipText(key, Capacity::key);
-    this->isPage = static_cast<std::int16_t>(isPage);
-    this->waitAfter = static_cast<std::int16_t>(waitAfter);
-    this->askVariables = static_cast<std::int16_t>(askVariables);
-    this->isBatchFile = static_cast<std::int16_t>(isBatchFile);
+void ButtonEntry::setFields(const std::string& newTitle, const std::string& newPath,
+                            const std::string& newProgram, const std::string& newIcon,
+                            const std::string& newPassword, const std::string& newKey,
+                            int newIsPage, int newWaitAfter, int newAskVariables,
+                            int newIsBatchFile) {
+    title = clipText(newTitle, Capacity::title);
+    path = clipText(newPath, Capacity::path);
+    program = clipText(newProgram, Capacity::program);
+    icon = clipText(newIcon, Capacity::icon);
+    password = clipText(newPassword, Capacity::password);
+    key = clipText(newKey, Capacity::key);
+    isPage = static_cast<std::int16_t>(newIsPage);
+    waitAfter = static_cast<std::int16_t>(newWaitAfter);
+    askVariables = static_cast<std::int16_t>(newAskVariables);
+    isBatchFile = static_cast<std::int16_t>(newIsBatchFile);
 }
 
-void ButtonEntry::setFieldsAsRead(const std::string& title, const std::string& path,
-                                  const std::string& program, const std::string& icon,
-                                  const std::string& password, const std::string& key, int isPage,
-                                  int waitAfter, int askVariables, int isBatchFile) {
-    this->title = title;
-    this->path = path;
-    this->program = program;
-    this->icon = icon;
-    this->password = password;
-    this->key = key;
-    this->isPage = static_cast<std::int16_t>(isPage);
-    this->waitAfter = static_cast<std::int16_t>(waitAfter);
-    this->askVariables = static_cast<std::int16_t>(askVariables);
-    this->isBatchFile = static_cast<std::int16_t>(isBatchFile);
+void ButtonEntry::setFieldsAsRead(const std::string& newTitle, const std::string& newPath,
+                                  const std::string& newProgram, const std::string& newIcon,
+                                  const std::string& newPassword, const std::string& newKey,
+                                  int newIsPage, int newWaitAfter, int newAskVariables,
+                                  int newIsBatchFile) {
+    title = newTitle;
+    path = newPath;
+    program = newProgram;
+    icon = newIcon;
+    password = newPassword;
+    key = newKey;
+    isPage = static_cast<std::int16_t>(newIsPage);
+    waitAfter = static_cast<std::int16_t>(newWaitAfter);
+    askVariables = static_cast<std::int16_t>(newAskVariables);
+    isBatchFile = static_cast<std::int16_t>(newIsBatchFile);
 }
 
 std::string ButtonEntry::overlongCommandField() const {
@@ -40,7 +42,7 @@ std::string ButtonEntry::overlongCommandField() const {
     return {};
 }
 
-void ButtonEntry::setPosition(int x, int y) {
-    this->x = static_cast<std::int16_t>(x);
-    this->y = static_cast<std::int16_t>(y);
+void ButtonEntry::setPosition(int newX, int newY) {
+    x = static_cast<std::int16_t>(newX);
+    y = static_cast<std::int16_t>(newY);
 }

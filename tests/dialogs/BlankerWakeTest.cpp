@@ -27,10 +27,9 @@ class BlankerWakeTest : public DeskFixture {
         MouseDevice::setState(600, 470, 0);
         Bios::clearKeys();
         writePage("D:\\PF-AA.AAA", {{"Editor", "E"}, {"Games", "G", 1, "D:\\PF-AA.AAB"}});
-        auto* desk = new DeskWindow(deskSettings().backgroundColor, 1, "Tovandel");
+        desk = new DeskWindow(deskSettings().backgroundColor, 1, "Tovandel");
         desk->draw();
         desk->focusControl(desk->toolbarCount());
-        this->desk = desk;
     }
     void TearDown() override {
         input.reset();

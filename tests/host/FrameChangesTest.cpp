@@ -27,9 +27,11 @@ void expectCovers(const std::vector<FrameRect>& rects, const std::vector<std::ui
         });
     };
     for (int y = 0; y < lines; ++y)
-        for (int x = 0; x < width; ++x)
-            if (before[y * width + x] != after[y * width + x])
+        for (int x = 0; x < width; ++x) {
+            if (before[y * width + x] != after[y * width + x]) {
                 ASSERT_TRUE(inside(x, y)) << x << "," << y;
+            }
+        }
     const int t = FrameChanges::tile;
     for (const FrameRect& r : rects)
         for (int tx = r.x; tx < r.x + r.w; tx += t) {

@@ -44,6 +44,6 @@ TEST_P(FuzzRegression, EveryKeptInputKeepsTheReadersPromises) {
 
 INSTANTIATE_TEST_SUITE_P(Readers, FuzzRegression,
                          ::testing::ValuesIn(FuzzReaders::all().begin(), FuzzReaders::all().end()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

@@ -225,7 +225,7 @@ TEST_F(InputManagerTest, WakingRedrawsEveryWindowBottomFirstHoweverMany) {
 
 // A dialog that notes its own destruction.
 struct TrackedDialog : RecordingDialog {
-    TrackedDialog(int x, bool& destroyed) : RecordingDialog(x, 100, 100, 80), destroyed(destroyed) {
+    TrackedDialog(int x, bool& gone) : RecordingDialog(x, 100, 100, 80), destroyed(gone) {
         closeOn = CmdClose;
     }
     ~TrackedDialog() override { destroyed = true; }

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeyCase{"Esc", Key::Esc, true}, KeyCase{"Enter", Key::Enter, true},
                       KeyCase{"PgUp", Key::PageUp, false}, KeyCase{"PgDn", Key::PageDown, false},
                       KeyCase{"Letter", 0x1E61, false}, KeyCase{"AltLetter", Key::AltA, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(MessageBoxTest, ClickOnCloseBoxCloses) {
     new MessageBox("Message", "Unable to access this drive.");

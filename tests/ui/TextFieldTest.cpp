@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"EndThenType", 10, "abc", {0x4F00, 'x', 0x4F00}, "abcx", 4},
         EditCase{"HomeAndEndOnEmptyText", 10, "", {0x4F00, 0x4700}, "", 0},
         EditCase{"ControlCharacterIgnored", 10, "ab", {0x0001, 0x001B}, "ab", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct PressCase {
     int px;
