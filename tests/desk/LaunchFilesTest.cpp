@@ -34,33 +34,33 @@ struct BatchCase {
 TEST_F(LaunchFilesTest, LaunchFileLinesByteForByte) {
     const BatchCase cases[] = {
         {"no path",
-         {"", "WP.EXE", "Write", 0, 0},
+         {"", "WP.EXE", "Write", 0, 0, "", -1},
          "D",
          0,
          "@echo off\r\nWP.EXE\r\nC:\r\ncd \\TOVAN\r\nTOVAN.BAT D N 0 .\r\n"},
         {"root of C",
-         {"C:\\", "CHKDSK", "Check", 0, 0},
+         {"C:\\", "CHKDSK", "Check", 0, 0, "", -1},
          "E",
          0,
          "@echo off\r\nC:\r\ncd \\\r\nCHKDSK\r\nC:\r\ncd \\TOVAN\r\nTOVAN.BAT E N 0 .\r\n"},
         {"directory",
-         {"C:\\APPS\\WP\\", "WP.EXE /X", "Write", 0, 0},
+         {"C:\\APPS\\WP\\", "WP.EXE /X", "Write", 0, 0, "", -1},
          "D",
          0,
          "@echo off\r\nC:\r\ncd \\APPS\\WP\r\nWP.EXE /X\r\nC:\r\ncd \\TOVAN\r\nTOVAN.BAT D N 0 "
          ".\r\n"},
         {"no drive",
-         {"  \\GAMES\\", "DOOM", "Doom", 0, 0},
+         {"  \\GAMES\\", "DOOM", "Doom", 0, 0, "", -1},
          "D",
          0,
          "@echo off\r\ncd \\GAMES\r\nDOOM\r\nC:\r\ncd \\TOVAN\r\nTOVAN.BAT D N 0 .\r\n"},
         {"batch file",
-         {"", "SETUP.BAT", "Setup", 0, 1},
+         {"", "SETUP.BAT", "Setup", 0, 1, "", -1},
          "D",
          0,
          "@echo off\r\ncall SETUP.BAT\r\nC:\r\ncd \\TOVAN\r\nTOVAN.BAT D N 0 .\r\n"},
         {"wait, VGA",
-         {"", "WP", "Write", 1, 0},
+         {"", "WP", "Write", 1, 0, "", -1},
          "V",
          1,
          "@echo off\r\nWP\r\nC:\r\ncd \\TOVAN\r\nTOVAN.BAT V Y 1 .\r\n"},
@@ -78,7 +78,7 @@ TEST_F(LaunchFilesTest, LaunchFileLinesByteForByte) {
 TEST_F(LaunchFilesTest, ConfigDirIsPassedOnAndMadeCurrent) {
     mkdir("CFG");
     deskState().desk.dir = "D:\\CFG\\";
-    LaunchTarget button{"", "WP", "Write", 1, 0};
+    LaunchTarget button{"", "WP", "Write", 1, 0, "", -1};
     ASSERT_EQ(LaunchFiles::prepare(button, "C:\\TOVAN.EXE"), CmdNone);
     EXPECT_EQ(bytes("CFG/APPBATCH.BAT"),
               "@echo off\r\nWP\r\nC:\r\ncd \\\r\nTOVAN.BAT D Y 0 D:\\CFG\\\r\n");
@@ -90,20 +90,20 @@ TEST_F(LaunchFilesTest, MenusHoldEveryLevelAboveTheRoot) {
     state.levelPageFile = {"PF-AA.AAA", "PF-AA.AAB", "PF-AA.AAC", "", ""};
     state.levelTitle = {"Tovandel", "Games", "Old games", "", ""};
     state.currentLevel = 2;
-    ASSERT_EQ(LaunchFiles::prepare({"", "X", "X", 0, 0}, deskPath), CmdNone);
+    ASSERT_EQ(LaunchFiles::prepare({"", "X", "X", 0, 0, "", -1}, deskPath), CmdNone);
     EXPECT_EQ(bytes("MENUS.TMP"), "PF-AA.AAB\r\nGames\r\nPF-AA.AAC\r\nOld games\r\n");
     EXPECT_NE(bytes("APPBATCH.BAT").find("TOVAN.BAT D N 2 .\r\n"), std::string::npos);
 }
 
 TEST_F(LaunchFilesTest, RootPageWritesNoMenus) {
-    ASSERT_EQ(LaunchFiles::prepare({"", "X", "X", 0, 0}, deskPath), CmdNone);
+    ASSERT_EQ(LaunchFiles::prepare({"", "X", "X", 0, 0, "", -1}, deskPath), CmdNone);
     EXPECT_FALSE(exists("MENUS.TMP"));
 }
 
 TEST_F(LaunchFilesTest, UsageLogRecordsTitleAndLaunchTime) {
     deskSettings().usageLog = 1;
     const std::int32_t before = Dos::time();
-    ASSERT_EQ(LaunchFiles::prepare({"", "WP", "Word Processor", 0, 0}, deskPath), CmdNone);
+    ASSERT_EQ(LaunchFiles::prepare({"", "WP", "Word Processor", 0, 0, "", -1}, deskPath), CmdNone);
     const std::string log = bytes("LOG.TMP");
     std::smatch m;
     ASSERT_TRUE(std::regex_match(log, m, std::regex("Word Processor\r\n(\\d+)\r\n(.*)\r\n\r\n")))
@@ -132,7 +132,7 @@ TEST_F(LaunchFilesTest, TheLaunchRecordNotesWhichButtonRan) {
 
 TEST_F(LaunchFilesTest, UsageLogOffLeavesAnOldLogAlone) {
     put("LOG.TMP", "old\r\n");
-    ASSERT_EQ(LaunchFiles::prepare({"", "WP", "Write", 0, 0}, deskPath), CmdNone);
+    ASSERT_EQ(LaunchFiles::prepare({"", "WP", "Write", 0, 0, "", -1}, deskPath), CmdNone);
     EXPECT_EQ(bytes("LOG.TMP"), "old\r\n");
 }
 
@@ -140,7 +140,7 @@ TEST_F(LaunchFilesTest, DriveErrorRefusesBeforeAnyFile) {
     CriticalErrorRecorder::install();
     deskSettings().usageLog = 1;
     deskState().currentLevel = 1;
-    EXPECT_EQ(LaunchFiles::prepare({"Q:\\APPS\\", "X", "X", 0, 0}, deskPath), CmdDriveError);
+    EXPECT_EQ(LaunchFiles::prepare({"Q:\\APPS\\", "X", "X", 0, 0, "", -1}, deskPath), CmdDriveError);
     EXPECT_EQ(deskState().criticalError, 1);
     EXPECT_FALSE(exists("APPBATCH.BAT"));
     EXPECT_FALSE(exists("MENUS.TMP"));
@@ -154,7 +154,7 @@ TEST_F(LaunchFilesTest, AnEarlierDriveErrorIsNotBlamedOnTheButton) {
     CriticalErrorRecorder::install();
     deskState().criticalError = 1;
     deskState().criticalErrorMessage = "Error: Drive not ready on Drive C";
-    EXPECT_EQ(LaunchFiles::prepare({"D:\\", "X", "X", 0, 0}, deskPath), CmdNone);
+    EXPECT_EQ(LaunchFiles::prepare({"D:\\", "X", "X", 0, 0, "", -1}, deskPath), CmdNone);
     EXPECT_EQ(deskState().criticalError, 0);
     EXPECT_TRUE(exists("APPBATCH.BAT"));
 }
@@ -166,7 +166,7 @@ TEST_F(LaunchFilesTest, UnwritableLaunchFileRefusesAndCleansUp) {
     deskSettings().usageLog = 1;
     deskState().currentLevel = 1;
     deskState().levelPageFile[1] = "PF-AA.AAB";
-    EXPECT_EQ(LaunchFiles::prepare({"", "X", "X", 0, 0}, deskPath), CmdDriveError);
+    EXPECT_EQ(LaunchFiles::prepare({"", "X", "X", 0, 0, "", -1}, deskPath), CmdDriveError);
     EXPECT_EQ(deskState().criticalErrorMessage, "Cannot write the launch file.");
     EXPECT_LE(deskState().criticalErrorMessage.size(), Capacity::criticalErrorMessage);
     EXPECT_FALSE(exists("MENUS.TMP"));
@@ -176,7 +176,7 @@ TEST_F(LaunchFilesTest, UnwritableLaunchFileRefusesAndCleansUp) {
 TEST_F(LaunchFilesTest, UnwritableMenusRefusesWithoutLaunchFile) {
     mkdir("MENUS.TMP");
     deskState().currentLevel = 1;
-    EXPECT_EQ(LaunchFiles::prepare({"", "X", "X", 0, 0}, deskPath), CmdDriveError);
+    EXPECT_EQ(LaunchFiles::prepare({"", "X", "X", 0, 0, "", -1}, deskPath), CmdDriveError);
     EXPECT_FALSE(exists("APPBATCH.BAT"));
 }
 
