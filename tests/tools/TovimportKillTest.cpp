@@ -64,15 +64,22 @@ TEST(ImportKilled, EveryFileIsWholeAndTheNextRunSweepsWhatTheCutRunLeft) {
             const std::string name = e.path().filename().string();
             const std::string bytes = box.read("DESK/" + name);
             const std::string kind = e.path().extension().string();
-            if (kind == ".BAT")
+            if (kind == ".BAT") {
                 EXPECT_TRUE(bytes.starts_with("@echo off\r\n") && endsWith(bytes, "\r\n"))
                     << name << ": " << bytes;
-            if (kind == ".SH") EXPECT_TRUE(bytes.starts_with("echo x") && endsWith(bytes, "\n"))
-                << name;
-            if (kind == ".ICN") EXPECT_EQ(bytes.size(), 515u) << name;
-            if (name == "IMPORT.LST") EXPECT_TRUE(endsWith(bytes, "\n")) << bytes;
-            if (name.starts_with("PF-")) EXPECT_TRUE(bytes.empty() || endsWith(bytes, "\n"))
-                << name;
+            }
+            if (kind == ".SH") {
+                EXPECT_TRUE(bytes.starts_with("echo x") && endsWith(bytes, "\n")) << name;
+            }
+            if (kind == ".ICN") {
+                EXPECT_EQ(bytes.size(), 515u) << name;
+            }
+            if (name == "IMPORT.LST") {
+                EXPECT_TRUE(endsWith(bytes, "\n")) << bytes;
+            }
+            if (name.starts_with("PF-")) {
+                EXPECT_TRUE(bytes.empty() || endsWith(bytes, "\n")) << name;
+            }
         }
     }
 
