@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "core/DeskDirectory.h"
 #include "core/TextFile.h"
 #include "platform/dos/Dos.h"
 
@@ -90,6 +91,15 @@ std::string CommandLine::checkedConfigDir(const std::string& text) {
         stop("Configuration directory name is too long.", whole,
              "longer than " + std::to_string(longestArgument) + " characters");
     const std::string dir = withBackslash(whole);
+    // A new page file's name, the directory and "PF-XXXXXX", must fit the
+    // page button's path; a longer directory could show its pages but
+    // never add one.
+    if (dir.size() > DeskDirectory::longest)
+        stop("Configuration directory name is too long for its page files.", whole,
+             std::to_string(dir.size()) + " characters with its final backslash, at most " +
+                 std::to_string(DeskDirectory::longest) +
+                 " (the 50 characters of a page button's path less the 9 of a page file's "
+                 "name); give the desk a drive of its own");
     if (directoryExists(dir)) return dir;
     const int letter = whole.size() >= 2 && whole[1] == ':' ? whole[0] : 0;
     if (letter && Dos::driveRoot(std::toupper(letter) - 'A').empty())

@@ -2,6 +2,7 @@
 
 #include "core/Capacity.h"
 #include "deskfile/DeskPages.h"
+#include "deskfile/RecordPlaces.h"
 #include "platform/dos/Dos.h"
 
 void PageFile::next() {
@@ -47,6 +48,7 @@ int PageFile::read(const Desk& desk, const std::string& stored) {
     const int wanted = count < -1 || count > capacity - 1 ? capacity - 1 : count;
     for (int i = 0; i <= wanted; ++i) {
         if (!readEntry(file, entries_[i])) break;
+        RecordPlaces::settle(desk, entries_[i]);
         lastIndex_ = static_cast<std::int16_t>(i);
     }
     close(file);

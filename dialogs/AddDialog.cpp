@@ -35,6 +35,7 @@ void AddDialog::command(int code) {
 // desk's lock. When no page file can be made the dialog stays open with what
 // the user typed.
 void AddDialog::addButton() {
+    if (!storeFields()) return;
     DeskState& state = deskState();
     const std::string& pageFile = currentPageFile();
     PageChange change(deskState().desk, pageFile, "Add Program or Page");

@@ -1,9 +1,11 @@
 #include "dialogs/ButtonEditorDialog.h"
 
+#include "core/Capacity.h"
 #include "core/DeskState.h"
 #include "desk/ButtonClipboard.h"
 #include "desk/ImageButton.h"
 #include "deskfile/PageFile.h"
+#include "deskfile/RecordPlaces.h"
 #include "icons/FileChooserDialog.h"
 #include "platform/bios/CodePageLetters.h"
 #include "platform/bios/KeyCodes.h"
@@ -151,6 +153,40 @@ bool ButtonEditorDialog::keyClashTold(const ButtonEntry& entry, const PageFile& 
         return true;
     }
     return false;
+}
+
+bool ButtonEditorDialog::storeFields() {
+    if (!pageMarked()) {
+        if (!storeField(*path_, "Path", RecordPlaces::typedPlace(path_->text()), true) ||
+            !storeField(*program_, "Program", RecordPlaces::typedCommand(program_->text()), false))
+            return false;
+    }
+    return storeField(*icon_, "Icon", RecordPlaces::typedPlace(icon_->text()), false);
+}
+
+bool ButtonEditorDialog::storeField(TextField& field, const char* name, const std::string& stored,
+                                    bool directory) {
+    const std::string typed = field.text();
+    const std::string label = name;
+    if (stored.empty() && !typed.empty()) {
+        new MessageBox("Message", label + ": no drive of the drive table holds this host path.");
+        return false;
+    }
+    const std::string whole = directory ? asDirectory(stored) : stored;
+    if (whole.size() > Capacity::path) {
+        const bool backslash = whole.size() == Capacity::path + 1 && whole != stored;
+        new MessageBox("Message", backslash ? label + " has no room for its final backslash: at "
+                                                      "most 49 characters."
+                                            : label + " is too long as a DOS name: " +
+                                                  std::to_string(whole.size()) +
+                                                  " characters, the field holds 50.");
+        return false;
+    }
+    if (whole != typed) {
+        field.setText(whole);
+        field.draw();
+    }
+    return true;
 }
 
 std::string ButtonEditorDialog::asDirectory(const std::string& path) {

@@ -43,6 +43,11 @@ class ButtonEditorDialog : public Dialog {
     // The button as the form describes it now. A page button gets no path:
     // the caller decides which page file it opens.
     ButtonEntry collect();
+    // Puts the Path, Program and Icon fields in the form they are stored
+    // (a host path as its DOS name, the Path with its final backslash) and
+    // shows them so; false, with a message naming the field and the reason,
+    // when one cannot be stored whole. Nothing is cut.
+    bool storeFields();
     // The Path field as a directory: a backslash is added unless the text is
     // shorter than two characters or already ends in one or in a colon.
     static std::string asDirectory(const std::string& path);
@@ -77,6 +82,7 @@ class ButtonEditorDialog : public Dialog {
     std::string toldKey_; // the clashing key the user was told of
 
   private:
+    bool storeField(TextField& field, const char* name, const std::string& stored, bool directory);
     void nextField();
     void previousField();
     void openChooser(int fieldIndex, bool programs);

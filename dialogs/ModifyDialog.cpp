@@ -109,6 +109,7 @@ int ModifyDialog::pageFileFor(ButtonEntry& entry, std::string& made, PageChange&
 // once the page on disk no longer refers to it, and only when it is a page
 // file of this desk.
 int ModifyDialog::save() {
+    if (!storeFields()) return NotSaved;
     ButtonEntry entry = collect();
     PageChange change(deskState().desk, currentPageFile(), "View/Modify Program or Page");
     afterward_ = nullptr;

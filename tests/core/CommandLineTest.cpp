@@ -118,6 +118,10 @@ TEST_F(ConfigDirTest, EveryUnusableDirectoryIsNamedWithItsReason) {
         {"D:\\" + std::string(57, 'A'), "too long\\.\nD:\\\\A{57}: longer than 59 characters\\."},
         // Made whole first, so a relative name is as long as the whole name.
         {std::string(57, 'A'), "too long\\.\nD:\\\\A{57}: longer than 59"},
+        // One that fits but leaves no room for its page files' names.
+        {"D:\\" + std::string(38, 'A'),
+         "too long for its page files\\.\nD:\\\\A{38}: 42 characters with its final "
+         "backslash, at most 41"},
     };
     for (const auto& c : cases)
         EXPECT_EXIT(setConfigDirShowingOutput(c.argument), testing::ExitedWithCode(1), c.output)
@@ -148,10 +152,11 @@ TEST_F(ConfigDirTest, RelativeNamesAreMadeWholeFromWhereTheDeskStarted) {
     EXPECT_TRUE(CommandLine::directoryExists("D:\\WORK\\.\\DESK\\"));
 }
 
-TEST_F(ConfigDirTest, FiftyNineCharactersStillFit) {
-    mkdir(std::string(56, 'A'));
-    EXPECT_EQ(CommandLine::checkedConfigDir("D:\\" + std::string(56, 'A')),
-              "D:\\" + std::string(56, 'A') + "\\");
+// With its backslash and a page file's name, a button's 50 characters.
+TEST_F(ConfigDirTest, FortyOneCharactersStillFit) {
+    mkdir(std::string(37, 'A'));
+    EXPECT_EQ(CommandLine::checkedConfigDir("D:\\" + std::string(37, 'A')),
+              "D:\\" + std::string(37, 'A') + "\\");
 }
 
 } // namespace

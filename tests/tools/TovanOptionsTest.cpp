@@ -4,7 +4,8 @@
 #include "TovanSandbox.h"
 
 #include "support/WholeFile.h"
-#include "tools/tovan/DeskDrive.h"
+#include "platform/dos/DirectoryDrive.h"
+#include "platform/dos/PathKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -109,17 +110,17 @@ TEST(DeskDriveChoice, TheDeskTakesDUnlessTheTableUsesItAndPathsAreSettledFirst) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.argument + (" with " + c.setting));
-        DeskDrive drive;
+        DirectoryDrive drive;
         ASSERT_EQ(drive.settle(c.argument, start.string(), c.setting), c.settles);
         EXPECT_EQ(c.settles ? drive.directory() : drive.reason(), c.directory);
         if (!c.settles) continue;
         EXPECT_EQ(drive.root(), c.root);
         EXPECT_EQ(drive.table(), c.table);
     }
-    EXPECT_TRUE(DeskDrive::isHostPath("/home/me/desk"));
-    EXPECT_TRUE(DeskDrive::isHostPath("desk"));
-    EXPECT_FALSE(DeskDrive::isHostPath("D:\\DESK"));
-    EXPECT_FALSE(DeskDrive::isHostPath("DESK\\SUB"));
+    EXPECT_TRUE(PathKinds::isHostArgument("/home/me/desk"));
+    EXPECT_TRUE(PathKinds::isHostArgument("desk"));
+    EXPECT_FALSE(PathKinds::isHostArgument("D:\\DESK"));
+    EXPECT_FALSE(PathKinds::isHostArgument("DESK\\SUB"));
 }
 
 // The desk inherits the new table, and a directory that cannot serve stops

@@ -3,13 +3,14 @@
 // given as a host path becomes a drive of its own first.
 
 #include "core/LaunchDirectory.h"
+#include "platform/dos/DirectoryDrive.h"
 #include "platform/dos/Dos.h"
+#include "platform/dos/PathKinds.h"
 #include "platform/os/HostOs.h"
 #include "platform/os/HostProcess.h"
 #include "tools/options/ToolOptions.h"
 #include "tools/tovan/BatchInterpreter.h"
 #include "tools/tovan/BatchLine.h"
-#include "tools/tovan/DeskDrive.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -79,9 +80,9 @@ int giveDeskADrive(std::vector<std::string>& arguments) {
     std::string* directory = nullptr;
     if (arguments.size() == 1 && !isDisplayLetter(arguments[0])) directory = &arguments[0];
     if (arguments.size() == 2) directory = &arguments[1];
-    if (!directory || !DeskDrive::isHostPath(*directory)) return 0;
+    if (!directory || !PathKinds::isHostArgument(*directory)) return 0;
     const char* setting = std::getenv("TOVANDEL_DRIVES");
-    DeskDrive desk;
+    DirectoryDrive desk;
     if (!desk.settle(*directory, HostOs::workingDirectory(), setting ? setting : "")) {
         std::fprintf(stderr, "tovan: %s: %s\n", desk.directory().c_str(), desk.reason().c_str());
         return 1;

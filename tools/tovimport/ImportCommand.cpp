@@ -2,11 +2,14 @@
 
 #include "core/Capacity.h"
 #include "core/CommandLine.h"
+#include "core/DeskDirectory.h"
 #include "core/DeskFiles.h"
 #include "core/DeskLock.h"
 #include "iconfile/IconFile.h"
 #include "iconfile/PictureIcon.h"
 #include "platform/dos/Dos.h"
+#include "platform/dos/PathKinds.h"
+#include "platform/os/HostOs.h"
 #include "tools/tovimport/ApplicationScan.h"
 #include "tools/tovimport/AppsImport.h"
 #include "tools/tovimport/ButtonTitle.h"
@@ -28,9 +31,6 @@ namespace {
 bool isDosPath(const std::string& text) {
     return text.size() >= 2 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == ':';
 }
-
-// The longest desk directory whose page files still fit a button's path.
-constexpr std::size_t longestDeskDirectory = Capacity::path - 9;
 
 } // namespace
 
@@ -58,35 +58,13 @@ const char* ImportCommand::helpText() {
 }
 
 std::string ImportCommand::dosPathOf(const std::string& argument) {
-    if (isDosPath(argument)) return argument;
-    std::error_code ec;
-    std::string host = fs::absolute(argument, ec).lexically_normal().string();
-    while (host.size() > 1 && host.back() == '/')
-        host.pop_back();
-    // The desk itself takes a host path as it stands when drive C: is the
-    // host's root, which keeps the names short and readable.
-    if (Dos::hostPath(host) == host) return host;
-    return Dos::dosPathOf(host);
+    return PathKinds::dosFormOfArgument(argument, HostOs::workingDirectory());
 }
 
 std::string ImportCommand::deskDirectory(const std::string& argument, std::string& problem) {
-    std::string given = argument;
-    if (given.empty()) {
-        const char* data = std::getenv("XDG_DATA_HOME");
-        const char* home = std::getenv("HOME");
-        given = data && *data ? std::string(data) + "/tovandel"
-                              : std::string(home ? home : "") + "/.local/share/tovandel";
-    }
-    const std::string dir = CommandLine::withBackslash(dosPathOf(given));
-    if (dir.size() < 2 || !CommandLine::directoryExists(dir)) {
-        problem = "cannot find the desk directory " + given;
-        return {};
-    }
-    if (dir.size() > longestDeskDirectory) {
-        problem = "the desk directory's name " + dir + " is too long for the desk's page files";
-        return {};
-    }
-    return dir;
+    Desk desk;
+    if (!DeskDirectory::settle(argument, HostOs::workingDirectory(), desk, problem)) return {};
+    return desk.dir;
 }
 
 int ImportCommand::run(const std::vector<std::string>& arguments, std::FILE* out) {

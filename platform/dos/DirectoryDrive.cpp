@@ -1,6 +1,7 @@
-#include "tools/tovan/DeskDrive.h"
+#include "platform/dos/DirectoryDrive.h"
 
 #include "platform/dos/DriveTable.h"
+#include "platform/dos/PathKinds.h"
 
 #include <filesystem>
 #include <vector>
@@ -8,22 +9,13 @@
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int deskLetter = 'D' - 'A';
+constexpr int firstLetter = 'D' - 'A';
 } // namespace
 
-bool DeskDrive::isHostPath(const std::string& argument) {
-    const bool drive = argument.size() >= 2 && argument[1] == ':';
-    return !drive && argument.find('\\') == std::string::npos;
-}
-
-bool DeskDrive::settle(const std::string& argument, const std::string& startDirectory,
+bool DirectoryDrive::settle(const std::string& argument, const std::string& startDirectory,
                        const std::string& driveSetting) {
     reason_.clear();
-    fs::path path(argument);
-    if (path.is_relative()) path = fs::path(startDirectory) / path;
-    directory_ = path.lexically_normal().string();
-    while (directory_.size() > 1 && directory_.back() == '/')
-        directory_.pop_back();
+    directory_ = PathKinds::absoluteHost(argument, startDirectory);
     std::error_code ec;
     const fs::file_status status = fs::status(directory_, ec);
     if (!fs::exists(status)) {
@@ -45,7 +37,7 @@ bool DeskDrive::settle(const std::string& argument, const std::string& startDire
     const std::string real = fs::canonical(directory_, ec).string();
     for (int d = 0; d < DriveTable::driveCount && drive_ < 0; ++d)
         if (drives.mapped(d) && drives.root(d) == real) drive_ = d;
-    for (int d = deskLetter; d < DriveTable::driveCount - 1 && drive_ < 0; ++d)
+    for (int d = firstLetter; d < DriveTable::driveCount - 1 && drive_ < 0; ++d)
         if (!drives.mapped(d)) drive_ = d;
     if (drive_ < 0) {
         reason_ = "no drive letter is free for it";
@@ -61,6 +53,6 @@ bool DeskDrive::settle(const std::string& argument, const std::string& startDire
     return true;
 }
 
-std::string DeskDrive::root() const {
+std::string DirectoryDrive::root() const {
     return drive_ < 0 ? std::string() : std::string(1, static_cast<char>('A' + drive_)) + ":\\";
 }

@@ -1,18 +1,13 @@
 #pragma once
-// The desk directory as a drive of its own. The desk names its page files
-// by its configuration directory; seen through a drive whose root is the
-// desk directory, those names stay short whatever the host path (blanks,
-// long or non-ASCII names), and a desk directory moved or copied elsewhere
-// opens again with all its pages.
+// A host directory as the root of a drive of its own. Names of the files
+// below it, seen through that drive, stay short whatever the host path
+// holds (blanks, long or non-ASCII names) and stay the same when the
+// directory is moved or copied elsewhere and given its drive again.
 
 #include <string>
 
-class DeskDrive {
+class DirectoryDrive {
   public:
-    // Whether a directory argument is a host path (to be given a drive)
-    // rather than a DOS path: it has no drive letter and no backslash.
-    static bool isHostPath(const std::string& argument);
-
     // Settles the host path against the start directory and picks its
     // drive from the drive table text (TOVANDEL_DRIVES; empty: the default
     // table): the drive whose root it already is, else D:, else the first
