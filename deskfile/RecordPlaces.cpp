@@ -13,12 +13,15 @@ bool isOldHostForm(const std::string& text) {
     return PathKinds::isHostPath(text) || PathKinds::isHostAndDosName(text);
 }
 
-// An old place in its DOS form; as it was when no drive holds it or the
-// DOS form does not fit the field.
-void renew(std::string& field, std::size_t capacity, bool command) {
+enum class Field { Directory, Command, File };
+
+// An old place in its DOS form (a directory with its final backslash); as
+// it was when no drive holds it or the DOS form does not fit the field.
+void renew(std::string& field, std::size_t capacity, Field kind) {
     if (field.empty() || !isOldHostForm(field.substr(0, field.find(' ')))) return;
-    const std::string renewed =
-        command ? RecordPlaces::typedCommand(field) : RecordPlaces::typedPlace(field);
+    std::string renewed = kind == Field::Command ? RecordPlaces::typedCommand(field)
+                                                 : RecordPlaces::typedPlace(field);
+    if (kind == Field::Directory && !renewed.empty() && renewed.back() != '\\') renewed += '\\';
     if (!renewed.empty() && renewed.size() <= capacity) field = renewed;
 }
 
@@ -50,10 +53,10 @@ void RecordPlaces::settle(const Desk& desk, ButtonEntry& entry) {
     if (entry.isPage == 1) {
         renewPage(desk, entry.path);
     } else {
-        renew(entry.path, Capacity::path, false);
-        renew(entry.program, Capacity::program, true);
+        renew(entry.path, Capacity::path, Field::Directory);
+        renew(entry.program, Capacity::program, Field::Command);
     }
-    renew(entry.icon, Capacity::icon, false);
+    renew(entry.icon, Capacity::icon, Field::File);
 }
 
 std::string RecordPlaces::typedPlace(const std::string& text) {

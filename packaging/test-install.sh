@@ -6,7 +6,11 @@
 # program is launched from it and the desk comes back; the page files lie in
 # the desk directory. The first start of tovan without arguments brings the
 # demo desk along. A copied desk opens with all its pages and edits only
-# itself. icnconv runs through its link.
+# itself. icnconv runs through its link. An imported desk names every place
+# on the desk's drives and keeps working moved and copied; a typed host path
+# becomes a DOS name that DOSBox's shell finds too; a Path with no room for
+# its backslash is refused; tovan E opens the user's desk; a DOS desk
+# directory too long for its page names is refused.
 # Usage: test-install.sh BUILD_DIR   (or PREFIX_DIR with --installed: the
 # commands are taken from there and nothing is installed)
 set -eu
@@ -147,4 +151,176 @@ HOME="$work/imphome" XDG_DATA_HOME= XDG_DATA_DIRS="$prefix/share" "$prefix/bin/t
 found=$(cat "$short"/PF-* | tr -d '\r' | grep -c '^Tovandel$' || true)
 rm -rf "$short"
 [ "$found" != 0 ] || { cat "$work/out.txt"; fail "tovimport put no Tovandel button on the desk"; }
+
+# --- Imported desks: every name on the desk's drives -------------------------
+# The page file $1's button titled $2: the click on it, and the page it opens.
+click_on() {
+    tr -d '\r' < "$1" | awk -v t="$2" 'NR > 2 { k = (NR - 3) % 13 }
+        NR > 2 && k == 0 { x = $0 } NR > 2 && k == 1 { y = $0 }
+        NR > 2 && k == 2 && $0 == t { print "click " x + 16 " " y + 16; print "wait 5"; exit }'
+}
+page_of() {
+    tr -d '\r' < "$1" | awk -v t="$2" 'NR > 2 { k = (NR - 3) % 13 }
+        NR > 2 && k == 2 { hit = $0 == t } NR > 2 && k == 3 && hit { print; exit }'
+}
+# The host file a D: name stands for in desk directory $1 (names in any case).
+on_desk() {
+    p=$1
+    rest=${2#D:\\}
+    old_ifs=$IFS
+    IFS='\'
+    for part in $rest; do
+        [ -n "$part" ] || continue
+        match=$(ls -A "$p" 2> /dev/null | grep -i -x -F -- "$part" | head -n 1)
+        [ -n "$match" ] || { IFS=$old_ifs; return 1; }
+        p="$p/$match"
+    done
+    IFS=$old_ifs
+    printf '%s\n' "$p"
+}
+# Every page of desk $1 names its places by DOS names, the desk's own on its
+# drive, and each of those is there.
+check_names() {
+    dir=$1 what=$2
+    if grep -a -l "$work" "$dir"/PF-* > /dev/null; then fail "$what: a page names a host path"; fi
+    if tr -d '\r' < "$dir/PF-AA.AAA" | grep -a -q '^/'; then fail "$what: a page holds a host path"; fi
+    for name in $(cat "$dir"/PF-* | tr -d '\r' | grep -a -o '^D:\\[^ ]*' | sort -u); do
+        on_desk "$dir" "$name" > /dev/null || fail "$what: $name is not in the desk directory"
+    done
+}
+
+# A home of 60 characters: its desk's host path is far too long for a page
+# name of 50 characters, its drive's is not. The menu entry's command does
+# not fit a button, so it lands in a batch file of the desk.
+home="$work/home/$(printf 'i%.0s' $(seq 1 60))"
+mkdir -p "$home" "$work/share/applications"
+cat > "$work/share/applications/mytool.desktop" <<ENTRY
+[Desktop Entry]
+Type=Application
+Name=My Tool
+Exec=sh -c "touch $work/tool-ran.txt; cp $work/up.txt $work/script.txt"
+Categories=Utility;
+ENTRY
+# Back from the program two pages down: up to the top page, and stop.
+printf 'key Esc\nkey Esc\nkey Alt+S\n' > "$work/up.txt"
+printf 'key Alt+S\n' > "$work/stop.txt"
+desk / "$home" "$work/stop.txt" # the first start brings the demo desk
+data="$home/.local/share/tovandel"
+HOME="$home" XDG_DATA_HOME= XDG_DATA_DIRS="$work/share" "$prefix/bin/tovimport" apps \
+    > "$work/out.txt" 2>&1 || { cat "$work/out.txt"; fail "tovimport into the user's desk"; }
+check_names "$data" "imported desk"
+grep -a -q '^D:\\[A-Z0-9]*\.BAT' "$data"/PF-* || fail "the imported batch file is not named on D:"
+
+# Starts My Tool through its pages on desk $1 (the installed tovan, no
+# drive table) and checks that it ran.
+run_tool() {
+    dir=$1 what=$2
+    apps=$(on_desk "$dir" "$(page_of "$dir/PF-AA.AAA" Applications)") ||
+        fail "$what: no Applications page"
+    acc=$(on_desk "$dir" "$(page_of "$apps" Accessories)") || fail "$what: no Accessories page"
+    { click_on "$dir/PF-AA.AAA" Applications; click_on "$apps" Accessories
+      click_on "$acc" "My Tool"; } > "$work/tool.txt"
+    rm -f "$work/tool-ran.txt"
+    desk / "$home" "$work/tool.txt" "$dir"
+    [ -e "$work/tool-ran.txt" ] || { cat "$work/out.txt"; fail "$what: My Tool did not run"; }
+}
+run_tool "$data" "imported desk"
+
+# Moved, the desk still runs its imported tool; copied, the copy changes
+# only itself and every name in it is the copy's.
+moved="$work/moved desk"
+mv "$data" "$moved"
+run_tool "$moved" "moved desk"
+copy="$work/copied import"
+cp -R "$moved" "$copy"
+(cd "$moved" && cat PF-* | cksum) > "$work/before.txt"
+{ click_on "$copy/PF-AA.AAA" Applications
+  printf 'key Alt+H\nkey Alt+A\ntype Added\nkey Alt+O\nkey Esc\nkey Esc\nkey Alt+S\n'; } \
+    > "$work/add.txt"
+desk / "$home" "$work/add.txt" "$copy"
+(cd "$moved" && cat PF-* | cksum) | cmp -s - "$work/before.txt" || fail "the copy changed the original"
+grep -a -q '^Added' "$copy"/PF-* || fail "the copy's new button is not in the copy"
+check_names "$copy" "copied import"
+run_tool "$copy" "copied import"
+
+# A host path typed as a button's Path, into a folder with a long name: it
+# is stored as its DOS name, and the button's batch file runs there through
+# tovan. The launch file the desk wrote for it then runs in DOSBox's own
+# shell, which finds the folder under the same short name: the batch file's
+# host command does nothing there, its echo writes a file in the folder.
+typed="$work/typed"
+folder="$work/Long Folder Name"
+mkdir -p "$typed" "$folder"
+cat > "$work/p.sh" <<PROGRAM
+touch ran.txt
+cp "$typed/APPBATCH.BAT" "$work/launch.bat"
+cp "$work/back.txt" "$work/script.txt"
+PROGRAM
+printf '@echo off\r\nsh %s/p.sh\r\necho ran> HERE.TXT\r\n' "$work" > "$folder/SAVE.BAT"
+cat > "$work/typed.txt" <<SCRIPT
+key Alt+H
+key Alt+A
+type Typed
+key Tab
+key Tab
+type t
+key Alt+A
+type $folder
+key Alt+M
+type SAVE.BAT
+key Alt+T
+key Alt+O
+key Esc
+key t
+SCRIPT
+desk / "$home" "$work/typed.txt" "$typed"
+[ -e "$folder/ran.txt" ] || { cat "$work/out.txt"; fail "the typed Path was not where the program ran"; }
+stored=$(tr -d '\r' < "$typed/PF-AA.AAA" | sed -n 6p)
+case $stored in
+    C:\\*\\) ;;
+    *) fail "the typed Path is stored as $stored" ;;
+esac
+if command -v dosbox > /dev/null; then
+    rm -f "$folder/HERE.TXT"
+    printf '[autoexec]\r\nmount c /\r\nmount y "%s"\r\ncall y:\\launch.bat\r\nexit\r\n' "$work" \
+        > "$work/dosbox.conf"
+    HOME="$work" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 \
+        dosbox -conf "$work/dosbox.conf" -noconsole > "$work/dosbox.log" 2>&1 ||
+        { cat "$work/dosbox.log" "$work/launch.bat"; fail "dosbox"; }
+    [ -e "$folder/HERE.TXT" ] || { cat "$work/launch.bat"; fail "DOSBox did not find the folder"; }
+elif [ -n "${CI:-}" ]; then
+    fail "dosbox is not installed"
+fi
+
+# A Path of exactly 50 characters has no room for its final backslash: the
+# dialog says so and adds nothing.
+cat > "$work/fifty.txt" <<SCRIPT
+key Alt+H
+key Alt+A
+type Fifty
+key Alt+A
+type C:\\$(printf 'A%.0s' $(seq 1 47))
+key Alt+O
+shot $work/fifty.png
+key Enter
+key Esc
+key Esc
+key Alt+S
+SCRIPT
+desk / "$home" "$work/fifty.txt" "$typed"
+if grep -a -q '^Fifty' "$typed/PF-AA.AAA"; then fail "a Path of 50 characters was cut"; fi
+
+# tovan with a display letter alone opens the user's own desk.
+home="$work/home/letter"
+mkdir -p "$home"
+desk / "$home" "$work/session.txt" E
+check "$home/.local/share/tovandel" "tovan E"
+
+# A DOS desk directory too long for its page names is refused at start.
+mkdir -p "$work/$(printf 'L%.0s' $(seq 1 38))"
+(cd / && env -u TOVANDEL_DOS_STATE HOME="$work" TOVANDEL_DRIVES="C=/;E=$work" \
+    SDL_AUDIODRIVER=dummy timeout 60 "$prefix/bin/tovan" "E:\\$(printf 'L%.0s' $(seq 1 38))" \
+    < /dev/null > "$work/out.txt" 2>&1) && fail "a desk directory of 42 characters was taken"
+grep -q 'too long for its page files' "$work/out.txt" || { cat "$work/out.txt"; fail "no reason"; }
+grep -q 'at most 41' "$work/out.txt" || { cat "$work/out.txt"; fail "no limit"; }
 echo "installed desk works"

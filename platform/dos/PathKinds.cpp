@@ -21,9 +21,9 @@ std::string withHome(const std::string& text) {
     return std::string(home) + text.substr(1);
 }
 
-// A DOS directory and names below it, joined by one backslash.
+// A DOS directory and the names below it, joined by one backslash (and
+// ending in one when no name follows it).
 std::string joined(std::string directory, const std::string& names) {
-    if (names.empty()) return directory;
     if (directory.empty() || directory.back() != '\\') directory += '\\';
     return directory + names;
 }

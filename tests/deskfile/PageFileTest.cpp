@@ -291,6 +291,55 @@ TEST_F(PageFileTest, AMovedOrCopiedDeskFindsItsOwnPages) {
     EXPECT_EQ(again.lastIndex(), 2);
 }
 
+// A page an earlier version wrote: host paths with DOS names after a
+// backslash, host paths as typed, page names by a lost drive. It reads in
+// the form this version writes, and the first save writes that form. The
+// desk is a copy (D:\COPY) of one still there (D:\ORIG): its page button
+// opens the copy's own page, not the original's.
+TEST_F(PageFileTest, PagesOfEarlierVersionsReadAndSaveInTheNewForm) {
+    mkdir("COPY/ICONS");
+    mkdir("ORIG");
+    mkdir("Long Folder");
+    desk_.dir = "D:\\COPY\\";
+    ASSERT_EQ(pageOf(1).write(desk_, "D:\\COPY\\PF-AA.AAB"), 1);
+    put("ORIG/PF-AA.AAB", "\r\n-1\r\n");
+    const std::string orig = host("ORIG").string(), copy = host("COPY").string();
+    const struct {
+        ButtonEntry old;
+        std::string path, program, icon;
+    } cases[] = {
+        {{0, 0, "Page", orig + "\\PF-AA.AAB", "", orig + "\\ICONS\\TOP.ICN", "", "", 1},
+         "D:\\COPY\\PF-AA.AAB", "", "D:\\ORIG\\ICONS\\TOP.ICN"},
+        {{0, 0, "Lost", "D:\\DESK\\PF-AA.AAB", "", "", "", "", 1}, "D:\\COPY\\PF-AA.AAB", "", ""},
+        {{0, 0, "Tool", copy + "\\", copy + "\\MYTOOL.BAT -v", copy + "\\ICONS\\X.ICN"},
+         "D:\\COPY\\", "D:\\COPY\\MYTOOL.BAT -v", "D:\\COPY\\ICONS\\X.ICN"},
+        {{0, 0, "Typed", host("Long Folder").string(), "RUN.BAT", ""}, "D:\\LONGFO~1\\", "RUN.BAT",
+         ""},
+        // DOS names stay as they are.
+        {{0, 0, "Dos", "C:\\GAMES\\", "GO.EXE", "\\ICONS\\G.ICN"}, "C:\\GAMES\\", "GO.EXE",
+         "\\ICONS\\G.ICN"},
+    };
+    PageFile old;
+    old.read(desk_, "D:\\NONE");
+    for (const auto& c : cases) {
+        old.last();
+        const ButtonEntry& e = c.old;
+        old.add(e.x, e.y, e.title, e.path, e.program, e.icon, "", "", e.isPage, 0, 0, 0);
+    }
+    ASSERT_EQ(old.write(desk_, "D:\\COPY\\PF-AA.AAA"), 1);
+    PageFile page;
+    ASSERT_EQ(page.read(desk_, "D:\\COPY\\PF-AA.AAA"), 1);
+    ASSERT_EQ(page.lastIndex(), 4);
+    for (int i = 0; i <= 4; ++i) {
+        const ButtonEntry& e = page.entries()[i];
+        EXPECT_EQ(std::tie(e.path, e.program, e.icon),
+                  std::tie(cases[i].path, cases[i].program, cases[i].icon))
+            << e.title;
+    }
+    ASSERT_EQ(page.write(desk_, "D:\\COPY\\PF-AA.AAA"), 1);
+    EXPECT_EQ(bytes("COPY/PF-AA.AAA").find(root_.string()), std::string::npos);
+}
+
 // A hand-edited page: a count line out of range, a title and a command
 // longer than their fields. Reading keeps them whole, saving writes them
 // back as they stood (only the count line is made right), and a copy keeps

@@ -131,6 +131,69 @@ TEST_F(AddDialogTest, PathBecomesADirectoryUnlessItIsADriveOrTheRoot) {
     EXPECT_EQ(lines("PF-AA.AAA"), layout(expected));
 }
 
+// A host path typed where a DOS path belongs is stored as the DOS name on
+// the drive that holds it, and the form shows what is stored; a place that
+// cannot be stored whole keeps the dialog open with the reason.
+TEST_F(AddDialogTest, TypedHostPathsAreStoredAsDosNamesOrRefusedWithTheReason) {
+    std::filesystem::create_directories(root_ / "My Projects");
+    std::filesystem::create_directories(root_ / "icons");
+    std::ofstream(root_ / "icons" / "Face Icon.icn") << "x";
+    const std::string fifty = "C:\\" + std::string(47, 'A');
+    const std::string deep = "/abcdefgh/abcdefgh/abcdefgh/abcdefgh/abcdefgh/abc";
+    const struct {
+        std::string path, program, icon;
+        std::string storedPath, storedProgram, storedIcon; // or the message in storedPath
+        bool added;
+    } cases[] = {
+        {(root_ / "My Projects").string(), "/usr/bin/env true",
+         (root_ / "icons" / "Face Icon.icn").string(), "D:\\MYPROJ~1\\", "C:\\USR\\BIN\\ENV true",
+         "D:\\ICONS\\FACEIC~1.ICN", true},
+        {(root_ / "My Projects").string() + "/", "RUN.BAT", "", "D:\\MYPROJ~1\\", "RUN.BAT", "",
+         true},
+        {fifty, "RUN.BAT", "", "Path has no room for its final backslash: at most 49 characters.",
+         "", "", false},
+        {deep, "", "", "Path is too long as a DOS name: 52 characters, the field holds 50.", "",
+         "", false},
+    };
+    openHelper();
+    std::vector<Entry> expected;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        AddDialog* add = openAdd();
+        type("T");
+        press(AltA);
+        type(c.path);
+        press(AltM);
+        type(c.program);
+        press(AltN);
+        type(c.icon);
+        press(AltO);
+        if (!c.added) {
+            expectMessage(c.storedPath);
+            press(Enter);
+            ASSERT_EQ(topWindow(), add);
+            EXPECT_EQ(control(add, AddDialog::PathIndex)->text(), c.path); // nothing cut
+            press(Esc);
+            continue;
+        }
+        const int n = static_cast<int>(expected.size());
+        expected.push_back({PageFile::gridX(n), PageFile::gridY(n), "T", c.storedPath,
+                            c.storedProgram, c.storedIcon, "", ""});
+    }
+    EXPECT_EQ(lines("PF-AA.AAA"), layout(expected));
+
+    // Without a drive that holds it, a host path cannot be stored.
+    Dos::configureDrives("D=" + root_.string());
+    AddDialog* add = openAdd();
+    type("T");
+    press(AltA);
+    type("/usr/bin");
+    press(AltO);
+    expectMessage("Path: no drive of the drive table holds this host path.");
+    press(Enter);
+    EXPECT_EQ(topWindow(), add);
+}
+
 TEST_F(AddDialogTest, TwentiethButtonGoesToTheLastSlotWhereverTheOthersStand) {
     std::vector<Button> nineteen;
     for (int i = 0; i < 19; ++i)

@@ -61,6 +61,14 @@ std::string ImportCommand::dosPathOf(const std::string& argument) {
     return PathKinds::dosFormOfArgument(argument, HostOs::workingDirectory());
 }
 
+// The desk as the user knows it: its host directory, and the DOS name its
+// pages are written under.
+std::string ImportCommand::deskPlace(const std::string& dir) {
+    const std::string host = Dos::hostPath(dir);
+    const std::string dos = dir.size() > 3 ? dir.substr(0, dir.size() - 1) : dir;
+    return host.empty() ? dos : host + " (" + dos + ")";
+}
+
 std::string ImportCommand::deskDirectory(const std::string& argument, std::string& problem) {
     Desk desk;
     if (!DeskDirectory::settle(argument, HostOs::workingDirectory(), desk, problem)) return {};
@@ -114,7 +122,7 @@ int ImportCommand::apps(const std::string& desk) {
     for (const DesktopEntry& entry : scan.shown)
         items.push_back(AppsImport::itemOf(entry, icons.find(entry.icon)));
     std::fprintf(out_, "Putting %zu applications on the desk in %s...\n", items.size(),
-                 dir.substr(0, dir.size() - 1).c_str());
+                 deskPlace(dir).c_str());
     std::vector<std::pair<std::string, std::string>> skipped;
     for (const DesktopEntry& entry : scan.skipped)
         skipped.emplace_back(entry.id, entry.skipReason);
@@ -138,7 +146,7 @@ int ImportCommand::dos(const std::string& folder, const std::string& desk) {
     DosImport scan;
     scan.scan(canonical);
     std::fprintf(out_, "Putting %zu programs on the desk in %s...\n", scan.items.size(),
-                 dir.substr(0, dir.size() - 1).c_str());
+                 deskPlace(dir).c_str());
     std::string title = fs::path(canonical).filename().string();
     if (title.empty()) title = canonical;
     return place(dir, "dos:" + canonical, ButtonTitle::shortened(DeskText::fromUtf8(title)),

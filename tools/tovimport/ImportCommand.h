@@ -24,6 +24,7 @@ class ImportCommand {
     // A file or folder argument as a path the DOS layer opens.
     static std::string dosPathOf(const std::string& argument);
     static const char* helpText();
+    static std::string deskPlace(const std::string& dir);
 
   private:
     int apps(const std::string& desk);
