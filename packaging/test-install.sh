@@ -253,7 +253,7 @@ folder="$work/Long Folder Name"
 mkdir -p "$typed" "$folder"
 cat > "$work/p.sh" <<PROGRAM
 touch ran.txt
-cp "$typed/APPBATCH.BAT" "$work/launch.bat"
+cp "$typed"/TW*.RUN/APPBATCH.BAT "$work/launch.bat"
 cp "$work/back.txt" "$work/script.txt"
 PROGRAM
 printf '@echo off\r\nsh %s/p.sh\r\necho ran> HERE.TXT\r\n' "$work" > "$folder/SAVE.BAT"
