@@ -249,7 +249,7 @@ TEST_F(ImportApps, ALaterRunUpdatesItsOwnButtonsAddsNewOnesAndLeavesTheUsersAlon
 // (level 2) and on the next (level 3), 20 on the last one (level 4), which
 // can hold no page button; the other twelve are told as skipped.
 TEST_F(ImportApps, MoreThanTwentyGoOnMorePagesNeverBelowTheFifthLevel) {
-    for (int i = 0; i < 70; ++i) {
+    for (int i = 0; i < 58; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "Game %02d", i);
         entry("data/applications/game" + std::to_string(i) + ".desktop",
@@ -259,7 +259,7 @@ TEST_F(ImportApps, MoreThanTwentyGoOnMorePagesNeverBelowTheFifthLevel) {
     const ImportSandbox::Result r = box.run("apps 'D:\\DESK'");
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("62 added"), std::string::npos) << r.out; // 58 games and the 4 above
-    EXPECT_NE(r.out.find("16 skipped"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(", 4 skipped"), std::string::npos) << r.out;
     const auto sections = ImportSandbox::page(ImportSandbox::page(desk + "PF-AA.AAA")[0].path);
     ASSERT_EQ(sections.size(), 5u);
     ASSERT_EQ(sections[1].title, "Games");
@@ -283,9 +283,94 @@ TEST_F(ImportApps, MoreThanTwentyGoOnMorePagesNeverBelowTheFifthLevel) {
             file = buttons[19].path;
         }
     }
-    // A second run finds all 58 again and still has no room for the rest.
     const ImportSandbox::Result again = box.run("apps 'D:\\DESK'");
     EXPECT_NE(again.out.find("0 added, 0 updated, 62 unchanged"), std::string::npos) << again.out;
+}
+
+// The buttons of a page and the pages beneath it, with the level each is on.
+void collect(const std::string& file, int level, std::vector<std::pair<ButtonEntry, int>>& out) {
+    for (const ButtonEntry& b : ImportSandbox::page(file)) {
+        out.emplace_back(b, level);
+        if (b.isPage) collect(b.path, level + 1, out);
+    }
+}
+
+// A section with more entries than its pages can show is split by first
+// letters into subpages; every entry gets a button within the fifth level,
+// under the page whose letters it starts with, in the order of the titles.
+TEST_F(ImportApps, ASectionTooLongForItsPagesIsSplitByFirstLetters) {
+    const std::string words[] = {"alpha", "Beta", "gamma", "Delta", "echo", "Foxtrot", "golf",
+                                 "Hotel", "India", "juliet", "Kilo", "lima", "Mike", "Nova",
+                                 "oscar", "Papa", "quartz", "Romeo", "Sierra", "Tango", "umbra",
+                                 "Victor", "Whiskey", "xray", "Yankee", "Zulu"};
+    std::set<std::string> games;
+    for (int i = 0; i < 260; ++i) {
+        const std::string title = words[i % 26] + " " + std::to_string(100 + i);
+        games.insert(title);
+        entry("data/applications/g" + std::to_string(i) + ".desktop",
+              "Name=" + title + "\nExec=g" + std::to_string(i) + "\nCategories=Game;\n");
+    }
+    const ImportSandbox::Result r = box.run("apps 'D:\\DESK'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("264 added, 0 updated, 0 unchanged, 0 left alone (changed or removed "
+                         "on the desk), 4 skipped"),
+              std::string::npos)
+        << r.out;
+    const auto sections = ImportSandbox::page(ImportSandbox::page(desk + "PF-AA.AAA")[0].path);
+    ASSERT_EQ(sections[1].title, "Games");
+    const auto letters = ImportSandbox::page(sections[1].path);
+    ASSERT_GE(letters.size(), 5u);
+    ASSERT_LE(letters.size(), 20u);
+    std::string previous;
+    std::set<std::string> placed;
+    for (const ButtonEntry& group : letters) {
+        ASSERT_EQ(group.isPage, 1) << group.title;
+        // "A-F": its buttons start with A to F, and come after the group before.
+        const std::string from = group.title.substr(0, group.title.find('-'));
+        const std::string to = group.title.substr(group.title.find('-') + 1);
+        std::vector<std::pair<ButtonEntry, int>> beneath;
+        collect(group.path, 3, beneath);
+        for (const auto& [b, level] : beneath) {
+            EXPECT_LE(level, 4) << b.title;
+            if (b.isPage) continue;
+            const char first = static_cast<char>(std::toupper(b.title[0]));
+            EXPECT_GE(first, from[0]) << b.title << " under " << group.title;
+            EXPECT_LE(first, to[0]) << b.title << " under " << group.title;
+            EXPECT_TRUE(placed.insert(b.title).second) << b.title;
+            std::string upper = b.title;
+            for (char& c : upper)
+                c = static_cast<char>(std::toupper(c));
+            EXPECT_LT(previous, upper);
+            previous = upper;
+        }
+    }
+    EXPECT_EQ(placed, games);
+    const auto before = box.deskFiles();
+    const ImportSandbox::Result again = box.run("apps 'D:\\DESK'");
+    EXPECT_NE(again.out.find("0 added, 0 updated, 264 unchanged"), std::string::npos) << again.out;
+    EXPECT_EQ(box.deskFiles(), before);
+}
+
+// The entries of a large system, 20,000 over the menu's sections, all get
+// a button within the fifth level.
+TEST_F(ImportApps, TwentyThousandEntriesAllGetButtons) {
+    const char* categories[] = {"Game", "Office", "Development", "Graphics"};
+    for (int i = 0; i < 20000; ++i)
+        entry("data/applications/many" + std::to_string(i) + ".desktop",
+              "Name=" + std::string(1, static_cast<char>('A' + i * 7 % 26)) + "pp " +
+                  std::to_string(i) + "\nExec=app" + std::to_string(i) +
+                  "\nCategories=" + categories[i % 4] + ";\n");
+    const ImportSandbox::Result r = box.run("apps 'D:\\DESK'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("20004 added"), std::string::npos) << r.out;
+    std::vector<std::pair<ButtonEntry, int>> all;
+    collect(desk + "PF-AA.AAA", 0, all);
+    int buttons = 0;
+    for (const auto& [b, level] : all) {
+        EXPECT_LE(level, 4);
+        buttons += b.isPage ? 0 : 1;
+    }
+    EXPECT_EQ(buttons, 20004);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/dos/ShortNames.h"
 #include "tools/tovimport/DeskText.h"
 #include "tools/tovimport/GenericIcons.h"
+#include "tools/tovimport/LetterGroups.h"
 
 #include <algorithm>
 #include <cctype>
@@ -206,12 +207,7 @@ bool DeskImport::makeRoom(Chain& chain) {
 }
 
 bool DeskImport::place(Chain& chain, const ButtonEntry& f, int remaining, std::string& placed) {
-    // A section's page is made with its first button.
-    if (chain.files.empty()) {
-        const std::string first = subpage(chain.parent, chain.key, chain.title);
-        if (first.empty()) return false;
-        chain.files.push_back(first);
-    }
+    if (!ensure(chain)) return false;
     for (int guard = 0; guard < 8; ++guard) {
         const std::string file = chain.files.back();
         const int level = chain.firstLevel + static_cast<int>(chain.files.size()) - 1;
@@ -244,6 +240,64 @@ ButtonEntry* DeskImport::find(const Chain& chain, const ButtonEntry& fields, std
     return nullptr;
 }
 
+int DeskImport::chainCapacity(int level) {
+    return (deepestLevel - level) * (pageSize - 1) + pageSize;
+}
+
+int DeskImport::splitCapacity(int level) {
+    if (level >= deepestLevel) return pageSize;
+    return std::max(chainCapacity(level), pageSize * splitCapacity(level + 1));
+}
+
+// A chain's first page, found or made (and the split page above it first),
+// when its first button needs a place.
+bool DeskImport::ensure(Chain& chain) {
+    if (!chain.files.empty()) return true;
+    if (chain.up) {
+        if (!ensure(*chain.up)) return false;
+        chain.parent = chain.up->files.front();
+    }
+    const std::string first = subpage(chain.parent, chain.key, chain.title);
+    if (first.empty()) return false;
+    chain.files = chainFrom(chain.key, first, chain.firstLevel).files;
+    return true;
+}
+
+// Which chain each entry of a section goes to. A section is split when it
+// holds more than its chain can show and its page is new, empty or split
+// already: a page of buttons placed by an earlier version stays as it is.
+void DeskImport::layout(Chain& chain, const std::vector<ImportItem>& items, std::size_t first,
+                        std::size_t count, std::deque<Chain>& chains,
+                        std::vector<Chain*>& chainOf) {
+    const int level = chain.firstLevel;
+    const bool splitBefore = std::any_of(ledger_.pages.begin(), ledger_.pages.end(), [&](auto& p) {
+        return p.first.starts_with(chain.key + "|");
+    });
+    const bool room = chain.files.empty() || page(chain.files.front()).lastIndex() < 0;
+    std::vector<LetterGroups::Group> groups;
+    if (level < deepestLevel && static_cast<int>(count) > chainCapacity(level) &&
+        (room || splitBefore)) {
+        std::vector<std::string> titles;
+        for (std::size_t i = first; i < first + count; ++i)
+            titles.push_back(items[i].title);
+        groups = LetterGroups::split(titles, chainCapacity(level + 1));
+        if (groups.empty()) groups = LetterGroups::split(titles, splitCapacity(level + 1));
+    }
+    if (groups.empty()) {
+        for (std::size_t i = first; i < first + count; ++i) {
+            chainOf[i] = &chain;
+            auto record = ledger_.items.find(items[i].key);
+            if (record == ledger_.items.end() || !exists(record->second.page)) ++chain.pending;
+        }
+        return;
+    }
+    for (const LetterGroups::Group& g : groups) {
+        Chain& sub = chains.emplace_back(
+            Chain{chain.key + "|" + g.title, {}, level + 1, {}, g.title, &chain, 0});
+        layout(sub, items, first + g.first, g.count, chains, chainOf);
+    }
+}
+
 bool DeskImport::run(const std::string& groupKey, const std::string& groupTitle,
                      std::vector<ImportItem> items) {
     if (items.empty()) return true; // nothing to show: no empty page on the desk
@@ -254,35 +308,31 @@ bool DeskImport::run(const std::string& groupKey, const std::string& groupTitle,
         return false;
     }
     std::stable_sort(items.begin(), items.end(), [](const ImportItem& a, const ImportItem& b) {
-        return a.section != b.section ? a.section < b.section : a.title < b.title;
+        return a.section != b.section ? a.section < b.section
+                                      : LetterGroups::before(a.title, b.title);
     });
-    std::map<std::string, Chain> chains;
-    // How many buttons of each section still need a place: those the ledger
-    // does not know, or whose page is gone.
-    std::map<std::string, int> pending;
-    for (const ImportItem& item : items) {
-        auto record = ledger_.items.find(item.key);
-        if (record == ledger_.items.end() || !exists(record->second.page))
-            ++pending[item.section];
+    std::deque<Chain> chains;
+    std::vector<Chain*> chainOf(items.size(), nullptr);
+    for (std::size_t start = 0, end = 0; start < items.size(); start = end) {
+        const std::string& section = items[start].section;
+        for (end = start; end < items.size() && items[end].section == section;)
+            ++end;
+        const std::string key = section.empty() ? groupKey : groupKey + "/" + section;
+        const std::string first = section.empty() ? group : existingPage(group, key, section);
+        const int level = section.empty() ? 1 : 2;
+        Chain& chain = chains.emplace_back(
+            first.empty() ? Chain{key, {}, level, {}, {}} : chainFrom(key, first, level));
+        chain.parent = group;
+        chain.title = section;
+        layout(chain, items, start, end - start, chains, chainOf);
     }
-    for (const ImportItem& item : items) {
-        auto found = chains.find(item.section);
-        if (found == chains.end()) {
-            const std::string key = item.section.empty() ? groupKey : groupKey + "/" + item.section;
-            const std::string first =
-                item.section.empty() ? group : existingPage(group, key, item.section);
-            Chain chain = first.empty() ? Chain{key, {}, 2, group, item.section}
-                                        : chainFrom(key, first, item.section.empty() ? 1 : 2);
-            chain.parent = group;
-            chain.title = item.section;
-            found = chains.emplace(item.section, chain).first;
-        }
-        importItem(found->second, item, pending[item.section]);
-    }
+    for (std::size_t i = 0; i < items.size(); ++i)
+        importItem(*chainOf[i], items[i]);
     return true;
 }
 
-void DeskImport::importItem(Chain& chain, const ImportItem& item, int& remaining) {
+void DeskImport::importItem(Chain& chain, const ImportItem& item) {
+    int& remaining = chain.pending;
     auto record = ledger_.items.find(item.key);
     ItemFiles::Plan plan;
     std::string why;

@@ -9,6 +9,7 @@
 // changed or removed are left alone, new ones are added, none twice.
 
 #include <cstdio>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,13 +48,22 @@ class DeskImport {
   private:
     // The pages of one section: its own page, then the "More" pages after
     // it. Empty until its first button needs a place.
+    // A section too long for its chain is split by first letters: its page
+    // holds a page button for each run of letters, each run's page is a
+    // chain of its own (or split again), one level down.
     struct Chain {
         std::string key;
         std::vector<std::string> files;
         int firstLevel = 1;
         std::string parent; // the page holding the section's page button
         std::string title;  // that page button's title
+        Chain* up = nullptr; // the split page holding it, instead of parent
+        int pending = 0;     // its entries still without a button
     };
+    // How many buttons a chain from a level down to the deepest holds, and
+    // how many a page of that level split down to the deepest.
+    static int chainCapacity(int level);
+    static int splitCapacity(int level);
 
     PageFile& page(const std::string& file);
     std::string existingPage(const std::string& parent, const std::string& key,
@@ -63,12 +73,15 @@ class DeskImport {
     std::string newPage(const std::string& parent, const std::string& key, const std::string& title,
                         int x, int y);
     Chain chainFrom(const std::string& key, const std::string& first, int level);
+    bool ensure(Chain& chain);
+    void layout(Chain& chain, const std::vector<ImportItem>& items, std::size_t first,
+                std::size_t count, std::deque<Chain>& chains, std::vector<Chain*>& chainOf);
     bool extend(Chain& chain);
     bool makeRoom(Chain& chain);
     bool place(Chain& chain, const ButtonEntry& fields, int remaining, std::string& placed);
     ButtonEntry* find(const Chain& chain, const ButtonEntry& fields, std::string& file);
 
-    void importItem(Chain& chain, const ImportItem& item, int& remaining);
+    void importItem(Chain& chain, const ImportItem& item);
     bool exists(const std::string& path) const;
     bool writePages();
     void sweepLeftovers();

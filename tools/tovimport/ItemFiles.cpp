@@ -40,9 +40,12 @@ std::string ItemFiles::stemOf(const std::string& key) {
     return stem.empty() ? "APP" : stem;
 }
 
-// Each stem counts on from the number its last name took, so a thousand
-// entries of one stem never count through the taken numbers again.
-std::string ItemFiles::freeName(const std::string& key, const std::function<bool(const std::string&)>& ours) {
+// A taken stem gets a number, the stem cut to make room for it: EDITOR1 to
+// EDITOR9, then EDITOR10 to EDITOR99, EDITO100, ... Each cut stem and count
+// of digits counts on from the number its last name took, so that a name is
+// looked at once in a run, however many entries share a stem.
+std::string ItemFiles::freeName(const std::string& key,
+                                const std::function<bool(const std::string&)>& ours) {
     const std::string stem = stemOf(key);
     auto free = [&](const std::string& n) {
         if (used_.count(n)) return false;
@@ -51,9 +54,18 @@ std::string ItemFiles::freeName(const std::string& key, const std::function<bool
         return !any || ours(n);
     };
     std::string chosen = stem;
-    for (int& n = nextNumber_[stem]; !free(chosen) && n < 10000000;) {
-        const std::string digits = std::to_string(++n);
-        chosen = stem.substr(0, 8 - digits.size()) + digits;
+    if (!free(chosen)) {
+        chosen.clear();
+        long lowest = 1, highest = 9;
+        for (std::size_t digits = 1; digits < 8 && chosen.empty(); ++digits) {
+            const std::string head = stem.substr(0, std::min(stem.size(), 8 - digits));
+            long& n = nextNumber_[head + "#" + std::to_string(digits)];
+            for (n = std::max(n, lowest); n <= highest && chosen.empty(); ++n)
+                if (free(head + std::to_string(n))) chosen = head + std::to_string(n);
+            lowest = highest + 1;
+            highest = highest * 10 + 9;
+        }
+        if (chosen.empty()) chosen = stem;
     }
     used_.insert(chosen);
     return chosen;

@@ -61,7 +61,7 @@ class ItemFiles {
 
     DeskFolder& folder_;
     std::set<std::string> used_;
-    std::map<std::string, int> nextNumber_;
+    std::map<std::string, long> nextNumber_; // by cut stem and count of digits
     // By stem: the bytes each kind of file of such an entry would hold.
     std::map<std::string, std::vector<Plan>> remembered_;
 };
