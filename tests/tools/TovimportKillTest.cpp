@@ -100,7 +100,7 @@ TEST(ImportKilled, EveryFileIsWholeAndTheNextRunSweepsWhatTheCutRunLeft) {
             if (!b.isPage) titles.insert(b.title);
     for (int i = 0; i < 150; ++i)
         EXPECT_EQ(titles.count("App " + std::to_string(1000 + i)), 1u) << i;
-    // No more icons, batch files and scripts than a run that was never cut makes.
+    // No more pages, icons, batch files and scripts than a run that was never cut makes.
     ImportSandbox fresh;
     for (const auto& e : fs::recursive_directory_iterator(box.root / "data"))
         if (e.is_regular_file()) {
@@ -111,8 +111,10 @@ TEST(ImportKilled, EveryFileIsWholeAndTheNextRunSweepsWhatTheCutRunLeft) {
     ASSERT_EQ(fresh.run("apps 'D:\\DESK'").status, 0);
     auto count = [](const fs::path& dir) {
         std::map<std::string, int> kinds;
-        for (const auto& e : fs::directory_iterator(dir))
-            ++kinds[e.path().extension().string()];
+        for (const auto& e : fs::directory_iterator(dir)) {
+            const std::string name = e.path().filename().string();
+            ++kinds[name.starts_with("PF-") ? "pages" : e.path().extension().string()];
+        }
         return kinds;
     };
     EXPECT_EQ(count(box.root / "DESK"), count(fresh.root / "DESK"));
