@@ -10,6 +10,7 @@
 #include "platform/bios/CodePageLetters.h"
 #include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/mouse/MouseDevice.h"
 #include "ui/Commands.h"
 #include "ui/PasswordScramble.h"
 
@@ -27,10 +28,9 @@ char upper(int c) {
 constexpr int buttonSize = 50;
 // The title box reaches this far below the button's top.
 constexpr int titleBottom = 71;
-// A press held longer than this many ticks starts a drag...
+// A keyboard move starts once its key has been held longer than this many
+// ticks.
 constexpr std::int32_t holdTicks = 5;
-// ... and so does a move of more pixels than this from the press.
-constexpr int dragDistance = 4;
 
 } // namespace
 
@@ -90,22 +90,27 @@ int DeskButton::key(std::uint16_t code) {
     return upper(charOf(code)) == upper(static_cast<unsigned char>(record_.key[0])) ? 1 : 0;
 }
 
-// A mouse drag starts once the press has been held for the delay or the
-// pointer has gone more than a few pixels from the press; until then the
-// button stays and the dialog keeps the press point, so nothing of the way
-// is lost. From then on the outline sits where the pointer holds the button.
-// A keyboard move has no press: its first request starts the hold.
+// A mouse drag starts once the pointer has gone further from the press than
+// the desktop's drag threshold, however long the press is held: a press that
+// wobbles a pixel is still a click. Until then the button stays and the
+// dialog keeps the press point, so nothing of the way is lost. From then on
+// the outline sits where the pointer holds the button. A keyboard move has
+// no press: its first request starts the hold, and it moves once the hold
+// has lasted a moment.
 int DeskButton::drag(int fromX, int fromY, int toX, int toY) {
     if (deskSettings().arrangeIconsOption != 1) return 0;
     if (!following_) {
-        if (dragStart_ == 0) {
-            dragStart_ = Bios::ticksKeepingMidnight();
-            return 0;
+        if (grabbed_) {
+            const int threshold = MouseDevice::habits().dragThreshold;
+            if (std::abs(toX - fromX) <= threshold && std::abs(toY - fromY) <= threshold) return 0;
+        } else {
+            if (dragStart_ == 0) {
+                dragStart_ = Bios::ticksKeepingMidnight();
+                return 0;
+            }
+            const auto held = static_cast<std::int32_t>(Bios::ticksKeepingMidnight() - dragStart_);
+            if (held <= holdTicks) return 0;
         }
-        const auto held = static_cast<std::int32_t>(Bios::ticksKeepingMidnight() - dragStart_);
-        const bool far = grabbed_ && (std::abs(toX - fromX) > dragDistance ||
-                                      std::abs(toY - fromY) > dragDistance);
-        if (held <= holdTicks && !far) return 0;
     }
     Graphics::setLineStyle(DashedLine, 0, NormalWidth);
     Graphics::setColor(62);

@@ -19,6 +19,8 @@
 #include "dialogs/FindDialog.h"
 #include "dialogs/HelperDialog.h"
 #include "dialogs/InformationDialog.h"
+#include "dialogs/ModifyDialog.h"
+#include "dialogs/ModifyPasswordPrompt.h"
 #include "dialogs/UndoCommand.h"
 #include "dialogs/UndoPasswordPrompt.h"
 #include "icons/IconPainterDialog.h"
@@ -164,6 +166,7 @@ void DeskWindow::dragFinished() {
 void DeskWindow::saveDroppedPosition() {
     const int index = focusedIndex() - toolbarCount();
     if (!focused_ || index < 0 || index > shown_.lastIndex()) return;
+    moveOffOthers();
     const char* refusal = nullptr;
     {
         PageChange change(deskState().desk, deskState().levelPageFile[level_], "Move of a button");
@@ -185,6 +188,56 @@ void DeskWindow::saveDroppedPosition() {
         }
     }
     showAfresh(index, refusal);
+}
+
+namespace {
+// What a page button covers: its picture and the title beneath it.
+constexpr int coveredWidth = 50, coveredHeight = 71;
+// The title bar and its toolbar reach down to here.
+constexpr int toolbarBottom = 57;
+
+bool overlaps(int ax, int ay, int bx, int by) {
+    return ax <= bx + coveredWidth && bx <= ax + coveredWidth && ay <= by + coveredHeight &&
+           by <= ay + coveredHeight;
+}
+} // namespace
+
+// Whether a button with its corner there would lie over the toolbar or over
+// a page button other than the focused one.
+bool DeskWindow::placeTaken(int px, int py) {
+    if (py <= toolbarBottom) return true;
+    controls_.goFirst();
+    for (int i = 0; i < controls_.count(); ++i, controls_.goNext()) {
+        View* other = controls_.currentItem();
+        if (i >= toolbarCount() && other != focused_ && overlaps(px, py, other->x(), other->y()))
+            return true;
+    }
+    return false;
+}
+
+// A button dropped over another or over the toolbar would hide it, and
+// clicks would go to the one on top: it moves to the free grid place
+// nearest to where it was dropped instead (and stays put when none is free).
+void DeskWindow::moveOffOthers() {
+    const int x = focused_->x(), y = focused_->y();
+    if (!placeTaken(x, y)) return;
+    long best = -1;
+    int bestX = x, bestY = y;
+    for (int slot = 0; slot < deskState().pageCapacity; ++slot) {
+        const int gx = PageFile::gridX(slot), gy = PageFile::gridY(slot);
+        if (gy + coveredHeight > Graphics::maxY() || placeTaken(gx, gy)) continue;
+        const long d = long(gx - x) * (gx - x) + long(gy - y) * (gy - y);
+        if (best < 0 || d < best) {
+            best = d;
+            bestX = gx;
+            bestY = gy;
+        }
+    }
+    if (best < 0) return;
+    focused_->setPosition(bestX, bestY);
+    focused_->showFocus(0);
+    draw();
+    focused_->showFocus(1);
 }
 
 void DeskWindow::showAfresh(int index, const char* message) {
@@ -416,6 +469,27 @@ void DeskWindow::closeRequested() {
         return;
     }
     closeLevel();
+}
+
+void DeskWindow::secondaryClick(int px, int py) {
+    if (locked() || moving() || buttonHeld_) return;
+    View* clicked = controlAt(px, py);
+    int index = 0;
+    controls_.goFirst();
+    for (; index < controls_.count() && controls_.currentItem() != clicked; ++index)
+        controls_.goNext();
+    const int entry = index - toolbarCount();
+    if (clicked == nullptr || entry < 0) return;
+    DeskState& state = deskState();
+    const std::string& stored = deskSettings().deskPassword;
+    const bool given = stored.empty() || PasswordScramble::sameStored(stored, state.enteredText);
+    state.enteredText.clear();
+    if (!given) {
+        new ModifyPasswordPrompt(px, py);
+        return;
+    }
+    moveFocus(index);
+    new ModifyDialog(entry, ModifyDialog::Opener::Desk);
 }
 
 void DeskWindow::openSubpage() {

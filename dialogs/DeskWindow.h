@@ -29,6 +29,9 @@ class DeskWindow : public Dialog {
     void close() override;
     // The window's close button: as STOP or the back button on this page.
     void closeRequested() override;
+    // A right click on a page button: its View/Modify dialog, as the Helper
+    // opens it, behind the same desk password; nothing on a locked desk.
+    void secondaryClick(int px, int py) override;
     ~DeskWindow() override;
 
     int level() const { return level_; }
@@ -68,6 +71,8 @@ class DeskWindow : public Dialog {
     // Builds the buttons again from the page file, focuses the button of that
     // page index and shows the message over them, if any.
     void showAfresh(int index, const char* message);
+    bool placeTaken(int px, int py);
+    void moveOffOthers();
 
     int level_ = 0;
     View* movingButton_ = nullptr;

@@ -72,3 +72,7 @@ void FindResultItem::drawFrame(int colour) {
     Graphics::rectangle(x_ + 1, y_ + 1, x_ + width_ - 1, y_ + height_ - 1);
     Graphics::setLineStyle(SolidLine, 0, NormalWidth);
 }
+
+int FindResultItem::wheel(int direction) {
+    return direction < 0 ? CmdScrollUp : CmdScrollDown;
+}

@@ -27,6 +27,7 @@ class FindResultItem : public View {
 
     void draw() override;
     int mouseButton(int down, int px, int py) override;
+    int wheel(int direction) override; // a list entry: the list scrolls
     void mouseLeft() override;
     void showFocus(int on) override;
     void setSelected(bool on);

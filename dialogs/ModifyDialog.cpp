@@ -14,7 +14,8 @@ namespace {
 enum SaveResult { Saved, KeepsSubpages, NotSaved, Refused };
 } // namespace
 
-ModifyDialog::ModifyDialog(int editedIndex) : editedIndex_(editedIndex) {
+ModifyDialog::ModifyDialog(int editedIndex, Opener opener)
+    : editedIndex_(editedIndex), opener_(opener) {
     if (!openForm("View/Modify Program or Page")) return;
     buildControls();
     draw();
@@ -51,11 +52,27 @@ void ModifyDialog::ok() {
     }
     const char* message = afterward_;
     close();
-    if (Dialog* chooser = topWindow()) {
+    if (opener_ == Opener::Desk) {
+        showDeskAfresh();
+    } else if (Dialog* chooser = topWindow()) {
         chooser->rebuild();
         chooser->focusControl(1);
     }
     if (message) new MessageBox("Message", message);
+}
+
+// As the Helper menu leaves the desk when it closes: the buttons built
+// again from the page, the edited one focused, the title and colours the
+// desk's own.
+void ModifyDialog::showDeskAfresh() {
+    DeskState& state = deskState();
+    Dialog* desk = topWindow();
+    if (!desk) return;
+    desk->removeControls();
+    desk->buildControls();
+    desk->draw();
+    desk->focusControl((state.currentLevel == 0 ? 4 : 2) + editedIndex_);
+    state.deskChanged = 0;
 }
 
 // A page whose page holds subpages is never copied: the user is told so

@@ -11,7 +11,11 @@ class PageChange;
 
 class ModifyDialog : public ButtonEditorDialog {
   public:
-    explicit ModifyDialog(int editedIndex);
+    // Opened from the Helper's list of the page's buttons, or straight from
+    // the desk (a right click on the button), which it shows afresh on OK.
+    enum class Opener { Chooser, Desk };
+
+    explicit ModifyDialog(int editedIndex, Opener opener = Opener::Chooser);
 
     void buildControls() override;
     void command(int code) override;
@@ -26,7 +30,10 @@ class ModifyDialog : public ButtonEditorDialog {
     bool pasteRefused();
     int pageFileFor(ButtonEntry& entry, std::string& made, PageChange& change);
 
+    void showDeskAfresh();
+
     int editedIndex_ = 0;
+    Opener opener_ = Opener::Chooser;
     std::string ownPageFile_;
     ButtonEntry shown_;               // the button as the form was filled from it
     const char* afterward_ = nullptr; // told once the dialog has gone

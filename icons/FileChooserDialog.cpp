@@ -1,5 +1,7 @@
 #include "icons/FileChooserDialog.h"
 
+#include <algorithm>
+
 #include "core/DeskState.h"
 #include "core/TextFile.h"
 #include "desk/ImageButton.h"
@@ -53,9 +55,14 @@ void FileChooserDialog::draw() {
 
 void FileChooserDialog::command(int code) {
     using D = FileChooserDialog;
-    static constexpr CommandRoute<D> routes[] = {
-        {CmdClose, &D::leave}, {CmdNextField, &D::nextLine}, {CmdPreviousField, &D::previousLine},
-        {CmdPick, &D::pick},   {CmdPageUp, &D::pageUp},      {CmdPageDown, &D::pageDown}};
+    static constexpr CommandRoute<D> routes[] = {{CmdClose, &D::leave},
+                                                 {CmdNextField, &D::nextLine},
+                                                 {CmdPreviousField, &D::previousLine},
+                                                 {CmdPick, &D::pick},
+                                                 {CmdPageUp, &D::pageUp},
+                                                 {CmdPageDown, &D::pageDown},
+                                                 {CmdScrollUp, &D::scrollUp},
+                                                 {CmdScrollDown, &D::scrollDown}};
     if (!routeCommand(*this, code, routes)) Dialog::command(code);
 }
 
@@ -65,6 +72,24 @@ void FileChooserDialog::pageUp() {
 
 void FileChooserDialog::pageDown() {
     turnPage(lineCount);
+}
+
+// A wheel notch moves the names by a few lines, no further than the last
+// name on the last line; the focus stays on its line.
+void FileChooserDialog::scrollBy(int lines) {
+    const int last = std::max<int>(0, list_.lastIndex() - lineCount + 1);
+    const int start = std::clamp(firstShown_ + lines, 0, std::max(last, firstShown_));
+    if (start == firstShown_) return;
+    showPage(start);
+    if (focused()) focused()->showFocus(1);
+}
+
+void FileChooserDialog::scrollUp() {
+    scrollBy(-wheelLines);
+}
+
+void FileChooserDialog::scrollDown() {
+    scrollBy(wheelLines);
 }
 
 // Directories changed on other drives stay changed, as they would under DOS.
@@ -114,6 +139,7 @@ void FileChooserDialog::enterDirectory(const std::string& entry) {
     target.pop_back();
     Dos::changeDirectory(target);
     freshListing();
+    noteActed(); // the second click of a double click lands on the new list
 }
 
 // Opening TEST.TMP makes the system touch the drive; a drive that is not
@@ -128,6 +154,7 @@ void FileChooserDialog::enterDrive(const std::string& entry) {
     TextFile::probeDrive();
     if (state.criticalError == 0) {
         freshListing();
+        noteActed();
         return;
     }
     state.criticalError = 0;

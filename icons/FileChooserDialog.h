@@ -17,7 +17,8 @@ class FileChooserDialog : public Dialog {
   public:
     enum Mode { FullPath = 1, Split = 2 };
     static constexpr int lineCount = 16;
-    static constexpr int firstLine = 3; // position of the top line among the controls
+    static constexpr int firstLine = 3;  // position of the top line among the controls
+    static constexpr int wheelLines = 3; // as far as a notch of the wheel scrolls
     static constexpr std::size_t pathCapacity = 80;
     static constexpr std::size_t shownPathLength = 24;
 
@@ -41,6 +42,9 @@ class FileChooserDialog : public Dialog {
     void turnPage(int step);
     void pageUp();
     void pageDown();
+    void scrollBy(int lines);
+    void scrollUp();
+    void scrollDown();
     void pick();
     void enterDirectory(const std::string& entry);
     void enterDrive(const std::string& entry);

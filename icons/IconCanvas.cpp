@@ -1,5 +1,7 @@
 #include "icons/IconCanvas.h"
 
+#include <cstdlib>
+
 #include "core/DeskState.h"
 #include "iconfile/IconBuffer.h"
 #include "icons/IconPreview.h"
@@ -73,7 +75,10 @@ void IconCanvas::fillCell(int column, int row, int colour) {
 // A point on a grid line belongs to the cell right of it or below it; the
 // margin around the cells paints nothing.
 int IconCanvas::mouseButton(int down, int px, int py) {
-    if (!down || !inCellArea(px, py)) return 0;
+    if (!down) return 0;
+    strokeX_ = px;
+    strokeY_ = py;
+    if (!inCellArea(px, py)) return 0;
     paintCell((px - cellLeft()) / cellSize, (py - cellTop()) / cellSize);
     return 0;
 }
@@ -98,10 +103,37 @@ int IconCanvas::key(std::uint16_t code) {
 }
 
 // Holding a mouse button and sweeping over the canvas paints every cell the
-// pointer passes. The canvas itself never moves, so it reports no drag.
+// pointer passes: the pointer is seen only now and then, so every cell on
+// the straight line from where it was seen last is painted, however fast
+// the sweep. The canvas itself never moves, so it reports no drag.
 int IconCanvas::drag(int, int, int px, int py) {
-    if (contains(px, py)) mouseButton(1, px, py);
+    const int fromColumn = cellOf(strokeX_ - cellLeft()), fromRow = cellOf(strokeY_ - cellTop());
+    const int toColumn = cellOf(px - cellLeft()), toRow = cellOf(py - cellTop());
+    strokeX_ = px;
+    strokeY_ = py;
+    const int dColumn = std::abs(toColumn - fromColumn), dRow = -std::abs(toRow - fromRow);
+    const int stepColumn = fromColumn < toColumn ? 1 : -1, stepRow = fromRow < toRow ? 1 : -1;
+    int column = fromColumn, row = fromRow, error = dColumn + dRow;
+    for (;;) {
+        if (onBoard(column, row)) paintCell(column, row);
+        if (column == toColumn && row == toRow) break;
+        const int twice = 2 * error;
+        if (twice >= dRow) {
+            error += dRow;
+            column += stepColumn;
+        }
+        if (twice <= dColumn) {
+            error += dColumn;
+            row += stepRow;
+        }
+    }
     return 0;
+}
+
+// The cell of an offset from the cell area's corner, counting on past its
+// edges (a stroke may start or end outside the cells).
+int IconCanvas::cellOf(int offset) {
+    return offset >= 0 ? offset / cellSize : -((-offset + cellSize - 1) / cellSize);
 }
 
 void IconCanvas::showFocus(int on) {

@@ -50,9 +50,12 @@ class IconCanvas : public View {
     void moveCursor(int dColumn, int dRow);
     void paintAndMove(int dColumn, int dRow);
     static bool onBoard(int column, int row);
+    static int cellOf(int offset);
 
     IconPreview* preview_ = nullptr;
     int column_ = 16, row_ = 16;
     // Whether the cursor is shown, so that a redraw of the grid can put it back.
     bool cursorShown_ = false;
+    // Where the pointer of a stroke was seen last.
+    int strokeX_ = 0, strokeY_ = 0;
 };

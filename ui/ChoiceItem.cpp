@@ -11,3 +11,7 @@ int ChoiceItem::mouseButton(int down, int, int) {
     setMarked(1);
     return CmdChoose;
 }
+
+int ChoiceItem::wheel(int direction) {
+    return direction < 0 ? CmdScrollUp : CmdScrollDown;
+}

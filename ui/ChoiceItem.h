@@ -9,4 +9,5 @@ class ChoiceItem : public ToggleItem {
     ChoiceItem(int x, int y, const std::string& text, int maxChars);
 
     int mouseButton(int down, int px, int py) override;
+    int wheel(int direction) override; // a list entry: the list scrolls
 };

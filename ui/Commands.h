@@ -34,4 +34,9 @@ enum Command : std::int16_t {
     CmdColors = 38,
     CmdBlanker,
     CmdUndo,
+    // A turn of the mouse wheel over a list, a notch away from the user or
+    // towards them. A dialog that scrolls its list by lines answers them;
+    // the others take them as the Up and Down keys.
+    CmdScrollUp,
+    CmdScrollDown,
 };

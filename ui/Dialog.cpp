@@ -127,7 +127,24 @@ View* Dialog::focused() {
     return focused_;
 }
 
-void Dialog::command(int) {}
+// A wheel notch over a list that scrolls by no lines of its own moves
+// through it as the arrow keys do.
+void Dialog::command(int code) {
+    if (code == CmdScrollUp) key(Key::Up);
+    if (code == CmdScrollDown) key(Key::Down);
+}
+
+void Dialog::secondaryClick(int, int) {}
+
+void Dialog::wheel(int px, int py, int notches) {
+    const int direction = notches < 0 ? -1 : 1;
+    for (int i = 0; i < notches * direction; ++i) {
+        View* view = controlAt(px, py);
+        const int cmd = view ? view->wheel(direction) : 0;
+        if (cmd == 0 || topWindow() != this) return;
+        command(cmd);
+    }
+}
 
 void Dialog::close() {
     removeControls();

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/DisplayList.h"
@@ -40,6 +41,12 @@ class Dialog {
     virtual View* focused();                                     // 13
     virtual void command(int code);                              // 14
     virtual void close();                                        // 15
+    // The right mouse button was pressed at a point: nothing, unless the
+    // window offers something for what lies there.
+    virtual void secondaryClick(int px, int py);
+    // The mouse wheel turned notches (positive towards the user) over a
+    // point: the view there says what a notch means.
+    virtual void wheel(int px, int py, int notches);
     // The user closed the program's window while this window is on top.
     // Only the desk window may end the program: any other refuses.
     virtual void closeRequested();
@@ -59,6 +66,9 @@ class Dialog {
     int fillStyle() const { return fillStyle_; }
     int titleHeight() const { return titleHeight_; }
     int isDragging() const { return dragging_; }
+    // Whether the last click changed what lies under the pointer without
+    // opening or closing a window (a list that entered a directory), once.
+    bool takeActed() { return std::exchange(acted_, false); }
     WindowFrame* frame() const { return frame_; }
     DisplayList& controls() { return controls_; }
 
@@ -78,6 +88,9 @@ class Dialog {
     // Takes the focus mark off the focused control and focuses the one at
     // index (which may be the same control: its mark is drawn again).
     void moveFocus(int index);
+    // What a click did here is the click's whole effect: a second click of
+    // a double click on the same spot does nothing more.
+    void noteActed() { acted_ = true; }
 
     Dialog* previous_ = nullptr;
     View* focused_ = nullptr;
@@ -92,6 +105,7 @@ class Dialog {
     int dragging_ = 0;
     DisplayList controls_;
     WindowFrame* frame_ = nullptr;
+    bool acted_ = false;
 
   private:
     void leaveStack();

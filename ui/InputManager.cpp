@@ -14,6 +14,7 @@ namespace {
 constexpr std::int32_t ticksPerStep = 4;
 constexpr int firstStep = 22;
 constexpr int horizontalExtra = 4;
+constexpr std::int16_t leftButton = 1, rightButton = 2;
 
 void showFocusOfTop(int on) {
     Dialog* top = topWindow();
@@ -49,27 +50,46 @@ int InputManager::idleExpired() {
     return elapsed > blankDelay() ? 1 : 0;
 }
 
+// Only the left button presses, releases and drags; the right button asks
+// the window what it offers for the point (the middle one does nothing); the
+// wheel scrolls what lies under the pointer.
+//
 // A click without movement reaches the window but is no activity; movement
 // without a button is activity but reaches no window. While blanked, buttons
-// are ignored and only movement wakes the screen.
+// are ignored and only movement (or the wheel) wakes the screen.
 int InputManager::pollMouse() {
     mouse_ = read();
     Dialog* top = topWindow();
+    const int right = (mouse_.buttons & rightButton) ? 1 : 0;
     if (!blanking_ && top) {
-        const int down = mouse_.buttons > 0 ? 1 : 0;
+        const int down = (mouse_.buttons & leftButton) ? 1 : 0;
         const bool moved = mouse_.x != lastX_ || mouse_.y != lastY_;
         if (down != lastButton_) {
             lastButton_ = down;
             showCursor(0);
             top->mouseButton(mouse_.x, mouse_.y, down);
             showCursor(1);
+            // Started a program, opened or closed a window, or changed what
+            // lies under the pointer: a second click there is part of this one.
+            if (topWindow() != top || top->takeActed()) clickActed();
         } else if (down && moved) {
             showCursor(0);
             top->mouseMove(mouse_.x, mouse_.y);
             showCursor(1);
         }
+        if (right && !lastRight_ && !down) {
+            showCursor(0);
+            top->secondaryClick(mouse_.x, mouse_.y);
+            showCursor(1);
+        } else if (mouse_.wheel != 0 && topWindow() == top) {
+            showCursor(0);
+            top->wheel(mouse_.x, mouse_.y, mouse_.wheel);
+            showCursor(1);
+        }
     }
-    if (mouse_.x == lastX_ && mouse_.y == lastY_) return 0;
+    lastRight_ = right;
+    const bool wheeled = mouse_.wheel != 0;
+    if (mouse_.x == lastX_ && mouse_.y == lastY_ && !wheeled) return 0;
     lastX_ = mouse_.x;
     lastY_ = mouse_.y;
     if (blanking_)

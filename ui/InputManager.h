@@ -30,8 +30,8 @@ class InputManager : public MouseDriver {
     // Ticks until the blanker has its next step to take (blanking the screen
     // once the idle time runs out, or the next rectangle), at least 1.
     std::int32_t ticksUntilBlankerStep();
-    // A mouse button is down: a drag measures how long it is held.
-    bool buttonHeld() const { return mouse_.buttons > 0; }
+    // The left mouse button is down: a drag measures how long it is held.
+    bool buttonHeld() const { return (mouse_.buttons & 1) != 0; }
 
     int isBlanking() const { return blanking_; }
 
@@ -56,6 +56,7 @@ class InputManager : public MouseDriver {
     int colour_ = 1;
     int phase_ = 1;
     // What the previous poll saw.
-    int lastButton_ = 0;
+    int lastButton_ = 0; // the left button
+    int lastRight_ = 0;
     int lastX_ = 0, lastY_ = 0;
 };

@@ -24,9 +24,14 @@ void MouseDriver::showCursor(int on) {
 MouseState MouseDriver::read() {
     if (status_ == 0) {
         lastReading_.buttons = 0;
+        lastReading_.wheel = 0;
         return lastReading_;
     }
     const MouseReading r = MouseDevice::read();
-    lastReading_ = MouseState{r.buttons, r.x, r.y};
+    lastReading_ = MouseState{r.buttons, r.x, r.y, r.wheel};
     return lastReading_;
+}
+
+void MouseDriver::clickActed() {
+    if (status_ != 0) MouseDevice::clickActed();
 }

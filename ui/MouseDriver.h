@@ -6,9 +6,10 @@
 #include <cstdint>
 
 struct MouseState {
-    std::int16_t buttons = 0; // the driver's button mask; down when > 0
+    std::int16_t buttons = 0; // the driver's button mask: 1 left, 2 right, 4 middle
     std::int16_t x = 0;
     std::int16_t y = 0;
+    std::int16_t wheel = 0; // notches turned since the last reading, + towards the user
 };
 
 class MouseDriver {
@@ -17,6 +18,9 @@ class MouseDriver {
     void reset();
     void showCursor(int on);
     MouseState read();
+    // The program acted on the left button's last change: a second click of
+    // a double click on that spot does not reach it.
+    void clickActed();
 
     int installed() const { return status_ != 0; }
     int buttonCount() const { return buttonCount_; }

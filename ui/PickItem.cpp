@@ -9,3 +9,7 @@ int PickItem::mouseButton(int down, int, int) {
     flipSelection();
     return down ? 0 : CmdPick;
 }
+
+int PickItem::wheel(int direction) {
+    return direction < 0 ? CmdScrollUp : CmdScrollDown;
+}

@@ -57,3 +57,7 @@ std::string View::text() {
 }
 
 void View::setText(const std::string&) {}
+
+int View::wheel(int) {
+    return 0;
+}

@@ -37,6 +37,9 @@ class View {
     virtual int height() const { return height_; }          // 18
     virtual int fillColour() const { return fillColour_; }  // 19
     virtual int isMarked() const { return marked_; }        // 20
+    // A notch of the mouse wheel over the view (direction -1 away from the
+    // user, +1 towards them): a command code, 0 when the view does not scroll.
+    virtual int wheel(int direction); // 21
 
   protected:
     int x_ = 0, y_ = 0;

@@ -3,6 +3,7 @@
 #include "platform/bios/Bios.h"
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/host/DesktopHabits.h"
 #include "platform/host/HostWindow.h"
 #include "platform/host/KeyTable.h"
 #include "platform/mouse/MouseDevice.h"
@@ -49,7 +50,7 @@ void queueMouse(int windowX, int windowY, bool motion) {
     InputState& s = state();
     s.x = screenX(windowX);
     s.y = screenY(windowY);
-    MouseDevice::queueChange(s.x, s.y, s.buttons, motion);
+    MouseDevice::queueChange(s.x, s.y, s.buttons, motion, DesktopHabits::now());
 }
 
 std::int16_t buttonBit(std::uint8_t button) {
@@ -123,6 +124,13 @@ void onButton(const SDL_MouseButtonEvent& button, bool down) {
     if (bit == 0) return;
     s.buttons = static_cast<std::int16_t>(down ? s.buttons | bit : s.buttons & ~bit);
     queueMouse(button.x, button.y, false);
+    if (bit == 1) DesktopHabits::noteClick(s.x, s.y, DesktopHabits::now());
+}
+
+// Notches towards the user scroll down, whichever way the system turns them.
+void onWheel(const SDL_MouseWheelEvent& wheel) {
+    const int notches = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? wheel.y : -wheel.y;
+    if (notches != 0) MouseDevice::queueWheel(notches);
 }
 
 void onWindow(const SDL_WindowEvent& window) {
@@ -186,6 +194,9 @@ void HostInput::handle(const SDL_Event& event) {
         break;
     case SDL_MOUSEBUTTONUP:
         onButton(event.button, false);
+        break;
+    case SDL_MOUSEWHEEL:
+        onWheel(event.wheel);
         break;
     default:
         break;

@@ -2,10 +2,11 @@
 
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/host/DesktopHabits.h"
 #include "platform/host/FrameChanges.h"
 #include "platform/host/PixelRows.h"
-#include "platform/host/WindowManager.h"
 #include "platform/host/WindowIcon.h"
+#include "platform/host/WindowManager.h"
 #include "platform/mouse/MouseDevice.h"
 #include "platform/mouse/MousePointer.h"
 
@@ -138,6 +139,7 @@ void layOut(int w, int h) {
     s.shown = std::max(1, std::min(w / 640, h / s.lines));
     s.offsetX = std::max(0, (w - 640 * s.shown) / 2);
     s.offsetY = std::max(0, (h - s.lines * s.shown) / 2);
+    DesktopHabits::applyAt(s.shown);
 }
 
 // The part of a rectangle of the screen that the surface can show: all of
@@ -319,9 +321,10 @@ void setFullScreen(bool wanted) {
     WindowState& s = state();
     if (!s.window) return;
     const bool byProgram = wanted ? !WindowManager::present(s.window) : s.kiosk;
-    const bool done = byProgram ? layOverDisplay(wanted)
-                                : SDL_SetWindowFullscreen(
-                                      s.window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+    const bool done =
+        byProgram
+            ? layOverDisplay(wanted)
+            : SDL_SetWindowFullscreen(s.window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
     if (!done) {
         std::fprintf(stderr, "Tovandel: no full screen: %s\n", SDL_GetError());
         return;
@@ -340,7 +343,8 @@ bool HostWindow::follow() {
     WindowState& s = state();
     bool graphics = Graphics::isOpen();
     if (graphics && s.window && Graphics::height() != s.lines) close(); // adapter changed
-    if (graphics && !s.window) return open(fullScreenAsked() || Dos::sharedNote(windowNote) == "full");
+    if (graphics && !s.window)
+        return open(fullScreenAsked() || Dos::sharedNote(windowNote) == "full");
     if (!graphics && s.window) close();
     return true;
 }

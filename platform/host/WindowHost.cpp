@@ -1,6 +1,7 @@
 #include "platform/host/WindowHost.h"
 
 #include "platform/bios/Clock.h"
+#include "platform/host/DesktopHabits.h"
 
 #include <SDL.h>
 
@@ -11,6 +12,7 @@ constexpr double msPerTick = 1000.0 / 18.2065;
 }
 
 void WindowHost::start(bool, bool clockGiven, bool clockValid, std::int64_t clockSeconds) {
+    DesktopHabits::takeOn();
     if (!clockValid) std::fprintf(stderr, "Tovandel: TOVANDEL_CLOCK must be a number of seconds\n");
     if (!clockGiven || !clockValid) return;
     Clock::useVirtual(Clock::ticks(), clockSeconds);

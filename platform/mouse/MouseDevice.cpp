@@ -2,12 +2,15 @@
 
 #include "platform/bios/PlatformHooks.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <deque>
 
 namespace {
 struct Change {
     MouseReading reading;
     bool motion;
+    std::uint64_t ms;
 };
 
 // A program that stops reading (it waits for a key on the text screen) must
@@ -20,7 +23,24 @@ struct MouseState {
     bool shown = false;
     MouseReading reading{};
     std::deque<Change> waiting;
+    int wheel = 0;
+    PointerHabits habits;
+    MouseDevice::Click last;  // the left button's last change the program read
+    MouseDevice::Click acted; // the last one it acted on
+    bool leftDown = false;    // the left button as the host last reported it
+    bool swallowing = false;  // it is down for a click taken as part of the one before
 };
+
+constexpr std::int16_t leftBit = 1;
+
+// A press that belongs to the click before it: soon after, on the same spot.
+bool partOfActedClick(const MouseState& m, const Change& press) {
+    if (m.habits.doubleClickMs <= 0 || press.ms == 0 || m.acted.ms == 0) return false;
+    if (press.ms < m.acted.ms || press.ms - m.acted.ms > std::uint64_t(m.habits.doubleClickMs))
+        return false;
+    return std::abs(press.reading.x - m.acted.x) <= m.habits.doubleClickDistance &&
+           std::abs(press.reading.y - m.acted.y) <= m.habits.doubleClickDistance;
+}
 
 MouseState& mouse() {
     static MouseState s;
@@ -50,14 +70,54 @@ bool MouseDevice::pointerShown() {
     return mouse().shown;
 }
 
+// The left button of a click taken as part of the one before stays up for
+// the program, from its press to its release.
 MouseReading MouseDevice::read() {
     PlatformHooks::pump();
     MouseState& m = mouse();
     if (!m.waiting.empty()) {
-        m.reading = m.waiting.front().reading;
+        const Change change = m.waiting.front();
         m.waiting.pop_front();
+        const bool wasDown = m.leftDown;
+        const bool down = (change.reading.buttons & leftBit) != 0;
+        if (down && !wasDown) m.swallowing = partOfActedClick(m, change);
+        m.leftDown = down;
+        m.reading = change.reading;
+        if (m.swallowing) m.reading.buttons &= ~leftBit;
+        if (down != wasDown && !m.swallowing)
+            m.last = Click{change.ms, change.reading.x, change.reading.y};
+        if (!down) m.swallowing = false;
     }
-    return m.reading;
+    MouseReading reading = m.reading;
+    reading.wheel = static_cast<std::int16_t>(m.wheel);
+    m.wheel = 0;
+    return reading;
+}
+
+void MouseDevice::clickActed() {
+    mouse().acted = mouse().last;
+}
+
+const PointerHabits& MouseDevice::habits() {
+    return mouse().habits;
+}
+
+void MouseDevice::setHabits(const PointerHabits& habits) {
+    mouse().habits = habits;
+}
+
+void MouseDevice::setActedClick(const Click& click) {
+    mouse().acted = click;
+    mouse().last = click;
+}
+
+MouseDevice::Click MouseDevice::lastClick() {
+    return mouse().last;
+}
+
+void MouseDevice::queueWheel(int notches) {
+    MouseState& m = mouse();
+    if (m.installed) m.wheel = std::clamp(m.wheel + notches, -100, 100);
 }
 
 void MouseDevice::setInstalled(bool installed) {
@@ -67,13 +127,15 @@ void MouseDevice::setInstalled(bool installed) {
         m.shown = false;
         m.reading.buttons = 0;
         m.waiting.clear();
+        m.wheel = 0;
     }
 }
 
-void MouseDevice::queueChange(std::int16_t x, std::int16_t y, std::int16_t buttons, bool motion) {
+void MouseDevice::queueChange(std::int16_t x, std::int16_t y, std::int16_t buttons, bool motion,
+                              std::uint64_t ms) {
     MouseState& m = mouse();
     if (!m.installed) return; // no driver: nothing reaches the program
-    const Change change{MouseReading{buttons, x, y}, motion};
+    const Change change{MouseReading{buttons, x, y, 0}, motion, ms};
     const bool full = m.waiting.size() >= maxWaiting;
     if (full || (motion && !m.waiting.empty() && m.waiting.back().motion))
         m.waiting.back() = change;
@@ -86,6 +148,8 @@ void MouseDevice::setState(std::int16_t x, std::int16_t y, std::int16_t buttons)
     if (!m.installed) return;
     m.waiting.clear();
     m.reading = MouseReading{buttons, x, y};
+    m.leftDown = (buttons & leftBit) != 0;
+    m.swallowing = false;
 }
 
 int MouseDevice::changesWaiting() {

@@ -11,9 +11,23 @@
 #include <cstdint>
 
 struct MouseReading {
-    std::int16_t buttons = 0; // button mask: bit 0 left, bit 1 right
+    std::int16_t buttons = 0; // button mask: bit 0 left, bit 1 right, bit 2 middle
     std::int16_t x = 0;
     std::int16_t y = 0;
+    // Wheel notches turned since the last reading: positive towards the
+    // user (down a list), negative away.
+    std::int16_t wheel = 0;
+};
+
+// How the user's desktop reads the pointer, in screen pixels. A second click
+// that comes within doubleClickMs of a click the program acted on, no further
+// than doubleClickDistance from it, is part of that click and never reaches
+// the program (0 switches this off). A press becomes a drag once the pointer
+// is more than dragThreshold away from it.
+struct PointerHabits {
+    int doubleClickMs = 0;
+    int doubleClickDistance = 2;
+    int dragThreshold = 4;
 };
 
 class MouseDevice {
@@ -25,14 +39,32 @@ class MouseDevice {
     static void hidePointer(); // function 2
     static bool pointerShown();
     // Function 3: pumps the host, then takes the oldest waiting change, if
-    // any, as the state it reports.
+    // any, as the state it reports, with the wheel turned since the last read.
     static MouseReading read();
+    // The program acted on the left button's last change (started a program,
+    // opened or closed a window): a second click on the spot within the
+    // double-click time is taken as part of it.
+    static void clickActed();
+    static const PointerHabits& habits();
 
     // Host side.
     static void setInstalled(bool installed);
     // A change of position or buttons, queued for the program's reads.
     // `motion` marks a pure move, which may be merged with the one before.
-    static void queueChange(std::int16_t x, std::int16_t y, std::int16_t buttons, bool motion);
+    // `ms` is when it happened on a clock every program of the session shares
+    // (0 when unknown: then it never counts as part of a double click).
+    static void queueChange(std::int16_t x, std::int16_t y, std::int16_t buttons, bool motion,
+                            std::uint64_t ms = 0);
+    static void queueWheel(int notches);
+    static void setHabits(const PointerHabits& habits);
+    // The left button's last change as a program before this one acted on
+    // it (its time and place), or as this program last read it.
+    struct Click {
+        std::uint64_t ms = 0;
+        std::int16_t x = 0, y = 0;
+    };
+    static void setActedClick(const Click& click);
+    static Click lastClick();
     // The state at once, dropping whatever still waits.
     static void setState(std::int16_t x, std::int16_t y, std::int16_t buttons);
     // Changes the program has not read yet.

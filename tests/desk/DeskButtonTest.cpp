@@ -8,6 +8,7 @@
 #include "desk/Launch.h"
 #include "platform/bios/Clock.h"
 #include "platform/bios/KeyCodes.h"
+#include "platform/mouse/MouseDevice.h"
 #include "support/ControlScreen.h"
 #include "support/TestButtons.h"
 #include "support/TestIcons.h"
@@ -285,11 +286,19 @@ TEST_F(DeskButtonDrag, APressedButtonFollowsThePointerExactly) {
     EXPECT_EQ(b->x(), 290);
     EXPECT_EQ(b->y(), 230);
 
+    // However long the press is held, a wobble within the desktop's drag
+    // threshold is still a click; its threshold counts, not a fixed one.
     std::unique_ptr<DeskButton> held(program("", 0));
     held->mouseButton(1, 110, 110);
-    Clock::advance(6); // held still for the delay
-    EXPECT_EQ(held->drag(110, 110, 111, 110), 1);
-    EXPECT_EQ(held->x(), 101);
+    Clock::advance(60);
+    EXPECT_EQ(held->drag(110, 110, 111, 110), 0);
+    EXPECT_EQ(held->drag(110, 110, 114, 106), 0);
+    EXPECT_EQ(held->x(), 100);
+    const PointerHabits before = MouseDevice::habits();
+    MouseDevice::setHabits(PointerHabits{400, 2, 8});
+    EXPECT_EQ(held->drag(110, 110, 118, 110), 0);
+    EXPECT_EQ(held->drag(110, 110, 119, 110), 1);
+    MouseDevice::setHabits(before);
 }
 
 // A title wider than the room left at the screen's edge moves inward.

@@ -92,25 +92,34 @@ TEST_F(IconPainterTest, AClickPaintsTheCellRightOfOrBelowAGridLineAndTheMarginNo
     }
 }
 
+// The pointer is seen only now and then: a quick sweep paints every cell on
+// the straight line between two sightings, along a row, across a diagonal,
+// and out past the canvas's edge, where it stops.
 TEST_F(IconPainterTest, SweepingWithTheButtonHeldPaintsEveryCellCrossed) {
     clickControl(1 + 12); // colour 12
     ASSERT_EQ(paintColour(), 12);
-    const int y = cellY(5);
-    painter->mouseButton(cellX(2), y, 1);
-    for (int x = cellX(2); x <= cellX(20); ++x) {
-        painter->mouseMove(x, y);
-        EXPECT_EQ(shownPreview(canvas->cursorColumn(), 5), 12) << x;
-    }
-    // Out over the preview and back: nothing beyond the canvas is painted.
-    painter->mouseMove(canvas->x() + 300, y);
-    painter->mouseButton(canvas->x() + 300, y, 0);
-    EXPECT_EQ(cellsOf(12), 19);
-    for (int c = 0; c < 32; ++c) {
-        const int expected = c >= 2 && c <= 20 ? 12 : 8;
-        EXPECT_EQ(picture(c, 5), expected) << c;
-        EXPECT_EQ(shownCell(c, 5), expected) << c;
-        EXPECT_EQ(shownPreview(c, 5), expected) << c;
-    }
+    const auto stroke = [&](std::initializer_list<std::pair<int, int>> points) {
+        auto at = points.begin();
+        painter->mouseButton(at->first, at->second, 1);
+        for (++at; at != points.end(); ++at)
+            painter->mouseMove(at->first, at->second);
+        painter->mouseButton((points.end() - 1)->first, (points.end() - 1)->second, 0);
+    };
+    stroke({{cellX(2), cellY(5)}, {cellX(9), cellY(5)}, {cellX(20), cellY(5)}});
+    stroke({{cellX(0), cellY(10)}, {cellX(9), cellY(19)}});
+    stroke({{cellX(25), cellY(25)}, {canvas->x() + 300, cellY(25)}});
+    int expectedCells = 0;
+    for (int r = 0; r < 32; ++r)
+        for (int c = 0; c < 32; ++c) {
+            const bool painted = (r == 5 && c >= 2 && c <= 20) ||
+                                 (r >= 10 && r <= 19 && c == r - 10) || (r == 25 && c >= 25);
+            expectedCells += painted;
+            const int expected = painted ? 12 : 8;
+            ASSERT_EQ(picture(c, r), expected) << c << "," << r;
+            ASSERT_EQ(shownCell(c, r), expected) << c << "," << r;
+            ASSERT_EQ(shownPreview(c, r), expected) << c << "," << r;
+        }
+    EXPECT_EQ(cellsOf(12), expectedCells);
 }
 
 TEST_F(IconPainterTest, KeysMoveTheCursorAndCtrlKeysPaintThenMove) {

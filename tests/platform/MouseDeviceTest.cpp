@@ -99,3 +99,79 @@ TEST_F(Mouse, AFloodOfChangesKeepsTheLastState) {
     EXPECT_EQ(r.buttons, 1);
 }
 } // namespace
+
+namespace {
+
+// Reads every waiting change; the left button as each reading showed it.
+std::vector<int> leftReadings() {
+    std::vector<int> seen;
+    while (MouseDevice::changesWaiting() > 0)
+        seen.push_back(MouseDevice::read().buttons & 1);
+    return seen;
+}
+
+void click(std::int16_t x, std::int16_t y, std::uint64_t ms) {
+    MouseDevice::queueChange(x, y, 1, false, ms);
+    MouseDevice::queueChange(x, y, 0, false, ms + 60);
+}
+
+} // namespace
+
+// A second click soon after one the program acted on, on the same spot, is
+// part of the first: its press and release never reach the program, even
+// when both clicks waited in the queue before the first was read. Later,
+// elsewhere, or after a click nothing came of, a click is a click.
+TEST_F(Mouse, TheSecondClickOfADoubleClickOnAnActedClickNeverArrives) {
+    MouseDevice::setInstalled(true);
+    MouseDevice::setHabits(PointerHabits{400, 2, 4});
+    MouseDevice::setState(0, 0, 0);
+    const struct {
+        const char* what;
+        std::int16_t x, y;
+        std::uint64_t after; // from the first click's release
+        bool acted;
+        std::vector<int> second;
+    } cases[] = {
+        {"the same spot, soon", 100, 100, 150, true, {0, 0}},
+        {"two pixels off", 102, 98, 150, true, {0, 0}},
+        {"three pixels off", 103, 100, 150, true, {1, 0}},
+        {"after the double-click time", 100, 100, 420, true, {1, 0}},
+        {"the first did nothing", 100, 100, 150, false, {1, 0}},
+    };
+    std::uint64_t now = 10000;
+    for (const auto& c : cases) {
+        click(100, 100, now);
+        click(c.x, c.y, now + 60 + c.after);
+        EXPECT_EQ(MouseDevice::read().buttons & 1, 1) << c.what;
+        EXPECT_EQ(MouseDevice::read().buttons & 1, 0) << c.what;
+        if (c.acted) MouseDevice::clickActed();
+        EXPECT_EQ(leftReadings(), c.second) << c.what;
+        now += 10000;
+    }
+
+    // A program before this one acted on a click (it started the program
+    // that ran between them): the next click on its spot is part of it.
+    MouseDevice::setActedClick(MouseDevice::Click{now, 300, 200});
+    click(300, 200, now + 150);
+    EXPECT_EQ(leftReadings(), (std::vector<int>{0, 0}));
+    click(300, 200, now + 5000);
+    EXPECT_EQ(leftReadings(), (std::vector<int>{1, 0}));
+    // Switched off, and for changes whose time is unknown, nothing is taken.
+    MouseDevice::clickActed();
+    MouseDevice::setHabits(PointerHabits{});
+    click(300, 200, now + 5100);
+    EXPECT_EQ(leftReadings(), (std::vector<int>{1, 0}));
+}
+
+TEST_F(Mouse, TheWheelIsReadOnceWithTheNextReading) {
+    MouseDevice::setInstalled(true);
+    MouseDevice::setState(10, 20, 0);
+    MouseDevice::queueWheel(1);
+    MouseDevice::queueWheel(2);
+    const MouseReading r = MouseDevice::read();
+    EXPECT_EQ(r.wheel, 3);
+    EXPECT_EQ(r.x, 10);
+    EXPECT_EQ(MouseDevice::read().wheel, 0);
+    MouseDevice::queueWheel(-1);
+    EXPECT_EQ(MouseDevice::read().wheel, -1);
+}

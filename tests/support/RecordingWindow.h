@@ -1,6 +1,7 @@
 #pragma once
 // A window that only writes down what the input manager hands it
-// ("W.button(5,5,1)", "W.move(6,5)", "W.key(1c0d)", "W.draw") and whether the
+// ("W.button(5,5,1)", "W.move(6,5)", "W.key(1c0d)", "W.draw", "W.right(5,5)",
+// "W.wheel(5,5,-1)") and whether the
 // mouse pointer was hidden during each call. Its focused control is a
 // RecordingView logging into the same log.
 
@@ -30,6 +31,13 @@ class RecordingWindow : public Dialog {
         note(buf);
     }
     void closeRequested() override { note("closeRequested"); }
+    void secondaryClick(int px, int py) override {
+        note("right(" + std::to_string(px) + "," + std::to_string(py) + ")");
+    }
+    void wheel(int px, int py, int notches) override {
+        note("wheel(" + std::to_string(px) + "," + std::to_string(py) + "," +
+             std::to_string(notches) + ")");
+    }
     View* focused() override { return &focus_; }
 
     int callsWithPointerShown = 0;

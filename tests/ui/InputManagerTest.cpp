@@ -84,11 +84,38 @@ TEST_F(InputManagerTest, MovementWithoutAButtonResetsIdleButReachesNoWindow) {
 }
 
 TEST_F(InputManagerTest, DraggingReportsEveryChangedPosition) {
-    const int moved[] = {mouse(10, 10, 1), mouse(20, 10, 1), mouse(20, 10, 1), mouse(20, 30, 2),
+    const int moved[] = {mouse(10, 10, 1), mouse(20, 10, 1), mouse(20, 10, 1), mouse(20, 30, 1),
                          mouse(20, 30, 0)};
     EXPECT_EQ(std::vector<int>(std::begin(moved), std::end(moved)),
               (std::vector<int>{1, 1, 0, 1, 0}));
     EXPECT_EQ(log.str(), "W.button(10,10,1) W.move(20,10) W.move(20,30) W.button(20,30,0)");
+}
+
+// Only the left button presses, releases and drags. The right button's
+// press asks the window what it offers there (not while the left is down);
+// the middle button does nothing; the wheel goes to the point it turned over
+// and counts as activity, and wakes a blanked screen.
+TEST_F(InputManagerTest, TheLeftButtonClicksTheRightAsksTheWheelScrolls) {
+    mouse(10, 10, 0);
+    mouse(10, 10, 2); // right down
+    mouse(12, 10, 2); // a move with only the right button down: no drag
+    mouse(12, 10, 0);
+    mouse(12, 10, 4); // middle
+    mouse(12, 10, 5); // middle, then left with it
+    mouse(12, 10, 7); // right while the left is down
+    mouse(12, 10, 0);
+    EXPECT_EQ(log.str(), "W.right(10,10) W.button(12,10,1) W.button(12,10,0)");
+    log.clear();
+    Clock::advance(101);
+    MouseDevice::queueWheel(-2);
+    EXPECT_EQ(input->pollMouse(), 1);
+    EXPECT_EQ(log.str(), "W.wheel(12,10,-2)");
+    EXPECT_EQ(input->idleExpired(), 0);
+    blankNow();
+    MouseDevice::queueWheel(1);
+    input->pollMouse();
+    EXPECT_EQ(input->isBlanking(), 0);
+    EXPECT_EQ(log.str(), "W.draw Wf.focus1"); // it only woke the screen
 }
 
 TEST_F(InputManagerTest, TheMousePointerIsHiddenDuringEveryCallIntoTheWindow) {
