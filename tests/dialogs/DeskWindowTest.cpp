@@ -6,6 +6,8 @@
 #include "dialogs/DeskWindow.h"
 #include "dialogs/HelperDialog.h"
 #include "dialogs/InformationDialog.h"
+#include "dialogs/ModifyDialog.h"
+#include "dialogs/ModifyPasswordPrompt.h"
 #include "platform/bios/Clock.h"
 #include "ui/MessageBox.h"
 #include "ui/PasswordScramble.h"
@@ -168,6 +170,85 @@ TEST_F(DeskWindowTest, AMouseDragDropsTheButtonUnderThePointer) {
     desk->mouseButton(x1 + 14, y1 + 6, 0);
     ASSERT_EQ(launches().size(), 1u);
     EXPECT_EQ(launches()[0].title, "BB");
+}
+
+// A drop over another button or over the toolbar would hide it: the button
+// goes to the free grid place nearest to the drop instead. A drop on free
+// ground stays where it was put.
+TEST_F(DeskWindowTest, AButtonDroppedOnAnotherOrOnTheToolbarMovesToTheNearestFreeGridPlace) {
+    writePage("D:\\PF-AA.AAA", lettered(3)); // grid places 0, 1 and 2
+    const struct {
+        const char* what;
+        int dropX, dropY;     // the pointer at the release, 10 pixels into the button
+        int storedX, storedY; // where the first button is then stored
+    } cases[] = {
+        {"on the third button", PageFile::gridX(2) + 30, PageFile::gridY(2) + 20,
+         PageFile::gridX(7), PageFile::gridY(7)},
+        {"on the toolbar", 300, 30, PageFile::gridX(3), PageFile::gridY(3)},
+        {"on free ground", 400, 340, 390, 330},
+        {"half over the second button", PageFile::gridX(1) - 20, PageFile::gridY(1) + 60,
+         PageFile::gridX(6), PageFile::gridY(6)},
+    };
+    for (const auto& c : cases) {
+        writePage("D:\\PF-AA.AAA", lettered(3));
+        destroyAllWindows();
+        DeskWindow* desk = openDesk();
+        const int x0 = PageFile::gridX(0), y0 = PageFile::gridY(0);
+        desk->mouseButton(x0 + 10, y0 + 10, 1);
+        desk->mouseMove(x0 + 30, y0 + 30);
+        desk->mouseMove(c.dropX, c.dropY);
+        desk->mouseButton(c.dropX, c.dropY, 0);
+        PageFile page;
+        page.read(deskState().desk, "D:\\PF-AA.AAA");
+        EXPECT_EQ(page.entries()[0].x, c.storedX) << c.what;
+        EXPECT_EQ(page.entries()[0].y, c.storedY) << c.what;
+        EXPECT_EQ(desk->focused()->x(), c.storedX) << c.what << ": shown where it is stored";
+        EXPECT_TRUE(launches().empty()) << c.what;
+    }
+}
+
+// The right button on a page button opens its View/Modify dialog, as the
+// Helper would, behind the desk password; on the toolbar, on free ground
+// and on a locked desk it does nothing.
+TEST_F(DeskWindowTest, ARightClickOnAButtonOpensItsViewModifyBehindTheDeskPassword) {
+    writePage("D:\\PF-AA.AAA", lettered(2));
+    DeskWindow* desk = openDesk();
+    const int x1 = PageFile::gridX(1) + 20, y1 = PageFile::gridY(1) + 20;
+    for (const auto& [px, py] : {std::pair{30, 30}, std::pair{400, 400}}) {
+        desk->secondaryClick(px, py);
+        EXPECT_EQ(topWindow(), desk) << px << "," << py;
+    }
+    desk->secondaryClick(x1, y1);
+    auto* modify = dynamic_cast<ModifyDialog*>(topWindow());
+    ASSERT_NE(modify, nullptr);
+    EXPECT_EQ(modify->editedIndex(), 1);
+    // OK writes the button back and shows the desk afresh, that button focused.
+    press(AltO);
+    EXPECT_EQ(topWindow(), desk);
+    EXPECT_EQ(desk->focusedIndex(), desk->toolbarCount() + 1);
+    EXPECT_TRUE(launches().empty());
+
+    deskSettings().deskPassword = PasswordScramble::scramble("Secret");
+    desk->secondaryClick(x1, y1);
+    ASSERT_NE(dynamic_cast<ModifyPasswordPrompt*>(topWindow()), nullptr);
+    type("wrong");
+    press(Enter);
+    ASSERT_NE(dynamic_cast<ModifyPasswordPrompt*>(topWindow()), nullptr); // asked again
+    type("secret");
+    press(Enter);
+    modify = dynamic_cast<ModifyDialog*>(topWindow());
+    ASSERT_NE(modify, nullptr);
+    EXPECT_EQ(modify->editedIndex(), 1);
+    EXPECT_TRUE(deskState().enteredText.empty()) << "the password opens nothing else";
+    press(Esc);
+    EXPECT_EQ(topWindow(), desk);
+
+    destroyAllWindows();
+    deskSettings().deskPassword.clear();
+    deskState().lockedMode = "NM";
+    desk = openDesk();
+    desk->secondaryClick(x1, y1);
+    EXPECT_EQ(topWindow(), desk);
 }
 
 TEST_F(DeskWindowTest, CloseOnSubpageLowersTheLevelAndStopCanBeSwitchedOff) {

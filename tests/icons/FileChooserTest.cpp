@@ -329,6 +329,53 @@ TEST_F(FileChooserTest, PagesTurnBySixteenAndStopAtBothEnds) {
     EXPECT_EQ(chooser->firstShown(), 16);
 }
 
+// The wheel over the names scrolls them three lines a notch, no further
+// than the last name on the last line; over the page buttons it does
+// nothing. The focus stays on its line.
+TEST_F(FileChooserTest, TheWheelScrollsTheNamesByThreeLinesANotch) {
+    mkdir("MANY");
+    for (int i = 0; i < 40; ++i)
+        put("MANY/I" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".ICN");
+    Dos::changeDirectory("D:\\MANY");
+    base();
+    auto* chooser = iconChooser(); // 44 entries: the last full page starts at 28
+    keys({Key::Down});
+    DisplayList& controls = chooser->controls();
+    controls.goFirst();
+    for (int i = 0; i < FileChooserDialog::firstLine + 5; ++i)
+        controls.goNext();
+    const View* line = controls.currentItem();
+    const int px = line->x() + 5, py = line->y() + 3;
+    const struct {
+        int notches, firstShown;
+    } turns[] = {{1, 3}, {2, 9}, {-1, 6}, {-5, 0}, {20, 28}, {1, 28}};
+    for (const auto& t : turns) {
+        chooser->wheel(px, py, t.notches);
+        EXPECT_EQ(chooser->firstShown(), t.firstShown) << t.notches;
+        EXPECT_EQ(chooser->focusedIndex(), FileChooserDialog::firstLine + 1) << t.notches;
+    }
+    EXPECT_EQ(lines(chooser)[15], "I39.ICN");
+    chooser->wheel(chooser->x() + 170, chooser->y() + 160, -3); // on Page Up
+    EXPECT_EQ(chooser->firstShown(), 28);
+}
+
+// Entering a directory by a click is the click's whole effect: the second
+// click of a double click, which lands on the new list, is left out by
+// the mouse (a click on a file closes the chooser, which counts already).
+TEST_F(FileChooserTest, EnteringADirectoryTellsThatTheClickActed) {
+    mkdir("APPS/WP");
+    Dos::changeDirectory("D:\\APPS\\WP");
+    base();
+    auto* chooser = iconChooser();
+    EXPECT_FALSE(chooser->takeActed());
+    choose(chooser, "..\\");
+    EXPECT_EQ(chooser->currentPath(), "D:\\APPS\\");
+    EXPECT_TRUE(chooser->takeActed());
+    EXPECT_FALSE(chooser->takeActed()) << "told once";
+    keys({Key::Down});
+    EXPECT_FALSE(chooser->takeActed());
+}
+
 TEST_F(FileChooserTest, BlankLineDoesNothingAndKeepsChooserOpen) {
     FieldWindow* window = base();
     auto* chooser = iconChooser(); // A: C: D:

@@ -118,6 +118,45 @@ TEST_F(InputManagerTest, TheLeftButtonClicksTheRightAsksTheWheelScrolls) {
     EXPECT_EQ(log.str(), "W.draw Wf.focus1"); // it only woke the screen
 }
 
+// W opens V with the release of a click. The second click of a double click
+// there (both waiting before the first is read) is part of the first: V
+// never sees it. A click on V later, or a double click whose first half
+// opened nothing, reaches the window.
+TEST_F(InputManagerTest, TheSecondClickOfADoubleClickThatOpenedAWindowDoesNothing) {
+    struct Opening : RecordingWindow {
+        using RecordingWindow::RecordingWindow;
+        Dialog* opens = nullptr;
+        void mouseButton(int px, int py, int down) override {
+            RecordingWindow::mouseButton(px, py, down);
+            if (!down && opens) topWindow() = opens;
+        }
+    };
+    Opening opener("O", log);
+    RecordingWindow opened("V", log);
+    opener.opens = &opened;
+    topWindow() = &opener;
+    MouseDevice::setHabits(PointerHabits{400, 2, 4});
+    const auto click = [](int x, std::uint64_t ms) {
+        MouseDevice::queueChange(static_cast<std::int16_t>(x), 50, 1, false, ms);
+        MouseDevice::queueChange(static_cast<std::int16_t>(x), 50, 0, false, ms + 50);
+    };
+    click(50, 1000);
+    click(50, 1200);
+    click(50, 2000);
+    for (int i = 0; i < 6; ++i)
+        input->pollMouse();
+    EXPECT_EQ(log.str(), "O.button(50,50,1) O.button(50,50,0) V.button(50,50,1) V.button(50,50,0)");
+
+    log.clear();
+    topWindow() = window.get(); // W opens nothing
+    click(60, 3000);
+    click(60, 3150);
+    for (int i = 0; i < 4; ++i)
+        input->pollMouse();
+    EXPECT_EQ(log.str(), "W.button(60,50,1) W.button(60,50,0) W.button(60,50,1) W.button(60,50,0)");
+    MouseDevice::setHabits(PointerHabits{});
+}
+
 TEST_F(InputManagerTest, TheMousePointerIsHiddenDuringEveryCallIntoTheWindow) {
     EXPECT_TRUE(MouseDevice::pointerShown());
     mouse(10, 10, 1);
