@@ -5,6 +5,8 @@
 #include "deskfile/RecordPlaces.h"
 #include "platform/dos/Dos.h"
 
+#include <vector>
+
 void PageFile::next() {
     ++entryCursor_;
     if (entryCursor_ > lastIndex_) entryCursor_ = 0;
@@ -15,43 +17,76 @@ void PageFile::previous() {
     if (entryCursor_ < 0) entryCursor_ = lastIndex_;
 }
 
-// Reads the 13 lines of one entry; false when the file ends before its last
-// field (the closing empty line may be missing).
-bool PageFile::readEntry(DosFile* file, ButtonEntry& entry) {
-    std::string line[12];
-    for (std::string& text : line) {
-        readLine(file);
-        if (atEnd()) return false;
-        text = fullLine();
-    }
-    readLine(file);
+namespace {
+
+// Every line of a page file, each ended by CR LF, LF or a CR alone (a file
+// saved by an editor of another system), each kept up to the length a text
+// line is kept whole. A page holds at most 2 + 20 x 13 lines; what lies
+// beyond them is not read.
+std::vector<std::string> pageLines(DosFile* file) {
+    constexpr std::size_t wanted = 2 + PageFile::capacity * 13;
+    std::vector<std::string> lines;
+    std::string line;
+    bool cr = false, open = false;
+    const auto end = [&] {
+        lines.push_back(line);
+        line.clear();
+        open = false;
+    };
+    char block[4096];
+    for (std::size_t got;
+         lines.size() < wanted && (got = Dos::read(block, sizeof block, file)) > 0;)
+        for (std::size_t i = 0; i < got && lines.size() < wanted; ++i) {
+            const char c = block[i];
+            if (cr && c == '\n') { // the second half of CR LF
+                cr = false;
+                continue;
+            }
+            cr = c == '\r';
+            if (c == '\r' || c == '\n') {
+                end();
+                continue;
+            }
+            open = true;
+            if (line.size() < TextFile::fullLineCapacity) line += c;
+        }
+    if (open && lines.size() < wanted) end();
+    return lines;
+}
+
+} // namespace
+
+// Takes the 13 lines of one entry from `at`; false when the file ends before
+// its last field (the closing empty line may be missing).
+bool PageFile::readEntry(const std::vector<std::string>& lines, std::size_t& at,
+                         ButtonEntry& entry) {
+    if (lines.size() < at + 12) return false;
+    const std::string* line = &lines[at];
+    at += 13;
     entry.setPosition(toInt16(line[0]), toInt16(line[1]));
     entry.setFieldsAsRead(line[2], line[3], line[4], line[5], line[6], line[7], toInt16(line[8]),
                           toInt16(line[9]), toInt16(line[10]), toInt16(line[11]));
     return true;
 }
 
-// A count line out of range (a hand-edited or damaged file) reads as the
-// entries present, up to 20, rather than as an empty page that the next
-// save would make of it.
+// A page is read by its entries, up to 20, whatever its count line says:
+// a count that is damaged, hand-edited or left by another program ("x",
+// empty, 0 over five buttons) must not make the next save drop the buttons
+// it does not count. The save writes the count of what was read.
 int PageFile::read(const Desk& desk, const std::string& stored) {
     lastIndex_ = -1;
     const std::string path = locate(desk, stored);
-    DosFile* file = openRead(DeskPages::pagePath(desk, path));
+    DosFile* file = Dos::open(DeskPages::pagePath(desk, path), "rb");
     if (!file) return 0;
-    if (Dos::length(file) <= 0) {
-        close(file);
-        return 0;
-    }
-    readLine(file);
-    const std::int32_t count = toInt32(readLine(file));
-    const int wanted = count < -1 || count > capacity - 1 ? capacity - 1 : count;
-    for (int i = 0; i <= wanted; ++i) {
-        if (!readEntry(file, entries_[i])) break;
+    const std::vector<std::string> lines = pageLines(file);
+    close(file);
+    if (lines.empty()) return 0;
+    std::size_t at = 2;
+    for (int i = 0; i < capacity; ++i) {
+        if (!readEntry(lines, at, entries_[i])) break;
         RecordPlaces::settle(desk, entries_[i]);
         lastIndex_ = static_cast<std::int16_t>(i);
     }
-    close(file);
     return 1;
 }
 
@@ -74,6 +109,14 @@ void PageFile::writeEntry(DosFile* file, const ButtonEntry& entry) {
 int PageFile::write(const Desk& desk, const std::string& stored) {
     const std::string path = locate(desk, stored);
     if (!DeskPages::isOwnPageFile(desk, path)) return 0;
+    // A page that is there but cannot be read (its rights, a disk error) was
+    // never read into this one: writing would put what is known in place of
+    // buttons that are not.
+    if (Dos::exists(DeskPages::pagePath(desk, path))) {
+        DosFile* probe = openRead(DeskPages::pagePath(desk, path));
+        if (!probe) return 0;
+        close(probe);
+    }
     DosFile* file = openReplace(DeskPages::pagePath(desk, path));
     if (!file) return 0;
     writeLine("", file);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/Desk.h"
 #include "core/TextFile.h"
@@ -21,9 +22,13 @@ class PageFile : public TextFile {
     PageFile() = default;
 
     // 0 (and an empty page) when the file cannot be opened or is 0 bytes long.
-    // An entry cut short by the end of the file is dropped with all after it.
+    // Every complete entry is read, up to 20, whatever the count line says;
+    // lines may end in CR LF, LF or CR. An entry cut short by the end of the
+    // file is dropped with all after it.
     int read(const Desk& desk, const std::string& path);
-    // Replaces the file as a whole; 0 (old file untouched) when that fails.
+    // Replaces the file as a whole; 0 (old file untouched) when that fails,
+    // or when the file is there but cannot be read: it was never read into
+    // this page, and its buttons would be lost.
     int write(const Desk& desk, const std::string& path);
 
     void first() { entryCursor_ = 0; }
@@ -81,7 +86,7 @@ class PageFile : public TextFile {
 
   private:
     bool currentValid() const { return entryCursor_ >= 0 && entryCursor_ <= lastIndex_; }
-    bool readEntry(DosFile* file, ButtonEntry& entry);
+    bool readEntry(const std::vector<std::string>& lines, std::size_t& at, ButtonEntry& entry);
     void writeEntry(DosFile* file, const ButtonEntry& entry);
 
     Entries entries_{};

@@ -1,6 +1,8 @@
 #include "deskfile/PageFile.h"
 
 #include <algorithm>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/TempDrive.h"
 
@@ -191,6 +193,10 @@ TEST_F(PageFileTest, DamagedFilesGiveOnlyCompleteEntries) {
         {"closing empty line missing", "0", 0,
          "7\r\n95\r\nT\r\n\r\nP\r\nI\r\n\r\n\r\n0\r\n0\r\n0\r\n0", 0},
         {"count line missing", "", 0, "", -1},
+        {"count that is no number", "x", 5, "", 4},
+        {"count line empty", "", 5, "", 4},
+        {"count 0 over five buttons", "0", 5, "", 4},
+        {"count 2 over five buttons", "2", 5, "", 4},
     };
     for (const DamagedCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,6 +208,54 @@ TEST_F(PageFileTest, DamagedFilesGiveOnlyCompleteEntries) {
         EXPECT_EQ(page.read(desk_, "D:\\BAD"), 1);
         EXPECT_EQ(page.lastIndex(), c.lastIndex);
     }
+}
+
+// Lines ended by CR alone or LF alone are lines all the same: the page is
+// read by its entries, and a save writes every one of them back.
+TEST_F(PageFileTest, EveryLineEndReadsTheWholePageAndASaveKeepsIt) {
+    std::string dos;
+    for (int i = 0; i < 5; ++i)
+        dos += entryLines(i);
+    for (const char* end : {"\r", "\n"}) {
+        SCOPED_TRACE(end[0] == '\r' ? "CR" : "LF");
+        std::string other = "\r\n0\r\n" + dos;
+        for (std::size_t at; (at = other.find("\r\n")) != std::string::npos;)
+            other.replace(at, 2, end);
+        put("PF-AA.AAB", other);
+        PageFile page;
+        ASSERT_EQ(page.read(desk_, "D:\\PF-AA.AAB"), 1);
+        ASSERT_EQ(page.lastIndex(), 4);
+        EXPECT_EQ(page.entries()[4].title, "T4");
+        ASSERT_EQ(page.write(desk_, "D:\\PF-AA.AAB"), 1);
+        EXPECT_EQ(bytes("PF-AA.AAB"), "\r\n4\r\n" + dos);
+    }
+}
+
+// A page the user may write but not read was never read into this one: a
+// save would put an empty page in place of its buttons.
+// Root reads every file, so as root the save is tried by nobody.
+TEST_F(PageFileTest, APageThatCannotBeReadIsNeverWrittenOver) {
+    put("PF-AA.AAB", "\r\n0\r\n" + entryLines(0));
+    std::filesystem::permissions(host("PF-AA.AAB"), std::filesystem::perms::owner_write);
+    const auto attempt = [this] {
+        PageFile page;
+        return page.read(desk_, "D:\\PF-AA.AAB") == 0 && page.lastIndex() == -1 &&
+               pageOf(1).write(desk_, "D:\\PF-AA.AAB") == 0;
+    };
+    if (getuid() != 0) {
+        EXPECT_TRUE(attempt());
+    } else {
+        ASSERT_EQ(chown(root_.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(chown(host("PF-AA.AAB").c_str(), 65534, 65534), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) _exit(setgid(65534) == 0 && setuid(65534) == 0 && attempt() ? 0 : 1);
+        int status = -1;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "nobody's save went through";
+    }
+    std::filesystem::permissions(host("PF-AA.AAB"), std::filesystem::perms::owner_all);
+    EXPECT_EQ(bytes("PF-AA.AAB"), "\r\n0\r\n" + entryLines(0));
 }
 
 TEST_F(PageFileTest, CopyReproducesThePage) {
