@@ -358,27 +358,31 @@ TEST_F(PageFileTest, PagesOfEarlierVersionsReadAndSaveInTheNewForm) {
     ASSERT_EQ(pageOf(1).write(desk_, "D:\\COPY\\PF-AA.AAB"), 1);
     put("ORIG/PF-AA.AAB", "\r\n-1\r\n");
     const std::string orig = host("ORIG").string(), copy = host("COPY").string();
+    struct Old {
+        std::string title, path, program, icon;
+        int isPage = 0;
+    };
     const struct {
-        ButtonEntry old;
+        Old old;
         std::string path, program, icon;
     } cases[] = {
-        {{0, 0, "Page", orig + "\\PF-AA.AAB", "", orig + "\\ICONS\\TOP.ICN", "", "", 1},
+        {{"Page", orig + "\\PF-AA.AAB", "", orig + "\\ICONS\\TOP.ICN", 1},
          "D:\\COPY\\PF-AA.AAB", "", "D:\\ORIG\\ICONS\\TOP.ICN"},
-        {{0, 0, "Lost", "D:\\DESK\\PF-AA.AAB", "", "", "", "", 1}, "D:\\COPY\\PF-AA.AAB", "", ""},
-        {{0, 0, "Tool", copy + "\\", copy + "\\MYTOOL.BAT -v", copy + "\\ICONS\\X.ICN"},
+        {{"Lost", "D:\\DESK\\PF-AA.AAB", "", "", 1}, "D:\\COPY\\PF-AA.AAB", "", ""},
+        {{"Tool", copy + "\\", copy + "\\MYTOOL.BAT -v", copy + "\\ICONS\\X.ICN"},
          "D:\\COPY\\", "D:\\COPY\\MYTOOL.BAT -v", "D:\\COPY\\ICONS\\X.ICN"},
-        {{0, 0, "Typed", host("Long Folder").string(), "RUN.BAT", ""}, "D:\\LONGFO~1\\", "RUN.BAT",
+        {{"Typed", host("Long Folder").string(), "RUN.BAT", ""}, "D:\\LONGFO~1\\", "RUN.BAT",
          ""},
         // DOS names stay as they are.
-        {{0, 0, "Dos", "C:\\GAMES\\", "GO.EXE", "\\ICONS\\G.ICN"}, "C:\\GAMES\\", "GO.EXE",
+        {{"Dos", "C:\\GAMES\\", "GO.EXE", "\\ICONS\\G.ICN"}, "C:\\GAMES\\", "GO.EXE",
          "\\ICONS\\G.ICN"},
     };
     PageFile old;
     old.read(desk_, "D:\\NONE");
     for (const auto& c : cases) {
         old.last();
-        const ButtonEntry& e = c.old;
-        old.add(e.x, e.y, e.title, e.path, e.program, e.icon, "", "", e.isPage, 0, 0, 0);
+        const Old& e = c.old;
+        old.add(0, 0, e.title, e.path, e.program, e.icon, "", "", e.isPage, 0, 0, 0);
     }
     ASSERT_EQ(old.write(desk_, "D:\\COPY\\PF-AA.AAA"), 1);
     PageFile page;
