@@ -19,6 +19,10 @@ class DeskChange {
     DeskChange(const DeskChange&) = delete;
     DeskChange& operator=(const DeskChange&) = delete;
 
+    // True when another desk kept the lock the whole wait: nothing may be
+    // changed (DeskLock::busyMessage says so).
+    bool busy() const { return lock_.busy(); }
+
     // Before the first write, copy into or removal of a file of the
     // configuration directory (a DOS path): what it holds now is what an
     // undo puts back. A file elsewhere is not the desk's and is not kept.

@@ -72,6 +72,7 @@ bool DeskConfig::save(const Desk& desk, const DeskSettings& before, const std::s
 int DeskConfig::update(const Desk& desk, const std::function<void(DeskConfig&)>& change) {
     const std::string path = desk.file(DeskFiles::options);
     DeskChange journalled(desk, "Options");
+    if (journalled.busy()) return 0; // another desk is changing the desk: nothing changes
     DeskConfig config;
     config.read(path);
     change(config);

@@ -20,7 +20,8 @@ class DeskConfig : public TextFile {
     int write(const std::string& path); // 1 if written; 0 leaves the old file intact
     // Reads TB.GNF of the configuration directory (defaults if it cannot be
     // read), lets change set one group and writes the file back, so that the
-    // other groups keep what the file held. Returns what write returns.
+    // other groups keep what the file held. Returns what write returns (0
+    // too when another desk kept the desk's lock: nothing was changed).
     static int update(const Desk& desk, const std::function<void(DeskConfig&)>& change);
 
     std::int16_t stopButton() const { return values_.stopButton; }

@@ -16,4 +16,6 @@ inline constexpr char lockedMarker[] = "TB-9.TBI";    // present: the desk is lo
 inline constexpr char importList[] = "IMPORT.LST"; // what tovimport put on the desk
 inline constexpr char lock[] = "TB.LCK";              // locked around every change of a desk file
 inline constexpr char undoJournal[] = "UNDO.JRN"; // the last changes, as the files they replaced
+inline constexpr char lockHolder[] = "TB.HLD";   // there while a desk holds the lock: who
+inline constexpr char lockTakeover[] = "TB.HLT"; // there while a stale TB.HLD is removed
 } // namespace DeskFiles

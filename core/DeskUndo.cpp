@@ -105,6 +105,9 @@ void DeskUndo::record(const Desk& desk, JournalEntry entry) {
 
 DeskUndo::Outcome DeskUndo::undoLast(const Desk& desk) {
     DeskLock lock(desk);
+    Outcome busy;
+    busy.result = Result::Busy;
+    if (lock.busy()) return busy;
     UndoJournal journal;
     journal.load(journalPath(desk));
     const std::string me = owner();
@@ -146,6 +149,8 @@ const char* DeskUndo::messageOf(Result result) {
         return changedElsewhere;
     case Result::NotSaved:
         return notSaved;
+    case Result::Busy:
+        return DeskLock::busyMessage;
     default:
         return nullptr;
     }

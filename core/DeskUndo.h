@@ -15,7 +15,7 @@
 
 class DeskUndo {
   public:
-    enum class Result { Undone, Nothing, ChangedElsewhere, NotSaved };
+    enum class Result { Undone, Nothing, ChangedElsewhere, NotSaved, Busy };
     struct Outcome {
         Result result = Result::Nothing;
         std::string label;           // what was taken back

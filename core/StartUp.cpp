@@ -67,7 +67,7 @@ void StartUp::ensureRootPage(const Desk& desk) {
     removeLeftovers(desk);
     if (Dos::exists(root)) return;
     DeskLock lock(desk);
-    if (Dos::exists(root)) return;
+    if (lock.busy() || Dos::exists(root)) return; // busy: the other desk is making it
     TextFile text;
     if (DosFile* created = text.openReplace(root)) {
         text.writeLine("", created);

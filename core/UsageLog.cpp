@@ -1,6 +1,7 @@
 #include "core/UsageLog.h"
 
 #include "core/DeskFiles.h"
+#include "core/DeskLock.h"
 #include "core/DeskState.h"
 #include "core/LaunchDirectory.h"
 #include "core/StateDirectory.h"
@@ -46,9 +47,14 @@ int UsageLog::writeUsageLog(const Desk& desk) {
     const std::int32_t elapsed =
         static_cast<std::int32_t>(static_cast<std::uint32_t>(Dos::time()) -
                                   static_cast<std::uint32_t>(TextFile::toInt32(fields[1])));
-    // One write for the whole line: desks sharing the log never mix lines.
-    return Dos::appendWhole(StateDirectory::forLaunch(desk) + DeskFiles::usageLog,
-                            line(fields[0], fields[2], elapsed) + "\n") == 0
-               ? 1
-               : 0;
+    return append(desk, StateDirectory::forLaunch(desk), line(fields[0], fields[2], elapsed));
+}
+
+// Under the desk's lock, in one write: desks sharing the log, on one machine
+// or on several over a network drive (where appends of two machines can
+// land on the same place), never mix or lose lines.
+int UsageLog::append(const Desk& desk, const std::string& dir, const std::string& text) {
+    DeskLock lock(desk);
+    if (lock.busy()) return 0;
+    return Dos::appendWhole(dir + DeskFiles::usageLog, text + "\n") == 0 ? 1 : 0;
 }

@@ -6,7 +6,12 @@
 
 PageChange::PageChange(const Desk& desk, const std::string& path, const char* label)
     : change_(desk, label), desk_(desk), path_(path), own_(DeskPages::isOwnPageFile(desk, path)) {
-    page_.read(desk_, path_);
+    if (!change_.busy()) page_.read(desk_, path_);
+}
+
+const char* PageChange::refusal() const {
+    if (change_.busy()) return DeskLock::busyMessage;
+    return own_ ? nullptr : DeskPages::notOwnPage;
 }
 
 int PageChange::find(const ButtonEntry& shown, const std::vector<int>& taken) const {
@@ -30,7 +35,7 @@ void PageChange::select(int index) {
 }
 
 int PageChange::save() {
-    if (!own_) return 0;
+    if (!own_ || change_.busy()) return 0;
     keep(path_);
     return page_.write(desk_, path_);
 }

@@ -27,6 +27,12 @@ class PageChange {
     // False when the page is not one of this desk's own page files: it may
     // be shown, never changed (the message is DeskPages::notOwnPage).
     bool own() const { return own_; }
+    // True when another desk kept the lock the whole wait: nothing may be
+    // changed, and the page was not read (the message is
+    // DeskLock::busyMessage).
+    bool busy() const { return change_.busy(); }
+    // Why no change may be made (busy, not an own page), null when it may.
+    const char* refusal() const;
     // The index of the first entry equal to `shown` in every field and not
     // among `taken`, -1 when there is none.
     int find(const ButtonEntry& shown, const std::vector<int>& taken = {}) const;

@@ -39,6 +39,10 @@ void AddDialog::addButton() {
     DeskState& state = deskState();
     const std::string& pageFile = currentPageFile();
     PageChange change(deskState().desk, pageFile, "Add Program or Page");
+    if (change.busy()) { // the dialog stays open with what was typed, to try again
+        new MessageBox("Message", DeskLock::busyMessage);
+        return;
+    }
     PageFile& page = change.page();
     const int n = page.lastIndex() + 1;
     if (!change.own() || n >= PageFile::capacity) {

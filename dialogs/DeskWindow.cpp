@@ -172,8 +172,8 @@ void DeskWindow::saveDroppedPosition() {
         PageChange change(deskState().desk, deskState().levelPageFile[level_], "Move of a button");
         const int found = change.find(shown_.entries()[index]);
         const bool fresh = change.unchanged(shown_);
-        if (!change.own()) {
-            refusal = DeskPages::notOwnPage;
+        if (change.refusal()) {
+            refusal = change.refusal();
         } else if (found < 0) {
             refusal = PageChange::changedElsewhere;
         } else {
@@ -251,7 +251,7 @@ void DeskWindow::showAfresh(int index, const char* message) {
 // Arranges the page as it is on disk, buttons another desk added included.
 const char* DeskWindow::arrangeIcons() {
     PageChange change(deskState().desk, deskState().levelPageFile[level_], "Arrange Icons");
-    if (!change.own()) return DeskPages::notOwnPage;
+    if (const char* refused = change.refusal()) return refused;
     PageFile& page = change.page();
     const int entries = page.lastIndex() + 1;
     std::vector<ButtonEntry> ordered;

@@ -129,11 +129,8 @@ int ModifyDialog::save() {
     if (!storeFields()) return NotSaved;
     ButtonEntry entry = collect();
     PageChange change(deskState().desk, currentPageFile(), "View/Modify Program or Page");
-    afterward_ = nullptr;
-    if (!change.own()) {
-        afterward_ = DeskPages::notOwnPage;
-        return Refused;
-    }
+    afterward_ = change.refusal();
+    if (afterward_) return Refused;
     const int index = change.find(shown_);
     if (index < 0) {
         deskState().deskChanged = 1; // the desk shows the page as it is now

@@ -73,7 +73,7 @@ std::vector<bool> RemoveDialog::selection() {
 // without its button is saved.
 const char* RemoveDialog::removeSelected(const std::vector<bool>& selected) {
     PageChange change(deskState().desk, currentPageFile(), "Remove Program or Page");
-    if (!change.own()) return DeskPages::notOwnPage;
+    if (const char* refused = change.refusal()) return refused;
     std::vector<int> doomed;
     bool pageKept = false;
     for (std::size_t i = 0; i < selected.size(); ++i) {

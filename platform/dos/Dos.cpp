@@ -13,6 +13,7 @@
 #include "platform/dos/UniqueNames.h"
 #include "platform/dos/WriteFaults.h"
 #include "platform/os/HostFiles.h"
+#include "platform/os/HostLock.h"
 #include "platform/os/HostOs.h"
 
 #include <cstdio>
@@ -344,17 +345,28 @@ bool Dos::canCreateIn(const std::string& directory) {
     return HostFiles::canCreateIn(target.host);
 }
 
-int Dos::lock(const std::string& path) {
-    const ResolvedPath target = DosPathResolver::resolve(path);
-    if (target.drive < 0 || !target.ready || !target.parentFound() || target.parts.empty())
-        return -1;
-    const int handle = HostFiles::lock(target.host); // the lock file may be new
-    DirectoryListing::forgetHeld();
-    return handle;
+int Dos::lock(const std::string& path, const std::string& holder, const std::string& takeover) {
+    HostLockFiles files;
+    for (auto [dos, host] : {std::pair{&path, &files.advisory}, std::pair{&holder, &files.holder},
+                             std::pair{&takeover, &files.takeover}}) {
+        const ResolvedPath target = DosPathResolver::resolve(*dos);
+        if (target.drive < 0 || !target.ready || !target.parentFound() || target.parts.empty())
+            return -1;
+        *host = target.host;
+    }
+    HostLockTiming timing;
+    for (auto [name, seconds] : {std::pair{"TOVANDEL_LOCK_STALE", &timing.staleSeconds},
+                                 std::pair{"TOVANDEL_LOCK_WAIT", &timing.waitSeconds}})
+        if (const char* setting = std::getenv(name))
+            if (const double value = std::atof(setting); value > 0) *seconds = value;
+    const int handle = HostLock::take(files, timing);
+    DirectoryListing::forgetHeld(); // the lock files may be new
+    return handle == HostLock::busy ? lockBusy : handle;
 }
 
 void Dos::unlock(int handle) {
-    HostFiles::unlock(handle);
+    if (handle >= 0) HostLock::release(handle);
+    DirectoryListing::forgetHeld();
 }
 
 int Dos::appendWhole(const std::string& path, const std::string& text) {

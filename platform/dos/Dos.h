@@ -177,10 +177,19 @@ class Dos {
     static bool canCreateIn(const std::string& directory);
 
     // --- sharing -------------------------------------------------------------
-    // Locks a lock file (created when missing) against other programs, on
-    // this machine or over a network drive; waits while another holds it.
-    // The handle, or -1 when the lock file cannot be opened or locked.
-    static int lock(const std::string& path);
+    // Locks a directory's files against other programs, on this machine or
+    // on other machines sharing it over a network drive: an advisory lock on
+    // `path` (kept, created when missing) and a holder file `holder` made for
+    // the hold, which names this program and which others take over only
+    // once it has gone stale (`takeover` is made for that moment). Waits a
+    // few seconds while another holds it. The handle; lockBusy when another
+    // kept it the whole wait (change nothing); -1 when no lock file can be
+    // made there (a read-only directory: a change there fails anyway).
+    // TOVANDEL_LOCK_STALE sets the seconds after which a holder file not
+    // refreshed is abandoned (15 when unset), TOVANDEL_LOCK_WAIT the wait (5).
+    static constexpr int lockBusy = -2;
+    [[nodiscard]] static int lock(const std::string& path, const std::string& holder,
+                                  const std::string& takeover);
     static void unlock(int handle);
     // Appends text (a text-mode line, "\n" written as CR LF) to a file,
     // creating it, in one write, so lines of several programs never mix.

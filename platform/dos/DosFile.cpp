@@ -43,7 +43,8 @@ DosFile* DosFile::open(const std::string& hostPath, const char* mode, int drive)
                            : access == Access::Update ? "r+b"
                                                       : "ab";
     HostOs::clearError();
-    std::FILE* stream = std::fopen(hostPath.c_str(), hostMode);
+    std::FILE* stream = access == Access::Read ? HostFiles::openRead(hostPath)
+                                               : std::fopen(hostPath.c_str(), hostMode);
     if (!stream) {
         CriticalErrors::raiseForHostError(drive, HostOs::lastError(), access != Access::Read);
         return nullptr;

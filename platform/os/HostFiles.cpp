@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 std::string HostFiles::realPath(const std::string& hostPath) {
@@ -27,6 +29,59 @@ std::FILE* HostFiles::createExclusive(const std::string& hostPath, const std::st
     }
     std::FILE* stream = fdopen(fd, "wb");
     if (!stream) close(fd);
+    return stream;
+}
+
+bool HostFiles::onNetworkFileSystem(const std::string& hostPath) {
+    struct statfs about {};
+    if (statfs(hostPath.c_str(), &about) != 0) return false;
+    switch (static_cast<unsigned long>(about.f_type)) {
+    case 0x65735546UL: // FUSE (sshfs and others)
+    case 0x6969UL:     // NFS
+    case 0x517BUL:     // SMB
+    case 0xFF534D42UL: // CIFS
+    case 0xFE534D42UL: // SMB2
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::FILE* HostFiles::openRead(const std::string& hostPath) {
+    if (!onNetworkFileSystem(hostPath)) return std::fopen(hostPath.c_str(), "rb");
+    // Direct reads go to the server for every block, whatever size this
+    // machine noted for the file.
+    const int fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECT | O_NONBLOCK);
+    if (fd < 0) return errno == EINVAL ? std::fopen(hostPath.c_str(), "rb") : nullptr;
+    constexpr std::size_t block = 1 << 16;
+    constexpr std::size_t most = std::size_t(64) << 20; // larger files: read as usual
+    void* aligned = nullptr;
+    if (posix_memalign(&aligned, 4096, block) != 0) {
+        close(fd);
+        return std::fopen(hostPath.c_str(), "rb");
+    }
+    std::string bytes;
+    ssize_t got = 0;
+    while (bytes.size() <= most && (got = read(fd, aligned, block)) > 0)
+        bytes.append(static_cast<const char*>(aligned), static_cast<std::size_t>(got));
+    const int saved = errno;
+    std::free(aligned);
+    close(fd);
+    if (got < 0 && saved == EINVAL) return std::fopen(hostPath.c_str(), "rb");
+    if (got < 0) {
+        errno = saved;
+        return nullptr;
+    }
+    if (bytes.size() > most) return std::fopen(hostPath.c_str(), "rb");
+    const int memory = memfd_create("tovandel-read", MFD_CLOEXEC);
+    if (memory < 0) return std::fopen(hostPath.c_str(), "rb");
+    if (write(memory, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        lseek(memory, 0, SEEK_SET) != 0) {
+        close(memory);
+        return std::fopen(hostPath.c_str(), "rb");
+    }
+    std::FILE* stream = fdopen(memory, "rb");
+    if (!stream) close(memory);
     return stream;
 }
 
@@ -98,25 +153,6 @@ bool HostFiles::appendWhole(const std::string& hostPath, const std::string& byte
     const bool closed = close(fd) == 0;
     errno = saved;
     return put == static_cast<ssize_t>(bytes.size()) && closed;
-}
-
-int HostFiles::lock(const std::string& hostPath) {
-    const int fd = open(hostPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) return -1;
-    // Record locks, which network file systems pass on to the server.
-    struct flock region {};
-    region.l_type = F_WRLCK;
-    region.l_whence = SEEK_SET;
-    while (fcntl(fd, F_SETLKW, &region) != 0) {
-        if (errno == EINTR) continue;
-        close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-void HostFiles::unlock(int handle) {
-    if (handle >= 0) close(handle); // closing the file releases its locks
 }
 
 bool HostFiles::canCreateIn(const std::string& hostDirectory) {

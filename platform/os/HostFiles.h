@@ -1,7 +1,7 @@
 #pragma once
 // Host file calls that make saves durable and desks safe to share: writing
 // to the disk rather than to the cache, replacing a file in one step,
-// advisory locks and appends that land whole.
+// appends that land whole (the desk's lock: HostLock).
 
 #include <cstdio>
 #include <string>
@@ -15,6 +15,13 @@ class HostFiles {
     // permission bits of `likeFile` when that exists (else the usual 0666
     // less the umask). Null on failure.
     static std::FILE* createExclusive(const std::string& hostPath, const std::string& likeFile);
+    // Opens a file for reading in binary. On a network file system the file
+    // is read whole at once past what this machine keeps of it (a size it
+    // noted before another machine replaced the file would cut the read
+    // short) and served from memory. Null on failure, errno telling why.
+    static std::FILE* openRead(const std::string& hostPath);
+    // True for a file on a network file system (NFS, SMB, FUSE such as sshfs).
+    static bool onNetworkFileSystem(const std::string& hostPath);
     // Flushes the stream and its file to the disk; false on any failure.
     static bool syncStream(std::FILE* stream);
     // Puts `from` in place of `to` in one step (no moment without `to`), then
@@ -36,11 +43,6 @@ class HostFiles {
     // tells whether a line feed ended it. On a read error the stream's
     // error mark tells.
     static long readLine(std::FILE* stream, std::string& line, std::size_t keep, bool& fed);
-
-    // Advisory lock on a lock file, created if missing; waits for other
-    // holders. The handle is -1 when the lock file cannot be opened.
-    static int lock(const std::string& hostPath);
-    static void unlock(int handle);
 
     // True when this user may create files in the directory: its rights
     // and a medium that takes writing (unlike the owner's write bit of a

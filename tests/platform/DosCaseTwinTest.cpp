@@ -89,7 +89,7 @@ TEST_F(DosCaseTwin, HeldListingsFollowEveryChangeMadeThroughTheDosLayer) {
          nullptr},
         {"replaced", [] { Dos::commitReplace(Dos::openReplace("D:\\WORK\\new5.txt", "wb"), true); },
          "NEW5.TXT", nullptr},
-        {"locked", [] { Dos::unlock(Dos::lock("D:\\WORK\\new6.lck")); }, "NEW6.LCK", nullptr},
+        {"locked", [] { Dos::unlock(Dos::lock("D:\\WORK\\new6.lck", "D:\\WORK\\new6.hld", "D:\\WORK\\new6.hlt")); }, "NEW6.LCK", nullptr},
         {"renamed", [] { Dos::rename("D:\\WORK\\OLD.TXT", "D:\\WORK\\moved.txt"); }, "MOVED.TXT",
          "OLD.TXT"},
         {"removed", [] { Dos::remove("D:\\WORK\\GONE.TXT"); }, nullptr, "GONE.TXT"},

@@ -113,32 +113,4 @@ TEST_F(SafeReplaceTest, LinesAppendedByManyProcessesStayWhole) {
     EXPECT_EQ(count, std::vector<int>(writers, lines));
 }
 
-// The lock keeps a second holder waiting until the first lets go.
-TEST_F(SafeReplaceTest, TheLockIsHeldAgainstOtherProcesses) {
-    const int handle = Dos::lock("D:\\TB.LCK");
-    ASSERT_GE(handle, 0);
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        const int mine = Dos::lock("D:\\TB.LCK");
-        const char got = mine >= 0 ? 'L' : 'F';
-        (void)!write(ready[1], &got, 1);
-        _exit(0);
-    }
-    // The child cannot have the lock while this process holds it.
-    fd_set set;
-    FD_ZERO(&set);
-    FD_SET(ready[0], &set);
-    timeval wait{0, 200000};
-    EXPECT_EQ(select(ready[0] + 1, &set, nullptr, nullptr, &wait), 0);
-    Dos::unlock(handle);
-    char got = 0;
-    EXPECT_EQ(read(ready[0], &got, 1), 1);
-    EXPECT_EQ(got, 'L');
-    waitpid(child, nullptr, 0);
-    close(ready[0]);
-    close(ready[1]);
-}
-
 } // namespace

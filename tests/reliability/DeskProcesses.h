@@ -65,11 +65,12 @@ class DeskProcesses : public ::testing::Test {
         std::ofstream(root_ / name, std::ios::trunc) << text;
     }
 
-    // Starts a desk on the script; its process number.
+    // Starts a desk on the script; its process number. The desk directory
+    // lies in the sandbox, or anywhere when its path is absolute.
     pid_t startDesk(const std::string& script, const std::string& output,
                     const std::string& deskDir = "DESK") const {
-        const std::string drives =
-            "TOVANDEL_DRIVES=C=" + (root_ / "PROG").string() + ";D=" + (root_ / deskDir).string();
+        const std::string drives = "TOVANDEL_DRIVES=C=" + (root_ / "PROG").string() +
+                                   ";D=" + (root_ / deskDir).string();
         const std::string scriptSetting = "TOVANDEL_SCRIPT=" + (root_ / script).string();
         const std::string program = (root_ / "PROG" / "tovandel").string();
         const std::string out = (root_ / output).string();

@@ -439,7 +439,7 @@ namespace {
 // While a desk holds its lock (it is saving a page), the import waits, and
 // does its work once the lock is let go.
 TEST_F(ImportApps, TheImportWaitsForTheDesksLock) {
-    const int lock = Dos::lock(desk + "TB.LCK");
+    const int lock = Dos::lock(desk + "TB.LCK", desk + "TB.HLD", desk + "TB.HLT");
     ASSERT_GE(lock, 0);
     const std::string command =
         "cd '" + box.root.string() + "' && (env HOME='" + (box.root / "home").string() +

@@ -162,6 +162,11 @@ int ImportCommand::place(const std::string& dir, const std::string& groupKey,
     // last write, so that a desk open meanwhile never sees a page half done.
     const Desk desk{dir};
     DeskLock lock(desk);
+    if (lock.busy()) {
+        std::fprintf(stderr, "tovimport: another desk is changing the desk just now; nothing was "
+                             "changed: try again\n");
+        return 1;
+    }
     DeskImport importer(dir, out_, verbose_);
     if (!importer.begin()) return 1;
     for (const auto& [name, why] : skipped)
