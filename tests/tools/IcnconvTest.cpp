@@ -149,6 +149,20 @@ TEST(Icnconv, RefusesATooLongDirectoryAndAMissingOne) {
     EXPECT_EQ(status, 0);
 }
 
+// A host path is taken as one, however long, by its DOS name.
+TEST(Icnconv, AHostPathGoesByItsDosName) {
+    ScratchDir dir;
+    const std::string folder = "icons of an old desk with a long name";
+    std::filesystem::create_directories(dir.host(folder));
+    dir.put(folder + "/OLD.ICN", uniform(1, 7));
+    const std::string host = dir.host(folder).string();
+    ASSERT_GT(host.size(), IconConverter::directoryCapacity);
+    int status = -1;
+    EXPECT_EQ(runConverter(host, status), "OLD.ICN converted\n\n1 file(s) color-converted.\n");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(dir.get(folder + "/OLD.ICN"), uniform(3, 8));
+}
+
 // The program itself: only its first argument counts, and it ends with status 0.
 TEST(Icnconv, ProgramConvertsTheDirectoryGiven) {
     ScratchDir dir;

@@ -120,39 +120,44 @@ TEST_F(DosboxPlan, DrivesMountedCurrentDirectoryMadeCurrentProgramRunWithItsTail
     EXPECT_TRUE(config.ends_with("WRITE.COM /q one\nexit\n")) << config;
 }
 
-TEST_F(DosboxPlan, DirectoriesWithoutDosNamesGetASpareDriveOfTheirOwn) {
-    // The current directory has no 8.3 name, and the program lies in another
-    // one: each goes on a spare drive, Y: first, and the program is named
-    // by that drive.
+TEST_F(DosboxPlan, LongNamesAreNamedAsDosboxNamesThemOutsideEveryDriveASpareDriveServes) {
+    // Below a drive's root, long names go by the short names DOSBox shows.
+    writeBytes(root / "two.dots.dir" / "my program.com", "\xB4\x4C\xCD\x21");
     ASSERT_TRUE(session.plan(roots, 3, (root / "Long directory name").string(),
-                             (root / "two.dots.dir/RUN.EXE").string(), ""));
-    const std::vector<std::string> expected{"mount C \"/\"",
-                                            "mount D \"" + root.string() + "\"",
-                                            "mount Y \"" + (root / "Long directory name").string() +
-                                                "\"",
-                                            "mount X \"" + (root / "two.dots.dir").string() + "\"",
-                                            "Y:",
-                                            "cd \\",
-                                            "X:\\RUN.EXE"};
+                             (root / "two.dots.dir/my program.com").string(), ""));
+    std::vector<std::string> expected{"mount C \"/\"",
+                                      "mount D \"" + root.string() + "\"",
+                                      "D:",
+                                      "cd \\LONGDI~1",
+                                      "D:\\TWO~1.DIR\\MYPROG~1.COM"};
+    EXPECT_EQ(session.commands(), expected);
+    // A directory no drive reaches goes on a spare drive, Y: first, and the
+    // program is found there too.
+    roots[2].clear();
+    const fs::path elsewhere = box.root().parent_path();
+    ASSERT_TRUE(session.plan(roots, 3, elsewhere.string(), (root / "GAMES/RUN.EXE").string(), ""));
+    expected = {"mount D \"" + root.string() + "\"",
+                "mount Y \"" + elsewhere.string() + "\"",
+                "Y:",
+                "cd \\",
+                "Y:\\" + root.filename().string() + "\\GAMES\\RUN.EXE"};
     EXPECT_EQ(session.commands(), expected);
 }
 
-TEST_F(DosboxPlan, MissingDriveDirectoriesAreLeftUnmountedAndTheRootIsFound) {
+TEST_F(DosboxPlan, MissingDriveDirectoriesAreLeftUnmountedAndTheCurrentDriveIsKept) {
     roots[0] = (root / "no diskette").string();
-    // From C: (the host root) that directory is reached only through its
-    // long name, so the current directory is taken as the root of D: instead.
     const fs::path lone = root / "Long directory name";
     roots[3] = lone.string();
     ASSERT_TRUE(session.plan(roots, 2, lone.string(), (lone / "A.COM").string(), ""));
     EXPECT_EQ(session.commands().at(0), "mount C \"/\"");
-    EXPECT_EQ(session.commands().at(2), "D:");
-    EXPECT_EQ(session.commands().at(3), "cd \\");
+    EXPECT_EQ(session.commands().at(2), "C:");
+    EXPECT_TRUE(session.commands().at(3).ends_with("\\LONGDI~1")) << session.commands().at(3);
 }
 
 TEST_F(DosboxPlan, RefusesWhatDosboxCannotRun) {
-    EXPECT_FALSE(session.plan(roots, 3, root.string(), (root / "my program.com").string(), ""));
-    EXPECT_NE(session.error().find("my program.com"), std::string::npos) << session.error();
     fs::create_directories(root / "say \"hi\"");
+    roots[2].clear();
+    roots[3] = (root / "GAMES").string();
     EXPECT_FALSE(
         session.plan(roots, 3, (root / "say \"hi\"").string(), (root / "A.COM").string(), ""));
     EXPECT_NE(session.error().find("cannot mount"), std::string::npos) << session.error();

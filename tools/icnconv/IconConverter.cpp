@@ -4,6 +4,7 @@
 
 #include "iconfile/IconFile.h"
 #include "platform/dos/Dos.h"
+#include "platform/dos/PathKinds.h"
 
 int IconConverter::recolour(int colour) {
     static constexpr std::array<int, 16> map = {0, 4,  2,  6,  1, 5,  3,  8,
@@ -53,8 +54,16 @@ bool IconConverter::directoryExists(const std::string& prefix) {
 }
 
 int IconConverter::run(const std::string& argument, std::FILE* out) {
+    // A host path is taken as the host path it is, by its DOS name on the
+    // drive that holds it (short names for long or lower-case names).
+    const std::string directory =
+        PathKinds::isHostPath(argument) ? PathKinds::dosForm(argument) : argument;
+    if (directory.empty()) {
+        std::fprintf(stderr, "icnconv: no drive of the drive table holds %s\n", argument.c_str());
+        return 1;
+    }
     std::string prefix;
-    if (!directoryPrefix(argument, prefix)) {
+    if (!directoryPrefix(directory, prefix)) {
         std::fprintf(out,
                      "icnconv: the directory name is too long (at most %zu characters "
                      "with its final backslash).\n",

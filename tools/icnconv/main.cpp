@@ -14,6 +14,7 @@ constexpr const char* usage =
     "and their count.\n"
     "\n"
     "  DIRECTORY     a DOS path (C:\\ICONS) or a host path, at most 48 characters\n"
+    "                as a DOS name (a long host path goes by its short names)\n"
     "  -h, --help    show this help and exit\n"
     "      --version show the version and exit\n"
     "\n"

@@ -1,6 +1,7 @@
 #include "tools/tovan/DosboxSession.h"
 
-#include "platform/dos/ShortNames.h"
+#include "platform/dos/DirectoryListing.h"
+#include "platform/dos/DriveTable.h"
 
 #include <filesystem>
 
@@ -30,16 +31,16 @@ bool below(const std::string& root, const std::string& path, std::vector<std::st
     return true;
 }
 
-// A DOS path made of the parts, or false when one is no valid 8.3 name, so
-// that DOSBox would know it by a short name of its own making.
-bool dosDirectory(const std::vector<std::string>& parts, std::string& directory) {
-    directory.clear();
+// The DOS path of the parts below a root, by the names the DOS layer gives
+// them, which are the names DOSBox gives them too.
+std::string dosDirectory(const std::string& root, const std::vector<std::string>& parts) {
+    std::string directory;
+    std::string host = root;
     for (const std::string& part : parts) {
-        if (!ShortNames::isValid(part)) return false;
-        directory += "\\" + ShortNames::upper(part);
+        directory += "\\" + DirectoryListing::dosName(host, part);
+        host = DriveTable::join(host, {part});
     }
-    if (directory.empty()) directory = "\\";
-    return true;
+    return directory.empty() ? "\\" : directory;
 }
 
 bool isDirectory(const std::string& hostPath) {
@@ -61,11 +62,8 @@ bool DosboxSession::plan(const DriveRoots& roots, int currentDrive,
         if (!roots[d].empty() && isDirectory(roots[d]) && !mount(d, roots[d])) return false;
 
     const fs::path program(programHostPath);
-    const std::string name = program.filename().string();
-    if (!ShortNames::isValid(name)) {
-        error_ = "its name " + name + " is not a DOS name of 8 letters and 3";
-        return false;
-    }
+    const std::string name = DirectoryListing::dosName(program.parent_path().string(),
+                                                       program.filename().string());
     Place start, home;
     if (!reach(currentHostDirectory, currentDrive, start)) return false;
     if (!reach(program.parent_path().string(), start.drive, home)) return false;
@@ -74,15 +72,15 @@ bool DosboxSession::plan(const DriveRoots& roots, int currentDrive,
     commands_.push_back("cd " + start.directory);
     std::string run = letter(home.drive) + home.directory;
     if (run.back() != '\\') run += '\\';
-    run += ShortNames::upper(name);
+    run += name;
     if (!arguments.empty()) run += " " + arguments;
     commands_.push_back(run);
     return true;
 }
 
 // Where DOSBox finds a host directory: on the preferred drive when it lies
-// below that drive's root by valid 8.3 names, else on any such drive, else
-// on a spare drive of its own.
+// below that drive's root, else on any drive it lies below, else on a
+// spare drive of its own.
 bool DosboxSession::reach(const std::string& hostDirectory, int preferredDrive, Place& place) {
     std::vector<int> order;
     if (preferredDrive >= 0 && preferredDrive < driveCount) order.push_back(preferredDrive);
@@ -91,7 +89,7 @@ bool DosboxSession::reach(const std::string& hostDirectory, int preferredDrive, 
     for (int d : order) {
         std::vector<std::string> rest;
         if (mounted_[d].empty() || !below(mounted_[d], hostDirectory, rest)) continue;
-        if (!dosDirectory(rest, place.directory)) continue;
+        place.directory = dosDirectory(mounted_[d], rest);
         place.drive = d;
         return true;
     }

@@ -5,10 +5,10 @@
 // touches nothing but the host file system's directory tests, so every case
 // can be checked without DOSBox.
 //
-// DOSBox gives names that are not valid 8.3 names short names of its own,
-// which need not match ours. A current directory or a program directory
-// that cannot be reached by valid 8.3 names from its drive's root is
-// therefore mounted by itself on a spare drive letter (Y: downwards; Z: is
+// Directories and the program are named by the DOS layer's names, which are
+// the short names DOSBox makes for long or lower-case host names. A
+// current directory or a program directory that lies below no drive's root
+// is mounted by itself on a spare drive letter (Y: downwards; Z: is
 // DOSBox's own).
 
 #include <array>
