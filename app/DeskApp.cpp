@@ -27,7 +27,7 @@ void DeskApp::runDesk() {
     // Start-up looks for many files that are not there (launch files, the
     // options, the lock marker) in directories the last run just changed:
     // each directory is read once for all of them, up to the first frame.
-    Dos::holdListings(true);
+    Dos::cacheStartLookups(true);
     Host::install(); // the machine is switched on
     StartUp::installCriticalErrorHandler();
     const CommandLine commandLine(Host::arguments());
@@ -46,7 +46,7 @@ void DeskApp::runDesk() {
     buildRootWindow();
     rebuildLevels(commandLine);
     drawTopWindow();
-    Dos::holdListings(false);
+    Dos::cacheStartLookups(false);
     BlankerWatch watch;
     InputManager& input = createInputManager(watch);
     StartUp::checkMultitasker();

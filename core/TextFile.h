@@ -31,7 +31,6 @@ class TextFile {
     bool atEnd() const { return atEnd_; }
     // Writes the text and a line feed. A failed character is remembered.
     void writeLine(const std::string& text, DosFile* handle);
-    bool writeFailed() const { return writeFailed_; }
 
     // Touches the current drive so that a drive that is not ready raises a
     // critical error; the caller tests DeskState.criticalError afterwards.

@@ -87,8 +87,8 @@ std::string wholeFile(const std::string& path) {
 // Replacements within it wait for no flush: the index can always be made
 // again from the log.
 struct NoFlush {
-    NoFlush() { Dos::beginHandOver(); }
-    ~NoFlush() { Dos::endHandOver(); }
+    NoFlush() { Dos::beginReplacingWithoutSync(); }
+    ~NoFlush() { Dos::endReplacingWithoutSync(); }
     NoFlush(const NoFlush&) = delete;
     NoFlush& operator=(const NoFlush&) = delete;
 };

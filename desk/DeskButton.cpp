@@ -173,12 +173,10 @@ int DeskButton::activate() {
 // A text longer than its field came from a file edited by hand: cut, it
 // would be another command or another page, so the button is not used.
 bool DeskButton::refuseOverlong() const {
-    const char* field = record_.path.size() > Capacity::path         ? "Path"
-                        : record_.program.size() > Capacity::program ? "Program"
-                                                                     : nullptr;
-    if (!field) return false;
+    const std::string field = record_.overlongCommandField();
+    if (field.empty()) return false;
     deskState().criticalErrorMessage =
-        std::string("The ") + field + " of this button is too long: it is not used.";
+        "The " + field + " of this button is too long: it is not used.";
     return true;
 }
 

@@ -123,8 +123,8 @@ namespace {
 // and then deleted: waiting for each to reach the disk (two flushes a file,
 // 5 to 15 ms on a busy disk) would only slow every launch.
 struct HandOverFiles {
-    HandOverFiles() { Dos::beginHandOver(); }
-    ~HandOverFiles() { Dos::endHandOver(); }
+    HandOverFiles() { Dos::beginReplacingWithoutSync(); }
+    ~HandOverFiles() { Dos::endReplacingWithoutSync(); }
     HandOverFiles(const HandOverFiles&) = delete;
     HandOverFiles& operator=(const HandOverFiles&) = delete;
 };

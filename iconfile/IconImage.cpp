@@ -6,7 +6,7 @@
 #include <new>
 
 #include "platform/dos/Dos.h"
-#include "platform/dos/HeldStretchMemo.h"
+#include "platform/dos/StartLookupCache.h"
 #include "platform/graphics/Graphics.h"
 
 namespace {
@@ -35,7 +35,7 @@ struct KeptBlock {
 };
 
 bool readSharedBlock(const std::string& path, std::array<std::uint8_t, pixelBytes>& block) {
-    static HeldStretchMemo<KeptBlock> kept;
+    static StartLookupCache<KeptBlock> kept;
     const KeptBlock& k = kept.get(path, [&] {
         KeptBlock fresh;
         fresh.read = readPixelBlock(path, fresh.block);

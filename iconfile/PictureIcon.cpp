@@ -142,8 +142,3 @@ bool PictureIcon::isPictureName(const std::string& name) {
     if (extension == ".TIFF") extension = ".TIF";
     return std::find(extensions.begin(), extensions.end(), extension) != extensions.end();
 }
-
-const char* const* PictureIcon::pictureExtensions(int& count) {
-    count = static_cast<int>(extensions.size());
-    return extensions.data();
-}

@@ -31,6 +31,4 @@ class PictureIcon {
     // Whether a file name's extension is one of the picture types offered
     // beside the icon files (compared without regard to case).
     static bool isPictureName(const std::string& name);
-    // The extensions, with their dot, as 8.3 names spell them.
-    static const char* const* pictureExtensions(int& count);
 };

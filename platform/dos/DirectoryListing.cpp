@@ -187,7 +187,7 @@ void DirectoryListing::hold(bool on) {
     if (!on) forgetHeld();
 }
 
-unsigned DirectoryListing::heldStretch() {
+unsigned DirectoryListing::startLookupGeneration() {
     return held() ? stretch() : 0;
 }
 

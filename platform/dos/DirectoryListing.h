@@ -52,6 +52,6 @@ class DirectoryListing {
     // this layer changes something, the current directory changes or the
     // hold ends, so that what was read by name during one stretch can be
     // used again within it.
-    static unsigned heldStretch();
+    static unsigned startLookupGeneration();
     static void endStretch();
 };

@@ -84,10 +84,6 @@ void Dos::configureDrives(const std::string& setting) {
     machine().followOnHost();
 }
 
-void Dos::configureFromEnvironment() {
-    machine();
-}
-
 std::string Dos::driveRoot(int drive) {
     return machine().drives().root(drive);
 }
@@ -153,12 +149,12 @@ void Dos::enterProgramDirectory() {
     if (machine().enterProgramDirectory()) directoryChanged();
 }
 
-void Dos::holdListings(bool on) {
+void Dos::cacheStartLookups(bool on) {
     DirectoryListing::hold(on);
 }
 
-unsigned Dos::heldStretch() {
-    return DirectoryListing::heldStretch();
+unsigned Dos::startLookupGeneration() {
+    return DirectoryListing::startLookupGeneration();
 }
 
 bool Dos::holdDirectory(const std::string& directory, bool on) {
@@ -318,11 +314,11 @@ int Dos::commitReplace(DosFile* file, bool complete) {
     return SafeReplace::finish(file, complete);
 }
 
-void Dos::beginHandOver() {
+void Dos::beginReplacingWithoutSync() {
     SafeReplace::setDurable(false);
 }
 
-void Dos::endHandOver() {
+void Dos::endReplacingWithoutSync() {
     SafeReplace::setDurable(true);
 }
 

@@ -65,8 +65,6 @@ class Dos {
     // current directory to its root and makes C: (or the first mapped
     // drive) current.
     static void configureDrives(const std::string& setting);
-    // Reads TOVANDEL_DRIVES once; called by the layer itself on first use.
-    static void configureFromEnvironment();
     // Host directory of a drive (0 = A), or empty when unmapped.
     static std::string driveRoot(int drive);
 
@@ -94,17 +92,15 @@ class Dos {
     // out the DOS names of the whole path and looking them up again.
     static void enterProgramDirectory();
 
-    // While held, a directory's listing read moments after the directory
-    // changed is kept for the names looked up next, until this layer
-    // changes a directory or the hold ends: for a short stretch of lookups,
-    // a program's start, where each file that is not there would otherwise
-    // cost a reading of its directory.
-    static void holdListings(bool on);
-    // 0 while listings are not held; otherwise the same number until this
-    // layer changes something, the current directory changes or the hold
-    // ends: what a program read by name during the stretch still holds
-    // within it.
-    static unsigned heldStretch();
+    // On during a program's start: a directory's listing read moments after
+    // the directory changed is kept for the names looked up next, until this
+    // layer changes a directory or the start ends, where each file that is
+    // not there would otherwise cost a reading of its directory.
+    static void cacheStartLookups(bool on);
+    // 0 while start lookups are not cached; otherwise the same number until
+    // this layer changes something, the current directory changes or the
+    // caching ends: what a program read by name meanwhile still holds.
+    static unsigned startLookupGeneration();
     // While a program holds a directory (it alone changes it, under a lock
     // of its own, and knows its names from one listing), a name not there
     // exactly as spelt is missing there: it is not looked for in another
@@ -154,13 +150,13 @@ class Dos {
     // the file's place (0); otherwise, or when that fails, the scratch file
     // goes and the old file stays as it was (-1).
     static int commitReplace(DosFile* file, bool complete);
-    // Replacements committed between these two are hand-over files, read
-    // by the next program within moments and then deleted: they replace in
-    // one step as ever but wait for no flush to the disk.
+    // Replacements committed between these two are not flushed to the disk
+    // (no fsync): they are hand-over files, read by the next program within
+    // moments and then deleted, and replace in one step as ever.
     // A program saving many files at once uses the same pair and then one
     // flushDisk for them all.
-    static void beginHandOver();
-    static void endHandOver();
+    static void beginReplacingWithoutSync();
+    static void endReplacingWithoutSync();
     // Flushes everything written to the disk that holds the directory (a
     // DOS path); false when that fails.
     static bool flushDisk(const std::string& directory);

@@ -3,7 +3,7 @@
 #include "platform/dos/CriticalErrors.h"
 #include "platform/dos/DirectoryListing.h"
 #include "platform/dos/DosMachine.h"
-#include "platform/dos/HeldStretchMemo.h"
+#include "platform/dos/StartLookupCache.h"
 
 #include <algorithm>
 #include <cctype>
@@ -79,7 +79,7 @@ std::vector<std::string> namedParts(const std::vector<std::string>& current, boo
 // What a host path is; while listings are held (a start, which looks at the
 // same few directories and files again and again), kept for the stretch.
 std::filesystem::file_status statusOf(const std::string& path) {
-    static HeldStretchMemo<std::filesystem::file_status> known;
+    static StartLookupCache<std::filesystem::file_status> known;
     return known.get(path, [&] {
         std::error_code ec;
         return std::filesystem::status(path, ec);

@@ -57,12 +57,6 @@ void Raster::endShape() {
     pending_.clear();
 }
 
-void Raster::store(int x, int y, int colour) {
-    if (!inside(x, y)) return;
-    pixels_[std::size_t(y * width + x)] = std::uint8_t(colour & 15);
-    dirty_ = true;
-}
-
 void Raster::fill(int left, int top, int right, int bottom, int colour) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);

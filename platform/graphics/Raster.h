@@ -34,7 +34,6 @@ class Raster {
     // plot() of each, a row or column at a time.
     void plotRun(int x, int y, bool alongRow, int step, int count, std::uint16_t pattern,
                  int colour);
-    void store(int x, int y, int colour);                            // plain copy, clipped
     void fill(int left, int top, int right, int bottom, int colour); // copy, inclusive
     // count colours from (x, y) rightwards, copied or exclusive-ored in
     // whatever the write mode; clipped, masked to 0-15.

@@ -47,14 +47,6 @@ void render(const RgbImage& image, Rendering& r) {
 
 } // namespace
 
-int PcxPainter::nearestColour(std::uint32_t rgb, const std::uint32_t (&palette)[16]) {
-    ErrorDiffusion::Colours colours{};
-    std::copy(std::begin(palette), std::end(palette), colours.begin());
-    return ErrorDiffusion::nearest(static_cast<int>(rgb >> 16 & 0xFF),
-                                   static_cast<int>(rgb >> 8 & 0xFF), static_cast<int>(rgb & 0xFF),
-                                   colours);
-}
-
 void PcxPainter::paint(const RgbImage& image, int left, int top, std::uint64_t generation) {
     Rendering& r = lastRendering();
     const ErrorDiffusion::Colours colours = screenColours();

@@ -13,7 +13,4 @@ class PcxPainter {
   public:
     // generation: changes whenever the picture behind `image` does.
     static void paint(const RgbImage& image, int left, int top, std::uint64_t generation = 0);
-    // The colour number (0-15) whose current colour lies nearest to rgb;
-    // the lowest number wins a tie.
-    static int nearestColour(std::uint32_t rgb, const std::uint32_t (&palette)[16]);
 };

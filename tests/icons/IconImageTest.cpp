@@ -98,7 +98,7 @@ TEST_F(IconImageTest, ImagesOfOneNameShareOneReadWhileListingsAreHeld) {
     dir.put("SHARED.ICN", picture(3));
     dir.put("SUB/SHARED.ICN", picture(3));
     ASSERT_EQ(Dos::changeDirectory(dir.dos()), 0);
-    Dos::holdListings(true);
+    Dos::cacheStartLookups(true);
     IconImage(dir.dos("SHARED.ICN")).draw(0, 0);
     IconImage("LATE.ICN").draw(40, 0);
     dir.put("SHARED.ICN", grey); // behind the file layer's back
@@ -125,7 +125,7 @@ TEST_F(IconImageTest, ImagesOfOneNameShareOneReadWhileListingsAreHeld) {
     IconImage("SHARED.ICN").draw(240, 0);
     expectPicture(240, 0);
 
-    Dos::holdListings(false);
+    Dos::cacheStartLookups(false);
     dir.put("SHARED.ICN", picture(3));
     IconImage(dir.dos("SHARED.ICN")).draw(280, 0);
     expectPicture(280, 0);

@@ -73,7 +73,7 @@ TEST_F(DosCaseTwin, HeldListingsFollowEveryChangeMadeThroughTheDosLayer) {
     makeFile("work/old.txt");
     makeFile("work/gone.txt");
     const auto named = [](const char* name) { return std::string("D:\\WORK\\") + name; };
-    Dos::holdListings(true);
+    Dos::cacheStartLookups(true);
     const struct {
         const char* what;
         std::function<void()> change;
@@ -110,7 +110,7 @@ TEST_F(DosCaseTwin, HeldListingsFollowEveryChangeMadeThroughTheDosLayer) {
         }
     }
     EXPECT_FALSE(Dos::exists(named("OUTSIDE.TXT")));
-    Dos::holdListings(false);
+    Dos::cacheStartLookups(false);
     makeFile("work/outside.txt"); // another program's, within the same tick maybe
     EXPECT_TRUE(Dos::exists(named("OUTSIDE.TXT")));
 }
@@ -121,7 +121,7 @@ TEST_F(DosCaseTwin, HeldListingsFollowEveryChangeMadeThroughTheDosLayer) {
 TEST_F(DosCaseTwin, HeldLookupsOfExactNamesFollowEveryChangeMadeThroughTheDosLayer) {
     makeDir("WORK");
     makeFile("WORK/OLD.TXT");
-    Dos::holdListings(true);
+    Dos::cacheStartLookups(true);
     EXPECT_TRUE(Dos::exists("D:\\WORK\\OLD.TXT"));
     EXPECT_FALSE(Dos::exists("D:\\WORK\\NEW.TXT"));
     ASSERT_EQ(Dos::rename("D:\\WORK\\OLD.TXT", "D:\\WORK\\NEW.TXT"), 0);
@@ -129,7 +129,7 @@ TEST_F(DosCaseTwin, HeldLookupsOfExactNamesFollowEveryChangeMadeThroughTheDosLay
     EXPECT_TRUE(Dos::exists("D:\\WORK\\NEW.TXT"));
     ASSERT_EQ(Dos::remove("D:\\WORK\\NEW.TXT"), 0);
     EXPECT_FALSE(Dos::exists("D:\\WORK\\NEW.TXT"));
-    Dos::holdListings(false);
+    Dos::cacheStartLookups(false);
 }
 
 } // namespace

@@ -38,7 +38,7 @@ DeskImport::DeskImport(std::string deskDir, std::FILE* out, bool verbose)
     : deskDir_(std::move(deskDir)), desk_{deskDir_}, out_(out), verbose_(verbose) {}
 
 DeskImport::~DeskImport() {
-    Dos::endHandOver();
+    Dos::endReplacingWithoutSync();
 }
 
 bool DeskImport::begin() {
@@ -68,7 +68,7 @@ bool DeskImport::begin() {
     }
     // The icons, batch files and pages are saved each in one step, and
     // flushed to the disk all at once before the import list that names them.
-    Dos::beginHandOver();
+    Dos::beginReplacingWithoutSync();
     return true;
 }
 
@@ -523,7 +523,7 @@ bool DeskImport::finish() {
             IconFile::write(deskDir_ + g.name, g.picture()))
             folder_.added(g.name);
     if (!writePages()) ok = false;
-    Dos::endHandOver();
+    Dos::endReplacingWithoutSync();
     if (!Dos::flushDisk(deskDir_)) ok = false;
     if (!ledger_.save(deskDir_)) {
         std::fprintf(out_, "tovimport: cannot write %s%s\n", deskDir_.c_str(),
