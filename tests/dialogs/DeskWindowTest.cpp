@@ -116,6 +116,27 @@ TEST_F(DeskWindowTest, ArrangeSnapsScatteredButtonsToTheGridNearestFirst) {
     }
 }
 
+// Two buttons as near to a slot as each other: the earlier one on the page
+// takes it, whichever side of the slot it lies on.
+TEST_F(DeskWindowTest, ArrangeGivesATiedSlotToTheEarlierButton) {
+    std::vector<Button> buttons = lettered(4);
+    // In tens of pixels: slot 0 (47,95) has BA 5 to the right and BB 5
+    // below; slot 1 (171,95) has BC 5 to the left and BD 5 to the right.
+    const int spots[4][2] = {{97, 95}, {47, 145}, {121, 95}, {221, 95}};
+    for (int i = 0; i < 4; ++i) {
+        buttons[i].x = spots[i][0];
+        buttons[i].y = spots[i][1];
+    }
+    writePage("D:\\PF-AA.AAA", buttons);
+    openDesk();
+    press(AltA);
+    PageFile page;
+    ASSERT_EQ(page.read(deskState().desk, "D:\\PF-AA.AAA"), 1);
+    const std::string expected[4] = {"BA", "BC", "BD", "BB"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(page.entries()[i].title, expected[i]) << "slot " << i;
+}
+
 TEST_F(DeskWindowTest, KeyboardMoveWaitsForTheHoldThenMovesAndEnterSavesIt) {
     Clock::useVirtual(0x10000, 0);
     writePage("D:\\PF-AA.AAA", lettered(3));
