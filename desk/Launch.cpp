@@ -2,12 +2,10 @@
 
 #include "desk/LaunchFiles.h"
 #include "platform/dos/Dos.h"
-#include "platform/graphics/Graphics.h"
 #include "ui/Commands.h"
 
 int launchButton(const LaunchTarget& button) {
     const int refused = LaunchFiles::prepare(button, Dos::programPath());
     if (refused != CmdNone) return refused;
-    Graphics::close();
     Dos::exit(0);
 }

@@ -548,7 +548,6 @@ void DeskWindow::openPainter() {
 void DeskWindow::leaveProgram() {
     LaunchDirectory::release(deskState().desk);
     Dos::remove(DeskFiles::launchBatch);
-    Graphics::close();
     Dos::exit(0);
 }
 

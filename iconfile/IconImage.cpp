@@ -46,7 +46,6 @@ bool readSharedBlock(const std::string& path, std::array<std::uint8_t, pixelByte
 }
 
 [[noreturn]] void outOfMemory() {
-    Graphics::close();
     std::fputs("\nNot enough memory for icon image.\n", stdout);
     std::fflush(stdout);
     Dos::exit(1);

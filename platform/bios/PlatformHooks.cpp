@@ -6,6 +6,7 @@ struct HookTable {
     PlatformHooks::Pump pump = nullptr;
     PlatformHooks::Wait wait = nullptr;
     PlatformHooks::Tones tones = nullptr;
+    PlatformHooks::Leave leave = nullptr;
     std::int32_t deadline = PlatformHooks::nextTick;
 };
 constinit HookTable hooks{};
@@ -36,4 +37,10 @@ void PlatformHooks::setTones(Tones tones) {
 }
 void PlatformHooks::tones(const Tone* list, int count) {
     if (hooks.tones) hooks.tones(list, count);
+}
+void PlatformHooks::setLeave(Leave leave) {
+    hooks.leave = leave;
+}
+void PlatformHooks::leave() {
+    if (hooks.leave) hooks.leave();
 }

@@ -12,6 +12,7 @@ class PlatformHooks {
     using Pump = void (*)();
     using Wait = void (*)();
     using Tones = void (*)(const Tone* tones, int count);
+    using Leave = void (*)();
 
     // Called by every keyboard and mouse poll: the host moves pending input
     // into the BIOS buffer and the mouse state, and presents the screen.
@@ -34,4 +35,8 @@ class PlatformHooks {
     // Sound for the speaker.
     static void setTones(Tones tones);
     static void tones(const Tone* tones, int count);
+    // Called by Dos::exit, the one way a program ends: the host leaves
+    // graphics and closes its window.
+    static void setLeave(Leave leave);
+    static void leave();
 };

@@ -449,6 +449,7 @@ std::string Dos::timeText(std::int32_t seconds) {
 }
 
 void Dos::exit(int status) {
+    PlatformHooks::leave();
     machine().saveShared();
     std::fflush(stdout);
     std::fflush(stderr);

@@ -51,7 +51,6 @@ void followWindow() {
     s.windowFailed = true;
     if (!s.driver->needsWindow()) return;
     std::fprintf(stderr, "Tovandel: cannot open a window: %s\n", SDL_GetError());
-    Graphics::close();
     Dos::exit(1);
 }
 
@@ -205,6 +204,10 @@ void Host::install() {
     PlatformHooks::setPump(pump);
     PlatformHooks::setWait(wait);
     PlatformHooks::setTones(tones);
+    PlatformHooks::setLeave([] {
+        Graphics::close();
+        HostWindow::close();
+    });
 }
 
 const std::vector<std::string>& Host::arguments() {

@@ -142,8 +142,6 @@ void onWindow(const SDL_WindowEvent& window) {
             Bios::requestClose();
             break;
         }
-        Graphics::close();
-        HostWindow::close();
         Dos::exit(0);
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_RESTORED:
@@ -170,8 +168,6 @@ void feed() {
 void HostInput::handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
-        Graphics::close();
-        HostWindow::close();
         Dos::exit(0);
     case SDL_WINDOWEVENT:
         onWindow(event.window);

@@ -37,8 +37,6 @@ RunnerState& state() {
 
 [[noreturn]] void fail(int line, const std::string& why) {
     std::fprintf(stderr, "script line %d: %s\n", line, why.c_str());
-    Graphics::close();
-    HostWindow::close();
     Dos::exit(3);
 }
 
@@ -155,8 +153,6 @@ void ScriptRunner::step() {
         // What the run drew last reaches the window before it closes, as it
         // would on a screen.
         HostWindow::flush();
-        Graphics::close();
-        HostWindow::close();
         Dos::exit(2);
     }
     const ScriptCommand& c = s.commands[s.next++];

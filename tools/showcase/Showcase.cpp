@@ -160,7 +160,6 @@ void Showcase::onKey(std::uint16_t code) {
     toggleMarker();
     switch (code & 0xFF) {
     case 27:
-        Graphics::close();
         Dos::exit(0);
     case 'b':
         Bios::playTones({{349, 200}, {262, 200}, {0, 0}});
