@@ -5,7 +5,24 @@
 #include "platform/os/HostFiles.h"
 #include "platform/os/HostOs.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <set>
+
+namespace {
+// A pipe, a device or a directory where a file should be, or a link where
+// a file is to be written, is told once on the error output (the program
+// goes on without the file).
+void tellRefused(const std::string& hostPath, int error) {
+    if (error != ENXIO && error != ELOOP) return;
+    static auto* told = new std::set<std::string>();
+    if (!told->insert(hostPath).second) return;
+    std::fprintf(stderr, "%s: %s\n", hostPath.c_str(),
+                 error == ENXIO ? "not a regular file: not opened"
+                                : "a symbolic link: not written through");
+}
+} // namespace
 
 bool DosFile::parseMode(const char* mode, Access& access, bool& text) {
     if (!mode) return false;
@@ -38,14 +55,15 @@ DosFile* DosFile::open(const std::string& hostPath, const char* mode, int drive)
     Access access{};
     bool text = false;
     if (!parseMode(mode, access, text)) return nullptr;
-    const char* hostMode = access == Access::Read     ? "rb"
-                           : access == Access::Write  ? "wb"
-                           : access == Access::Update ? "r+b"
-                                                      : "ab";
+    const HostFiles::OpenFor how = access == Access::Read     ? HostFiles::OpenFor::Read
+                                   : access == Access::Write  ? HostFiles::OpenFor::Write
+                                   : access == Access::Update ? HostFiles::OpenFor::Update
+                                                              : HostFiles::OpenFor::Append;
     HostOs::clearError();
-    std::FILE* stream = access == Access::Read ? HostFiles::openRead(hostPath)
-                                               : std::fopen(hostPath.c_str(), hostMode);
+    std::FILE* stream =
+        access == Access::Read ? HostFiles::openRead(hostPath) : HostFiles::open(hostPath, how);
     if (!stream) {
+        tellRefused(hostPath, HostOs::lastError());
         CriticalErrors::raiseForHostError(drive, HostOs::lastError(), access != Access::Read);
         return nullptr;
     }

@@ -75,6 +75,13 @@ DosFile* SafeReplace::open(const std::string& dosPath, const char* mode) {
     if (target.parts.empty() || WriteFaults::refusesChange(target.drive)) return nullptr;
     std::string finalHost;
     std::error_code ec;
+    // A link in the file's place (one that leads nowhere yet too) may lead
+    // anywhere, to a file of the user's (or of root's) outside the desk: the
+    // file is not replaced through it.
+    if (!target.parts.empty() && HostFiles::isLink(target.host)) {
+        std::fprintf(stderr, "%s: a symbolic link: not written through\n", target.host.c_str());
+        return nullptr;
+    }
     if (target.found()) {
         finalHost = HostFiles::realPath(target.host);
         // DOS refuses to overwrite a read-only file or a directory.

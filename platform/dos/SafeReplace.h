@@ -2,8 +2,8 @@
 // Replacing a file so that it is never lost: the new content goes to a
 // scratch file of this process beside the file, is flushed to the disk, and
 // then takes the file's place in one rename. An existing file keeps its host
-// name (long name, case, symbolic link) and its permissions; a new file
-// needs a valid DOS name.
+// name (long name, case) and its permissions; a file that is a symbolic
+// link is refused; a new file needs a valid DOS name.
 
 #include <string>
 

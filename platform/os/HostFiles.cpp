@@ -10,6 +10,85 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
+namespace {
+
+// An open descriptor of a regular file, made blocking again; -1 (and the
+// descriptor closed) for anything else.
+int regularOnly(int fd) {
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        errno = ENXIO;
+        return -1;
+    }
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+// Opened without waiting (a pipe with no writer would block the open) and
+// checked before anything is read or written.
+int openRegular(const std::string& hostPath, int flags, mode_t mode = 0666) {
+    const bool writing = (flags & O_ACCMODE) != O_RDONLY;
+    if (writing) flags |= O_NOFOLLOW;
+    return regularOnly(::open(hostPath.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode));
+}
+
+} // namespace
+
+std::FILE* HostFiles::open(const std::string& hostPath, OpenFor how) {
+    const int flags = how == OpenFor::Read     ? O_RDONLY
+                      : how == OpenFor::Write  ? O_WRONLY | O_CREAT
+                      : how == OpenFor::Update ? O_RDWR
+                                               : O_WRONLY | O_CREAT | O_APPEND;
+    const int fd = openRegular(hostPath, flags);
+    if (fd < 0) return nullptr;
+    if (how == OpenFor::Write && ftruncate(fd, 0) != 0) {
+        const int saved = errno;
+        ::close(fd);
+        errno = saved;
+        return nullptr;
+    }
+    const char* mode = how == OpenFor::Read     ? "rb"
+                       : how == OpenFor::Write  ? "wb"
+                       : how == OpenFor::Update ? "r+b"
+                                                : "ab";
+    std::FILE* stream = fdopen(fd, mode);
+    if (!stream) ::close(fd);
+    return stream;
+}
+
+bool HostFiles::readWhole(const std::string& hostPath, std::string& bytes, std::size_t limit) {
+    const int fd = openRegular(hostPath, O_RDONLY);
+    if (fd < 0) return false;
+    std::string read;
+    char block[65536];
+    for (ssize_t got; (got = ::read(fd, block, sizeof block)) != 0;) {
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            const int saved = errno;
+            ::close(fd);
+            errno = saved;
+            return false;
+        }
+        if (read.size() + static_cast<std::size_t>(got) > limit) {
+            ::close(fd);
+            errno = EFBIG;
+            return false;
+        }
+        read.append(block, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    bytes = std::move(read);
+    return true;
+}
+
+bool HostFiles::isLink(const std::string& hostPath) {
+    struct stat info {};
+    return lstat(hostPath.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
 std::string HostFiles::realPath(const std::string& hostPath) {
     char buffer[PATH_MAX];
     if (!realpath(hostPath.c_str(), buffer)) return hostPath;
@@ -19,7 +98,7 @@ std::string HostFiles::realPath(const std::string& hostPath) {
 std::FILE* HostFiles::createExclusive(const std::string& hostPath, const std::string& likeFile) {
     struct stat old {};
     const bool hasOld = !likeFile.empty() && stat(likeFile.c_str(), &old) == 0;
-    const int fd = open(hostPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = ::open(hostPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return nullptr;
     // The replacement takes the old file's place, so it takes its rights too.
     if (hasOld) {
@@ -48,17 +127,18 @@ bool HostFiles::onNetworkFileSystem(const std::string& hostPath) {
 }
 
 std::FILE* HostFiles::openRead(const std::string& hostPath) {
-    if (!onNetworkFileSystem(hostPath)) return std::fopen(hostPath.c_str(), "rb");
+    if (!onNetworkFileSystem(hostPath)) return open(hostPath, OpenFor::Read);
     // Direct reads go to the server for every block, whatever size this
     // machine noted for the file.
-    const int fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECT | O_NONBLOCK);
-    if (fd < 0) return errno == EINVAL ? std::fopen(hostPath.c_str(), "rb") : nullptr;
+    const int fd =
+        regularOnly(::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECT | O_NONBLOCK));
+    if (fd < 0) return errno == EINVAL ? open(hostPath, OpenFor::Read) : nullptr;
     constexpr std::size_t block = 1 << 16;
     constexpr std::size_t most = std::size_t(64) << 20; // larger files: read as usual
     void* aligned = nullptr;
     if (posix_memalign(&aligned, 4096, block) != 0) {
         close(fd);
-        return std::fopen(hostPath.c_str(), "rb");
+        return open(hostPath, OpenFor::Read);
     }
     std::string bytes;
     ssize_t got = 0;
@@ -67,18 +147,18 @@ std::FILE* HostFiles::openRead(const std::string& hostPath) {
     const int saved = errno;
     std::free(aligned);
     close(fd);
-    if (got < 0 && saved == EINVAL) return std::fopen(hostPath.c_str(), "rb");
+    if (got < 0 && saved == EINVAL) return open(hostPath, OpenFor::Read);
     if (got < 0) {
         errno = saved;
         return nullptr;
     }
-    if (bytes.size() > most) return std::fopen(hostPath.c_str(), "rb");
+    if (bytes.size() > most) return open(hostPath, OpenFor::Read);
     const int memory = memfd_create("tovandel-read", MFD_CLOEXEC);
-    if (memory < 0) return std::fopen(hostPath.c_str(), "rb");
+    if (memory < 0) return open(hostPath, OpenFor::Read);
     if (write(memory, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
         lseek(memory, 0, SEEK_SET) != 0) {
         close(memory);
-        return std::fopen(hostPath.c_str(), "rb");
+        return open(hostPath, OpenFor::Read);
     }
     std::FILE* stream = fdopen(memory, "rb");
     if (!stream) close(memory);
@@ -91,8 +171,8 @@ bool HostFiles::syncStream(std::FILE* stream) {
 }
 
 bool HostFiles::syncDirectory(const std::string& hostDirectory) {
-    const int fd = open(hostDirectory.empty() ? "." : hostDirectory.c_str(),
-                        O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(hostDirectory.empty() ? "." : hostDirectory.c_str(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     const int saved = errno;
     // Some file systems cannot flush a directory; the rename still stands.
@@ -103,7 +183,7 @@ bool HostFiles::syncDirectory(const std::string& hostDirectory) {
 }
 
 bool HostFiles::syncFileSystem(const std::string& hostPath) {
-    const int fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     const bool ok = syncfs(fd) == 0;
     close(fd);
@@ -146,7 +226,7 @@ long HostFiles::readLine(std::FILE* stream, std::string& line, std::size_t keep,
 }
 
 bool HostFiles::appendWhole(const std::string& hostPath, const std::string& bytes) {
-    const int fd = open(hostPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    const int fd = openRegular(hostPath, O_WRONLY | O_CREAT | O_APPEND);
     if (fd < 0) return false;
     const ssize_t put = write(fd, bytes.data(), bytes.size());
     const int saved = errno;

@@ -8,6 +8,20 @@
 
 class HostFiles {
   public:
+    enum class OpenFor { Read, Write, Update, Append };
+    // Opens a file as a binary stream ("rb", "wb", "r+b", "ab"), but only a
+    // regular file: a pipe, a device, a socket or a directory in its place
+    // is never opened, so that no open or read waits for ever (errno
+    // ENXIO). Writing never follows a final symbolic link, which anyone who
+    // may write the directory could point at a file of the user's elsewhere
+    // (errno ELOOP); Write empties the file only once it is known to be a
+    // regular one. Null on failure.
+    static std::FILE* open(const std::string& hostPath, OpenFor how);
+    // The whole content of a regular file, when it holds at most `limit`
+    // bytes; false otherwise (errno EFBIG when it holds more).
+    static bool readWhole(const std::string& hostPath, std::string& bytes, std::size_t limit);
+    // True when the path itself (not what it leads to) is a symbolic link.
+    static bool isLink(const std::string& hostPath);
     // The file a path ends at once symbolic links are followed; the path
     // itself when it does not exist.
     static std::string realPath(const std::string& hostPath);
@@ -34,7 +48,8 @@ class HostFiles {
     // one flush for many files replaced without one each.
     static bool syncFileSystem(const std::string& hostPath);
     // Appends the bytes with a single write to a file opened for appending,
-    // so that lines from several processes never interleave.
+    // so that lines from several processes never interleave. Only a regular
+    // file, never through a final symbolic link.
     static bool appendWhole(const std::string& hostPath, const std::string& bytes);
     // Reads through the next line feed (taken, not stored) or the end of
     // the stream, keeping at most `keep` bytes of the line in `line`, so a

@@ -110,9 +110,11 @@ TEST_F(WriteIconDialogTest, IconFilesOffersOnlyIconFiles) {
 namespace {
 
 // Saving over an icon named the way DOS sees it writes the host file under
-// its own name: a long name given by its short name, another case, a
-// symbolic link (the link stays, its target changes). Its rights stay too.
-TEST_F(WriteIconDialogTest, SavingOverAnIconKeepsItsHostNameRightsAndLink) {
+// its own name: a long name given by its short name, another case. Its
+// rights stay too. A symbolic link in the icon's place (anyone who may write
+// a shared directory can plant one towards a file of the user's) is not
+// written through: the link and what it leads to stay as they were.
+TEST_F(WriteIconDialogTest, SavingOverAnIconKeepsItsHostNameAndRightsAndNeverFollowsALink) {
     namespace fs = std::filesystem;
     fs::create_directories(hostFile("MANY"));
     fs::create_directories(hostFile("REAL"));
@@ -128,8 +130,7 @@ TEST_F(WriteIconDialogTest, SavingOverAnIconKeepsItsHostNameRightsAndLink) {
     struct Case {
         std::string typed, host;
     } cases[] = {{"A:\\MANY\\" + shortName, "MANY/icon number 23 with a long name.icn"},
-                 {"A:\\FACE.ICN", "Face.icn"},
-                 {"A:\\LINKED.ICN", "REAL/target.icn"}};
+                 {"A:\\FACE.ICN", "Face.icn"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         dialog->nameField()->setText(c.typed);
@@ -141,6 +142,11 @@ TEST_F(WriteIconDialogTest, SavingOverAnIconKeepsItsHostNameRightsAndLink) {
         dialog = dynamic_cast<WriteIconDialog*>(topWindow());
         ASSERT_NE(dialog, nullptr);
     }
+    dialog->nameField()->setText("A:\\LINKED.ICN");
+    press(Enter);
+    expectMessage("Unable to write to this file.");
+    dismissMessage();
+    EXPECT_EQ(fileBytes("REAL/target.icn"), Bytes(515, 0));
     std::vector<std::string> names;
     for (const auto& e : fs::recursive_directory_iterator(hostFile("")))
         names.push_back(e.path().lexically_relative(hostFile("")).string());
