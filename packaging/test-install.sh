@@ -142,15 +142,23 @@ desk / "$work" "$work/copy.txt" "$copy"
 grep -a -q '^Another' "$copy"/PF-* || fail "the copy's new button is not in the copy"
 
 "$prefix/bin/icnconv" "$work" > "$work/out.txt" 2>&1 || { cat "$work/out.txt"; fail "icnconv"; }
-# The installed importer puts the installed menu entry on a desk (one with a
-# short name: a page file's name must fit a button's 50 characters).
-mkdir "$work/imphome"
+# The installed importer reads the installed menu entries onto a desk (one
+# with a short name: a page file's name must fit a button's 50 characters),
+# but never Tovandel's own: a desk inside the desk.
+mkdir -p "$work/imphome" "$work/more/applications"
+printf '[Desktop Entry]\nType=Application\nName=Editor\nExec=true\nCategories=Utility;\n' \
+    > "$work/more/applications/editor.desktop"
 short=$(mktemp -d /tmp/tvi.XXXXXX)
-HOME="$work/imphome" XDG_DATA_HOME= XDG_DATA_DIRS="$prefix/share" "$prefix/bin/tovimport" apps \
-    "$short" > "$work/out.txt" 2>&1 || { cat "$work/out.txt"; rm -rf "$short"; fail "tovimport"; }
-found=$(cat "$short"/PF-* | tr -d '\r' | grep -c '^Tovandel$' || true)
+HOME="$work/imphome" XDG_DATA_HOME= XDG_DATA_DIRS="$prefix/share:$work/more" \
+    "$prefix/bin/tovimport" --verbose apps "$short" > "$work/out.txt" 2>&1 ||
+    { cat "$work/out.txt"; rm -rf "$short"; fail "tovimport"; }
+own=$(cat "$short"/PF-* | tr -d '\r' | grep -c '^Tovandel$' || true)
+other=$(cat "$short"/PF-* | tr -d '\r' | grep -c '^Editor$' || true)
 rm -rf "$short"
-[ "$found" != 0 ] || { cat "$work/out.txt"; fail "tovimport put no Tovandel button on the desk"; }
+[ "$other" != 0 ] || { cat "$work/out.txt"; fail "tovimport put no button on the desk"; }
+[ "$own" = 0 ] || { cat "$work/out.txt"; fail "tovimport put Tovandel on its own desk"; }
+grep -q 'skipped: tovandel.desktop: Tovandel itself' "$work/out.txt" ||
+    { cat "$work/out.txt"; fail "tovimport did not read the installed entry"; }
 
 # --- Imported desks: every name on the desk's drives -------------------------
 # The page file $1's button titled $2: the click on it, and the page it opens.

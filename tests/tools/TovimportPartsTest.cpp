@@ -80,10 +80,13 @@ TEST(ButtonTitle, LongNamesAreCutAtAWordBoundary) {
           Case{"Supercalifragilisticexpialidocious", "Supercalifragilistic"},
           Case{"GNU Image Manipulation Program", "GNU Image"},
           Case{"Disk Usage - Analyzer", "Disk Usage"},
-          Case{"  Tabs\tand  blanks  ", "Tabs and blanks"}}) {
+          Case{"  Tabs\tand  blanks  ", "Tabs and blanks"},
+          Case{"Textbearbeitungs-Einstellungen", "Textbearbeitungs"},
+          Case{"Ein Textbearbeitungs-Programm", "Ein Textbearbeitungs"}}) {
         EXPECT_EQ(ButtonTitle::shortened(c.name), c.title) << c.name;
         EXPECT_LE(ButtonTitle::shortened(c.name).size(), 20u);
     }
+    EXPECT_EQ(ButtonTitle::shortened("Commander Keen Vorticons", 14), "Commander Keen");
 }
 
 TEST(DosImport, TheProgramIsChosenByItsNameAndTheFoldersSetupOnlyWhenAlone) {
@@ -112,9 +115,16 @@ TEST(DosImport, TheProgramIsChosenByItsNameAndTheFoldersSetupOnlyWhenAlone) {
 // nearest 32 wins, and the user's theme comes before hicolor.
 TEST(IconTheme, TheSizeNearest32InTheUsersThemeThenHicolorThenPixmaps) {
     const fs::path root = makeScratchFolder("tovandel-theme-");
+    // Every picture shows something: a red square.
     auto put = [&](const fs::path& p) {
         fs::create_directories(p.parent_path());
-        std::ofstream(p) << "x";
+        if (p.extension() == ".svg") {
+            std::ofstream(p) << "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'>"
+                                "<rect width='16' height='16' fill='#FF0000'/></svg>";
+            return;
+        }
+        const std::string c = "convert -size 8x8 xc:'#FF0000' '" + p.string() + "'";
+        ASSERT_EQ(std::system(c.c_str()), 0) << c;
     };
     const fs::path hicolor = root / "share/icons/hicolor";
     put(hicolor / "16x16/apps/app.png");
@@ -146,6 +156,19 @@ TEST(IconTheme, TheSizeNearest32InTheUsersThemeThenHicolorThenPixmaps) {
               (hicolor / "48x48/apps/wide.png").string());
     EXPECT_EQ(plain.find("/no/such/file.png"), "");
     EXPECT_EQ(plain.find("nothing-called-this"), "");
+    // A picture that shows nothing on a button (text alone in a drawing, a
+    // picture transparent all over) gives way to the next one, and with none
+    // left the button gets the generic picture.
+    std::ofstream(hicolor / "scalable/apps/app.svg")
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'/>";
+    const std::string clear =
+        "convert -size 8x8 xc:none '" + (hicolor / "32x32/apps/app.png").string() + "'";
+    ASSERT_EQ(std::system(clear.c_str()), 0);
+    EXPECT_EQ(IconTheme().find("app"), (hicolor / "16x16/apps/app.png").string()); // the next size
+    fs::remove(hicolor / "16x16/apps/app.png");
+    fs::remove(hicolor / "128x128/apps/app.png");
+    EXPECT_EQ(IconTheme().find("app"), "");
+    put(hicolor / "32x32/apps/app.png");
 
     std::ofstream(root / "config/gtk-3.0/settings.ini") << "[Settings]\ngtk-icon-theme-name=Mine\n";
     EXPECT_EQ(IconTheme::userTheme(), "Mine");

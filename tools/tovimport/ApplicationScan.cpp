@@ -29,6 +29,14 @@ std::vector<std::pair<std::string, std::string>> entriesIn(const std::string& fo
     return out;
 }
 
+// Tovandel's own entry would put a desk inside the desk.
+bool isTovandel(const DesktopEntry& entry) {
+    if (entry.id == "tovandel.desktop") return true;
+    if (entry.command.empty()) return false;
+    const std::string program = fs::path(entry.command[0]).filename().string();
+    return program == "tovan" || program == "tovandel";
+}
+
 } // namespace
 
 std::vector<std::string> ApplicationScan::folders() {
@@ -59,9 +67,13 @@ void ApplicationScan::run() {
             ++read;
             DesktopEntry entry;
             entry.id = id;
-            if (entry.read(file))
+            const bool readable = entry.read(file);
+            if (readable && isTovandel(entry)) {
+                entry.skipReason = "Tovandel itself";
+                skipped.push_back(std::move(entry));
+            } else if (readable) {
                 shown.push_back(std::move(entry));
-            else
+            } else
                 skipped.push_back(std::move(entry));
         }
     }

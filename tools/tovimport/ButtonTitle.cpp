@@ -1,6 +1,20 @@
 #include "tools/tovimport/ButtonTitle.h"
 
-std::string ButtonTitle::shortened(const std::string& name) {
+namespace {
+
+// Where a name longer than the room is cut: at the last blank that fits or
+// before or just after the last hyphen that does, whichever keeps more;
+// npos for none.
+std::size_t wordEnd(const std::string& text, std::size_t room) {
+    std::size_t cut = std::string::npos;
+    for (std::size_t i = 1; i <= room && i < text.size(); ++i)
+        if (text[i] == ' ' || text[i] == '-' || (text[i - 1] == '-' && i > 1)) cut = i;
+    return cut;
+}
+
+} // namespace
+
+std::string ButtonTitle::shortened(const std::string& name, std::size_t room) {
     std::string text;
     // Blanks of any kind count as one; a title is one line.
     for (char c : name) {
@@ -10,10 +24,9 @@ std::string ButtonTitle::shortened(const std::string& name) {
     }
     while (!text.empty() && text.back() == ' ')
         text.pop_back();
-    if (text.size() <= capacity) return text;
-    const std::size_t cut = text.rfind(' ', capacity);
-    std::string out =
-        cut == std::string::npos || cut == 0 ? text.substr(0, capacity) : text.substr(0, cut);
+    if (text.size() <= room) return text;
+    const std::size_t cut = wordEnd(text, room);
+    std::string out = cut == std::string::npos ? text.substr(0, room) : text.substr(0, cut);
     // An aside cut open ("ImageMagick (color") goes as a whole.
     const std::size_t open = out.rfind('(');
     if (open != std::string::npos && out.find(')', open) == std::string::npos && open > 0)

@@ -1,5 +1,7 @@
 #include "tools/tovimport/IconTheme.h"
 
+#include "iconfile/PictureIcon.h"
+
 #include <glib.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* extensions[] = {".png", ".svg", ".xpm"};
+constexpr char pixmaps[] = "/usr/share/pixmaps/";
 
 bool isFile(const std::string& path) {
     std::error_code ec;
@@ -154,43 +157,66 @@ std::string IconTheme::inFolder(const std::string& themeName, const Folder& fold
     return {};
 }
 
-// An exact size first; otherwise the folder whose sizes lie nearest.
-std::string IconTheme::lookUp(const std::string& icon, const std::string& themeName, int depth) {
-    if (depth > 8) return {}; // a theme that inherits from itself
+// An exact size first; then the other folders, nearest sizes first; then
+// the themes inherited from.
+void IconTheme::lookUp(const std::string& icon, const std::string& themeName, int depth,
+                       std::vector<std::string>& found) {
+    if (depth > 8) return; // a theme that inherits from itself
     const Theme& t = theme(themeName);
-    for (const Folder& f : t.folders)
-        if (f.minSize <= wantedSize && wantedSize <= f.maxSize)
-            if (std::string file = inFolder(themeName, f, icon); !file.empty()) return file;
-    std::string best;
-    int bestDistance = INT_MAX;
+    std::vector<std::pair<int, std::string>> others;
     for (const Folder& f : t.folders) {
+        const std::string file = inFolder(themeName, f, icon);
+        if (file.empty()) continue;
         const int distance = wantedSize < f.minSize   ? f.minSize - wantedSize
                              : wantedSize > f.maxSize ? wantedSize - f.maxSize
                                                       : 0;
-        if (distance >= bestDistance) continue;
-        if (std::string file = inFolder(themeName, f, icon); !file.empty()) {
-            best = file;
-            bestDistance = distance;
-        }
+        if (distance == 0)
+            found.push_back(file);
+        else
+            others.emplace_back(distance, file);
     }
-    if (!best.empty()) return best;
+    std::stable_sort(others.begin(), others.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& other : others)
+        found.push_back(other.second);
     for (const std::string& parent : t.parents)
-        if (std::string file = lookUp(icon, parent, depth + 1); !file.empty()) return file;
-    return {};
+        lookUp(icon, parent, depth + 1, found);
+}
+
+// Nothing but the button's face: a drawing of text alone, say, or a picture
+// transparent all over.
+bool IconTheme::rendersSomething(const std::string& file) {
+    constexpr std::int16_t face = 8;
+    IconPixels pixels{};
+    for (auto& column : pixels)
+        column.fill(face);
+    if (!PictureIcon::read(file, pixels)) return false;
+    for (const auto& column : pixels)
+        for (const std::int16_t colour : column)
+            if (colour != face) return true;
+    return false;
 }
 
 std::string IconTheme::find(const std::string& icon) {
     if (icon.empty()) return {};
-    if (icon.front() == '/') return isFile(icon) ? icon : std::string();
+    if (icon.front() == '/') return isFile(icon) && rendersSomething(icon) ? icon : std::string();
     // An old-style name with its extension is looked up without it.
     std::string name = icon;
     for (const char* ext : extensions)
         if (name.size() > 4 && name.ends_with(ext)) name.resize(name.size() - 4);
+    std::vector<std::string> found;
     const std::string user = userTheme();
-    std::string file = lookUp(name, user.empty() ? "hicolor" : user, 0);
-    if (file.empty() && !user.empty()) file = lookUp(name, "hicolor", 0);
-    if (!file.empty()) return file;
-    for (const char* ext : extensions)
-        if (isFile("/usr/share/pixmaps/" + name + ext)) return "/usr/share/pixmaps/" + name + ext;
+    lookUp(name, user.empty() ? "hicolor" : user, 0, found);
+    if (!user.empty()) lookUp(name, "hicolor", 0, found);
+    // The pixmaps folder holds a name as it is or with its size after it.
+    for (const char* size : {"", "_32x32", "_48x48", "_16x16"})
+        for (const char* ext : extensions)
+            if (const std::string file = pixmaps + name + size + ext; isFile(file))
+                found.push_back(file);
+    for (std::size_t i = 0; i < found.size(); ++i)
+        if (std::find(found.begin(), found.begin() + static_cast<long>(i), found[i]) ==
+                found.begin() + static_cast<long>(i) &&
+            rendersSomething(found[i]))
+            return found[i];
     return {};
 }

@@ -3,7 +3,11 @@
 // searched: a full path is taken as it is; a name is looked up in the user's
 // theme where it is known (GTK's settings), the themes it inherits from,
 // then hicolor, each at the size nearest 32 (a scalable drawing fits any
-// size), and last in /usr/share/pixmaps. PNG, SVG and XPM files are used.
+// size), and last in /usr/share/pixmaps (the name as it is, or with its
+// size after it: "mini.xterm_32x32"). PNG, SVG and XPM files are used. A
+// picture that shows nothing on a button (no pixel differs from the face:
+// a drawing of text alone) is passed over for the next one; with none left
+// the button gets the generic picture.
 
 #include <map>
 #include <string>
@@ -16,6 +20,8 @@ class IconTheme {
     IconTheme();
     // The host path of the picture, or empty when none is found.
     std::string find(const std::string& icon);
+    // True when the picture shows anything on a button.
+    static bool rendersSomething(const std::string& file);
 
     // The theme named in $XDG_CONFIG_HOME/gtk-3.0/settings.ini (or gtk-4.0),
     // empty when none is.
@@ -34,7 +40,9 @@ class IconTheme {
     };
 
     const Theme& theme(const std::string& name);
-    std::string lookUp(const std::string& icon, const std::string& themeName, int depth);
+    // Every picture of the name a theme offers, best first.
+    void lookUp(const std::string& icon, const std::string& themeName, int depth,
+                std::vector<std::string>& found);
     std::string inFolder(const std::string& themeName, const Folder& folder,
                          const std::string& icon) const;
 

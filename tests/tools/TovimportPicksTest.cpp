@@ -1,0 +1,94 @@
+// Imports pick what a user would pick: the game rather than its installer,
+// a title from the folder that names the program, one button for a folder
+// reached twice, and never Tovandel's own entry.
+
+#include "ImportSandbox.h"
+
+#include "tools/tovimport/DosImport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Picked {
+    std::string title, directory, command;
+    bool operator==(const Picked&) const = default;
+};
+
+void PrintTo(const Picked& p, std::ostream* os) {
+    *os << "{" << p.title << ", " << p.directory << ", " << p.command << "}";
+}
+
+std::vector<Picked> picked(const ImportSandbox& box, const std::string& folder) {
+    DosImport scan;
+    scan.scan((box.root / folder).string());
+    std::vector<Picked> out;
+    for (const ImportItem& item : scan.items)
+        out.push_back({item.title, item.directory, item.command});
+    return out;
+}
+
+TEST(DosPicks, TheGameNotItsInstallerAndTheFolderThatNamesIt) {
+    ImportSandbox box;
+    box.write("GAMES/QUEST/INSTALL.BAT", "@echo off");
+    box.write("GAMES/QUEST/GAME/QUEST.EXE", "MZ");
+    box.write("GAMES/A/B/C/D/FOUR.COM", "\xC3");
+    box.write("GAMES/KEEN/KEEN4E.EXE", "MZ");
+    box.write("GAMES/KEEN/INSTALL.EXE", "MZ"); // beside the game: not a button of its own
+    box.write("GAMES/COMMANDER KEEN VORTICONS/SETUP.EXE", "MZ");
+    box.write("GAMES/COMMANDER KEEN VORTICONS/BIN/KEEN1.EXE", "MZ");
+    box.write("GAMES/TOOLS/SETUP.COM", "\xC3"); // an installer, but all there is
+    fs::create_directory_symlink(box.root / "GAMES/KEEN", box.root / "GAMES/A/KEEN LINK");
+    const std::vector<Picked> expected{
+        {"FOUR", "D:\\GAMES\\A\\B\\C\\D\\", "FOUR.COM"},
+        {"COMMANDER KEEN", "D:\\GAMES\\COMMAN~1\\BIN\\", "KEEN1.EXE"},
+        {"COMMANDER KEEN Setup", "D:\\GAMES\\COMMAN~1\\", "SETUP.EXE"},
+        {"KEEN", "D:\\GAMES\\KEEN\\", "KEEN4E.EXE"},
+        {"QUEST", "D:\\GAMES\\QUEST\\GAME\\", "QUEST.EXE"},
+        {"QUEST Setup", "D:\\GAMES\\QUEST\\", "INSTALL.BAT"},
+        {"TOOLS", "D:\\GAMES\\TOOLS\\", "SETUP.COM"},
+    };
+    EXPECT_EQ(picked(box, "GAMES"), expected);
+}
+
+TEST(DosPicks, ATitleComesFromTheNearestFolderThatSaysWhatItIs) {
+    const struct {
+        std::vector<std::string> folders;
+        const char* program;
+        const char* title;
+    } cases[] = {
+        {{"GAMES"}, "ANY.EXE", "GAMES"},                    // the folder itself
+        {{"GAMES", "QUEST", "GAME"}, "QUEST.EXE", "QUEST"}, // names the program
+        {{"GAMES", "QUEST", "GAME"}, "RUNME.EXE", "QUEST"}, // GAME says nothing
+        {{"GAMES", "Q", "BIN"}, "RUNME.EXE", "RUNME"},      // nor do Q and BIN
+        {{"GAMES", "DOOM", "DOOM2"}, "DOOM2.EXE", "DOOM2"}, // the nearest that names it
+        {{"GAMES", "X", "Y"}, "WOLF3D.EXE", "WOLF3D"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DosImport::titleFor(c.program, c.folders), c.title) << c.program;
+}
+
+TEST(AppsPicks, TovandelsOwnEntryIsNotImported) {
+    ImportSandbox box;
+    box.write(
+        "data/applications/tovandel.desktop",
+        "[Desktop Entry]\nType=Application\nName=Tovandel\nExec=tovan\nCategories=Utility;\n");
+    box.write("data/applications/other.desktop", "[Desktop Entry]\nType=Application\n"
+                                                 "Name=Other Desk\nExec=/usr/bin/tovan D:\\\\X\n"
+                                                 "Categories=Utility;\n");
+    box.write("data/applications/editor.desktop",
+              "[Desktop Entry]\nType=Application\nName=Editor\nExec=true\nCategories=Utility;\n");
+    const ImportSandbox::Result r = box.run("--verbose apps 'D:\\DESK'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("skipped: tovandel.desktop: Tovandel itself"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("skipped: other.desktop: Tovandel itself"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("3 desktop entries read: 1 added"), std::string::npos) << r.out;
+}
+
+} // namespace
