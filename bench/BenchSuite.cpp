@@ -2,6 +2,7 @@
 
 #include "bench/BenchmarkCsv.h"
 #include "bench/DeskSandbox.h"
+#include "bench/ImportRows.h"
 #include "bench/Statistics.h"
 
 #include <chrono>
@@ -114,6 +115,7 @@ void BenchSuite::run(ResultTable& table, const std::string& items) {
     if (wanted('4')) inProcess(table);
     if (wanted('8')) chooser(table);
     if (wanted('5')) iconConversion(table);
+    if (wanted('9')) ImportRows(paths_, repetitions_).run(table);
 }
 
 bool BenchSuite::Series::runOnce() {

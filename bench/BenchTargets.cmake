@@ -13,6 +13,15 @@ find_package(X11 REQUIRED)
 add_executable(xlib_floor ${_bench_src}/XlibFloor.cpp)
 target_link_libraries(xlib_floor PRIVATE X11::X11)
 
+# The yardstick of an import: GLib's listing of the installed applications.
+pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-2.0)
+add_executable(glib_listing ${_bench_src}/GlibListing.cpp)
+target_link_libraries(glib_listing PRIVATE PkgConfig::GIO)
+
+# A program timed to the first pixels it changes on the X server's screen.
+add_executable(first_pixels ${_bench_src}/FirstPixels.cpp)
+target_link_libraries(first_pixels PRIVATE X11::X11)
+
 # The in-process figures.
 add_executable(bench_desk ${_bench_src}/DeskBench.cpp)
 target_include_directories(bench_desk PRIVATE ${CMAKE_SOURCE_DIR})
@@ -26,9 +35,11 @@ add_executable(bench_run
   ${_bench_src}/BenchmarkCsv.cpp
   ${_bench_src}/ChildProcess.cpp
   ${_bench_src}/DeskSandbox.cpp
+  ${_bench_src}/ImportRows.cpp
   ${_bench_src}/ResultTable.cpp
   ${_bench_src}/Statistics.cpp)
 target_include_directories(bench_run PRIVATE ${CMAKE_SOURCE_DIR})
 
-set_target_properties(sdl_baseline xlib_floor bench_desk bench_run PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${_bench_dir})
-add_custom_target(bench DEPENDS sdl_baseline xlib_floor bench_desk bench_run tovandel tovan icnconv)
+set_target_properties(sdl_baseline xlib_floor glib_listing first_pixels bench_desk bench_run PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${_bench_dir})
+add_custom_target(bench DEPENDS sdl_baseline xlib_floor glib_listing first_pixels bench_desk bench_run
+                  tovandel tovan icnconv tovimport)

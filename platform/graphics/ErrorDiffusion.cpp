@@ -21,11 +21,19 @@ struct ErrorRow {
 // out the first time a cell is asked for: a picture's pixels with their
 // diffused error fall into a few thousand cells, so each reduction does a
 // few thousand searches instead of one per pixel. The 16 colours lie far
-// apart, so a cell never straddles two of them where it matters.
+// apart, so a cell never straddles two of them where it matters. The cells
+// are kept while the colours stay the same, so that a thousand icons in a
+// row (an import) share them instead of clearing a quarter megabyte each.
 class NearestCache {
   public:
-    explicit NearestCache(const ErrorDiffusion::Colours& colours)
-        : colours_(colours), cells_(1u << 18, unknown) {}
+    explicit NearestCache(const ErrorDiffusion::Colours& colours) : colours_(colours) {
+        Kept& kept = last();
+        if (kept.cells.empty() || kept.colours != colours) {
+            kept.colours = colours;
+            kept.cells.assign(1u << 18, unknown);
+        }
+        cells_ = kept.cells.data();
+    }
     int operator()(int r, int g, int b) {
         std::uint8_t& cell =
             cells_[static_cast<std::size_t>((r >> 2) << 12 | (g >> 2) << 6 | (b >> 2))];
@@ -35,9 +43,17 @@ class NearestCache {
     }
 
   private:
+    struct Kept {
+        ErrorDiffusion::Colours colours{};
+        std::vector<std::uint8_t> cells;
+    };
+    static Kept& last() {
+        thread_local Kept kept;
+        return kept;
+    }
     static constexpr std::uint8_t unknown = 0xFF;
     const ErrorDiffusion::Colours& colours_;
-    std::vector<std::uint8_t> cells_;
+    std::uint8_t* cells_ = nullptr;
 };
 
 void spread(int* target, const int (&error)[3], int weight) {

@@ -13,10 +13,13 @@ struct ImageLibrary {
     using SavePng = int (*)(SDL_Surface* surface, const char* file);
     using IsSvg = int (*)(SDL_RWops* source);
     using LoadSizedSvg = SDL_Surface* (*)(SDL_RWops* source, int width, int height);
+    using LoadFrom = SDL_Surface* (*)(SDL_RWops* source);
     Load load = nullptr;
     SavePng savePng = nullptr;
     IsSvg isSvg = nullptr;
     LoadSizedSvg loadSizedSvg = nullptr;
+    IsSvg isPng = nullptr;
+    LoadFrom loadPng = nullptr;
 };
 
 const ImageLibrary& library() {
@@ -34,19 +37,29 @@ const ImageLibrary& library() {
         lib.isSvg = reinterpret_cast<ImageLibrary::IsSvg>(SDL_LoadFunction(object, "IMG_isSVG"));
         lib.loadSizedSvg = reinterpret_cast<ImageLibrary::LoadSizedSvg>(
             SDL_LoadFunction(object, "IMG_LoadSizedSVG_RW"));
+        lib.isPng = reinterpret_cast<ImageLibrary::IsSvg>(SDL_LoadFunction(object, "IMG_isPNG"));
+        lib.loadPng =
+            reinterpret_cast<ImageLibrary::LoadFrom>(SDL_LoadFunction(object, "IMG_LoadPNG_RW"));
         return lib;
     }();
     return loaded;
 }
 
+// A PNG, the usual icon, is read as one at once: the library's general
+// load would first ask each of a dozen other formats whether it is theirs.
+// A drawing is rendered at the width asked for.
 SDL_Surface* loadSurface(const std::string& hostPath, int svgWidth) {
     const ImageLibrary& lib = library();
-    if (svgWidth > 0 && lib.isSvg && lib.loadSizedSvg) {
+    const bool sized = svgWidth > 0 && lib.isSvg && lib.loadSizedSvg;
+    if (sized || (lib.isPng && lib.loadPng)) {
         if (SDL_RWops* source = SDL_RWFromFile(hostPath.c_str(), "rb")) {
-            SDL_Surface* drawn = nullptr;
-            if (lib.isSvg(source)) drawn = lib.loadSizedSvg(source, svgWidth, 0);
+            SDL_Surface* read = nullptr;
+            if (lib.isPng && lib.loadPng && lib.isPng(source))
+                read = lib.loadPng(source);
+            else if (sized && lib.isSvg(source))
+                read = lib.loadSizedSvg(source, svgWidth, 0);
             SDL_RWclose(source);
-            if (drawn) return drawn;
+            if (read) return read;
         }
     }
     return lib.load(hostPath.c_str());

@@ -21,7 +21,9 @@ std::vector<std::pair<std::string, std::string>> entriesIn(const std::string& fo
     if (!fs::is_directory(folder, ec)) return out;
     for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec) || it->path().extension() != ".desktop") continue;
-        std::string id = fs::relative(it->path(), folder, ec).string();
+        // Named by its place under the folder as listed: no link on the way
+        // is followed to find it (that costs every entry a walk of its path).
+        std::string id = it->path().lexically_relative(folder).string();
         std::replace(id.begin(), id.end(), '/', '-');
         out.emplace_back(id, it->path().string());
     }

@@ -129,9 +129,16 @@ std::string DeskImport::existingPage(const std::string& parent, const std::strin
     if (auto known = ledger_.pages.find(key); known != ledger_.pages.end())
         if (pageButtonIndex(p, known->second.file) >= 0 && exists(known->second.file))
             return known->second.file;
+    // A page the list knows under another key is not this one's, whatever
+    // its title (two runs of letters can share one).
+    const auto other = [&](const std::string& file) {
+        return std::any_of(ledger_.pages.begin(), ledger_.pages.end(), [&](const auto& known) {
+            return known.first != key && samePath(known.second.file, file);
+        });
+    };
     for (int i = 0; i <= p.lastIndex(); ++i) {
         const ButtonEntry& e = p.entries()[i];
-        if (e.isPage && e.title == title && !e.path.empty()) {
+        if (e.isPage && e.title == title && !e.path.empty() && !other(e.path)) {
             ledger_.pages[key] = ImportLedger::Page{e.path, parent};
             return e.path;
         }
@@ -291,9 +298,12 @@ void DeskImport::layout(Chain& chain, const std::vector<ImportItem>& items, std:
         }
         return;
     }
-    for (const LetterGroups::Group& g : groups) {
-        Chain& sub = chains.emplace_back(
-            Chain{chain.key + "|" + g.title, {}, level + 1, {}, g.title, &chain, 0});
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        // Keyed by place and title: two runs whose titles share more letters
+        // than a title shows still have pages of their own.
+        const LetterGroups::Group& g = groups[i];
+        const std::string key = chain.key + "|" + std::to_string(i + 1) + " " + g.title;
+        Chain& sub = chains.emplace_back(Chain{key, {}, level + 1, {}, g.title, &chain, 0});
         layout(sub, items, first + g.first, g.count, chains, chainOf);
     }
 }

@@ -147,13 +147,26 @@ const IconTheme::Theme& IconTheme::theme(const std::string& name) {
     return themes_[name] = t;
 }
 
+// Each folder of a theme is listed once, the first time an icon is looked
+// for in it: an import of thousands of entries then asks the disk once for
+// each folder instead of three times for each entry and folder.
+const std::set<std::string>& IconTheme::filesIn(const std::string& directory) {
+    auto [kept, isNew] = listed_.try_emplace(directory);
+    if (!isNew) return kept->second;
+    std::error_code ec;
+    for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) kept->second.insert(it->path().filename().string());
+    return kept->second;
+}
+
 std::string IconTheme::inFolder(const std::string& themeName, const Folder& folder,
-                                const std::string& icon) const {
-    for (const std::string& base : bases_)
-        for (const char* ext : extensions) {
-            const std::string file = base + "/" + themeName + "/" + folder.name + "/" + icon + ext;
-            if (isFile(file)) return file;
-        }
+                                const std::string& icon) {
+    for (const std::string& base : bases_) {
+        const std::string directory = base + "/" + themeName + "/" + folder.name;
+        const std::set<std::string>& files = filesIn(directory);
+        for (const char* ext : extensions)
+            if (files.count(icon + ext)) return directory + "/" + icon + ext;
+    }
     return {};
 }
 
@@ -205,7 +218,8 @@ std::string IconTheme::find(const std::string& icon) {
     for (const char* ext : extensions)
         if (name.size() > 4 && name.ends_with(ext)) name.resize(name.size() - 4);
     std::vector<std::string> found;
-    const std::string user = userTheme();
+    if (!userKnown_) user_ = userTheme(), userKnown_ = true;
+    const std::string& user = user_;
     lookUp(name, user.empty() ? "hicolor" : user, 0, found);
     if (!user.empty()) lookUp(name, "hicolor", 0, found);
     // The pixmaps folder holds a name as it is or with its size after it.

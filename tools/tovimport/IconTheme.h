@@ -10,6 +10,7 @@
 // the button gets the generic picture.
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,12 @@ class IconTheme {
     void lookUp(const std::string& icon, const std::string& themeName, int depth,
                 std::vector<std::string>& found);
     std::string inFolder(const std::string& themeName, const Folder& folder,
-                         const std::string& icon) const;
+                         const std::string& icon);
+    const std::set<std::string>& filesIn(const std::string& directory);
 
     std::vector<std::string> bases_;
     std::map<std::string, Theme> themes_;
+    std::map<std::string, std::set<std::string>> listed_; // the files of each folder looked in
+    std::string user_;
+    bool userKnown_ = false;
 };

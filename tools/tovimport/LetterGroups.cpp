@@ -9,16 +9,13 @@ char upper(char c) {
     return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
-char lower(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
-
-// The first `letters` letters of a title as a group's title shows them:
-// "Sa" for "sample".
+// The first `letters` letters of a title as a group's title shows them,
+// the first one in upper case: "Sa" for "sample".
 std::string head(const std::string& title, std::size_t letters) {
-    std::string out;
-    for (std::size_t i = 0; i < letters && i < title.size(); ++i)
-        out += i == 0 ? upper(title[i]) : lower(title[i]);
+    std::string out = title.substr(0, letters);
+    while (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    if (!out.empty()) out[0] = upper(out[0]);
     return out;
 }
 
