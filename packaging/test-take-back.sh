@@ -1,0 +1,196 @@
+#!/bin/sh
+# What a user who makes a mistake lives through, with the installed commands
+# under a scratch home: a removed button, an arranged page and a button
+# added before a program was run are all taken back with Ctrl+Z, one after
+# the other, also after the desk was started anew; a key letter another
+# button has is told of before it is kept; the tools say what is wrong in
+# one line, answer --version, print titles in the terminal's characters and
+# name why a write failed; icnconv on a missing directory ends with status 1;
+# the DOS import starts the game rather than its installer, titled after the
+# folder that names it; the applications import leaves Tovandel itself out,
+# passes over an icon that shows nothing and cuts titles at a word.
+# Usage: test-take-back.sh BUILD_DIR
+set -eu
+work=$(mktemp -d /tmp/tvback.XXXXXX)
+trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+prefix="$work/prefix"
+cmake --install "$1" --prefix "$prefix" > "$work/install.log" 2>&1 ||
+    { cat "$work/install.log"; fail "cmake --install"; }
+home="$work/home"
+desk="$work/desk"
+mkdir -p "$home" "$desk"
+W="$work"
+export W
+
+# tovan on the desk directory with a script of keys; a script may end by
+# leaving the next one for the desk that comes back after a program.
+run_desk() {
+    cp "$1" "$work/script.txt"
+    (cd "$home" && timeout 120 env -u TOVANDEL_DRIVES -u TOVANDEL_DOS_STATE -u TOVANDEL_SCALE \
+        -u XDG_DATA_HOME HOME="$home" TOVANDEL_SCRIPT="$work/script.txt" SDL_AUDIODRIVER=dummy \
+        "$prefix/bin/tovan" "$desk" < /dev/null > "$work/out.txt" 2>&1) ||
+        { s=$?; cat "$work/out.txt"; fail "tovan ended with status $s"; }
+}
+titles() { tr -d '\r' < "$desk/PF-AA.AAA" | awk 'NR > 2 && (NR - 3) % 13 == 2'; }
+xs() { tr -d '\r' < "$desk/PF-AA.AAA" | awk 'NR > 2 && (NR - 3) % 13 == 0'; }
+expect_titles() {
+    got=$(titles | tr '\n' ' ')
+    [ "$got" = "$1" ] || fail "$2: the page holds '$got', not '$1'"
+}
+
+# --- Undo on the desk ---------------------------------------------------------
+# Three buttons, the last one starting a program; the program hands the desk
+# that comes back the rest of the script.
+printf 'key Alt+S\n' > "$work/stop.txt"
+cat > "$work/make.txt" <<SCRIPT
+key Alt+H
+key Alt+A
+type Alpha
+key Alt+O
+key Alt+A
+type Beta
+key Alt+O
+key Alt+A
+type Gamma
+key Alt+M
+type cp \$W/after.txt \$W/script.txt
+key Alt+O
+key Esc
+key Tab
+key Tab
+key Enter
+SCRIPT
+# Back from the program: Alpha is removed, the page arranged, and the desk left.
+cat > "$work/after.txt" <<SCRIPT
+key Alt+H
+key Alt+R
+key Enter
+key Alt+O
+key Esc
+key Alt+A
+key Alt+S
+SCRIPT
+run_desk "$work/make.txt"
+expect_titles "Beta Gamma " "after the remove"
+[ "$(xs | head -n 1)" = 47 ] || fail "the page was not arranged"
+arranged=$(cat "$desk/PF-AA.AAA" | cksum)
+
+# A new start of the desk: Ctrl+Z takes back Alt+A, then the remove, then
+# the three adds (the launch between them and the start keep them).
+printf 'key Ctrl+Z\nkey Alt+S\n' > "$work/one.txt"
+run_desk "$work/one.txt"
+expect_titles "Beta Gamma " "after undoing Alt+A"
+[ "$(xs | head -n 1)" = 171 ] || fail "Ctrl+Z did not take back Alt+A"
+printf 'key Ctrl+Z\nkey Ctrl+Z\nkey Alt+S\n' > "$work/two.txt"
+run_desk "$work/two.txt"
+expect_titles "Alpha Beta " "after undoing the remove and the last add"
+printf 'key Ctrl+Z\nkey Ctrl+Z\nkey Ctrl+Z\nshot %s\nkey Enter\nkey Alt+S\n' "$work/nothing.png" \
+    > "$work/three.txt"
+run_desk "$work/three.txt"
+expect_titles "" "after undoing every add"
+[ -s "$work/nothing.png" ] || fail "no picture of 'There is nothing to undo.'"
+# The undo is a change too: after the next change it comes back.
+printf 'key Alt+H\nkey Alt+A\ntype Delta\nkey Alt+O\nkey Esc\nkey Ctrl+Z\nkey Ctrl+Z\nkey Alt+S\n' \
+    > "$work/redo.txt"
+run_desk "$work/redo.txt"
+expect_titles "Alpha " "after taking back an undo"
+
+# Another desk's change meanwhile is not overwritten: the page is changed
+# behind the desk's back, and the undo refused.
+printf 'key Alt+H\nkey Alt+A\ntype Epsilon\nkey Alt+O\nkey Esc\nkey Alt+S\n' > "$work/add.txt"
+run_desk "$work/add.txt"
+cp "$desk/PF-AA.AAA" "$work/theirs"
+printf '\r\n' >> "$desk/PF-AA.AAA"
+theirs=$(cksum < "$desk/PF-AA.AAA")
+printf 'key Ctrl+Z\nkey Enter\nkey Alt+S\n' > "$work/refused.txt"
+run_desk "$work/refused.txt"
+[ "$(cksum < "$desk/PF-AA.AAA")" = "$theirs" ] || fail "an undo overwrote another desk's change"
+[ -e "$desk/UNDO.JRN" ] || fail "no undo journal in the desk directory"
+
+# --- A key letter another button has ------------------------------------------
+cp "$work/theirs" "$desk/PF-AA.AAA"
+before=$(cksum < "$desk/PF-AA.AAA")
+# Alpha's key is empty: a clash needs a key first.
+printf 'key Alt+H\nkey Alt+V\nkey Enter\nkey Alt+K\ntype h\nkey Alt+O\nkey Esc\nkey Esc\nkey Alt+S\n' \
+    > "$work/keyed.txt"
+run_desk "$work/keyed.txt"
+keyed=$(cksum < "$desk/PF-AA.AAA")
+[ "$keyed" != "$before" ] || fail "the key was not given"
+# Adding a button with the same key: told, nothing saved; OK again keeps it.
+printf 'key Alt+H\nkey Alt+A\ntype Help\nkey Alt+K\ntype h\nkey Alt+O\nshot %s\nkey Enter\nkey Esc\nkey Esc\nkey Alt+S\n' \
+    "$work/told.png" > "$work/clash.txt"
+run_desk "$work/clash.txt"
+[ "$(cksum < "$desk/PF-AA.AAA")" = "$keyed" ] || fail "a clashing key was saved without a word"
+[ -s "$work/told.png" ] || fail "no picture of the key's message"
+printf 'key Alt+H\nkey Alt+A\ntype Help\nkey Alt+K\ntype h\nkey Alt+O\nkey Enter\nkey Alt+O\nkey Esc\nkey Alt+S\n' \
+    > "$work/keep.txt"
+run_desk "$work/keep.txt"
+titles | grep -qx Help || fail "OK again did not keep the clashing key"
+
+# --- The tools tell what is wrong ---------------------------------------------
+tool() { # status, expected first line of stderr, command...
+    want=$1 line=$2
+    shift 2
+    s=0
+    "$@" > "$work/t.out" 2> "$work/t.err" || s=$?
+    [ "$s" = "$want" ] || { cat "$work/t.out" "$work/t.err"; fail "$*: status $s, not $want"; }
+    [ "$(head -n 1 "$work/t.err")" = "$line" ] ||
+        { cat "$work/t.err"; fail "$*: says '$(head -n 1 "$work/t.err")'"; }
+}
+tool 2 "tovimport: unknown option -x" "$prefix/bin/tovimport" -x
+[ "$(sed -n 2p "$work/t.err")" = "Usage: tovimport [--verbose] apps [DESK]" ] ||
+    fail "no usage after what was wrong"
+tool 2 "tovimport: unknown command bogus" "$prefix/bin/tovimport" bogus
+tool 2 "tovimport: apps takes one argument at most, the desk directory" "$prefix/bin/tovimport" apps a b
+tool 0 "" "$prefix/bin/tovimport" --version
+grep -qx 'tovimport (Tovandel) [0-9.]*' "$work/t.out" || fail "tovimport --version: $(cat "$work/t.out")"
+tool 1 "icnconv: cannot find the directory /nonexistent" "$prefix/bin/icnconv" /nonexistent
+convert -size 16x16 xc:'#FF0000' "$work/logo.png"
+(cd "$work" && tool 1 "tovimport: cannot write x.y.icn: not a DOS file name (at most eight characters, a point and three)" \
+    "$prefix/bin/tovimport" picture logo.png x.y.icn)
+
+# --- Imports that pick what a user would pick ---------------------------------
+dos="$work/dos"
+mkdir -p "$dos/QUEST/GAME" "$dos/A/B/C/D" "$dos/KEEN"
+printf '@echo off\r\n' > "$dos/QUEST/INSTALL.BAT"
+printf 'MZ' > "$dos/QUEST/GAME/QUEST.EXE"
+printf '\303' > "$dos/A/B/C/D/FOUR.COM"
+printf 'MZ' > "$dos/KEEN/KEEN.EXE"
+ln -s ../KEEN "$dos/A/LINKED"
+ddesk="$work/ddesk"
+mkdir "$ddesk"
+HOME="$home" "$prefix/bin/tovimport" dos "$dos" "$ddesk" > "$work/t.out" 2>&1 ||
+    { cat "$work/t.out"; fail "tovimport dos"; }
+page=$(tr -d '\r' < "$ddesk/PF-AA.AAA" | awk 'NR == 6')
+got=$(tr -d '\r' < "$ddesk/$(basename "$(echo "$page" | tr '\\' '/')")" |
+    awk 'NR > 2 && (NR - 3) % 13 == 2 { t = $0 } NR > 2 && (NR - 3) % 13 == 4 { print t "=" $0 }' |
+    tr '\n' ' ')
+[ "$got" = "FOUR=FOUR.COM KEEN=KEEN.EXE QUEST=QUEST.EXE QUEST Setup=INSTALL.BAT " ] ||
+    fail "tovimport dos made: $got"
+
+apps="$work/apps"
+mkdir -p "$apps/applications" "$apps/icons/hicolor/scalable/apps" "$apps/icons/hicolor/48x48/apps"
+printf '[Desktop Entry]\nType=Application\nName=Tovandel\nExec=tovan\nCategories=Utility;\n' \
+    > "$apps/applications/tovandel.desktop"
+printf '[Desktop Entry]\nType=Application\nName=Terminal\nName[de]=Textbearbeitungs-Einstellungen\nExec=true\nIcon=term\nCategories=Utility;\n' \
+    > "$apps/applications/term.desktop"
+printf '[Desktop Entry]\nType=Application\nName=Caf\303\251 Cr\303\250me\nExec=true\nCategories=Utility;\n' \
+    > "$apps/applications/cafe.desktop"
+# The drawing holds an empty text alone: it shows nothing on a button.
+printf "<svg xmlns='http://www.w3.org/2000/svg' width='48' height='48'><text x='0' y='20'></text></svg>" \
+    > "$apps/icons/hicolor/scalable/apps/term.svg"
+convert -size 48x48 xc:'#0000AA' "$apps/icons/hicolor/48x48/apps/term.png"
+adesk="$work/adesk"
+mkdir "$adesk"
+HOME="$home" XDG_DATA_HOME="$home/none" XDG_DATA_DIRS="$apps" LANGUAGE=de LC_ALL=C.UTF-8 \
+    "$prefix/bin/tovimport" --verbose apps "$adesk" > "$work/t.out" 2>&1 ||
+    { cat "$work/t.out"; fail "tovimport apps"; }
+grep -q "added: Caf$(printf '\303\251') Cr$(printf '\303\250')me" "$work/t.out" ||
+    { cat "$work/t.out"; fail "titles not in the terminal's characters"; }
+grep -q 'skipped: tovandel.desktop: Tovandel itself' "$work/t.out" || fail "Tovandel was imported"
+if cat "$adesk"/PF-* | tr -d '\r' | grep -qx Tovandel; then fail "a Tovandel button"; fi
+cat "$adesk"/PF-* | tr -d '\r' | grep -qx Textbearbeitungs || fail "the German title was not cut at a word"
+icon=$(cat "$adesk"/PF-* | tr -d '\r' | grep -a -A3 -x Textbearbeitungs | sed -n 4p)
+case "$icon" in *TI-APP.ICN) fail "the terminal got the generic icon, not its picture" ;; esac
+echo "undo and the tools' words work as a user lives them"
