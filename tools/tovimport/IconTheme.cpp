@@ -198,9 +198,8 @@ void IconTheme::lookUp(const std::string& icon, const std::string& themeName, in
 
 // Nothing but the button's face: a drawing of text alone, say, or a picture
 // transparent all over.
-bool IconTheme::rendersSomething(const std::string& file) {
+bool IconTheme::rendersSomething(const std::string& file, IconPixels& pixels) {
     constexpr std::int16_t face = 8;
-    IconPixels pixels{};
     for (auto& column : pixels)
         column.fill(face);
     if (!PictureIcon::read(file, pixels)) return false;
@@ -212,7 +211,7 @@ bool IconTheme::rendersSomething(const std::string& file) {
 
 std::string IconTheme::find(const std::string& icon) {
     if (icon.empty()) return {};
-    if (icon.front() == '/') return isFile(icon) && rendersSomething(icon) ? icon : std::string();
+    if (icon.front() == '/') return isFile(icon) && rendersSomething(icon, pixels_) ? icon : std::string();
     // An old-style name with its extension is looked up without it.
     std::string name = icon;
     for (const char* ext : extensions)
@@ -230,7 +229,7 @@ std::string IconTheme::find(const std::string& icon) {
     for (std::size_t i = 0; i < found.size(); ++i)
         if (std::find(found.begin(), found.begin() + static_cast<long>(i), found[i]) ==
                 found.begin() + static_cast<long>(i) &&
-            rendersSomething(found[i]))
+            rendersSomething(found[i], pixels_))
             return found[i];
     return {};
 }

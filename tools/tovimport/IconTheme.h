@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "iconfile/IconBuffer.h"
+
 class IconTheme {
   public:
     static constexpr int wantedSize = 32;
@@ -21,8 +23,11 @@ class IconTheme {
     IconTheme();
     // The host path of the picture, or empty when none is found.
     std::string find(const std::string& icon);
-    // True when the picture shows anything on a button.
-    static bool rendersSomething(const std::string& file);
+    // The icon the picture last found makes (find tries each picture it
+    // finds as an icon): an import uses it instead of converting it again.
+    const IconPixels& foundPixels() const { return pixels_; }
+    // True when the picture shows anything on a button; its icon in `pixels`.
+    static bool rendersSomething(const std::string& file, IconPixels& pixels);
 
     // The theme named in $XDG_CONFIG_HOME/gtk-3.0/settings.ini (or gtk-4.0),
     // empty when none is.
@@ -52,5 +57,6 @@ class IconTheme {
     std::map<std::string, Theme> themes_;
     std::map<std::string, std::set<std::string>> listed_; // the files of each folder looked in
     std::string user_;
+    IconPixels pixels_{};
     bool userKnown_ = false;
 };

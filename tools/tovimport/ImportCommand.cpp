@@ -119,8 +119,13 @@ int ImportCommand::apps(const std::string& desk) {
     scan.run();
     IconTheme icons;
     std::vector<ImportItem> items;
-    for (const DesktopEntry& entry : scan.shown)
+    for (const DesktopEntry& entry : scan.shown) {
         items.push_back(AppsImport::itemOf(entry, icons.find(entry.icon)));
+        if (!items.back().picture.empty()) {
+            items.back().pixels = icons.foundPixels();
+            items.back().converted = true;
+        }
+    }
     std::fprintf(out_, "Putting %zu applications on the desk in %s...\n", items.size(),
                  deskPlace(dir).c_str());
     std::vector<std::pair<std::string, std::string>> skipped;

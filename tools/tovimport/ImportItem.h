@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "iconfile/IconBuffer.h"
+
 struct ImportItem {
     std::string key;     // stable name of its source ("app:org.example.Editor.desktop")
     std::string section; // the page under the import's page it belongs on; empty: that page
@@ -14,5 +16,7 @@ struct ImportItem {
     std::string directory;     // DOS path to change to first (ending in '\'), or empty
     bool wait = false;
     std::string picture;     // host path of the icon's picture, empty for the generic icon
+    bool converted = false;  // the picture's icon is in `pixels` already
+    IconPixels pixels{};
     std::string genericIcon; // the generic icon's file name in the desk directory
 };

@@ -113,8 +113,9 @@ bool ItemFiles::plan(const ImportItem& item, const std::string& name, Plan& p, s
     }
     IconPixels pixels{};
     const std::string icon = folder_.directory() + name + ".ICN";
+    if (item.converted) pixels = item.pixels;
     if (!item.picture.empty() && icon.size() <= Capacity::icon &&
-        PictureIcon::read(item.picture, pixels)) {
+        (item.converted || PictureIcon::read(item.picture, pixels))) {
         const IconBytes bytes = IconFile::encode(pixels, IconFile::currentVersion);
         p.icon.assign(bytes.begin(), bytes.end());
         f.icon = icon;
