@@ -426,8 +426,6 @@ void BenchSuite::inProcess(ResultTable& table) {
         {"DialogOpenClose", "open and close a dialog (both halves saved and restored)", 0},
         {"PageFileRead", "read a 20-entry page file", 0},
         {"PageFileWrite", "write a 20-entry page file", 0},
-        {"FindOpen", "open Find on a desk of 2,020 buttons on 111 pages, 20,000-line usage log", 0},
-        {"FindKey", "one key in Find on that desk: search and redraw the list", 0},
     };
     for (const Figure& f : figures) {
         const double time = results.median(f.name);
@@ -444,21 +442,45 @@ void BenchSuite::inProcess(ResultTable& table) {
         }
         table.add(r);
     }
-    // Each key in Find must show its list within one frame of a 60 Hz
-    // screen; the opening is shown against the same frame.
+    findFigures(table, results);
+}
+
+// Find on desks of 2,020 and 20,220 buttons with usage logs of 10^3 and
+// 10^6 lines, each against one frame of a 60 Hz screen: the opening (the
+// desk's index of the log made before) and each key must take less. The
+// first opening without the index (the whole log read once) is shown too.
+void BenchSuite::findFigures(ResultTable& table, const BenchmarkCsv& results) {
     constexpr double frame = 1.0 / 60.0;
-    const double open = results.median("FindOpen");
-    if (open >= 0)
-        table.add(row("4", "open Find against one frame", ResultTable::microseconds(open),
-                      ResultTable::microseconds(frame) + " (a frame at 60 Hz)", open / frame));
-    const double key = results.median("FindKey");
-    if (key >= 0) {
-        ResultRow r = row("4", "one key in Find against one frame", ResultTable::microseconds(key),
-                          ResultTable::microseconds(frame) + " (a frame at 60 Hz)", key / frame);
-        r.target = "< 1.00";
-        r.met = r.ratio < 1;
-        table.add(r);
+    const std::pair<const char*, const char*> desks[] = {{"0", "2,020 buttons on 111 pages"},
+                                                         {"1", "20,220 buttons on 1,111 pages"}};
+    const std::pair<const char*, const char*> logs[] = {{"1000", "10^3"}, {"1000000", "10^6"}};
+    for (const auto& [desk, deskText] : desks) {
+        for (const auto& [lines, linesText] : logs) {
+            const std::string args = std::string("/") + desk + "/" + lines;
+            const std::string where = std::string(deskText) + ", " + linesText + "-line usage log";
+            for (const bool open : {true, false}) {
+                const std::string name = (open ? "FindOpen" : "FindKey") + args;
+                const std::string measure =
+                    open ? "open Find on " + where : "one key in Find on " + where;
+                const double time = results.median(name);
+                if (time < 0) {
+                    table.failed("4", measure, "no median for " + name);
+                    continue;
+                }
+                ResultRow r = row("4", measure, ResultTable::microseconds(time),
+                                  ResultTable::microseconds(frame) + " (a frame at 60 Hz)",
+                                  time / frame);
+                r.target = "< 1.00";
+                r.met = r.ratio < 1;
+                table.add(r);
+            }
+        }
     }
+    const double fresh = results.median("FindOpenWithoutIndex/1/1000000");
+    if (fresh >= 0)
+        table.add(row("4", "open Find on 20,220 buttons, 10^6-line log, its index lost (read once)",
+                      ResultTable::milliseconds(fresh),
+                      ResultTable::microseconds(frame) + " (a frame at 60 Hz)", fresh / frame));
 }
 
 // Item 8: the file chooser opened on directories of 10, 1,000 and 10,000

@@ -53,6 +53,7 @@ class BenchSuite {
     void chooser(ResultTable& table);
     void iconConversion(ResultTable& table);
     void inProcess(ResultTable& table);
+    void findFigures(ResultTable& table, const BenchmarkCsv& results);
     bool runBenchDesk(const std::string& name, const std::string& filter, BenchmarkCsv& results);
     static bool hasDisplay();
     // CPU share of wall time over `seconds` after `settle` seconds; < 0 on failure.

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -209,82 +210,127 @@ void directoryRead(benchmark::State& state, const fs::path& scratch) {
     }
 }
 
-// The desk Find searches: D:\\BIG, a top page of 10 page buttons and 10
+// The desks Find searches. D:\BIG: a top page of 10 page buttons and 10
 // programs, ten pages of the same below it, and under each of those ten
-// pages of 18 programs: 2,020 buttons on 111 pages, and a usage log of
-// 20,000 launches.
-constexpr const char* bigDesk = "D:\\BIG\\";
+// pages of 18 programs: 2,020 buttons on 111 pages. D:\HUGE: one level more
+// of the same, 20,220 buttons on 1,111 pages. Each has usage logs of 1,000
+// and of 1,000,000 launches (years of use) beside it, put in place by the
+// benchmark that uses it.
+struct BigDeskShape {
+    const char* dir;
+    const char* folder;
+    int levels; // levels of 10 page buttons and 10 programs above the last
+    int buttons;
+};
+constexpr BigDeskShape bigDesks[] = {{"D:\\BIG\\", "BIG", 2, 2020},
+                                     {"D:\\HUGE\\", "HUGE", 3, 20220}};
+constexpr int logSizes[] = {1000, 1000000};
 
-std::string bigPage(int n) {
+std::string bigPage(const BigDeskShape& desk, int n) {
     std::string name = "PF-AA.AAA";
     name[6] = static_cast<char>('A' + n / 676);
     name[7] = static_cast<char>('A' + n / 26 % 26);
     name[8] = static_cast<char>('A' + n % 26);
-    return std::string(bigDesk) + name;
+    return std::string(desk.dir) + name;
 }
 
-// The pages are written as the desk on D:\\BIG writes its own: a desk
-// writes page files only into its configuration directory.
-bool writeBigDesk(const fs::path& scratch, const std::vector<std::string>& icons) {
-    fs::create_directories(scratch / "BIG");
+fs::path logCopy(const fs::path& scratch, const BigDeskShape& desk, int lines) {
+    return scratch / desk.folder / ("LOG" + std::to_string(lines) + ".TXT");
+}
+
+bool writeUsageLog(const fs::path& file, int lines, int buttons) {
+    std::ofstream log(file, std::ios::binary);
+    std::string block;
+    for (int i = 0; i < lines; ++i) {
+        std::string title = "Program " + std::to_string(1 + static_cast<long long>(i) * 7919 % buttons);
+        title.resize(25, ' ');
+        block += title + "Tue Mar 05 14:07:09 1996    Elapsed Time:  0:00:05\r\n";
+        if (block.size() > (1 << 20)) {
+            log << block;
+            block.clear();
+        }
+    }
+    log << block;
+    return static_cast<bool>(log);
+}
+
+// The pages are written as the desk in that directory writes its own: a
+// desk writes page files only into its configuration directory.
+bool writeBigDesk(const fs::path& scratch, const BigDeskShape& shape,
+                  const std::vector<std::string>& icons) {
+    fs::create_directories(scratch / shape.folder);
     const std::string configDir = deskState().desk.dir;
-    deskState().desk.dir = bigDesk;
-    int next = 1, made = 0;
-    auto fill = [&](int pageNumber, int pages, int programs) {
+    deskState().desk.dir = shape.dir;
+    int next = 1, made = 0, programs = 0;
+    bool written = true;
+    std::function<void(int, int)> fill = [&](int pageNumber, int level) {
+        const int pages = level < shape.levels ? 10 : 0;
         PageFile page;
         std::vector<int> children;
-        for (int n = 0; n < pages + programs; ++n) {
+        for (int n = 0; n < (pages ? 20 : 18); ++n) {
             page.last();
             const std::string icon =
                 "D:\\ICONS\\" + icons[static_cast<std::size_t>(made++) % icons.size()];
             if (n < pages) {
                 children.push_back(next);
                 page.add(PageFile::gridX(n), PageFile::gridY(n), "Group " + std::to_string(next),
-                         bigPage(next), "", icon, "", "", 1, 0, 0, 0);
+                         bigPage(shape, next), "", icon, "", "", 1, 0, 0, 0);
                 ++next;
             } else {
-                page.add(PageFile::gridX(n), PageFile::gridY(n), "Program " + std::to_string(made),
-                         "D:\\", "prog" + std::to_string(made) + ".exe", icon, "", "", 0, 0, 0, 0);
+                ++programs;
+                page.add(PageFile::gridX(n), PageFile::gridY(n),
+                         "Program " + std::to_string(programs), "D:\\",
+                         "prog" + std::to_string(programs) + ".exe", icon, "", "", 0, 0, 0, 0);
             }
         }
-        return page.write(deskState().desk, bigPage(pageNumber)) == 1 ? children
-                                                                      : std::vector<int>{-1};
+        written = written && page.write(deskState().desk, bigPage(shape, pageNumber)) == 1;
+        for (int child : children)
+            fill(child, level + 1);
     };
-    bool written = true;
-    for (int first : fill(0, 10, 10)) {
-        written = written && first >= 0;
-        for (int second : written ? fill(first, 10, 10) : std::vector<int>{})
-            written = written && second >= 0 && fill(second, 0, 18).empty();
-    }
+    fill(0, 0);
     deskState().desk.dir = configDir;
-    if (!written) return false;
-    std::ofstream log(scratch / "BIG" / "USAGE.LOG", std::ios::binary);
-    for (int i = 0; i < 20000; ++i) {
-        std::string title = "Program " + std::to_string(i * 7919 % 2020);
-        title.resize(25, ' ');
-        log << title << "Tue Mar 05 14:07:09 1996    Elapsed Time:  0:00:05\r\n";
-    }
-    return static_cast<bool>(log);
+    if (!written || made != shape.buttons) return false;
+    for (int lines : logSizes)
+        if (!writeUsageLog(logCopy(scratch, shape, lines), lines, programs)) return false;
+    return true;
 }
 
-// Find over the big desk: the desk's levels point there while it is open.
+fs::path& scratchDir() {
+    static fs::path dir;
+    return dir;
+}
+
+// Find over a big desk: the desk's levels point there while it is open, and
+// its usage log is the one of the size asked for, its index made once.
 struct BigDesk {
-    BigDesk() {
+    BigDesk(benchmark::State& state, bool makeIndex = true)
+        : shape(bigDesks[state.range(0)]) {
         saved = deskState();
-        deskState().desk.dir = bigDesk;
-        deskState().levelPageFile[0] = bigPage(0);
+        deskState().desk.dir = shape.dir;
+        deskState().levelPageFile[0] = bigPage(shape, 0);
+        const fs::path folder = scratchDir() / shape.folder;
+        fs::copy_file(logCopy(scratchDir(), shape, static_cast<int>(state.range(1))),
+                      folder / "USAGE.LOG", fs::copy_options::overwrite_existing);
+        fs::remove(folder / "USAGE.IDX");
+        if (makeIndex) {
+            auto* find = new FindDialog();
+            find->close();
+            destroyClosed();
+        }
     }
     ~BigDesk() { deskState() = saved; }
+    const BigDeskShape& shape;
     DeskState saved;
 };
 
-// Opening Find: the whole desk and the usage log read, the dialog drawn
-// with the buttons used most; closing it puts the screen back.
+// Opening Find: the whole desk read, the use from the desk's index of its
+// usage log (and the lines the log gained since: none here), the dialog
+// drawn with the buttons used most; closing it puts the screen back.
 void findOpen(benchmark::State& state) {
-    const BigDesk big;
+    const BigDesk big(state);
     for (auto _ : state) {
         auto* find = new FindDialog();
-        if (find->search().index().buttons().size() < 2000) {
+        if (find->search().index().buttons().size() != static_cast<std::size_t>(big.shape.buttons)) {
             state.SkipWithError("the big desk did not read");
             break;
         }
@@ -293,10 +339,25 @@ void findOpen(benchmark::State& state) {
     }
 }
 
+// The first opening after the index was lost: the whole usage log read
+// once more.
+void findOpenWithoutIndex(benchmark::State& state) {
+    const BigDesk big(state, false);
+    const fs::path index = scratchDir() / big.shape.folder / "USAGE.IDX";
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove(index);
+        state.ResumeTiming();
+        auto* find = new FindDialog();
+        find->close();
+        destroyClosed();
+    }
+}
+
 // One key in Find: the list searched again and redrawn. The keys take turns
 // between a letter and Backspace, so every key changes the list.
 void findKey(benchmark::State& state) {
-    const BigDesk big;
+    const BigDesk big(state);
     auto* find = new FindDialog();
     find->key('g');
     bool letter = false;
@@ -325,10 +386,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_desk: cannot write the page file\n");
         return 1;
     }
-    if (!writeBigDesk(scratch, icons)) {
-        std::fprintf(stderr, "bench_desk: cannot write the big desk\n");
-        return 1;
-    }
+    scratchDir() = scratch;
+    for (const BigDeskShape& shape : bigDesks)
+        if (!writeBigDesk(scratch, shape, icons)) {
+            std::fprintf(stderr, "bench_desk: cannot write the big desk %s\n", shape.dir);
+            return 1;
+        }
     GraphicsScreen screen({"tovandel", "V"});
     auto* desk = new DeskWindow(deskSettings().backgroundColor, SolidFill, "Tovandel");
     desk->draw();
@@ -354,8 +417,17 @@ int main(int argc, char** argv) {
             ->Arg(1000)
             ->Arg(10000)
             ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("FindOpen", findOpen)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("FindKey", findKey)->Unit(benchmark::kMicrosecond);
+    // Desks 0 (2,020 buttons) and 1 (20,220), logs of 10^3 and 10^6 lines.
+    using Find = void (*)(benchmark::State&);
+    const std::pair<const char*, Find> finds[] = {{"FindOpen", findOpen}, {"FindKey", findKey}};
+    for (const auto& [name, run] : finds)
+        benchmark::RegisterBenchmark(name, run)
+            ->ArgsProduct({{0, 1}, {1000, 1000000}})
+            ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("FindOpenWithoutIndex", findOpenWithoutIndex)
+        ->Args({1, 1000000})
+        ->Iterations(5)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 

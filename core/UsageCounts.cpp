@@ -89,7 +89,10 @@ const UsageCounts::ButtonUsage* UsageCounts::buttonAt(const std::string& pageKey
 }
 
 UsageCounts::Usage UsageCounts::ofTitle(const std::string& title) const {
-    const auto found = titles.find(titleOf(title));
+    if (titles.empty()) return Usage{};
+    // Most titles are as the log holds them already: no copy for those.
+    const bool asLogged = title.size() <= titleColumns && (title.empty() || title.back() != ' ');
+    const auto found = titles.find(asLogged ? title : titleOf(title));
     return found == titles.end() ? Usage{} : found->second;
 }
 
@@ -101,6 +104,7 @@ double UsageCounts::scoreNow(const Usage& usage) const {
 UsageCounts::Usage UsageCounts::of(const std::string& pageKey, int place,
                                    const std::string& title) const {
     Usage own = ofTitle(title);
+    if (buttons.empty()) return own;
     if (const ButtonUsage* button = buttonAt(pageKey, place, title)) {
         const Usage& b = button->usage;
         const std::int64_t last = std::max(own.lastRun, b.lastRun);

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,7 @@ class UsageCounts {
     static constexpr std::size_t titleColumns = 25;
 
     // What the index file keeps.
-    std::map<std::string, Usage> titles;
+    std::unordered_map<std::string, Usage> titles;
     std::map<ButtonKey, ButtonUsage> buttons;
     std::vector<Pending> pending;
     std::int64_t logLines_ = 0;

@@ -1,6 +1,8 @@
 #include "core/UsageIndex.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string_view>
 #include <vector>
 
 #include "core/DeskFiles.h"
@@ -12,18 +14,29 @@ constexpr char header[] = "TOVANDEL USAGE INDEX 1";
 constexpr std::size_t tailBytes = 32;
 constexpr std::size_t blockSize = 64 * 1024;
 
-std::vector<std::string> split(const std::string& line) {
-    std::vector<std::string> fields(1);
-    for (char c : line) {
-        if (c == '\t')
-            fields.emplace_back();
-        else
-            fields.back() += c;
+// The fields of a line, without copies: the index is read at every opening
+// of Find and may hold thousands of titles.
+struct Fields {
+    static constexpr std::size_t most = 8;
+    std::string_view at[most];
+    std::size_t count = 0;
+    explicit Fields(std::string_view line) {
+        for (std::size_t start = 0;;) {
+            const std::size_t tab = line.find('\t', start);
+            if (count == most) {
+                count = most + 1; // too many: no known line
+                return;
+            }
+            at[count++] = line.substr(start, tab == std::string_view::npos ? tab : tab - start);
+            if (tab == std::string_view::npos) return;
+            start = tab + 1;
+        }
     }
-    return fields;
-}
+    std::string_view operator[](std::size_t i) const { return at[i]; }
+    std::size_t size() const { return count; }
+};
 
-template <typename T> bool number(const std::string& text, T& value) {
+template <typename T> bool number(std::string_view text, T& value) {
     const char* end = text.data() + text.size();
     const auto [at, error] = std::from_chars(text.data(), end, value);
     return error == std::errc() && at == end;
@@ -39,7 +52,7 @@ std::string hex(const std::string& bytes) {
     return out;
 }
 
-bool unhex(const std::string& text, std::string& bytes) {
+bool unhex(std::string_view text, std::string& bytes) {
     if (text.size() % 2 != 0) return false;
     bytes.clear();
     for (std::size_t i = 0; i < text.size(); i += 2) {
@@ -68,7 +81,7 @@ std::string usageFields(const UsageCounts::Usage& u) {
     return std::to_string(u.runs) + "\t" + std::to_string(u.lastRun) + "\t" + scoreText(u.score);
 }
 
-bool readUsage(const std::vector<std::string>& f, std::size_t from, UsageCounts::Usage& u) {
+bool readUsage(const Fields& f, std::size_t from, UsageCounts::Usage& u) {
     return number(f[from], u.runs) && number(f[from + 1], u.lastRun) &&
            number(f[from + 2], u.score) && u.runs > 0;
 }
@@ -99,8 +112,15 @@ std::string UsageIndex::text(const Contents& c) {
     std::string out = std::string(header) + "\n";
     out += "L\t" + std::to_string(c.logBytes) + "\t" + std::to_string(c.counts.logLines_) + "\t" +
            hex(c.logTail) + "\n";
-    for (const auto& [title, usage] : c.counts.titles)
-        if (writable(title)) out += "T\t" + usageFields(usage) + "\t" + title + "\n";
+    // In the order of the titles, so that the same counts give the same text.
+    std::vector<const std::pair<const std::string, UsageCounts::Usage>*> titles;
+    titles.reserve(c.counts.titles.size());
+    for (const auto& entry : c.counts.titles)
+        titles.push_back(&entry);
+    std::sort(titles.begin(), titles.end(), [](auto a, auto b) { return a->first < b->first; });
+    for (const auto* entry : titles)
+        if (writable(entry->first))
+            out += "T\t" + usageFields(entry->second) + "\t" + entry->first + "\n";
     for (const auto& [key, button] : c.counts.buttons)
         if (writable(key.page) && writable(button.title))
             out += "B\t" + usageFields(button.usage) + "\t" + std::to_string(key.place) + "\t" +
@@ -116,17 +136,18 @@ bool UsageIndex::parse(const std::string& text, Contents& c) {
     c = Contents{};
     std::size_t start = 0;
     bool first = true, known = false;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
+    const std::string_view all(text);
+    while (start < all.size()) {
+        std::size_t end = all.find('\n', start);
         if (end == std::string::npos) return false; // cut short
-        const std::string line = text.substr(start, end - start);
+        const std::string_view line = all.substr(start, end - start);
         start = end + 1;
         if (first) {
             if (line != header) return false;
             first = false;
             continue;
         }
-        const std::vector<std::string> f = split(line);
+        const Fields f(line);
         if (f[0] == "L" && f.size() == 4) {
             known = number(f[1], c.logBytes) && number(f[2], c.counts.logLines_) &&
                     unhex(f[3], c.logTail) && c.logBytes >= 0;
@@ -134,7 +155,7 @@ bool UsageIndex::parse(const std::string& text, Contents& c) {
         } else if (f[0] == "T" && f.size() == 5) {
             UsageCounts::Usage u;
             if (!readUsage(f, 1, u)) return false;
-            c.counts.titles[f[4]] = u;
+            c.counts.titles[std::string(f[4])] = u;
         } else if (f[0] == "B" && f.size() == 7) {
             UsageCounts::ButtonUsage b;
             UsageCounts::ButtonKey key;

@@ -117,8 +117,11 @@ void ButtonSearch::take(DeskIndex index, UsageCounts usage, std::vector<Words> w
     buttonScore_.clear();
     buttonUsage_.reserve(index_.buttons().size());
     buttonScore_.reserve(index_.buttons().size());
+    std::vector<std::string> pageKeys;
+    for (const IndexedPage& page : index_.pages())
+        pageKeys.push_back(DeskIndex::pageKey(page.file));
     for (const IndexedButton& button : index_.buttons()) {
-        buttonUsage_.push_back(usage_.of(DeskIndex::pageKey(index_.pageFile(button)),
+        buttonUsage_.push_back(usage_.of(pageKeys[static_cast<std::size_t>(button.page)],
                                          button.entryIndex, button.entry.title));
         buttonScore_.push_back(usage_.scoreNow(buttonUsage_.back()));
     }

@@ -42,23 +42,21 @@ void DeskIndex::readPage(const std::string& file, int parent, const PageStep& st
     }
     pages_.push_back(std::move(indexed));
     for (int i = 0; i <= page.lastIndex(); ++i) {
-        const ButtonEntry& entry = page.entries()[static_cast<std::size_t>(i)];
-        add(entry, i, self);
-        const bool opens = entry.isPage == 1 && !entry.path.empty();
-        if (!opens || level + 1 >= levels) continue;
-        readPage(entry.path, self, PageStep{entry.path, entry.title, entry.password, i},
-                 level + 1);
+        ButtonEntry& entry = page.entries()[static_cast<std::size_t>(i)];
+        const bool opens = entry.isPage == 1 && !entry.path.empty() && level + 1 < levels;
+        const PageStep next = opens ? PageStep{entry.path, entry.title, entry.password, i} : PageStep{};
+        add(std::move(entry), i, self);
+        if (opens) readPage(next.pageFile, self, next, level + 1);
     }
 }
 
-void DeskIndex::add(const ButtonEntry& entry, int index, int page) {
-    IndexedButton button;
-    button.entry = entry;
+void DeskIndex::add(ButtonEntry&& entry, int index, int page) {
+    IndexedButton& button = buttons_.emplace_back();
+    button.entry = std::move(entry);
     button.entryIndex = index;
     button.page = page;
-    button.searchTitle = CodePageLetters::searchForm(entry.title);
-    button.searchProgram = CodePageLetters::searchForm(entry.program);
-    buttons_.push_back(std::move(button));
+    button.searchTitle = CodePageLetters::searchForm(button.entry.title);
+    button.searchProgram = CodePageLetters::searchForm(button.entry.program);
 }
 
 const std::string& DeskIndex::pageFile(const IndexedButton& button) const {

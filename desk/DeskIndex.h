@@ -67,7 +67,7 @@ class DeskIndex {
 
   private:
     void readPage(const std::string& file, int parent, const PageStep& step, int level);
-    void add(const ButtonEntry& entry, int index, int page);
+    void add(ButtonEntry&& entry, int index, int page);
 
     std::vector<IndexedButton> buttons_;
     std::vector<IndexedPage> pages_;

@@ -75,8 +75,13 @@ bool PageFile::readEntry(const std::vector<std::string>& lines, std::size_t& at,
 // it does not count. The save writes the count of what was read.
 int PageFile::read(const Desk& desk, const std::string& stored) {
     lastIndex_ = -1;
-    const std::string path = locate(desk, stored);
-    DosFile* file = Dos::open(DeskPages::pagePath(desk, path), "rb");
+    // The name as it stands first: Find reads every page of the desk, and
+    // a look whether the file is there would cost one more lookup each.
+    DosFile* file = Dos::open(DeskPages::pagePath(desk, stored), "rb");
+    if (!file) {
+        const std::string path = locate(desk, stored);
+        if (path != stored) file = Dos::open(DeskPages::pagePath(desk, path), "rb");
+    }
     if (!file) return 0;
     const std::vector<std::string> lines = pageLines(file);
     close(file);

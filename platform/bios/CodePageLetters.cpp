@@ -118,9 +118,18 @@ const std::string& CodePageLetters::searchForm(char c) {
 }
 
 std::string CodePageLetters::searchForm(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text)
-        out += searchForm(c);
+    std::string out = text;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const char c = out[i];
+        if (c >= 'A' && c <= 'Z') {
+            out[i] = static_cast<char>(c - 'A' + 'a');
+        } else if ((c & 0x80) != 0) {
+            // The rest from here one character at a time: some become two.
+            std::string rest = out.substr(0, i);
+            for (std::size_t j = i; j < text.size(); ++j)
+                rest += searchForm(text[j]);
+            return rest;
+        }
+    }
     return out;
 }
