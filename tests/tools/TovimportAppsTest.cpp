@@ -6,6 +6,8 @@
 
 #include <set>
 
+#include "core/ImportWords.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -198,6 +200,28 @@ TEST_F(ImportApps, AnEntryWithoutAButtonWritesNothingAndLeftoversOfEarlierRunsGo
         after[gone] = before.at(gone);
     }
     EXPECT_EQ(after, before); // nothing for the calculator, nothing else changed
+}
+
+// The generic name and keywords of an entry, in the user's language, are
+// kept in the import's list for the button it made, where Find reads them;
+// a button the user changed since has none.
+TEST_F(ImportApps, GenericNamesAndKeywordsAreKeptForFind) {
+    entry("data/applications/mail.desktop",
+          "Name=Thunderbird\nGenericName=Mail Client\nGenericName[de]=E-Mail-Programm\n"
+          "Keywords=Email;Mail;\nKeywords[de]=Post;Nachrichten;Gr\xC3\xBC\xC3\x9F" "e;\n"
+          "Exec=thunderbird %u\nCategories=Network;Email;\n");
+    ASSERT_EQ(box.run("apps 'D:\\DESK'").status, 0);
+    const auto sections = ImportSandbox::page(ImportSandbox::page(desk + "PF-AA.AAA")[0].path);
+    std::string page;
+    for (const auto& s : sections)
+        for (const auto& b : ImportSandbox::page(s.path))
+            if (b.title == "Thunderbird") page = s.path;
+    ASSERT_FALSE(page.empty());
+    const ImportWords words(desk);
+    EXPECT_EQ(words.of(page, "Thunderbird", "thunderbird"),
+              (std::vector<std::string>{"E-Mail-Programm", "Post", "Nachrichten", "Gr\x81\xE1" "e"}));
+    EXPECT_TRUE(words.of(page, "Thunderbird", "thunderbird --other").empty());
+    EXPECT_TRUE(words.of(desk + "PF-AA.AAA", "Thunderbird", "thunderbird").empty());
 }
 
 TEST_F(ImportApps, ALaterRunUpdatesItsOwnButtonsAddsNewOnesAndLeavesTheUsersAlone) {

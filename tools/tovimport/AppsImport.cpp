@@ -1,5 +1,8 @@
 #include "tools/tovimport/AppsImport.h"
 
+#include <algorithm>
+
+#include "core/ImportWords.h"
 #include "platform/dos/Dos.h"
 #include "tools/tovimport/ButtonTitle.h"
 #include "tools/tovimport/DeskText.h"
@@ -46,5 +49,12 @@ ImportItem AppsImport::itemOf(const DesktopEntry& entry, const std::string& icon
     }
     item.picture = iconFile;
     item.genericIcon = GenericIcons::application;
+    std::vector<std::string> words;
+    for (const std::string& word : entry.otherWords) {
+        std::string text = DeskText::fromUtf8(word);
+        std::replace(text.begin(), text.end(), ';', ',');
+        words.push_back(text);
+    }
+    item.words = ImportWords::joined(words);
     return item;
 }

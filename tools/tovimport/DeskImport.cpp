@@ -385,7 +385,7 @@ void DeskImport::importItem(Chain& chain, const ImportItem& item) {
             } else {
                 ++counts_.unchanged;
             }
-            record->second = ImportLedger::Item{file, wanted, name};
+            record->second = ImportLedger::Item{file, wanted, name, item.words};
             return;
         }
         if (exists(record->second.page)) {
@@ -412,7 +412,7 @@ void DeskImport::importItem(Chain& chain, const ImportItem& item) {
         skip(item.title, "cannot write its files in the desk directory");
         return;
     }
-    ledger_.items[item.key] = ImportLedger::Item{file, wanted, name};
+    ledger_.items[item.key] = ImportLedger::Item{file, wanted, name, item.words};
     files_.reserve(name);
     ++counts_.added;
     say("added", DeskText::forTerminal(item.title));

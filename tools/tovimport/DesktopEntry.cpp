@@ -118,5 +118,15 @@ bool DesktopEntry::read(const std::string& path) {
     icon = stringOf(k, "Icon");
     terminal = booleanOf(k, "Terminal");
     categories = listOf(k, "Categories");
+    otherWords.clear();
+    if (gchar* generic = g_key_file_get_locale_string(k, group, "GenericName", nullptr, nullptr)) {
+        if (*generic) otherWords.emplace_back(generic);
+        g_free(generic);
+    }
+    gchar** keywords = g_key_file_get_locale_string_list(k, group, "Keywords", nullptr, nullptr,
+                                                         nullptr);
+    for (gchar** w = keywords; w && *w; ++w)
+        if (**w) otherWords.emplace_back(*w);
+    g_strfreev(keywords);
     return true;
 }

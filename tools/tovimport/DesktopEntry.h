@@ -21,6 +21,9 @@ class DesktopEntry {
     std::string icon;                 // Icon: a name or a full path
     bool terminal = false;
     std::vector<std::string> categories;
+    // Other words it is known by, in the user's language: GenericName
+    // ("Mail Client") and Keywords, for Find.
+    std::vector<std::string> otherWords;
     std::string skipReason;
 
   private:

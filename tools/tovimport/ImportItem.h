@@ -19,4 +19,7 @@ struct ImportItem {
     bool converted = false;  // the picture's icon is in `pixels` already
     IconPixels pixels{};
     std::string genericIcon; // the generic icon's file name in the desk directory
+    // Other words Find knows it by (generic name, keywords), in the desk's
+    // character set, joined by ';'.
+    std::string words;
 };

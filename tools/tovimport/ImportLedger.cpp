@@ -1,43 +1,12 @@
 #include "tools/tovimport/ImportLedger.h"
 
+#include "core/ImportWords.h"
+#include "core/TabFields.h"
 #include "platform/dos/Dos.h"
 
 #include <vector>
 
 namespace {
-
-// Fields are separated by tabs; a tab, a line end or a backslash inside one
-// is written as \t, \n or \\.
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\t')
-            out += "\\t";
-        else if (c == '\n')
-            out += "\\n";
-        else if (c == '\\')
-            out += "\\\\";
-        else
-            out += c;
-    }
-    return out;
-}
-
-std::vector<std::string> fieldsOf(const std::string& line) {
-    std::vector<std::string> out(1);
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '\t') {
-            out.emplace_back();
-        } else if (c == '\\' && i + 1 < line.size()) {
-            const char n = line[++i];
-            out.back() += n == 't' ? '\t' : n == 'n' ? '\n' : n;
-        } else {
-            out.back() += c;
-        }
-    }
-    return out;
-}
 
 std::string flags(const ButtonEntry& e) {
     return std::to_string(e.isPage) + "," + std::to_string(e.waitAfter) + "," +
@@ -80,7 +49,7 @@ bool ImportLedger::load(const std::string& deskDir) {
         std::string line = text.substr(start, end - start);
         start = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::vector<std::string> f = fieldsOf(line);
+        const std::vector<std::string> f = TabFields::split(line);
         if (f[0] == "P" && f.size() >= 4) {
             pages[f[1]] = Page{f[2], f[3]};
         } else if (f[0] == "I" && f.size() >= 11) {
@@ -94,6 +63,7 @@ bool ImportLedger::load(const std::string& deskDir) {
             item.fields.key = f[8];
             readFlags(f[9], item.fields);
             item.name = f[10];
+            if (f.size() > ImportWords::wordsField) item.words = f[ImportWords::wordsField];
             items[f[1]] = item;
         }
     }
@@ -104,13 +74,13 @@ bool ImportLedger::save(const std::string& deskDir) const {
     std::string text = "# What tovimport put on this desk. Kept so that its next run updates\n"
                        "# its own buttons only.\n";
     for (const auto& [key, p] : pages)
-        text += "P\t" + escaped(key) + "\t" + escaped(p.file) + "\t" + escaped(p.parent) + "\n";
+        text += "P\t" + TabFields::escaped(key) + "\t" + TabFields::escaped(p.file) + "\t" + TabFields::escaped(p.parent) + "\n";
     for (const auto& [key, i] : items) {
         const ButtonEntry& e = i.fields;
-        text += "I\t" + escaped(key) + "\t" + escaped(i.page) + "\t" + escaped(e.title) + "\t" +
-                escaped(e.path) + "\t" + escaped(e.program) + "\t" + escaped(e.icon) + "\t" +
-                escaped(e.password) + "\t" + escaped(e.key) + "\t" + flags(e) + "\t" +
-                escaped(i.name) + "\n";
+        text += "I\t" + TabFields::escaped(key) + "\t" + TabFields::escaped(i.page) + "\t" + TabFields::escaped(e.title) + "\t" +
+                TabFields::escaped(e.path) + "\t" + TabFields::escaped(e.program) + "\t" + TabFields::escaped(e.icon) + "\t" +
+                TabFields::escaped(e.password) + "\t" + TabFields::escaped(e.key) + "\t" + flags(e) + "\t" +
+                TabFields::escaped(i.name) + "\t" + TabFields::escaped(i.words) + "\n";
     }
     const std::string path = deskDir + fileName;
     // An import that changed nothing leaves the file as it was.

@@ -8,11 +8,12 @@
 #include <map>
 #include <string>
 
+#include "core/DeskFiles.h"
 #include "deskfile/ButtonEntry.h"
 
 class ImportLedger {
   public:
-    static constexpr const char* fileName = "IMPORT.LST";
+    static constexpr const char* fileName = DeskFiles::importList;
 
     struct Page {
         std::string file;   // the page file, as the page button's path names it
@@ -22,6 +23,7 @@ class ImportLedger {
         std::string page; // the page file the button was put on
         ButtonEntry fields;
         std::string name; // base name of the files made for it (batch file, icon)
+        std::string words; // the other words Find knows it by, joined by semicolons
     };
 
     // A missing ledger is an empty one; false only for a file that cannot be read.
