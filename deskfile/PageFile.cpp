@@ -5,6 +5,7 @@
 #include "deskfile/RecordPlaces.h"
 #include "platform/dos/Dos.h"
 
+#include <algorithm>
 #include <vector>
 
 void PageFile::next() {
@@ -25,32 +26,30 @@ namespace {
 // beyond them is not read.
 std::vector<std::string> pageLines(DosFile* file) {
     constexpr std::size_t wanted = 2 + PageFile::capacity * 13;
-    std::vector<std::string> lines;
-    std::string line;
-    bool cr = false, open = false;
-    const auto end = [&] {
-        lines.push_back(line);
-        line.clear();
-        open = false;
-    };
+    // The whole file first, then its lines taken out a run at a time: Find
+    // reads every page of the desk, and a character at a time cost more
+    // than the reading.
+    // What lies beyond the lines wanted is not read (a CR LF counts twice).
+    std::string text;
+    std::size_t ends = 0;
     char block[4096];
-    for (std::size_t got;
-         lines.size() < wanted && (got = Dos::read(block, sizeof block, file)) > 0;)
-        for (std::size_t i = 0; i < got && lines.size() < wanted; ++i) {
-            const char c = block[i];
-            if (cr && c == '\n') { // the second half of CR LF
-                cr = false;
-                continue;
-            }
-            cr = c == '\r';
-            if (c == '\r' || c == '\n') {
-                end();
-                continue;
-            }
-            open = true;
-            if (line.size() < TextFile::fullLineCapacity) line += c;
-        }
-    if (open && lines.size() < wanted) end();
+    for (std::size_t got; ends <= 2 * wanted && (got = Dos::read(block, sizeof block, file)) > 0;) {
+        text.append(block, got);
+        ends += static_cast<std::size_t>(
+            std::count_if(block, block + got, [](char c) { return c == '\r' || c == '\n'; }));
+    }
+    std::vector<std::string> lines;
+    lines.reserve(wanted);
+    std::size_t at = 0;
+    while (at < text.size() && lines.size() < wanted) {
+        std::size_t end = at;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+            ++end;
+        lines.emplace_back(text, at, std::min(end - at, TextFile::fullLineCapacity));
+        at = end;
+        if (at < text.size() && text[at++] == '\r' && at < text.size() && text[at] == '\n')
+            ++at; // CR LF ends one line
+    }
     return lines;
 }
 
