@@ -1,5 +1,8 @@
 #include "platform/host/ImageCodec.h"
 
+#include "platform/host/PictureSize.h"
+#include "platform/os/HostFiles.h"
+
 #include <SDL.h>
 
 namespace {
@@ -10,11 +13,13 @@ namespace {
 // picture only for a PCX background or a screenshot.
 struct ImageLibrary {
     using Load = SDL_Surface* (*)(const char* file);
+    using LoadTyped = SDL_Surface* (*)(SDL_RWops* source, int freeSource, const char* type);
     using SavePng = int (*)(SDL_Surface* surface, const char* file);
     using IsSvg = int (*)(SDL_RWops* source);
     using LoadSizedSvg = SDL_Surface* (*)(SDL_RWops* source, int width, int height);
     using LoadFrom = SDL_Surface* (*)(SDL_RWops* source);
     Load load = nullptr;
+    LoadTyped loadTyped = nullptr;
     SavePng savePng = nullptr;
     IsSvg isSvg = nullptr;
     LoadSizedSvg loadSizedSvg = nullptr;
@@ -30,6 +35,8 @@ const ImageLibrary& library() {
             if (!object) object = SDL_LoadObject(name);
         if (!object) return lib;
         lib.load = reinterpret_cast<ImageLibrary::Load>(SDL_LoadFunction(object, "IMG_Load"));
+        lib.loadTyped =
+            reinterpret_cast<ImageLibrary::LoadTyped>(SDL_LoadFunction(object, "IMG_LoadTyped_RW"));
         lib.savePng =
             reinterpret_cast<ImageLibrary::SavePng>(SDL_LoadFunction(object, "IMG_SavePNG"));
         // Sized drawings came with version 2.6; an older library renders
@@ -45,32 +52,53 @@ const ImageLibrary& library() {
     return loaded;
 }
 
-// A PNG, the usual icon, is read as one at once: the library's general
-// load would first ask each of a dozen other formats whether it is theirs.
-// A drawing is rendered at the width asked for.
-SDL_Surface* loadSurface(const std::string& hostPath, int svgWidth) {
+std::string extensionOf(const std::string& hostPath) {
+    const std::size_t slash = hostPath.find_last_of('/');
+    const std::size_t dot = hostPath.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    return hostPath.substr(dot + 1);
+}
+
+// Decoded from the bytes already read and measured, never from the file
+// again: what was measured is what is decoded. A PNG, the usual icon, is
+// read as one at once: the library's general load would first ask each of a
+// dozen other formats whether it is theirs. A drawing is rendered at the
+// width asked for.
+SDL_Surface* loadSurface(const std::string& bytes, const std::string& extension,
+                         const PictureSize::Measure& measure, int svgWidth) {
     const ImageLibrary& lib = library();
-    const bool sized = svgWidth > 0 && lib.isSvg && lib.loadSizedSvg;
-    if (sized || (lib.isPng && lib.loadPng)) {
-        if (SDL_RWops* source = SDL_RWFromFile(hostPath.c_str(), "rb")) {
-            SDL_Surface* read = nullptr;
-            if (lib.isPng && lib.loadPng && lib.isPng(source))
-                read = lib.loadPng(source);
-            else if (sized && lib.isSvg(source))
-                read = lib.loadSizedSvg(source, svgWidth, 0);
-            SDL_RWclose(source);
-            if (read) return read;
-        }
-    }
-    return lib.load(hostPath.c_str());
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source) return nullptr;
+    SDL_Surface* loaded = nullptr;
+    if (measure.kind == PictureSize::Kind::Drawing && svgWidth > 0 && lib.loadSizedSvg)
+        loaded = lib.loadSizedSvg(source, svgWidth, 0);
+    else if (lib.isPng && lib.loadPng && lib.isPng(source))
+        loaded = lib.loadPng(source);
+    else
+        loaded = lib.loadTyped(source, 0, extension.c_str());
+    SDL_RWclose(source);
+    return loaded;
 }
 
 } // namespace
 
 bool ImageCodec::decode(const std::string& hostPath, RgbImage& image, int svgWidth) {
-    if (!library().load) return false;
-    SDL_Surface* loaded = loadSurface(hostPath, svgWidth);
+    if (!library().loadTyped) return false;
+    // Only a regular file is read (a pipe would never end), and only as far
+    // as a picture of the largest size may need; its header must claim a
+    // size within the bound before a decoder sees it.
+    std::string bytes;
+    if (!HostFiles::readWhole(hostPath, bytes, largestFile)) return false;
+    const std::string extension = extensionOf(hostPath);
+    const PictureSize::Measure measure = PictureSize::measure(bytes, extension);
+    if (measure.kind == PictureSize::Kind::Drawing && bytes.size() > largestDrawing) return false;
+    if (!PictureSize::fits(measure, largestSide, svgWidth)) return false;
+    SDL_Surface* loaded = loadSurface(bytes, extension, measure, svgWidth);
     if (!loaded) return false;
+    if (loaded->w > largestSide || loaded->h > largestSide) {
+        SDL_FreeSurface(loaded);
+        return false;
+    }
     // A colour key (XPM's "None", GIF's transparent index) becomes alpha 0 in
     // the conversion.
     const bool transparent =

@@ -18,9 +18,17 @@ struct RgbImage {
 
 class ImageCodec {
   public:
-    // False (image untouched) when the file is missing or cannot be decoded.
-    // A drawing without a size of its own (SVG) is rendered svgWidth pixels
-    // wide when svgWidth > 0, at its own size otherwise.
+    // The bounds of what is decoded: pixels a side, bytes of a file, bytes
+    // of a drawing (whose text the renderer holds whole as it draws).
+    static constexpr int largestSide = 4096;
+    static constexpr std::size_t largestFile = std::size_t(64) << 20;
+    static constexpr std::size_t largestDrawing = std::size_t(4) << 20;
+
+    // False (image untouched) when the file is missing, no regular file,
+    // larger than the bounds or claims a picture larger than them in its
+    // header (read before anything is decoded), or cannot be decoded. A
+    // drawing (SVG) is rendered svgWidth pixels wide when svgWidth > 0, at
+    // its own size otherwise; it must name a size or a view box.
     static bool decode(const std::string& hostPath, RgbImage& image, int svgWidth = 0);
     static bool savePng(const std::string& hostPath, const RgbImage& image);
 };

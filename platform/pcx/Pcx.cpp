@@ -19,7 +19,7 @@ constinit int currentDisplay = vgaDisplay;
 // far larger one (up to 65536 a side) would have the decoder allocate
 // gigabytes and spend seconds on every redraw of the desk: such a file is
 // refused like any other that is not a picture for this screen.
-constexpr int largestSide = 4096;
+constexpr int largestSide = ImageCodec::largestSide;
 
 bool showable(const PcxHeader& h) {
     return h.xMax - h.xMin + 1 <= largestSide && h.yMax - h.yMin + 1 <= largestSide;
