@@ -78,8 +78,10 @@ DosFile* DosFile::openDevice(int drive) {
 }
 
 DosFile* DosFile::adoptScratch(std::FILE* stream, bool text, int drive,
-                               const std::string& scratchHost, const std::string& targetHost) {
+                               const std::string& scratchHost, const std::string& targetHost,
+                               int guard) {
     auto* file = new DosFile(stream, text, drive);
+    file->scratchGuard_ = guard;
     file->scratchHost_ = scratchHost;
     file->targetHost_ = targetHost;
     return file;

@@ -22,8 +22,10 @@ class DosFile {
     static DosFile* openDevice(int drive);
     // A scratch file already created on the host, whose content is to take
     // the place of `targetHost` once complete (see SafeReplace).
+    // `guard` holds the scratch file's lock until the replacement is over.
     static DosFile* adoptScratch(std::FILE* stream, bool text, int drive,
-                                 const std::string& scratchHost, const std::string& targetHost);
+                                 const std::string& scratchHost, const std::string& targetHost,
+                                 int guard);
 
     ~DosFile();
     DosFile(const DosFile&) = delete;
@@ -44,6 +46,7 @@ class DosFile {
     // Flushes what was written to the disk itself; false on failure.
     bool sync();
     const std::string& scratchHost() const { return scratchHost_; }
+    int scratchGuard() const { return scratchGuard_; }
     const std::string& targetHost() const { return targetHost_; }
     int drive() const { return drive_; }
 
@@ -68,4 +71,5 @@ class DosFile {
     bool failed_ = false;     // a critical error was already reported
     std::string scratchHost_; // set for a replacement in progress
     std::string targetHost_;
+    int scratchGuard_ = -1;
 };

@@ -10,8 +10,10 @@
 #include "platform/os/HostFiles.h"
 #include "platform/os/HostOs.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <vector>
 
 namespace {
@@ -24,6 +26,11 @@ std::string directoryOf(const std::string& hostPath) {
     return cut == 0 ? "/" : hostPath.substr(0, cut);
 }
 
+std::uint32_t scratchNumber() {
+    static std::random_device device;
+    return device();
+}
+
 bool isDevice(const std::string& name) {
     std::string base = ShortNames::upper(name.substr(0, name.find('.')));
     for (const char* device : {"CON", "NUL", "PRN", "AUX", "CLOCK$", "COM1", "COM2", "COM3", "COM4",
@@ -34,25 +41,20 @@ bool isDevice(const std::string& name) {
 
 } // namespace
 
-std::string SafeReplace::scratchName(int pid) {
-    std::string number(6, '0');
-    auto value = static_cast<unsigned>(pid);
-    for (int i = 5; i >= 0 && value; --i, value /= 36)
-        number[i] = digits[value % 36];
-    return "TS" + number + ".$$$";
+std::string SafeReplace::scratchName(std::uint32_t number) {
+    std::string text(6, '0');
+    for (int i = 5; i >= 0 && number; --i, number /= 36)
+        text[static_cast<std::size_t>(i)] = digits[number % 36];
+    return "TS" + text + ".$$$";
 }
 
-int SafeReplace::scratchOwner(const std::string& name) {
+bool SafeReplace::isScratchName(const std::string& name) {
     const std::string upper = ShortNames::upper(name);
     if (upper.size() != 12 || upper.compare(0, 2, "TS") != 0 || upper.compare(8, 4, ".$$$") != 0)
-        return -1;
-    long value = 0;
-    for (std::size_t i = 2; i < 8; ++i) {
-        const char* at = std::char_traits<char>::find(digits, 36, upper[i]);
-        if (!at) return -1;
-        value = value * 36 + (at - digits);
-    }
-    return value > 0x7FFFFFFF ? -1 : static_cast<int>(value);
+        return false;
+    for (std::size_t i = 2; i < 8; ++i)
+        if (!std::char_traits<char>::find(digits, 36, upper[i])) return false;
+    return true;
 }
 
 bool SafeReplace::validNewName(const std::string& name) {
@@ -91,16 +93,21 @@ DosFile* SafeReplace::open(const std::string& dosPath, const char* mode) {
         if (!target.parentFound() || !validNewName(target.parts.back())) return nullptr;
         finalHost = target.host;
     }
-    const std::string scratch = directoryOf(finalHost) + "/" + scratchName(HostFiles::processId());
-    std::remove(scratch.c_str()); // ours, from a save of this process that failed
-    HostOs::clearError();
-    std::FILE* stream = HostFiles::createExclusive(scratch, target.found() ? finalHost : "");
+    std::string scratch;
+    std::FILE* stream = nullptr;
+    int guard = -1;
+    for (int tries = 0; tries < 8 && !stream; ++tries) {
+        scratch = directoryOf(finalHost) + "/" + scratchName(scratchNumber());
+        HostOs::clearError();
+        stream = HostFiles::createScratch(scratch, target.found() ? finalHost : "", guard);
+        if (!stream && errno != EEXIST) break; // a name taken is drawn again
+    }
     DirectoryListing::forgetHeld();
     if (!stream) {
         CriticalErrors::raiseForHostError(target.drive, HostOs::lastError(), true);
         return nullptr;
     }
-    return DosFile::adoptScratch(stream, text, target.drive, scratch, finalHost);
+    return DosFile::adoptScratch(stream, text, target.drive, scratch, finalHost, guard);
 }
 
 namespace {
@@ -119,6 +126,7 @@ int SafeReplace::finish(DosFile* file, bool complete) {
     const std::string scratch = file->scratchHost();
     const std::string finalHost = file->targetHost();
     const int drive = file->drive();
+    const int guard = file->scratchGuard();
     const bool durable = durableReplacements();
     if (complete && durable && !file->sync()) complete = false;
     if (file->close() != 0) complete = false;
@@ -127,10 +135,12 @@ int SafeReplace::finish(DosFile* file, bool complete) {
     HostOs::clearError();
     const bool replaced = complete && HostFiles::replace(scratch, finalHost, durable);
     DirectoryListing::forgetHeld();
-    if (replaced) return 0;
-    if (complete) CriticalErrors::raiseForHostError(drive, HostOs::lastError(), true);
-    std::remove(scratch.c_str());
-    return -1;
+    if (!replaced) {
+        if (complete) CriticalErrors::raiseForHostError(drive, HostOs::lastError(), true);
+        std::remove(scratch.c_str());
+    }
+    HostFiles::unlockScratch(guard); // only once the scratch name is gone
+    return replaced ? 0 : -1;
 }
 
 int SafeReplace::removeLeftovers(const std::string& dosDirectory) {
@@ -140,11 +150,12 @@ int SafeReplace::removeLeftovers(const std::string& dosDirectory) {
     if (!DirectoryListing::read(dir.host, entries, false)) return 0;
     int removed = 0;
     for (const DirectoryEntry& entry : entries) {
-        const int owner = scratchOwner(entry.hostName);
         // The single scratch name of older versions, left by a save that died.
         const bool old = ShortNames::upper(entry.hostName) == "TOVSAVE.$$$";
-        if (!old && (owner < 0 || HostFiles::processAlive(owner))) continue;
-        if (std::remove((dir.host + "/" + entry.hostName).c_str()) == 0) ++removed;
+        if (!old && !isScratchName(entry.hostName)) continue;
+        if (HostFiles::removeAbandonedScratch(dir.host + "/" + entry.hostName,
+                                              quietSecondsOnNetwork))
+            ++removed;
     }
     if (removed > 0) DirectoryListing::forgetHeld();
     return removed;

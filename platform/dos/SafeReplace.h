@@ -1,22 +1,24 @@
 #pragma once
 // Replacing a file so that it is never lost: the new content goes to a
-// scratch file of this process beside the file, is flushed to the disk, and
-// then takes the file's place in one rename. An existing file keeps its host
-// name (long name, case) and its permissions; a file that is a symbolic
-// link is refused; a new file needs a valid DOS name.
+// scratch file of its own beside the file, locked while it is written, is
+// flushed to the disk, and then takes the file's place in one rename. An
+// existing file keeps its host name (long name, case) and its permissions; a
+// file that is a symbolic link is refused; a new file needs a valid DOS name.
 
+#include <cstdint>
 #include <string>
 
 class DosFile;
 
 class SafeReplace {
   public:
-    // The scratch name of this process: "TS" + six base-36 digits of the
-    // process number + ".$$$", so two programs saving into one directory
-    // never share a scratch file.
-    static std::string scratchName(int pid);
-    // The process number a scratch name carries; -1 when it is not one.
-    static int scratchOwner(const std::string& name);
+    // A scratch name: "TS" + six base-36 digits of `number` + ".$$$". Every
+    // save draws its number at random and makes its file exclusively, so
+    // programs saving into one directory (on one machine or on several, in
+    // any process namespace) never share a scratch file.
+    static std::string scratchName(std::uint32_t number);
+    // True for a name scratchName makes.
+    static bool isScratchName(const std::string& name);
     // True for a name a new file may be given: 8.3, no wildcards or blanks,
     // not a device (CON, NUL, PRN, AUX, COM1-4, LPT1-3, CLOCK$).
     static bool validNewName(const std::string& name);
@@ -28,7 +30,12 @@ class SafeReplace {
     // Whether finish flushes the file and its directory to the disk (the
     // default); hand-over files read back at once need not wait for it.
     static void setDurable(bool durable);
-    // Removes the scratch files of saves that died half way (their process
-    // is gone) from a DOS directory; the number removed.
+    // Removes the scratch files of saves that died half way from a DOS
+    // directory: those no program holds locked, on a network drive only
+    // those also untouched for half an hour (its locks may not reach the
+    // other machines). Not by process number, which means nothing to a
+    // program of another machine or another process namespace. The number
+    // removed.
     static int removeLeftovers(const std::string& dosDirectory);
+    static constexpr double quietSecondsOnNetwork = 1800;
 };

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
-#include <signal.h>
+#include <time.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -239,11 +239,65 @@ bool HostFiles::canCreateIn(const std::string& hostDirectory) {
     return access(hostDirectory.c_str(), W_OK | X_OK) == 0;
 }
 
-int HostFiles::processId() {
-    return static_cast<int>(getpid());
+std::FILE* HostFiles::createScratch(const std::string& hostPath, const std::string& likeFile,
+                                    int& guard) {
+    guard = -1;
+    std::FILE* stream = createExclusive(hostPath, likeFile);
+    if (!stream) return nullptr;
+    const int fd = fcntl(fileno(stream), F_DUPFD_CLOEXEC, 0);
+    struct flock region {};
+    region.l_type = F_WRLCK;
+    region.l_whence = SEEK_SET;
+    const bool locked = fd >= 0 && fcntl(fd, F_OFD_SETLK, &region) == 0;
+    const bool swept = fd >= 0 && !locked && (errno == EAGAIN || errno == EACCES);
+    // A sweep may have found the file before it was locked and removed it:
+    // then the name no longer leads to this file.
+    struct stat mine {}, named {};
+    const bool same = fstat(fileno(stream), &mine) == 0 && stat(hostPath.c_str(), &named) == 0 &&
+                      mine.st_dev == named.st_dev && mine.st_ino == named.st_ino;
+    if (swept || !same) {
+        if (fd >= 0) close(fd);
+        std::fclose(stream);
+        if (same) unlink(hostPath.c_str());
+        errno = EEXIST;
+        return nullptr;
+    }
+    if (locked) {
+        guard = fd;
+    } else if (fd >= 0) {
+        close(fd); // no locks on this file system
+    }
+    return stream;
 }
 
-bool HostFiles::processAlive(int pid) {
-    if (pid <= 0) return false;
-    return kill(pid, 0) == 0 || errno == EPERM;
+void HostFiles::unlockScratch(int guard) {
+    if (guard >= 0) close(guard);
+}
+
+bool HostFiles::removeAbandonedScratch(const std::string& hostPath, double quietSeconds) {
+    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat about {};
+    if (fstat(fd, &about) != 0 || !S_ISREG(about.st_mode)) {
+        close(fd);
+        return false;
+    }
+    // Held while it is removed, so that a save cannot lock it meanwhile
+    // (its lock fails, and it takes another name).
+    struct flock region {};
+    region.l_type = F_RDLCK;
+    region.l_whence = SEEK_SET;
+    const bool locked = fcntl(fd, F_OFD_SETLK, &region) == 0;
+    const bool inUse = !locked && (errno == EAGAIN || errno == EACCES);
+    bool abandoned = false;
+    if (!inUse && locked && !onNetworkFileSystem(hostPath)) {
+        abandoned = true;
+    } else if (!inUse) {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        abandoned = static_cast<double>(now.tv_sec - about.st_mtim.tv_sec) > quietSeconds;
+    }
+    const bool removed = abandoned && unlink(hostPath.c_str()) == 0;
+    close(fd);
+    return removed;
 }

@@ -64,6 +64,20 @@ class HostFiles {
     // file, this is a question about the user).
     static bool canCreateIn(const std::string& hostDirectory);
 
-    static int processId();
-    static bool processAlive(int pid);
+    // createExclusive for a scratch file, locked while it is written (an
+    // advisory lock of the open file, which every program of this machine
+    // sees, and network file systems that pass locks on) through a handle of
+    // its own, `guard`, so that the lock outlasts the stream until the
+    // scratch file has taken its place; unlockScratch lets it go (-1: no lock
+    // could be had on this file system). Null with errno EEXIST when the name
+    // is taken or a sweep removed the new file before it was locked: try
+    // another name.
+    static std::FILE* createScratch(const std::string& hostPath, const std::string& likeFile,
+                                    int& guard);
+    static void unlockScratch(int guard);
+    // Removes a scratch file left by a save that died: one no program holds
+    // locked, on a disk of this machine (where every program sees the lock);
+    // on a network file system, whose locks may not reach other machines,
+    // only one also untouched for `quietSeconds`. True when removed.
+    static bool removeAbandonedScratch(const std::string& hostPath, double quietSeconds);
 };

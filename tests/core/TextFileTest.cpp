@@ -2,7 +2,6 @@
 
 #include "core/DeskConfig.h"
 #include "core/TempDrive.h"
-#include "platform/dos/SafeReplace.h"
 
 #include <unistd.h>
 
@@ -10,7 +9,15 @@
 
 namespace {
 
-class TextFileTest : public TempDrive {};
+class TextFileTest : public TempDrive {
+  protected:
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (const auto& e : std::filesystem::directory_iterator(root_))
+            out.push_back(e.path().filename().string());
+        return out;
+    }
+};
 
 TEST_F(TextFileTest, WritesCrLfLinesAndReadsThemBack) {
     TextFile text;
@@ -129,12 +136,13 @@ TEST(TextFileNumbers, DecimalConversion) {
 // A replacement that cannot be written must leave the old file as it was.
 TEST_F(TextFileTest, FailedReplacementKeepsTheOldFile) {
     put("TB.GNF", "old contents\r\n");
-    // A directory in the way: the scratch file cannot be created.
-    mkdir(SafeReplace::scratchName(getpid()));
-    put(SafeReplace::scratchName(getpid()) + "/KEEP", "x");
+    // The disk full after a few bytes of the new content.
+    Dos::setWriteFault(8, WriteFault::NoSpace);
     DeskConfig config;
     EXPECT_EQ(config.write("D:\\TB.GNF"), 0);
+    Dos::setWriteFault(0, WriteFault::None);
     EXPECT_EQ(bytes("TB.GNF"), "old contents\r\n");
+    EXPECT_EQ(names(), std::vector<std::string>{"TB.GNF"});
 }
 
 TEST_F(TextFileTest, ReplacementLeavesNoScratchFileBehind) {
@@ -142,7 +150,7 @@ TEST_F(TextFileTest, ReplacementLeavesNoScratchFileBehind) {
     DeskConfig config;
     EXPECT_EQ(config.write("D:\\TB.GNF"), 1);
     EXPECT_NE(bytes("TB.GNF"), "old contents\r\n");
-    EXPECT_FALSE(exists(SafeReplace::scratchName(getpid())));
+    EXPECT_EQ(names(), std::vector<std::string>{"TB.GNF"});
 }
 
 } // namespace

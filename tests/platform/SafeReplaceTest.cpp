@@ -3,6 +3,7 @@
 #include "platform/dos/Dos.h"
 #include "platform/dos/SafeReplace.h"
 
+#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,31 +31,62 @@ class SafeReplaceTest : public DosScratchDrive {
     }
 };
 
-TEST(SafeReplaceNames, ScratchNamesAreDosNamesThatGiveTheirProcessBack) {
-    for (int pid : {1, 35, 36, 4194304, 2147483647}) {
-        const std::string name = SafeReplace::scratchName(pid);
+TEST(SafeReplaceNames, ScratchNamesAreDosNamesOfTheirOwnForm) {
+    for (std::uint32_t number : {0u, 35u, 36u, 4194304u, 0xFFFFFFFFu}) {
+        const std::string name = SafeReplace::scratchName(number);
         EXPECT_EQ(name.size(), 12u) << name;
-        EXPECT_EQ(SafeReplace::scratchOwner(name), pid) << name;
+        EXPECT_TRUE(SafeReplace::isScratchName(name)) << name;
+        EXPECT_TRUE(SafeReplace::validNewName(name)) << name;
     }
     EXPECT_NE(SafeReplace::scratchName(7), SafeReplace::scratchName(8));
-    for (const char* other : {"TSAVE.$$$", "TS00001.$$$", "XS000001.$$$", "TS000001.TXT"})
-        EXPECT_EQ(SafeReplace::scratchOwner(other), -1) << other;
+    for (const char* other : {"TSAVE.$$$", "TS00001.$$$", "XS000001.$$$", "TS000001.TXT", "TS00-001.$$$"})
+        EXPECT_FALSE(SafeReplace::isScratchName(other)) << other;
 }
 
-// Only scratch files of saves whose program is gone are removed: a second
-// desk saving at this moment keeps its own.
+// A scratch file is judged by the lock its save holds while it writes, not
+// by a process number: saves in progress keep theirs, in this process or
+// another; what a killed save left and what no save holds go.
 TEST_F(SafeReplaceTest, LeftoversOfDeadSavesGoAndNothingElse) {
-    const pid_t child = fork();
-    if (child == 0) _exit(0);
-    waitpid(child, nullptr, 0); // a process number that is free now
-    makeFile(SafeReplace::scratchName(child), "half a page");
-    makeFile(SafeReplace::scratchName(getppid()), "a save in progress");
+    DosFile* mine = Dos::openReplace("D:\\PF-AB.AAA", "wb");
+    ASSERT_NE(mine, nullptr);
+    ASSERT_EQ(Dos::write("half", 4, mine), 4u);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    auto saving = [&ready](const char* page) {
+        const pid_t child = fork();
+        if (child == 0) {
+            DosFile* file = Dos::openReplace(page, "wb");
+            const char got = file && Dos::write("half", 4, file) == 4 ? 'S' : 'F';
+            (void)!write(ready[1], &got, 1);
+            pause(); // until killed
+            _exit(0);
+        }
+        char got = 0;
+        EXPECT_EQ(read(ready[0], &got, 1), 1);
+        EXPECT_EQ(got, 'S');
+        return child;
+    };
+    const pid_t other = saving("D:\\PF-AC.AAA");
+    const pid_t killed = saving("D:\\PF-AD.AAA");
+    kill(killed, SIGKILL);
+    waitpid(killed, nullptr, 0);
+    makeFile(SafeReplace::scratchName(12345), "no save holds it");
     makeFile("TOVSAVE.$$$", "older versions' scratch");
     makeFile("PF-AA.AAA", "\r\n-1\r\n");
     makeFile("NOTES.$$$", "the user's");
-    EXPECT_EQ(Dos::removeLeftoverScratch("D:\\"), 2);
-    EXPECT_EQ(names(), (std::vector<std::string>{"NOTES.$$$", "PF-AA.AAA",
-                                                 SafeReplace::scratchName(getppid())}));
+    EXPECT_EQ(names().size(), 7u);
+    EXPECT_EQ(Dos::removeLeftoverScratch("D:\\"), 3);
+    const std::vector<std::string> left = names();
+    EXPECT_EQ(std::count_if(left.begin(), left.end(), SafeReplace::isScratchName), 2);
+    EXPECT_EQ(left.size(), 4u);
+    EXPECT_EQ(Dos::commitReplace(mine, true), 0);
+    EXPECT_EQ(bytesOf("PF-AB.AAA"), "half");
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    EXPECT_EQ(Dos::removeLeftoverScratch("D:\\"), 1);
+    EXPECT_EQ(names(), (std::vector<std::string>{"NOTES.$$$", "PF-AA.AAA", "PF-AB.AAA"}));
 }
 
 // The old content stays until the new one is complete; a failed write

@@ -66,9 +66,11 @@ class DeskProcesses : public ::testing::Test {
     }
 
     // Starts a desk on the script; its process number. The desk directory
-    // lies in the sandbox, or anywhere when its path is absolute.
+    // lies in the sandbox, or anywhere when its path is absolute. A launcher
+    // (a command and its arguments) runs the desk when given.
     pid_t startDesk(const std::string& script, const std::string& output,
-                    const std::string& deskDir = "DESK") const {
+                    const std::string& deskDir = "DESK",
+                    const std::vector<std::string>& launcher = {}) const {
         const std::string drives = "TOVANDEL_DRIVES=C=" + (root_ / "PROG").string() +
                                    ";D=" + (root_ / deskDir).string();
         const std::string scriptSetting = "TOVANDEL_SCRIPT=" + (root_ / script).string();
@@ -87,7 +89,14 @@ class DeskProcesses : public ::testing::Test {
             putenv(const_cast<char*>(drives.c_str()));
             putenv(const_cast<char*>(scriptSetting.c_str()));
             putenv(const_cast<char*>("TOVANDEL_CLOCK=100000"));
-            execl(program.c_str(), program.c_str(), "D:\\", static_cast<char*>(nullptr));
+            std::vector<std::string> words = launcher;
+            words.push_back(program);
+            words.push_back("D:\\");
+            std::vector<char*> argv;
+            for (std::string& word : words)
+                argv.push_back(word.data());
+            argv.push_back(nullptr);
+            execvp(argv[0], argv.data());
             _exit(127);
         }
         return child;

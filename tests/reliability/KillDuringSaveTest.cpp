@@ -48,7 +48,7 @@ class KillDuringSave : public DeskProcesses {
     int scratchFiles() const {
         int n = 0;
         for (const auto& e : std::filesystem::directory_iterator(root_ / "DESK"))
-            if (SafeReplace::scratchOwner(e.path().filename().string()) >= 0) ++n;
+            if (SafeReplace::isScratchName(e.path().filename().string())) ++n;
         return n;
     }
 };

@@ -134,9 +134,8 @@ TEST_F(NetworkDesks, UsageLogLinesOfBothMachinesStayWhole) {
     constexpr int perMachine = 150;
     const std::string date = "Sun Jan 03 01:00:00 2027";
     std::vector<pid_t> machines;
-    for (const fs::path& desk : {one_, two_})
-        machines.push_back(onMachine(desk, [&desk, &date, this] {
-            const std::string who = desk == one_ ? "one" : "two";
+    for (const std::string who : {"one", "two"})
+        machines.push_back(onMachine(who == "one" ? one_ : two_, [who, &date] {
             for (int i = 0; i < perMachine; ++i)
                 (void)UsageLog::append(Desk{"D:\\"}, "D:\\", UsageLog::line(who + "-" + std::to_string(i), date, i));
         }));

@@ -6,6 +6,8 @@
 # served directory itself (the truth on the server, for the tests to check)
 # in TOVANDEL_TEST_SHARES. Everything made here is removed at the end.
 #   network-share.sh <test program> <gtest filter>
+# TOVANDEL_TEST_SSHFS_OPTIONS adds mount options (to measure with the
+# caches of sshfs and of the kernel switched off, say).
 # A machine without FUSE, sshd or sshfs skips the tests (exit status 77).
 set -u
 program=$1
@@ -82,7 +84,7 @@ done
 options=(-o "IdentityFile=$work/user_key" -o "Port=$port" -o StrictHostKeyChecking=no
          -o UserKnownHostsFile=/dev/null -o BatchMode=yes -o IdentitiesOnly=yes)
 for m in one two; do
-  sshfs "${options[@]}" "$user@127.0.0.1:$work/share" "$work/$m" 2>"$work/sshfs-$m.log" ||
+  sshfs "${options[@]}" ${TOVANDEL_TEST_SSHFS_OPTIONS:+-o "$TOVANDEL_TEST_SSHFS_OPTIONS"} "$user@127.0.0.1:$work/share" "$work/$m" 2>"$work/sshfs-$m.log" ||
     { cat "$work/sshfs-$m.log"; skip "sshfs could not mount the share"; }
 done
 echo "share served by sshd on 127.0.0.1:$port, mounted at $work/one and $work/two"
