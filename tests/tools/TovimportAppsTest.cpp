@@ -269,6 +269,34 @@ TEST_F(ImportApps, ALaterRunUpdatesItsOwnButtonsAddsNewOnesAndLeavesTheUsersAlon
                                         "Mine", "Paint"}));
 }
 
+// A desk an earlier version imported into, which wrote every name by the
+// desk's host path ("/home/me/desk\PF-AA.AAE"): the next run still knows
+// its own buttons and pages, updates what changed, and writes DOS names.
+TEST_F(ImportApps, ADeskImportedByAnEarlierVersionIsStillItsOwn) {
+    ASSERT_EQ(box.run("apps 'D:\\DESK'").status, 0);
+    const std::string host = (box.root / "DESK").string();
+    for (const auto& e : fs::directory_iterator(box.root / "DESK")) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("PF-", 0) != 0 && name != "IMPORT.LST") continue;
+        std::string text = box.read("DESK/" + name);
+        // The list writes a backslash doubled.
+        const std::string ours = name == "IMPORT.LST" ? "D:\\\\DESK\\\\" : "D:\\DESK\\";
+        const std::string old = name == "IMPORT.LST" ? host + "\\\\" : host + "\\";
+        for (std::size_t at; (at = text.find(ours)) != std::string::npos;)
+            text.replace(at, ours.size(), old);
+        box.write("DESK/" + name, text);
+    }
+    ASSERT_NE(box.read("DESK/PF-AA.AAA").find(host + "\\PF-"), std::string::npos);
+    entry("data/applications/plain.desktop", "Name=Plain Tool\nExec=plain --short\n");
+
+    const ImportSandbox::Result r = box.run("--verbose apps 'D:\\DESK'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find(" 1 updated, 3 unchanged, 0 left alone"), std::string::npos) << r.out;
+    const auto sections = ImportSandbox::page(ImportSandbox::page(desk + "PF-AA.AAA")[0].path);
+    EXPECT_EQ(ImportSandbox::page(sections[2].path).at(0).program, "plain --short");
+    EXPECT_EQ(box.read("DESK/IMPORT.LST").find(host), std::string::npos);
+}
+
 // Seventy applications of one category: 19 and "More" on the category's page
 // (level 2) and on the next (level 3), 20 on the last one (level 4), which
 // can hold no page button; the other twelve are told as skipped.

@@ -51,6 +51,7 @@ bool DeskImport::begin() {
                      ImportLedger::fileName);
         return false;
     }
+    ledger_.renewPlaces(desk_);
     // What a run cut off left: the scratch files of its saves.
     (void)Dos::removeLeftoverScratch(deskDir_);
     (void)Dos::remove(deskDir_ + oldLedgerScratch);

@@ -26,14 +26,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-bool isDosPath(const std::string& text) {
-    return text.size() >= 2 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == ':';
-}
-
-} // namespace
-
 const char* ImportCommand::helpText() {
     return "Usage: tovimport [--verbose] apps [DESK]\n"
            "       tovimport [--verbose] dos FOLDER [DESK]\n"
@@ -138,7 +130,7 @@ int ImportCommand::apps(const std::string& desk) {
 int ImportCommand::dos(const std::string& folder, const std::string& desk) {
     std::string problem;
     const std::string dir = deskDirectory(desk, problem);
-    const std::string host = isDosPath(folder) ? Dos::hostPath(folder) : folder;
+    const std::string host = PathKinds::isHostArgument(folder) ? folder : Dos::hostPath(folder);
     std::error_code ec;
     if (dir.empty() || host.empty() || !fs::is_directory(host, ec)) {
         std::fprintf(stderr, "tovimport: %s\n",

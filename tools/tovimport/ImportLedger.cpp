@@ -2,6 +2,7 @@
 
 #include "core/ImportWords.h"
 #include "core/TabFields.h"
+#include "deskfile/RecordPlaces.h"
 #include "platform/dos/Dos.h"
 
 #include <vector>
@@ -97,4 +98,22 @@ bool ImportLedger::save(const std::string& deskDir) const {
     if (!file) return false;
     const bool written = Dos::write(text.data(), text.size(), file) == text.size();
     return Dos::commitReplace(file, written) == 0;
+}
+
+void ImportLedger::renewPlaces(const Desk& desk) {
+    const auto renewPage = [&](std::string& name) {
+        ButtonEntry page;
+        page.isPage = 1;
+        page.path = name;
+        RecordPlaces::settle(desk, page);
+        name = page.path;
+    };
+    for (auto& [key, page] : pages) {
+        renewPage(page.file);
+        renewPage(page.parent);
+    }
+    for (auto& [key, item] : items) {
+        renewPage(item.page);
+        RecordPlaces::settle(desk, item.fields);
+    }
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "core/Desk.h"
 #include "core/DeskFiles.h"
 #include "deskfile/ButtonEntry.h"
 
@@ -29,6 +30,10 @@ class ImportLedger {
     // A missing ledger is an empty one; false only for a file that cannot be read.
     bool load(const std::string& deskDir);
     bool save(const std::string& deskDir) const;
+    // The places an earlier version wrote (page files and button fields by
+    // the desk's host path), in the form the desk's pages are read in, so
+    // that the buttons and pages of an earlier import are still found.
+    void renewPlaces(const Desk& desk);
 
     std::map<std::string, Page> pages; // by key
     std::map<std::string, Item> items; // by key
