@@ -14,7 +14,9 @@
 # Usage: test-install.sh BUILD_DIR   (or PREFIX_DIR with --installed: the
 # commands are taken from there and nothing is installed)
 set -eu
-work=$(mktemp -d /tmp/tvinst.XXXXXX)
+# A name that is a DOS name as it stands: a made-up short name for it would
+# count among the other runs' folders in /tmp, which come and go meanwhile.
+work=$(mktemp -d /tmp/tvXXXXXX)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 if [ "${2:-}" = "--installed" ]; then
