@@ -8,7 +8,9 @@
 # name why a write failed; icnconv on a missing directory ends with status 1;
 # the DOS import starts the game rather than its installer, titled after the
 # folder that names it; the applications import leaves Tovandel itself out,
-# passes over an icon that shows nothing and cuts titles at a word.
+# passes over an icon that shows nothing and cuts titles at a word; an
+# import is taken back whole, and a removed imported button comes back with
+# --restore.
 # Usage: test-take-back.sh BUILD_DIR
 set -eu
 work=$(mktemp -d /tmp/tvback.XXXXXX)
@@ -23,13 +25,14 @@ mkdir -p "$home" "$desk"
 W="$work"
 export W
 
-# tovan on the desk directory with a script of keys; a script may end by
-# leaving the next one for the desk that comes back after a program.
+# tovan on the desk directory (or the one given) with a script of keys; a
+# script may end by leaving the next one for the desk that comes back after
+# a program.
 run_desk() {
     cp "$1" "$work/script.txt"
     (cd "$home" && timeout 120 env -u TOVANDEL_DRIVES -u TOVANDEL_DOS_STATE -u TOVANDEL_SCALE \
         -u XDG_DATA_HOME HOME="$home" TOVANDEL_SCRIPT="$work/script.txt" SDL_AUDIODRIVER=dummy \
-        "$prefix/bin/tovan" "$desk" < /dev/null > "$work/out.txt" 2>&1) ||
+        "$prefix/bin/tovan" "${2:-$desk}" < /dev/null > "$work/out.txt" 2>&1) ||
         { s=$?; cat "$work/out.txt"; fail "tovan ended with status $s"; }
 }
 titles() { tr -d '\r' < "$desk/PF-AA.AAA" | awk 'NR > 2 && (NR - 3) % 13 == 2'; }
@@ -193,4 +196,27 @@ if cat "$adesk"/PF-* | tr -d '\r' | grep -qx Tovandel; then fail "a Tovandel but
 cat "$adesk"/PF-* | tr -d '\r' | grep -qx Textbearbeitungs || fail "the German title was not cut at a word"
 icon=$(cat "$adesk"/PF-* | tr -d '\r' | grep -a -A3 -x Textbearbeitungs | sed -n 4p)
 case "$icon" in *TI-APP.ICN) fail "the terminal got the generic icon, not its picture" ;; esac
+
+# --- An import taken back -------------------------------------------------------
+# On the desk: Applications, its first page, and its first button removed.
+n=$(cat "$adesk"/PF-* | tr -d '\r' | awk 'NR > 2' | wc -l)
+printf 'key Enter\nkey Enter\nkey Alt+H\nkey Alt+R\nkey Enter\nkey Alt+O\nkey Esc\nkey Esc\nkey Esc\nkey Alt+S\n' \
+    > "$work/gone.txt"
+run_desk "$work/gone.txt" "$adesk"
+m=$(cat "$adesk"/PF-* | tr -d '\r' | awk 'NR > 2' | wc -l)
+[ "$m" -lt "$n" ] || fail "no imported button was removed on the desk"
+HOME="$home" XDG_DATA_HOME="$home/none" XDG_DATA_DIRS="$apps" LANGUAGE=de \
+    "$prefix/bin/tovimport" apps "$adesk" > "$work/t.out" 2>&1 || fail "tovimport apps again"
+grep -q '1 left alone' "$work/t.out" || { cat "$work/t.out"; fail "a removed button came back by itself"; }
+HOME="$home" XDG_DATA_HOME="$home/none" XDG_DATA_DIRS="$apps" LANGUAGE=de \
+    "$prefix/bin/tovimport" --restore apps "$adesk" > "$work/t.out" 2>&1 || fail "tovimport --restore"
+grep -q '1 added' "$work/t.out" || { cat "$work/t.out"; fail "--restore brought nothing back"; }
+# The whole Applications page goes, though it holds subpages.
+HOME="$home" "$prefix/bin/tovimport" remove apps "$adesk" > "$work/t.out" 2>&1 ||
+    { cat "$work/t.out"; fail "tovimport remove apps"; }
+grep -q 'button(s) and 2 page(s) removed; kept 0' "$work/t.out" || { cat "$work/t.out"; fail "remove apps"; }
+[ "$(tr -d '\r' < "$adesk/PF-AA.AAA" | sed -n 2p)" = -1 ] || fail "the Applications page is still there"
+HOME="$home" "$prefix/bin/tovimport" remove dos "$dos" "$ddesk" > "$work/t.out" 2>&1 ||
+    { cat "$work/t.out"; fail "tovimport remove dos"; }
+grep -q '4 button(s) and 1 page(s) removed' "$work/t.out" || { cat "$work/t.out"; fail "remove dos"; }
 echo "undo and the tools' words work as a user lives them"

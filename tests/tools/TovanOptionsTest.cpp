@@ -3,9 +3,9 @@
 
 #include "TovanSandbox.h"
 
-#include "support/WholeFile.h"
 #include "platform/dos/DirectoryDrive.h"
 #include "platform/dos/PathKinds.h"
+#include "support/WholeFile.h"
 
 #include <gtest/gtest.h>
 
@@ -73,8 +73,12 @@ TEST(CommandOptions, HelpVersionAndBadOptionsOfTheCommands) {
         {"tovimport", "picture a.png", 2, "",
          "tovimport: picture needs a FILE and an OUT.ICN\nUsage: (.|\n)*"},
         {"tovimport", "", 2, "",
-         "tovimport: no command given: apps, dos or picture\nUsage: (.|\n)*"},
+         "tovimport: no command given: apps, dos, picture or remove\nUsage: (.|\n)*"},
         {"tovimport", "--help", 0, "Usage: tovimport (.|\n)*", ""},
+        {"tovimport", "remove", 2, "",
+         "tovimport: remove takes back apps or dos FOLDER\nUsage: (.|\n)*"},
+        {"tovimport", "remove dos", 2, "",
+         "tovimport: remove dos needs the FOLDER that was imported\nUsage: (.|\n)*"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.arguments);

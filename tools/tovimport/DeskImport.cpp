@@ -342,6 +342,24 @@ bool DeskImport::run(const std::string& groupKey, const std::string& groupTitle,
     return true;
 }
 
+// No button of the pages but another entry's own starts what the entry
+// starts: it was removed, not changed.
+bool DeskImport::removedFrom(const Chain& chain, const ButtonEntry& wanted) {
+    const auto imported = [&](const ButtonEntry& e) {
+        return std::any_of(ledger_.items.begin(), ledger_.items.end(), [&](const auto& item) {
+            return ImportLedger::sameFields(item.second.fields, e);
+        });
+    };
+    for (const std::string& file : chain.files) {
+        const PageFile& p = page(file);
+        for (int i = 0; i <= p.lastIndex(); ++i) {
+            const ButtonEntry& e = p.entries()[i];
+            if (e.program == wanted.program && e.path == wanted.path && !imported(e)) return false;
+        }
+    }
+    return true;
+}
+
 void DeskImport::importItem(Chain& chain, const ImportItem& item) {
     int& remaining = chain.pending;
     auto record = ledger_.items.find(item.key);
@@ -389,7 +407,7 @@ void DeskImport::importItem(Chain& chain, const ImportItem& item) {
             record->second = ImportLedger::Item{file, wanted, name, item.words};
             return;
         }
-        if (exists(record->second.page)) {
+        if (exists(record->second.page) && !(restore_ && removedFrom(where, wanted))) {
             ++counts_.leftAlone;
             say("left alone (changed or removed on the desk)", DeskText::forTerminal(item.title));
             return;

@@ -31,6 +31,9 @@ class DeskImport {
 
     // deskDir: the desk's directory as the desk names it, ending in '\'.
     DeskImport(std::string deskDir, std::FILE* out, bool verbose);
+    // Imported buttons removed on the desk come back (a button changed on
+    // the desk, which still starts the same program, stays the user's).
+    void restoreRemoved() { restore_ = true; }
     ~DeskImport();
 
     // Reads the ledger; false (and a message) when the desk cannot be used.
@@ -82,6 +85,7 @@ class DeskImport {
     ButtonEntry* find(const Chain& chain, const ButtonEntry& fields, std::string& file);
 
     void importItem(Chain& chain, const ImportItem& item);
+    bool removedFrom(const Chain& chain, const ButtonEntry& wanted);
     bool exists(const std::string& path) const;
     bool writePages();
     void sweepLeftovers();
@@ -92,6 +96,7 @@ class DeskImport {
     Desk desk_; // the desk of deskDir_, which its page files belong to
     std::FILE* out_;
     bool verbose_;
+    bool restore_ = false;
     ImportLedger ledger_;
     DeskFolder folder_;
     ItemFiles files_{folder_};

@@ -18,6 +18,7 @@
 #include "tools/tovimport/DesktopEntry.h"
 #include "tools/tovimport/DosImport.h"
 #include "tools/tovimport/IconTheme.h"
+#include "tools/tovimport/ImportRemoval.h"
 #include "tools/tovimport/WriteFailure.h"
 
 #include <cctype>
@@ -30,6 +31,8 @@ const char* ImportCommand::helpText() {
     return "Usage: tovimport [--verbose] apps [DESK]\n"
            "       tovimport [--verbose] dos FOLDER [DESK]\n"
            "       tovimport picture FILE OUT.ICN\n"
+           "       tovimport remove apps [DESK]\n"
+           "       tovimport remove dos FOLDER [DESK]\n"
            "\n"
            "Brings what is already on this machine onto a Tovandel desk.\n"
            "\n"
@@ -39,6 +42,8 @@ const char* ImportCommand::helpText() {
            "            directory, on a page named after the folder; they run in DOSBox\n"
            "  picture   turns any picture (PNG, SVG, XPM, JPEG, .ICO, ...) into a\n"
            "            32 x 32 icon file of the desk's 16 colours\n"
+           "  remove    takes an import back: its buttons, pages and files go, every\n"
+           "            button you changed or added stays\n"
            "\n"
            "DESK is the desk's directory (a host path or a DOS path such as D:\\DESK);\n"
            "without it, the desk that tovan starts without arguments\n"
@@ -46,6 +51,7 @@ const char* ImportCommand::helpText() {
            "made, adds what is new, and leaves alone every button you made or changed.\n"
            "\n"
            "  --verbose  tell what was added and updated, and why entries were skipped\n"
+           "  --restore  bring back imported buttons removed on the desk\n"
            "  --help     show this text\n";
 }
 
@@ -77,6 +83,8 @@ int ImportCommand::run(const std::vector<std::string>& arguments, std::FILE* out
         }
         if (a == "--verbose" || a == "-v")
             verbose_ = true;
+        else if (a == "--restore")
+            restore_ = true;
         else
             words.push_back(a);
     }
@@ -85,6 +93,7 @@ int ImportCommand::run(const std::vector<std::string>& arguments, std::FILE* out
     if (command == "dos" && (words.size() == 2 || words.size() == 3))
         return dos(words[1], words.size() > 2 ? words[2] : "");
     if (command == "picture" && words.size() == 3) return picture(words[1], words[2]);
+    if (command == "remove" && words.size() >= 2) return remove(words);
     std::fputs(helpText(), stderr);
     return 2;
 }
@@ -165,6 +174,7 @@ int ImportCommand::place(const std::string& dir, const std::string& groupKey,
         return 1;
     }
     DeskImport importer(dir, out_, verbose_);
+    if (restore_) importer.restoreRemoved();
     if (!importer.begin()) return 1;
     for (const auto& [name, why] : skipped)
         importer.skip(name, why);
@@ -194,4 +204,42 @@ int ImportCommand::picture(const std::string& file, const std::string& out) {
     }
     std::fprintf(out_, "%s -> %s\n", file.c_str(), IconFile::withDefaultExtension(to).c_str());
     return 0;
+}
+
+// Under the desk's lock, as an import.
+int ImportCommand::remove(const std::vector<std::string>& words) {
+    const bool apps = words[1] == "apps";
+    std::string problem;
+    const std::string dir =
+        deskDirectory(words.size() > (apps ? 2u : 3u) ? words.back() : "", problem);
+    if (dir.empty()) {
+        std::fprintf(stderr, "tovimport: %s\n", problem.c_str());
+        return 1;
+    }
+    std::string folder;
+    if (!apps) {
+        const std::string host = isDosPath(words[2]) ? Dos::hostPath(words[2]) : words[2];
+        std::error_code ec;
+        const std::string absolute = fs::absolute(host, ec).lexically_normal().string();
+        folder = fs::weakly_canonical(absolute, ec).string();
+        while (folder.size() > 1 && folder.back() == '/')
+            folder.pop_back();
+    }
+    const Desk desk{dir};
+    DeskLock lock(desk);
+    if (lock.busy()) {
+        std::fprintf(stderr, "tovimport: %s\n", DeskLock::busyMessage);
+        return 1;
+    }
+    ImportRemoval removal(dir, out_);
+    const bool done =
+        apps ? removal.run(ImportRemoval::appsItem, ImportRemoval::appsPage)
+             : removal.run([&](const std::string& k) { return ImportRemoval::dosItem(k, folder); },
+                           [&](const std::string& k) { return ImportRemoval::dosPage(k, folder); });
+    std::fprintf(out_,
+                 "%d button(s) and %d page(s) removed; kept %d button(s) changed or removed on "
+                 "the desk and %d page(s) holding buttons you made or changed\n",
+                 removal.removedButtons, removal.removedPages, removal.keptButtons,
+                 removal.keptPages);
+    return done ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 //   tovimport [--verbose] apps [DESK]
 //   tovimport [--verbose] dos FOLDER [DESK]
 //   tovimport picture FILE OUT.ICN
+//   tovimport remove apps [DESK] | tovimport remove dos FOLDER [DESK]
 //   tovimport --help
 // DESK and FOLDER are host paths or DOS paths; DESK defaults to the desk
 // that `tovan` starts without arguments.
@@ -30,6 +31,7 @@ class ImportCommand {
     int apps(const std::string& desk);
     int dos(const std::string& folder, const std::string& desk);
     int picture(const std::string& file, const std::string& out);
+    int remove(const std::vector<std::string>& words);
     int place(const std::string& dir, const std::string& groupKey, const std::string& groupTitle,
               const std::vector<ImportItem>& items,
               const std::vector<std::pair<std::string, std::string>>& skipped, int read,
@@ -38,6 +40,7 @@ class ImportCommand {
 
     std::FILE* out_ = stdout;
     bool verbose_ = false;
+    bool restore_ = false;
     struct Totals {
         int added = 0, updated = 0, unchanged = 0, leftAlone = 0, skipped = 0;
     } totals_;

@@ -16,7 +16,7 @@ bool isOption(const std::string& word) {
 }
 
 bool knownOption(const std::string& word) {
-    for (const char* known : {"--verbose", "-v", "--help", "-h", "--version"})
+    for (const char* known : {"--verbose", "-v", "--help", "-h", "--version", "--restore"})
         if (word == known) return true;
     return false;
 }
@@ -29,7 +29,7 @@ std::string problemOf(const std::vector<std::string>& arguments) {
         if (isOption(a)) return "unknown option " + a;
         words.push_back(a);
     }
-    if (words.empty()) return "no command given: apps, dos or picture";
+    if (words.empty()) return "no command given: apps, dos, picture or remove";
     const std::string& command = words[0];
     const std::size_t given = words.size() - 1;
     if (command == "apps")
@@ -39,6 +39,15 @@ std::string problemOf(const std::vector<std::string>& arguments) {
         return given <= 2 ? "" : "dos takes two arguments at most, FOLDER and the desk directory";
     }
     if (command == "picture") return given == 2 ? "" : "picture needs a FILE and an OUT.ICN";
+    if (command == "remove") {
+        const std::string what = given > 0 ? words[1] : "";
+        if (what == "apps") return given <= 2 ? "" : "remove apps takes the desk directory at most";
+        if (what == "dos") {
+            if (given == 1) return "remove dos needs the FOLDER that was imported";
+            return given <= 3 ? "" : "remove dos takes FOLDER and the desk directory at most";
+        }
+        return "remove takes back apps or dos FOLDER";
+    }
     return "unknown command " + command;
 }
 
