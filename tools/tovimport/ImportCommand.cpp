@@ -218,7 +218,8 @@ int ImportCommand::remove(const std::vector<std::string>& words) {
     }
     std::string folder;
     if (!apps) {
-        const std::string host = isDosPath(words[2]) ? Dos::hostPath(words[2]) : words[2];
+        const std::string host =
+            PathKinds::isHostArgument(words[2]) ? words[2] : Dos::hostPath(words[2]);
         std::error_code ec;
         const std::string absolute = fs::absolute(host, ec).lexically_normal().string();
         folder = fs::weakly_canonical(absolute, ec).string();
