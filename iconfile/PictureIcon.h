@@ -9,7 +9,7 @@
 #include <string>
 
 #include "iconfile/IconBuffer.h"
-#include "platform/host/ImageCodec.h"
+#include "platform/image/ImageCodec.h"
 
 class PictureIcon {
   public:

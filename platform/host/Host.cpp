@@ -7,7 +7,7 @@
 #include "platform/host/HostInput.h"
 #include "platform/host/HostSound.h"
 #include "platform/host/HostWindow.h"
-#include "platform/host/ImageCodec.h"
+#include "platform/host/SdlImages.h"
 #include "platform/host/ScriptedHost.h"
 #include "platform/host/WindowHost.h"
 #include "platform/mouse/MouseDevice.h"
@@ -204,6 +204,7 @@ void Host::install() {
     PlatformHooks::setPump(pump);
     PlatformHooks::setWait(wait);
     PlatformHooks::setTones(tones);
+    SdlImages::useForIcons();
     PlatformHooks::setLeave([] {
         Graphics::close();
         HostWindow::close();
@@ -239,5 +240,5 @@ bool Host::saveScreenshot(const std::string& hostPath) {
     const std::uint8_t* pixels = Graphics::pixels();
     for (std::size_t i = 0; i < image.pixels.size(); ++i)
         image.pixels[i] = colours[pixels[i] & 15];
-    return ImageCodec::savePng(hostPath, image);
+    return SdlImages::savePng(hostPath, image);
 }

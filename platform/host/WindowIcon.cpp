@@ -45,5 +45,5 @@ RgbImage WindowIcon::image() {
 }
 
 bool WindowIcon::savePng(const std::string& hostPath) {
-    return ImageCodec::savePng(hostPath, image());
+    return SdlImages::savePng(hostPath, image());
 }

@@ -2,7 +2,7 @@
 // Tovandel's own picture: a small desk window with four icon buttons, shown
 // as the window's icon and installed for the desktop's program menus.
 
-#include "platform/host/ImageCodec.h"
+#include "platform/host/SdlImages.h"
 
 #include <string>
 

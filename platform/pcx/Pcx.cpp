@@ -2,7 +2,7 @@
 
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
-#include "platform/host/ImageCodec.h"
+#include "platform/host/SdlImages.h"
 #include "platform/pcx/PcxPainter.h"
 
 #include <array>
@@ -19,7 +19,7 @@ constinit int currentDisplay = vgaDisplay;
 // far larger one (up to 65536 a side) would have the decoder allocate
 // gigabytes and spend seconds on every redraw of the desk: such a file is
 // refused like any other that is not a picture for this screen.
-constexpr int largestSide = ImageCodec::largestSide;
+constexpr int largestSide = SdlImages::largestSide;
 
 bool showable(const PcxHeader& h) {
     return h.xMax - h.xMin + 1 <= largestSide && h.yMax - h.yMin + 1 <= largestSide;
@@ -51,7 +51,7 @@ const DecodedPicture* decodedPicture(const std::string& dosPath) {
     if (ec) return nullptr;
     if (last.hostPath != host || last.size != size || last.time != time) {
         last = DecodedPicture{host, size, time, false, {}, ++generations};
-        last.decoded = ImageCodec::decode(host, last.image);
+        last.decoded = SdlImages::decode(host, last.image);
     }
     return last.decoded ? &last : nullptr;
 }

@@ -2,7 +2,7 @@
 
 #include "platform/graphics/ErrorDiffusion.h"
 #include "platform/graphics/Graphics.h"
-#include "platform/host/ImageCodec.h"
+#include "platform/image/ImageCodec.h"
 
 #include <algorithm>
 #include <vector>

@@ -11,7 +11,7 @@
 
 #include "core/StartUp.h"
 #include "dialogs/OptionsFixture.h"
-#include "platform/host/ImageCodec.h"
+#include "platform/host/SdlImages.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ class ConfigurationOptionsRunTest : public OptionsFixture {
     // The pixels of a screenshot taken by the run.
     RgbImage shot(const std::string& name) const {
         RgbImage image;
-        EXPECT_TRUE(ImageCodec::decode(host(name).string(), image)) << name;
+        EXPECT_TRUE(SdlImages::decode(host(name).string(), image)) << name;
         return image;
     }
     // How many pixels of a screenshot differ from this process's screen.

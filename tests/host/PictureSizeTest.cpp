@@ -4,7 +4,7 @@
 // drawing 1 x 100,000) refused at once, a pipe never read.
 
 #include "platform/host/PictureSize.h"
-#include "platform/host/ImageCodec.h"
+#include "platform/host/SdlImages.h"
 #include "support/ScratchFolder.h"
 #include "support/WholeFile.h"
 
@@ -59,7 +59,7 @@ TEST_F(PictureSizeTest, EveryFormatClaimsTheSizeItWasWrittenWith) {
         EXPECT_EQ(m.width, 37);
         EXPECT_EQ(m.height, 23);
         RgbImage image;
-        EXPECT_TRUE(ImageCodec::decode((dir_ / name).string(), image));
+        EXPECT_TRUE(SdlImages::decode((dir_ / name).string(), image));
         EXPECT_EQ(image.width, 37);
     }
 }
@@ -83,7 +83,7 @@ TEST_F(PictureSizeTest, DrawingsAreMeasuredByTheirSizeOrViewBox) {
         EXPECT_EQ(m.kind, PictureSize::Kind::Drawing);
         EXPECT_DOUBLE_EQ(m.width, c.width);
         EXPECT_DOUBLE_EQ(m.height, c.height);
-        EXPECT_EQ(PictureSize::fits(m, ImageCodec::largestSide, 32), c.fitsAt32);
+        EXPECT_EQ(PictureSize::fits(m, SdlImages::largestSide, 32), c.fitsAt32);
     }
 }
 
@@ -115,16 +115,16 @@ TEST_F(PictureSizeTest, BombsAreRefusedBeforeDecodingAndAPipeIsNeverRead) {
         SCOPED_TRACE(file);
         const PictureSize::Measure m =
             PictureSize::measure(readWholeFile(file), fs::path(file).extension());
-        EXPECT_FALSE(PictureSize::fits(m, ImageCodec::largestSide, 32));
-        EXPECT_FALSE(PictureSize::fits(m, ImageCodec::largestSide, 0));
+        EXPECT_FALSE(PictureSize::fits(m, SdlImages::largestSide, 32));
+        EXPECT_FALSE(PictureSize::fits(m, SdlImages::largestSide, 0));
         RgbImage image;
-        EXPECT_FALSE(ImageCodec::decode(file, image, 32));
-        EXPECT_FALSE(ImageCodec::decode(file, image));
+        EXPECT_FALSE(SdlImages::decode(file, image, 32));
+        EXPECT_FALSE(SdlImages::decode(file, image));
     }
     RgbImage image;
-    EXPECT_FALSE(ImageCodec::decode((dir_ / "pipe.png").string(), image));
+    EXPECT_FALSE(SdlImages::decode((dir_ / "pipe.png").string(), image));
     // The same bytes with an honest size decode.
-    EXPECT_TRUE(ImageCodec::decode(write("honest.png", png), image));
+    EXPECT_TRUE(SdlImages::decode(write("honest.png", png), image));
     EXPECT_EQ(image.width, 37);
 }
 

@@ -1,5 +1,5 @@
 #include "ShowcaseRun.h"
-#include "platform/host/ImageCodec.h"
+#include "platform/host/SdlImages.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +77,7 @@ TEST_F(ScriptedHost, ShotSavesTheScreenInItsColours) {
     ShowcaseRun r = run("shot shots/vga.png\n");
     ASSERT_EQ(r.status, 2) << r.err;
     RgbImage image;
-    ASSERT_TRUE(ImageCodec::decode((dir / "shots/vga.png").string(), image));
+    ASSERT_TRUE(SdlImages::decode((dir / "shots/vga.png").string(), image));
     EXPECT_EQ(image.width, 640);
     EXPECT_EQ(image.height, 480);
     EXPECT_EQ(at(image, 5, 5), 0x0000AAu);  // title bar: colour 4, dark blue
@@ -96,7 +96,7 @@ TEST_F(ScriptedHost, OnEgaTheScreenHas350LinesAndTheAdaptersGreys) {
     ASSERT_EQ(r.status, 2) << r.err;
     EXPECT_EQ(r.linesStarting("button "), (Lines{"button 1 10 349", "button 0 10 349"}));
     RgbImage image;
-    ASSERT_TRUE(ImageCodec::decode((dir / "ega.png").string(), image));
+    ASSERT_TRUE(SdlImages::decode((dir / "ega.png").string(), image));
     EXPECT_EQ(image.height, 350);
     EXPECT_EQ(at(image, 20 + 7 * 38 + 10, 260), 0x555555u);
     EXPECT_EQ(at(image, 20 + 8 * 38 + 10, 260), 0xAAAAAAu);

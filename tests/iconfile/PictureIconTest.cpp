@@ -6,6 +6,7 @@
 #include "iconfile/IconPalette.h"
 #include "iconfile/PictureIcon.h"
 #include "platform/graphics/ErrorDiffusion.h"
+#include "platform/host/SdlImages.h"
 #include "support/ScratchFolder.h"
 
 #include <cstdlib>
@@ -131,6 +132,12 @@ TEST(PictureIcon, PictureFilesOfEveryKindAreReadThroughTheHost) {
                           "<rect width='16' height='16' fill='#5555FF'/></svg>";
     std::ofstream(xpm) << "/* XPM */\nstatic char *x[] = {\n\"4 4 2 1\",\n\". c None\",\n"
                           "\"# c #FFFFFF\",\n\"##..\",\n\"##..\",\n\"##..\",\n\"##..\"};\n";
+    // A program that chose no image library (the icon converter) reads no
+    // picture; the desk and tovimport read them through SDL_image.
+    ImageCodec::use(nullptr, nullptr);
+    IconPixels unread{};
+    EXPECT_FALSE(PictureIcon::read(png, unread));
+    SdlImages::useForIcons();
     struct Case {
         std::string file;
         int left, right; // colours of the left and right halves

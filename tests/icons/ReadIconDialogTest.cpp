@@ -3,6 +3,7 @@
 #include "icons/FileChooserDialog.h"
 #include "icons/ReadIconDialog.h"
 #include "platform/bios/KeyCodes.h"
+#include "platform/host/SdlImages.h"
 #include "support/WholeFile.h"
 #include "ui/TextField.h"
 
@@ -119,6 +120,7 @@ TEST_F(ReadIconDialogTest, AWindowsIconLoadsWithItsMaskInColour8) {
 // A picture is converted as it is read: scaled to 32 x 32, its transparent
 // part on the face colour, its colours the desk's own.
 TEST_F(ReadIconDialogTest, APictureIsConvertedIntoThePainter) {
+    SdlImages::useForIcons(); // as the desk does at switch-on
     putFile("HALF.PNG", Bytes(3, 0));
     const std::string host = Dos::hostPath("A:\\HALF.PNG");
     const std::string make = "convert -size 64x64 xc:none -fill '#5555FF' -draw 'rectangle 0,0 "

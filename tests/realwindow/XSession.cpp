@@ -152,7 +152,7 @@ bool XSession::eventually(const std::function<bool()>& holds, int seconds) {
 bool XSession::capture(const std::string& window, const fs::path& png, RgbImage& image) const {
     fs::remove(png);
     if (!run("import -window " + window + " " + quoted(png))) return false;
-    return ImageCodec::decode(png.string(), image);
+    return SdlImages::decode(png.string(), image);
 }
 
 bool XSession::keys(const std::string& names) const {

@@ -5,7 +5,7 @@
 // bounded timeout; the server is killed (by its own process id) when the
 // session ends.
 
-#include "platform/host/ImageCodec.h"
+#include "platform/host/SdlImages.h"
 
 #include <filesystem>
 #include <functional>

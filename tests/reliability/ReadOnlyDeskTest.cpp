@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 
 #include "platform/graphics/Graphics.h"
-#include "platform/host/ImageCodec.h"
+#include "platform/host/SdlImages.h"
 #include "ui/GraphicsScreen.h"
 
 namespace {
@@ -56,7 +56,7 @@ class ReadOnlyDesk : public DeskProcesses {
     // only when that box is on screen with that text.
     static int messageDifferences(const fs::path& shot, const std::string& text) {
         RgbImage image;
-        if (!ImageCodec::decode(shot.string(), image)) return -1;
+        if (!SdlImages::decode(shot.string(), image)) return -1;
         Graphics::setAdapter(Adapter::Vga);
         const auto screen =
             std::make_unique<GraphicsScreen>(std::vector<std::string>{"tovandel", "V"});

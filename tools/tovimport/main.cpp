@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/SdlImages.h"
 #include "tools/options/ToolOptions.h"
 #include "tools/tovimport/ImportCommand.h"
 
@@ -77,6 +78,8 @@ int main(int argc, char** argv) {
         std::fputs(ImportCommand::helpText(), stderr);
         return 2;
     }
+    // Icons are made from pictures with the same image library as the desk's.
+    SdlImages::useForIcons();
     ImportCommand command;
     return command.run(arguments, stdout);
 }

@@ -1,4 +1,4 @@
-#include "platform/host/ImageCodec.h"
+#include "platform/host/SdlImages.h"
 
 #include "platform/host/PictureSize.h"
 #include "platform/os/HostFiles.h"
@@ -82,7 +82,7 @@ SDL_Surface* loadSurface(const std::string& bytes, const std::string& extension,
 
 } // namespace
 
-bool ImageCodec::decode(const std::string& hostPath, RgbImage& image, int svgWidth) {
+bool SdlImages::decode(const std::string& hostPath, RgbImage& image, int svgWidth) {
     if (!library().loadTyped) return false;
     // Only a regular file is read (a pipe would never end), and only as far
     // as a picture of the largest size may need; its header must claim a
@@ -128,7 +128,7 @@ bool ImageCodec::decode(const std::string& hostPath, RgbImage& image, int svgWid
     return true;
 }
 
-bool ImageCodec::savePng(const std::string& hostPath, const RgbImage& image) {
+bool SdlImages::savePng(const std::string& hostPath, const RgbImage& image) {
     if (image.width <= 0 || image.height <= 0 || !library().savePng) return false;
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 24, SDL_PIXELFORMAT_RGB24);
@@ -147,4 +147,10 @@ bool ImageCodec::savePng(const std::string& hostPath, const RgbImage& image) {
     int result = library().savePng(surface, hostPath.c_str());
     SDL_FreeSurface(surface);
     return result == 0;
+}
+
+void SdlImages::useForIcons() {
+    ImageCodec::use([](const std::string& hostPath, RgbImage& image,
+                       int svgWidth) { return decode(hostPath, image, svgWidth); },
+                    savePng);
 }
