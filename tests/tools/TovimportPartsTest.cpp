@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/host/SdlImages.h"
 #include "support/ScratchFolder.h"
 #include "support/WholeFile.h"
 #include "tools/tovimport/ButtonTitle.h"
@@ -114,6 +115,7 @@ TEST(DosImport, TheProgramIsChosenByItsNameAndTheFoldersSetupOnlyWhenAlone) {
 // A scratch theme: "app" at 16, 32 (green), 128 and scalable; the size
 // nearest 32 wins, and the user's theme comes before hicolor.
 TEST(IconTheme, TheSizeNearest32InTheUsersThemeThenHicolorThenPixmaps) {
+    SdlImages::useForIcons(); // the pictures are read as tovimport reads them
     const fs::path root = makeScratchFolder("tovandel-theme-");
     // Every picture shows something: a red square.
     auto put = [&](const fs::path& p) {
