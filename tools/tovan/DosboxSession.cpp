@@ -15,17 +15,10 @@ std::string letter(int drive) {
     return std::string(1, static_cast<char>('A' + drive)) + ":";
 }
 
-std::vector<std::string> components(const std::string& hostPath) {
-    std::vector<std::string> parts;
-    for (const fs::path& part : fs::path(hostPath).lexically_normal().relative_path())
-        if (!part.empty() && part != ".") parts.push_back(part.string());
-    return parts;
-}
-
 // The parts of path below root, when root is a prefix of it.
 bool below(const std::string& root, const std::string& path, std::vector<std::string>& rest) {
-    const std::vector<std::string> r = components(root);
-    const std::vector<std::string> p = components(path);
+    const std::vector<std::string> r = DriveTable::components(root);
+    const std::vector<std::string> p = DriveTable::components(path);
     if (r.size() > p.size() || !std::equal(r.begin(), r.end(), p.begin())) return false;
     rest.assign(p.begin() + static_cast<long>(r.size()), p.end());
     return true;
