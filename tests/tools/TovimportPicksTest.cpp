@@ -91,4 +91,32 @@ TEST(AppsPicks, TovandelsOwnEntryIsNotImported) {
     EXPECT_NE(r.out.find("3 desktop entries read: 1 added"), std::string::npos) << r.out;
 }
 
+// A desk shown as EGA (350 lines) shows three rows: an import for it fills
+// pages of 15, the 15th a More button, none below the screen.
+TEST(AppsPicks, PagesForAnEgaDeskHoldNoMoreThanItShows) {
+    ImportSandbox box;
+    for (int i = 0; i < 40; ++i)
+        box.write("data/applications/app" + std::to_string(i) + ".desktop",
+                  "[Desktop Entry]\nType=Application\nName=App " + std::to_string(100 + i) +
+                      "\nExec=true " + std::to_string(i) + "\nCategories=Utility;\n");
+    const ImportSandbox::Result r = box.run("--ega apps 'D:\\DESK'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("40 added"), std::string::npos) << r.out;
+    int pages = 0, buttons = 0;
+    for (const auto& e : fs::directory_iterator(box.root / "DESK")) {
+        const std::string name = e.path().filename().string();
+        if (!name.starts_with("PF-")) continue;
+        const auto page = ImportSandbox::page("D:\\DESK\\" + name);
+        ++pages;
+        EXPECT_LE(page.size(), 15u) << name;
+        for (const ButtonEntry& b : page) {
+            EXPECT_LT(b.y, 350) << name << " " << b.title;
+            buttons += b.isPage ? 0 : 1;
+        }
+        if (page.size() == 15) EXPECT_EQ(page.back().title, "More") << name;
+    }
+    EXPECT_EQ(buttons, 40);
+    EXPECT_GE(pages, 5); // top, Applications, and the category's three pages
+}
+
 } // namespace

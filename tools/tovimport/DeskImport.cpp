@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int pageSize = PageFile::capacity;
 // The scratch name earlier versions saved the import list under.
 constexpr const char* oldLedgerScratch = "IMPORT.$$$";
 
@@ -105,7 +104,7 @@ std::string DeskImport::newPage(const std::string& parent, const std::string& ke
     PageFile& p = page(parent);
     const std::string name = folder_.freePageName();
     const std::string file = deskDir_ + name;
-    if (p.lastIndex() >= pageSize - 1 || name.empty() || file.size() > Capacity::path) return {};
+    if (p.lastIndex() >= pageSize_ - 1 || name.empty() || file.size() > Capacity::path) return {};
     // Written with the others at the end, before the page that shows it.
     folder_.added(name);
     pages_[file] = std::make_unique<PageFile>();
@@ -168,8 +167,8 @@ DeskImport::Chain DeskImport::chainFrom(const std::string& key, const std::strin
         }
         // A "More" page the list does not know (a run cut off before it
         // saved the list) is taken over.
-        const ButtonEntry& tail = last.entries()[pageSize - 1];
-        if (last.lastIndex() < pageSize - 1 || !tail.isPage || tail.title != moreTitle ||
+        const ButtonEntry& tail = last.entries()[pageSize_ - 1];
+        if (last.lastIndex() < pageSize_ - 1 || !tail.isPage || tail.title != moreTitle ||
             tail.path.empty())
             break;
         ledger_.pages[moreKey] = ImportLedger::Page{tail.path, chain.files.back()};
@@ -183,7 +182,8 @@ bool DeskImport::extend(Chain& chain) {
     const std::string last = chain.files.back();
     const std::string key = chain.key + "#" + std::to_string(chain.files.size());
     const std::string file =
-        newPage(last, key, moreTitle, PageFile::gridX(pageSize - 1), PageFile::gridY(pageSize - 1));
+        newPage(last, key, moreTitle, PageFile::gridX(pageSize_ - 1),
+                PageFile::gridY(pageSize_ - 1));
     if (file.empty()) return false;
     chain.files.push_back(file);
     return true;
@@ -194,7 +194,7 @@ bool DeskImport::extend(Chain& chain) {
 bool DeskImport::makeRoom(Chain& chain) {
     const std::string last = chain.files.back();
     PageFile& p = page(last);
-    const ButtonEntry moved = p.entries()[pageSize - 1];
+    const ButtonEntry moved = p.entries()[pageSize_ - 1];
     auto ours = std::find_if(ledger_.items.begin(), ledger_.items.end(), [&](const auto& item) {
         return samePath(item.second.page, last) &&
                ImportLedger::sameFields(item.second.fields, moved);
@@ -222,7 +222,7 @@ bool DeskImport::place(Chain& chain, const ButtonEntry& f, int remaining, std::s
         PageFile& p = page(file);
         const int count = p.lastIndex() + 1;
         const bool lastPlace = remaining <= 1 || level >= deepestLevel;
-        if (count < pageSize - 1 || (count == pageSize - 1 && lastPlace)) {
+        if (count < pageSize_ - 1 || (count == pageSize_ - 1 && lastPlace)) {
             p.last();
             p.add(PageFile::gridX(count), PageFile::gridY(count), f.title, f.path, f.program,
                   f.icon, f.password, f.key, f.isPage, f.waitAfter, f.askVariables, f.isBatchFile);
@@ -231,7 +231,7 @@ bool DeskImport::place(Chain& chain, const ButtonEntry& f, int remaining, std::s
             return true;
         }
         if (level >= deepestLevel) return false;
-        if (!(count == pageSize - 1 ? extend(chain) : makeRoom(chain))) return false;
+        if (!(count == pageSize_ - 1 ? extend(chain) : makeRoom(chain))) return false;
     }
     return false;
 }
@@ -248,13 +248,13 @@ ButtonEntry* DeskImport::find(const Chain& chain, const ButtonEntry& fields, std
     return nullptr;
 }
 
-int DeskImport::chainCapacity(int level) {
-    return (deepestLevel - level) * (pageSize - 1) + pageSize;
+int DeskImport::chainCapacity(int level) const {
+    return (deepestLevel - level) * (pageSize_ - 1) + pageSize_;
 }
 
-int DeskImport::splitCapacity(int level) {
-    if (level >= deepestLevel) return pageSize;
-    return std::max(chainCapacity(level), pageSize * splitCapacity(level + 1));
+int DeskImport::splitCapacity(int level) const {
+    if (level >= deepestLevel) return pageSize_;
+    return std::max(chainCapacity(level), pageSize_ * splitCapacity(level + 1));
 }
 
 // A chain's first page, found or made (and the split page above it first),

@@ -34,6 +34,10 @@ class DeskImport {
     // Imported buttons removed on the desk come back (a button changed on
     // the desk, which still starts the same program, stays the user's).
     void restoreRemoved() { restore_ = true; }
+    // The buttons a page of the import holds: 20, or 15 for a desk shown on
+    // an EGA screen, where the last row lies below the screen.
+    void holdPerPage(int buttons) { pageSize_ = buttons; }
+    static constexpr int egaPage = 15;
     ~DeskImport();
 
     // Reads the ledger; false (and a message) when the desk cannot be used.
@@ -65,8 +69,8 @@ class DeskImport {
     };
     // How many buttons a chain from a level down to the deepest holds, and
     // how many a page of that level split down to the deepest.
-    static int chainCapacity(int level);
-    static int splitCapacity(int level);
+    int chainCapacity(int level) const;
+    int splitCapacity(int level) const;
 
     PageFile& page(const std::string& file);
     std::string existingPage(const std::string& parent, const std::string& key,
@@ -97,6 +101,7 @@ class DeskImport {
     std::FILE* out_;
     bool verbose_;
     bool restore_ = false;
+    int pageSize_ = PageFile::capacity;
     ImportLedger ledger_;
     DeskFolder folder_;
     ItemFiles files_{folder_};

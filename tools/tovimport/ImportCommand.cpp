@@ -52,6 +52,7 @@ const char* ImportCommand::helpText() {
            "\n"
            "  --verbose  tell what was added and updated, and why entries were skipped\n"
            "  --restore  bring back imported buttons removed on the desk\n"
+           "  --ega      pages of 15 buttons, for a desk shown as EGA (tovan E)\n"
            "  --help     show this text\n";
 }
 
@@ -85,6 +86,8 @@ int ImportCommand::run(const std::vector<std::string>& arguments, std::FILE* out
             verbose_ = true;
         else if (a == "--restore")
             restore_ = true;
+        else if (a == "--ega")
+            ega_ = true;
         else
             words.push_back(a);
     }
@@ -175,6 +178,7 @@ int ImportCommand::place(const std::string& dir, const std::string& groupKey,
     }
     DeskImport importer(dir, out_, verbose_);
     if (restore_) importer.restoreRemoved();
+    if (ega_) importer.holdPerPage(DeskImport::egaPage);
     if (!importer.begin()) return 1;
     for (const auto& [name, why] : skipped)
         importer.skip(name, why);

@@ -41,6 +41,7 @@ class ImportCommand {
     std::FILE* out_ = stdout;
     bool verbose_ = false;
     bool restore_ = false;
+    bool ega_ = false;
     struct Totals {
         int added = 0, updated = 0, unchanged = 0, leftAlone = 0, skipped = 0;
     } totals_;

@@ -17,7 +17,7 @@ bool isOption(const std::string& word) {
 }
 
 bool knownOption(const std::string& word) {
-    for (const char* known : {"--verbose", "-v", "--help", "-h", "--version", "--restore"})
+    for (const char* known : {"--verbose", "-v", "--help", "-h", "--version", "--restore", "--ega"})
         if (word == known) return true;
     return false;
 }
