@@ -8,6 +8,7 @@
 #include "core/DeskConfig.h"
 #include "core/DeskState.h"
 #include "core/StartUp.h"
+#include "core/UndoJournal.h"
 #include "core/UsageLog.h"
 #include "deskfile/PageFile.h"
 #include "fuzz/FuzzDrive.h"
@@ -214,4 +215,18 @@ bool FuzzFileEntries::pcxFile(const std::uint8_t* data, std::size_t size) {
         ok = ok && (shown == PcxSuccess || shown == PcxFormatError);
     }
     return ok;
+}
+
+// The journal names only plain files of the desk directory, never more than
+// it keeps, and what it reads it writes back as it read it.
+bool FuzzFileEntries::undoJournal(const std::uint8_t* data, std::size_t size) {
+    UndoJournal journal;
+    journal.parse(std::string(reinterpret_cast<const char*>(data), size));
+    if (journal.entries().size() > 100000) return false;
+    for (const JournalEntry& e : journal.entries())
+        for (const JournalFile& f : e.files)
+            if (f.name.empty() || f.name.find_first_of("\\/:") != std::string::npos) return false;
+    UndoJournal again;
+    again.parse(journal.text());
+    return again.text() == journal.text() && again.entries().size() == journal.entries().size();
 }

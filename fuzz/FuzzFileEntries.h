@@ -17,4 +17,5 @@ class FuzzFileEntries {
     static bool logFile(const std::uint8_t* data, std::size_t size);
     static bool iconFile(const std::uint8_t* data, std::size_t size);
     static bool pcxFile(const std::uint8_t* data, std::size_t size);
+    static bool undoJournal(const std::uint8_t* data, std::size_t size);
 };

@@ -6,13 +6,14 @@
 #include "fuzz/FuzzTextEntries.h"
 
 namespace {
-constexpr std::array<FuzzReader, 10> readers{{
+constexpr std::array<FuzzReader, 11> readers{{
     {"page_file", &FuzzFileEntries::pageFile},
     {"config_file", &FuzzFileEntries::configFile},
     {"menus_file", &FuzzFileEntries::menusFile},
     {"log_file", &FuzzFileEntries::logFile},
     {"icon_file", &FuzzFileEntries::iconFile},
     {"pcx_file", &FuzzFileEntries::pcxFile},
+    {"undo_journal", &FuzzFileEntries::undoJournal},
     {"desk_command_line", &FuzzTextEntries::deskCommandLine},
     {"icnconv_command_line", &FuzzTextEntries::icnconvCommandLine},
     {"script", &FuzzTextEntries::script},
