@@ -234,4 +234,25 @@ TEST_F(DeskInput, FindKeysStartAButtonOfASubpage) {
     }
 }
 
+// A letter of another language typed in a real window goes into Find's
+// field as the desk's character (u with diaeresis is 0x81) and matches the
+// title with it, typed as itself or as the plain u. Had the letter been
+// dropped, "mller" would start Mller Tool, whose title begins with it.
+TEST_F(DeskInput, FindTakesALetterWithAnAccentTypedInTheWindow) {
+    writePage(page(), {{47, 95, "CV M\x81ller", "D:\\", "echo mueller", "C"},
+                       {171, 95, "Mller Tool", "D:\\", "echo mller", "M"}});
+    for (const char* typed : {"\xC3\xBC", "u"}) {
+        fs::remove(x.scratch() / "desk.status");
+        fs::remove(x.scratch() / "DESK" / "APPBATCH.BAT");
+        ASSERT_NO_FATAL_FAILURE(startDesk());
+        keys("F3 m");
+        ASSERT_TRUE(x.run("xdotool type --delay 100 '" + std::string(typed) + "'"));
+        keys("l l e r Return");
+        ASSERT_TRUE(eventually([&] { return exited(); })) << typed << " started nothing";
+        EXPECT_EQ(status(), "0\n") << deskOutput();
+        const std::string launch = readWholeFile(x.scratch() / "DESK" / "APPBATCH.BAT");
+        EXPECT_NE(launch.find("echo mueller"), std::string::npos) << typed << ": " << launch;
+    }
+}
+
 } // namespace
