@@ -137,6 +137,7 @@ bool UsageIndex::parse(const std::string& text, Contents& c) {
     std::size_t start = 0;
     bool first = true, known = false;
     const std::string_view all(text);
+    c.counts.titles.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
     while (start < all.size()) {
         std::size_t end = all.find('\n', start);
         if (end == std::string::npos) return false; // cut short
