@@ -426,7 +426,6 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("FindOpenWithoutIndex", findOpenWithoutIndex)
         ->Args({1, 1000000})
-        ->Iterations(5)
         ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
