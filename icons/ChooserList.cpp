@@ -27,10 +27,40 @@ bool ChooserList::isDirectory(const std::string& entry) {
     return !entry.empty() && entry.back() == '\\';
 }
 
+// The listing part of the last list built, kept while its directory stays
+// as it was: opening the chooser again on a large directory costs no
+// reading of it. Not for programs: a file made runnable changes no
+// directory.
+struct ChooserList::KeptListing {
+    std::string stamp;
+    Extensions extensions;
+    bool programs = false;
+    std::vector<std::string> entries;
+};
+
+ChooserList::KeptListing& ChooserList::kept() {
+    static KeptListing listing;
+    return listing;
+}
+
 void ChooserList::build() {
     entries_.clear();
     addDrives();
+    std::string stamp;
+    const bool stamped = !programs_ && Dos::directoryStamp("", stamp);
+    KeptListing& last = kept();
+    if (stamped && last.stamp == stamp && last.extensions == extensions_ &&
+        last.programs == programs_) {
+        for (const std::string& entry : last.entries)
+            add(entry);
+        return;
+    }
+    const std::size_t drives = entries_.size();
     addListing();
+    last.stamp = stamped ? stamp : std::string();
+    last.extensions = extensions_;
+    last.programs = programs_;
+    last.entries.assign(entries_.begin() + static_cast<long>(drives), entries_.end());
 }
 
 void ChooserList::add(const std::string& entry) {

@@ -22,7 +22,9 @@ class ChooserList {
     // extension: a button's command is a host command line.
     explicit ChooserList(const Extensions& extensions, bool programs = false);
 
-    // Lists the current directory of the current drive afresh.
+    // Lists the current directory of the current drive: afresh, or as the
+    // last list had it when nothing was added to the directory, removed or
+    // renamed since.
     void build();
 
     // Entry forms: "C:" for a drive, "NAME\" for a directory ("..\" for the
@@ -34,6 +36,8 @@ class ChooserList {
     std::int16_t lastIndex() const { return static_cast<std::int16_t>(entries_.size()) - 1; }
 
   private:
+    struct KeptListing;
+    static KeptListing& kept();
     void add(const std::string& entry);
     void addDrives();
     void addListing();

@@ -322,6 +322,17 @@ void Dos::endReplacingWithoutSync() {
     SafeReplace::setDurable(true);
 }
 
+bool Dos::directoryStamp(const std::string& directory, std::string& stamp) {
+    stamp.clear();
+    const ResolvedPath dir = DosPathResolver::resolve(directory.empty() ? "." : directory);
+    DirectoryStamp s;
+    if (!dir.found() || !dir.directory || !HostOs::directoryStamp(dir.host, s) || !s.settled)
+        return false;
+    stamp = dir.host + "|" + std::to_string(s.device) + ":" + std::to_string(s.inode) + ":" +
+            std::to_string(s.modified) + ":" + std::to_string(s.changed);
+    return true;
+}
+
 bool Dos::flushDisk(const std::string& directory) {
     const ResolvedPath dir = DosPathResolver::resolve(directory);
     return dir.found() && HostFiles::syncFileSystem(dir.host);

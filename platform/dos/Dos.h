@@ -171,6 +171,12 @@ class Dos {
     // empty: the current directory). False for a read-only medium or a
     // directory the user may only read.
     static bool canCreateIn(const std::string& directory);
+    // A text that stays the same while no entry of the directory (a DOS
+    // path; empty: the current directory) is added, removed or renamed, for
+    // a program that keeps what it made of a listing. False (and no text)
+    // when that cannot be told, or the directory changed a moment ago, so
+    // that a second change could leave the text as it was.
+    static bool directoryStamp(const std::string& directory, std::string& stamp);
 
     // --- sharing -------------------------------------------------------------
     // Locks a directory's files against other programs, on this machine or

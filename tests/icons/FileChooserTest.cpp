@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -168,6 +170,45 @@ TEST_F(FileChooserTest, ExtensionsFilterFilesAndColonStandsForNone) {
 // Program Files lists what can run here: a button's command is a host
 // command line, so a script without an extension counts, by its DOS name.
 // A longer extension never passes for a wanted one.
+// A directory left alone is listed once for any number of opens; once a
+// file comes, goes or is renamed the next open lists it afresh. (The listing
+// is kept only once the directory's stamp has settled, two seconds after
+// its last change, so the test waits for that.)
+TEST_F(FileChooserTest, ReopeningAnUnchangedDirectoryShowsTheSameListAChangedOneIsReadAgain) {
+    mkdir("MANY");
+    for (int i = 0; i < 30; ++i)
+        put("MANY/I" + std::to_string(i) + ".ICN");
+    Dos::changeDirectory("D:\MANY");
+    std::string stamp, again;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+    ASSERT_TRUE(Dos::directoryStamp("", stamp));
+    ChooserList pictures({".BMP", ":", ":"}); // other extensions: their own listing
+    pictures.build();
+    EXPECT_EQ(pictures.lastIndex(), 3);
+    ChooserList first({".ICN", ":", ":"});
+    first.build();
+    ASSERT_EQ(first.lastIndex(), 3 + 1 + 30 - 1); // A: C: D: ..\ and the 30
+    ChooserList second({".ICN", ":", ":"});
+    second.build();
+    EXPECT_EQ(entries(second), entries(first));
+    ASSERT_TRUE(Dos::directoryStamp("", again));
+    EXPECT_EQ(again, stamp);
+
+    put("MANY/NEW.ICN");
+    fs::rename(root_ / "MANY/I0.ICN", root_ / "MANY/RENAMED.ICN");
+    fs::remove(root_ / "MANY/I1.ICN");
+    EXPECT_FALSE(Dos::directoryStamp("", again)); // changed a moment ago: nothing is kept
+    std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+    ChooserList third({".ICN", ":", ":"});
+    third.build();
+    const std::vector<std::string> now = entries(third);
+    EXPECT_EQ(now.size(), entries(first).size());
+    for (const char* shown : {"NEW.ICN", "RENAMED.ICN"})
+        EXPECT_NE(std::find(now.begin(), now.end(), shown), now.end()) << shown;
+    for (const char* gone : {"I0.ICN", "I1.ICN"})
+        EXPECT_EQ(std::find(now.begin(), now.end(), gone), now.end()) << gone;
+}
+
 TEST_F(FileChooserTest, ProgramFilesListsHostProgramsByTheirDosNames) {
     for (const char* name : {"backup", "my tool.sh", "notes.txt", "RUN.BAT", "x.icnx", "GAME.EXE"})
         put("P/" + std::string(name));
