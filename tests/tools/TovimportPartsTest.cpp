@@ -182,6 +182,38 @@ TEST(IconTheme, TheSizeNearest32InTheUsersThemeThenHicolorThenPixmaps) {
     fs::remove_all(root);
 }
 
+// Each theme is looked in once: a theme naming itself again and again among
+// its parents ends at once (it used to be read for every way to it, 8 to
+// the 9th power here), and a long chain of themes is followed to its end.
+TEST(IconTheme, InheritanceVisitsEachThemeOnceAndFollowsALongChain) {
+    const fs::path root = makeScratchFolder("tovandel-inherit-");
+    const fs::path icons = root / "share/icons";
+    auto theme = [&](const std::string& name, const std::string& parents) {
+        fs::create_directories(icons / name / "32");
+        std::ofstream(icons / name / "index.theme")
+            << "[Icon Theme]\nName=" << name << "\nInherits=" << parents
+            << "\nDirectories=32\n\n[32]\nSize=32\nType=Fixed\n";
+    };
+    theme("Loop", "Loop,Loop,Loop,Loop,Loop,Loop,Loop,Loop,Chain1");
+    for (int i = 1; i < 12; ++i)
+        theme("Chain" + std::to_string(i), "Loop,Chain" + std::to_string(i + 1));
+    theme("Chain12", "Loop");
+    const std::string deepest = (icons / "Chain12/32/deep.png").string();
+    ASSERT_EQ(std::system(("convert -size 8x8 xc:'#FF0000' '" + deepest + "'").c_str()), 0);
+    fs::create_directories(root / "config/gtk-3.0");
+    std::ofstream(root / "config/gtk-3.0/settings.ini") << "[Settings]\ngtk-icon-theme-name=Loop\n";
+    setenv("HOME", (root / "home").c_str(), 1);
+    setenv("XDG_DATA_HOME", (root / "home/.local/share").c_str(), 1);
+    setenv("XDG_DATA_DIRS", (root / "share").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    IconTheme themed;
+    EXPECT_EQ(themed.find("missing"), "");
+    EXPECT_EQ(themed.find("deep"), deepest);
+    for (const char* v : {"HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME"})
+        unsetenv(v);
+    fs::remove_all(root);
+}
+
 } // namespace
 
 namespace {

@@ -171,10 +171,12 @@ std::string IconTheme::inFolder(const std::string& themeName, const Folder& fold
 }
 
 // An exact size first; then the other folders, nearest sizes first; then
-// the themes inherited from.
-void IconTheme::lookUp(const std::string& icon, const std::string& themeName, int depth,
-                       std::vector<std::string>& found) {
-    if (depth > 8) return; // a theme that inherits from itself
+// the themes inherited from. Each theme is looked in once: a theme that
+// names itself, or the same parent many times over, would otherwise have
+// its folders read again for every way to it.
+void IconTheme::lookUp(const std::string& icon, const std::string& themeName,
+                       std::set<std::string>& visited, std::vector<std::string>& found) {
+    if (!visited.insert(themeName).second) return;
     const Theme& t = theme(themeName);
     std::vector<std::pair<int, std::string>> others;
     for (const Folder& f : t.folders) {
@@ -193,7 +195,7 @@ void IconTheme::lookUp(const std::string& icon, const std::string& themeName, in
     for (const auto& other : others)
         found.push_back(other.second);
     for (const std::string& parent : t.parents)
-        lookUp(icon, parent, depth + 1, found);
+        lookUp(icon, parent, visited, found);
 }
 
 // Nothing but the button's face: a drawing of text alone, say, or a picture
@@ -211,7 +213,8 @@ bool IconTheme::rendersSomething(const std::string& file, IconPixels& pixels) {
 
 std::string IconTheme::find(const std::string& icon) {
     if (icon.empty()) return {};
-    if (icon.front() == '/') return isFile(icon) && rendersSomething(icon, pixels_) ? icon : std::string();
+    if (icon.front() == '/')
+        return isFile(icon) && rendersSomething(icon, pixels_) ? icon : std::string();
     // An old-style name with its extension is looked up without it.
     std::string name = icon;
     for (const char* ext : extensions)
@@ -219,8 +222,9 @@ std::string IconTheme::find(const std::string& icon) {
     std::vector<std::string> found;
     if (!userKnown_) user_ = userTheme(), userKnown_ = true;
     const std::string& user = user_;
-    lookUp(name, user.empty() ? "hicolor" : user, 0, found);
-    if (!user.empty()) lookUp(name, "hicolor", 0, found);
+    std::set<std::string> visited;
+    lookUp(name, user.empty() ? "hicolor" : user, visited, found);
+    lookUp(name, "hicolor", visited, found);
     // The pixmaps folder holds a name as it is or with its size after it.
     for (const char* size : {"", "_32x32", "_48x48", "_16x16"})
         for (const char* ext : extensions)

@@ -47,8 +47,8 @@ class IconTheme {
 
     const Theme& theme(const std::string& name);
     // Every picture of the name a theme offers, best first.
-    void lookUp(const std::string& icon, const std::string& themeName, int depth,
-                std::vector<std::string>& found);
+    void lookUp(const std::string& icon, const std::string& themeName,
+                std::set<std::string>& visited, std::vector<std::string>& found);
     std::string inFolder(const std::string& themeName, const Folder& folder,
                          const std::string& icon);
     const std::set<std::string>& filesIn(const std::string& directory);
