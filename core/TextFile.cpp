@@ -32,12 +32,19 @@ const char* TextFile::readLine(DosFile* handle) {
     return line_.data();
 }
 
+std::string TextFile::oneLine(const std::string& text) {
+    std::string line = text;
+    for (char& c : line)
+        if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
+    return line;
+}
+
 void TextFile::writeLine(const std::string& text, DosFile* handle) {
     if (!handle) {
         writeFailed_ = true;
         return;
     }
-    for (char c : text)
+    for (char c : oneLine(text))
         if (Dos::putChar(static_cast<unsigned char>(c), handle) == -1) writeFailed_ = true;
     if (Dos::putChar('\n', handle) == -1) writeFailed_ = true;
 }

@@ -30,7 +30,16 @@ class TextFile {
     // True when the last readLine met the end of the file before any character.
     bool atEnd() const { return atEnd_; }
     // Writes the text and a line feed. A failed character is remembered.
+    // Every text of a page file, TB.GNF and the launch files goes out here,
+    // whichever way it came in (a desktop entry, a file name, the command
+    // line, a pasted button), and as one line: its control characters are
+    // written as blanks (oneLine), so that no line end inside a field shifts
+    // the lines after it (a path of "/tmp\nrm -rf ~" would otherwise become
+    // the next field, or a command of the launch file) and no character
+    // ends a DOS text file early.
     void writeLine(const std::string& text, DosFile* handle);
+    // The text with each control character (0 to 31, and 127) a blank.
+    static std::string oneLine(const std::string& text);
 
     // Touches the current drive so that a drive that is not ready raises a
     // critical error; the caller tests DeskState.criticalError afterwards.

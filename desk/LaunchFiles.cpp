@@ -21,8 +21,10 @@ std::string configFile(const char* name) {
     return launchDirectory() + name;
 }
 
+// Each line made one line first: the lines are joined by line feeds here and
+// split there again as they are written.
 void addLine(std::string& lines, const std::string& line) {
-    lines += line + "\n";
+    lines += TextFile::oneLine(line) + "\n";
 }
 } // namespace
 
@@ -96,7 +98,10 @@ bool LaunchFiles::writeLog(const std::string& title) {
     addLine(lines, title);
     addLine(lines, std::to_string(now));
     // The time text carries its own line end, so an empty fourth line follows.
-    addLine(lines, Dos::timeText(now));
+    std::string date = Dos::timeText(now);
+    if (!date.empty() && date.back() == '\n') date.pop_back();
+    addLine(lines, date);
+    addLine(lines, "");
     return writeLines(configFile(DeskFiles::launchLog), lines);
 }
 

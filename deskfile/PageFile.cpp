@@ -46,6 +46,9 @@ std::vector<std::string> pageLines(DosFile* file) {
         while (end < text.size() && text[end] != '\r' && text[end] != '\n')
             ++end;
         lines.emplace_back(text, at, std::min(end - at, TextFile::fullLineCapacity));
+        // A field holds what a save writes of it (its control characters
+        // blanks), so that a page read and saved again reads the same.
+        lines.back() = TextFile::oneLine(lines.back());
         at = end;
         if (at < text.size() && text[at++] == '\r' && at < text.size() && text[at] == '\n')
             ++at; // CR LF ends one line
@@ -184,27 +187,23 @@ int PageFile::hasSubpages() const {
     return 0;
 }
 
-// Line by line as the file stands, so that the copy keeps every entry and
-// every text whole, whatever the count line or the field lengths say.
+// Line by line as the file stands (its lines as a page reads them), so that
+// the copy keeps every entry and every text whole, whatever the count line
+// or the field lengths say.
 int PageFile::copyPageFile(const Desk& desk, const std::string& source,
                            const std::string& destination) {
     if (!DeskPages::isOwnPageFile(desk, destination)) return 0;
     TextFile text;
-    DosFile* in = openRead(DeskPages::pagePath(desk, source));
+    DosFile* in = Dos::open(DeskPages::pagePath(desk, source), "rb");
     if (!in) return 0;
-    if (Dos::length(in) <= 0) {
-        close(in);
-        return 0;
-    }
+    const std::vector<std::string> lines = pageLines(in);
+    close(in);
+    if (lines.empty()) return 0;
     const std::string target = DeskPages::pagePath(desk, destination);
     DosFile* out = text.openReplace(target);
-    if (!out) {
-        close(in);
-        return 0;
-    }
-    for (text.readLine(in); !text.atEnd(); text.readLine(in))
-        text.writeLine(text.fullLine(), out);
-    close(in);
+    if (!out) return 0;
+    for (const std::string& line : lines)
+        text.writeLine(line, out);
     return text.commitReplace(out, target);
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/TempDrive.h"
 
+#include <algorithm>
+
 namespace {
 
 class DeskConfigTest : public TempDrive {};
@@ -47,6 +49,31 @@ TEST_F(DeskConfigTest, RoundTripKeepsEveryField) {
     EXPECT_EQ(in.deskPassword(), "QRS");
     EXPECT_EQ(in.pcxFile(), "C:\\PIC\\A.PCX");
     EXPECT_EQ(in.blankMinutes(), "45");
+}
+
+// The texts of TB.GNF each stay on their line whatever control characters
+// they carry: the file is 20 lines, the fields after them where they were.
+TEST_F(DeskConfigTest, ControlCharactersNeverShiftTheLinesAfterThem) {
+    std::string controls;
+    for (int c = 0; c < 32; ++c)
+        controls += static_cast<char>(c);
+    DeskConfig out;
+    out.setConfigurationOptions(1, 1, 1, 1, 1, 1, "T" + controls.substr(0, 22), "\r\n",
+                                "C:\\" + controls);
+    out.setBlanker(1, 0, "\n9");
+    ASSERT_EQ(out.write("D:\\TB.GNF"), 1);
+    const std::string file = bytes("TB.GNF");
+    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 20);
+    EXPECT_EQ(std::count_if(file.begin(), file.end(),
+                            [](char c) {
+                                return static_cast<unsigned char>(c) < 32 && c != '\r' && c != '\n';
+                            }),
+              0);
+    DeskConfig in;
+    ASSERT_EQ(in.read("D:\\TB.GNF"), 1);
+    EXPECT_EQ(in.mainTitle(), "T" + std::string(22, ' '));
+    EXPECT_EQ(in.blankMinutes(), " 9");
+    EXPECT_EQ(in.blankerOn(), 1);
 }
 
 TEST_F(DeskConfigTest, ShortFileKeepsDefaultsForLinesItLacks) {

@@ -1,5 +1,6 @@
 #include "desk/LaunchFiles.h"
 
+#include <algorithm>
 #include <regex>
 
 #include "core/Capacity.h"
@@ -95,6 +96,39 @@ TEST_F(LaunchFilesTest, MenusHoldEveryLevelAboveTheRoot) {
     EXPECT_NE(bytes("APPBATCH.BAT").find("TOVAN.BAT D N 2 .\r\n"), std::string::npos);
 }
 
+// A button, a page title and a desk directory carrying every control
+// character (a command line or a desktop entry may) give launch files of
+// exactly their lines: no line end inside a field runs a command of its own.
+TEST_F(LaunchFilesTest, ControlCharactersNeverMakeALineOfALaunchFile) {
+    std::string controls;
+    for (int c = 0; c < 32; ++c)
+        controls += static_cast<char>(c);
+    deskSettings().usageLog = 1;
+    DeskState& state = deskState();
+    state.levelPageFile = {"PF-AA.AAA", "PF-AA.AAB" + controls, "", "", ""};
+    state.levelTitle = {"Tovandel", "Sub" + controls, "", "", ""};
+    state.currentLevel = 1;
+    const LaunchTarget button{
+        "C:\\A" + controls + "\\", "RUN\nrm -rf ~", "T\r\n" + controls, 1, 0, "", -1};
+    ASSERT_EQ(LaunchFiles::prepare(button, deskPath), CmdNone);
+    const struct {
+        const char* file;
+        long lines;
+    } files[] = {{"APPBATCH.BAT", 7}, {"MENUS.TMP", 2}, {"LOG.TMP", 4}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.file);
+        const std::string text = bytes(f.file);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), f.lines) << text;
+        EXPECT_EQ(std::count_if(text.begin(), text.end(),
+                                [](char c) {
+                                    return static_cast<unsigned char>(c) < 32 && c != '\r' &&
+                                           c != '\n';
+                                }),
+                  0);
+    }
+    EXPECT_NE(bytes("APPBATCH.BAT").find("\r\nRUN rm -rf ~\r\n"), std::string::npos);
+}
+
 TEST_F(LaunchFilesTest, RootPageWritesNoMenus) {
     ASSERT_EQ(LaunchFiles::prepare({"", "X", "X", 0, 0, "", -1}, deskPath), CmdNone);
     EXPECT_FALSE(exists("MENUS.TMP"));
@@ -140,7 +174,8 @@ TEST_F(LaunchFilesTest, DriveErrorRefusesBeforeAnyFile) {
     CriticalErrorRecorder::install();
     deskSettings().usageLog = 1;
     deskState().currentLevel = 1;
-    EXPECT_EQ(LaunchFiles::prepare({"Q:\\APPS\\", "X", "X", 0, 0, "", -1}, deskPath), CmdDriveError);
+    EXPECT_EQ(LaunchFiles::prepare({"Q:\\APPS\\", "X", "X", 0, 0, "", -1}, deskPath),
+              CmdDriveError);
     EXPECT_EQ(deskState().criticalError, 1);
     EXPECT_FALSE(exists("APPBATCH.BAT"));
     EXPECT_FALSE(exists("MENUS.TMP"));

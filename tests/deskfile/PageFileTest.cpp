@@ -233,6 +233,39 @@ TEST_F(PageFileTest, EveryLineEndReadsTheWholePageAndASaveKeepsIt) {
 
 // A page the user may write but not read was never read into this one: a
 // save would put an empty page in place of its buttons.
+// Every control character (0 to 31) in every text field, as a desktop
+// entry, a file name or a pasted button may bring them: the page is still
+// 2 + 13 lines a button, each field on its own line, the characters blanks.
+TEST_F(PageFileTest, ControlCharactersInAFieldNeverMakeALine) {
+    std::string controls;
+    for (int c = 0; c < 32; ++c)
+        controls += static_cast<char>(c);
+    PageFile page;
+    page.last();
+    const std::string text = "a" + controls + "z";
+    ASSERT_EQ(page.add(47, 95, text, "/tmp\nrm -rf ~", text, text, text, "\n", 0, 0, 0, 0), 1);
+    page.last();
+    ASSERT_EQ(page.add(171, 95, "Next", "C:\\", "NEXT", "N.ICN", "", "N", 0, 0, 0, 0), 1);
+    ASSERT_EQ(page.write(desk_, "D:\\PF-AA.AAB"), 1);
+    const std::string file = bytes("PF-AA.AAB");
+    std::size_t lines = 0;
+    for (std::size_t i = 0; i < file.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(file[i]);
+        if (c == '\n') ++lines;
+        if (c == '\r') EXPECT_EQ(file[i + 1], '\n') << "a CR alone at " << i;
+        if (c < 32 && c != '\r' && c != '\n') ADD_FAILURE() << "control " << int(c) << " at " << i;
+    }
+    EXPECT_EQ(lines, 2u + 2 * 13);
+    PageFile back;
+    ASSERT_EQ(back.read(desk_, "D:\\PF-AA.AAB"), 1);
+    ASSERT_EQ(back.lastIndex(), 1);
+    EXPECT_EQ(back.entries()[0].title, "a" + std::string(19, ' ')); // its 20 characters
+    EXPECT_EQ(back.entries()[0].path.find_first_of(controls), std::string::npos);
+    EXPECT_NE(back.entries()[0].path.find("RM -RF ~"), std::string::npos);
+    EXPECT_EQ(back.entries()[1].title, "Next");
+    EXPECT_EQ(back.entries()[1].program, "NEXT");
+}
+
 // Root reads every file, so as root the save is tried by nobody.
 TEST_F(PageFileTest, APageThatCannotBeReadIsNeverWrittenOver) {
     put("PF-AA.AAB", "\r\n0\r\n" + entryLines(0));
@@ -367,14 +400,19 @@ TEST_F(PageFileTest, PagesOfEarlierVersionsReadAndSaveInTheNewForm) {
         std::string path, program, icon;
     } cases[] = {
         {{"Page", orig + "\\PF-AA.AAB", "", orig + "\\ICONS\\TOP.ICN", 1},
-         "D:\\COPY\\PF-AA.AAB", "", "D:\\ORIG\\ICONS\\TOP.ICN"},
+         "D:\\COPY\\PF-AA.AAB",
+         "",
+         "D:\\ORIG\\ICONS\\TOP.ICN"},
         {{"Lost", "D:\\DESK\\PF-AA.AAB", "", "", 1}, "D:\\COPY\\PF-AA.AAB", "", ""},
         {{"Tool", copy + "\\", copy + "\\MYTOOL.BAT -v", copy + "\\ICONS\\X.ICN"},
-         "D:\\COPY\\", "D:\\COPY\\MYTOOL.BAT -v", "D:\\COPY\\ICONS\\X.ICN"},
-        {{"Typed", host("Long Folder").string(), "RUN.BAT", ""}, "D:\\LONGFO~1\\", "RUN.BAT",
-         ""},
+         "D:\\COPY\\",
+         "D:\\COPY\\MYTOOL.BAT -v",
+         "D:\\COPY\\ICONS\\X.ICN"},
+        {{"Typed", host("Long Folder").string(), "RUN.BAT", ""}, "D:\\LONGFO~1\\", "RUN.BAT", ""},
         // DOS names stay as they are.
-        {{"Dos", "C:\\GAMES\\", "GO.EXE", "\\ICONS\\G.ICN"}, "C:\\GAMES\\", "GO.EXE",
+        {{"Dos", "C:\\GAMES\\", "GO.EXE", "\\ICONS\\G.ICN"},
+         "C:\\GAMES\\",
+         "GO.EXE",
          "\\ICONS\\G.ICN"},
     };
     PageFile old;
