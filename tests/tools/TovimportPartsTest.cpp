@@ -186,6 +186,7 @@ TEST(IconTheme, TheSizeNearest32InTheUsersThemeThenHicolorThenPixmaps) {
 // its parents ends at once (it used to be read for every way to it, 8 to
 // the 9th power here), and a long chain of themes is followed to its end.
 TEST(IconTheme, InheritanceVisitsEachThemeOnceAndFollowsALongChain) {
+    SdlImages::useForIcons(); // the pictures are read as tovimport reads them
     const fs::path root = makeScratchFolder("tovandel-inherit-");
     const fs::path icons = root / "share/icons";
     auto theme = [&](const std::string& name, const std::string& parents) {
