@@ -17,7 +17,7 @@
 class DeskLock {
   public:
     static constexpr const char* busyMessage =
-        "Another desk is changing this desk just now. Nothing was changed: try again.";
+        "Another desk is changing this desk: nothing was changed. Try again.";
 
     explicit DeskLock(const Desk& desk);
     ~DeskLock();
