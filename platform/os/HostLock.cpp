@@ -34,12 +34,15 @@ void sleepFor(double seconds) {
     }
 }
 
-// A short pause between looks, varied so that two waiting programs do not
-// keep meeting in step.
-void pauseBetweenLooks() {
+// A pause between looks, short at first (a change holds the lock for a few
+// milliseconds) and longer the longer the wait (each look at a holder file
+// on a network drive asks the server), varied so that two waiting programs
+// do not keep meeting in step.
+void pauseBetweenLooks(int looks) {
     static std::minstd_rand jitter(static_cast<unsigned>(getpid()) ^
                                    static_cast<unsigned>(steadyNow() * 1e6));
-    sleepFor(0.002 + static_cast<double>(jitter() % 10) / 1000.0);
+    const double base = std::min(0.0002 * static_cast<double>(1 << std::min(looks, 6)), 0.01);
+    sleepFor(base * (0.75 + static_cast<double>(jitter() % 50) / 100.0));
 }
 
 // Reads a small file afresh, from the server on a network file system, not
@@ -60,6 +63,10 @@ std::string hostName() {
     std::string text(name);
     std::replace(text.begin(), text.end(), ' ', '_');
     return text;
+}
+
+bool heldByThisHost(const std::string& text) {
+    return text.rfind("host " + hostName() + " ", 0) == 0;
 }
 
 std::string newId() {
@@ -150,10 +157,14 @@ struct Held {
     std::condition_variable wake;
     bool stop = false;
 
+    bool network = false;
+    double staleSeconds = 0;
+
     void refresh(double every) {
         std::unique_lock<std::mutex> guard(mutex);
         while (!wake.wait_for(guard, std::chrono::duration<double>(every), [this] { return stop; }))
-            (void)writeAt0(holder, HostLock::holderText(id, since, wallNow()));
+            if (writeAt0(holder, HostLock::holderText(id, since, wallNow())) && network)
+                (void)fdatasync(holder); // seen by the other machines now, not at the close
     }
 };
 std::map<int, std::unique_ptr<Held>>& heldLocks() {
@@ -171,7 +182,7 @@ int takeAdvisory(const std::string& path, double deadline, bool& busy, bool& loc
     struct flock region {};
     region.l_type = F_WRLCK;
     region.l_whence = SEEK_SET;
-    for (;;) {
+    for (int looks = 0;; ++looks) {
         if (fcntl(fd, F_SETLK, &region) == 0) {
             locked = true;
             return fd;
@@ -183,7 +194,7 @@ int takeAdvisory(const std::string& path, double deadline, bool& busy, bool& loc
             busy = true;
             return -1;
         }
-        pauseBetweenLooks();
+        pauseBetweenLooks(looks);
     }
 }
 
@@ -214,23 +225,28 @@ int HostLock::take(const HostLockFiles& files, const HostLockTiming& timing) {
     bool advisoryBusy = false, locked = false;
     const int advisory = takeAdvisory(files.advisory, deadline, advisoryBusy, locked);
     if (advisoryBusy) return busy;
-    // On a disk of this machine every holder is a program of this machine,
-    // which held the advisory lock while it held the holder file: having
-    // that lock now, a holder file still there was left by a holder that
-    // died, and goes at once, not after the stale time.
-    const bool onlyThisMachine = locked && !HostFiles::onNetworkFileSystem(files.advisory);
+    // A program of this machine held the advisory lock while it held the
+    // holder file: having that lock now, on a disk of this machine, a holder
+    // file of this host still there was left by a holder that died, and
+    // goes at once, not after the stale time. (A holder of another host may
+    // reach this disk through a network file system that does not pass its
+    // locks on, as sshfs does not.)
+    const bool network = HostFiles::onNetworkFileSystem(files.advisory);
+    const bool advisoryTells = locked && !network;
     auto held = std::make_unique<Held>();
     held->files = files;
     held->advisory = advisory;
     held->id = newId();
-    for (;;) {
+    held->network = network;
+    held->staleSeconds = timing.staleSeconds;
+    for (int looks = 0;; ++looks) {
         held->since = wallNow();
         const std::string text = holderText(held->id, held->since, held->since);
         const int fd = createExclusive(files.holder);
         if (fd >= 0) {
-            // On the server before anyone reads it, so that no taker sees
-            // an empty holder file.
-            if (!writeAt0(fd, text) || fdatasync(fd) != 0) {
+            // On a network drive on the server before anyone reads it, so
+            // that no taker sees an empty holder file.
+            if (!writeAt0(fd, text) || (network && fdatasync(fd) != 0)) {
                 // A full or failing disk: the change's own save will tell.
                 close(fd);
                 unlink(files.holder.c_str());
@@ -252,7 +268,7 @@ int HostLock::take(const HostLockFiles& files, const HostLockTiming& timing) {
         // again at once, before the holder can take it anew.
         if (!there) {
             if (steadyNow() <= deadline) continue;
-        } else if (onlyThisMachine) {
+        } else if (advisoryTells && heldByThisHost(other)) {
             unlink(files.holder.c_str());
             continue;
         } else if (abandoned(files.holder, other, timing)) {
@@ -262,7 +278,7 @@ int HostLock::take(const HostLockFiles& files, const HostLockTiming& timing) {
             if (advisory >= 0) close(advisory);
             return busy;
         }
-        pauseBetweenLooks();
+        pauseBetweenLooks(looks);
     }
     sightings().erase(files.holder);
     Held* raw = held.get();
@@ -284,9 +300,12 @@ void HostLock::release(int handle) {
     held.wake.notify_all();
     held.refresher.join();
     // Another program that judged this holder gone (a machine asleep for
-    // longer than the stale time) holds it now: its file stays.
+    // longer than the stale time) holds it now: its file stays. Only a hold
+    // that lasted that long can have been taken over.
     std::string text;
-    if (readSmall(held.files.holder, text) && text.find(" id " + held.id) != std::string::npos)
+    const bool mayBeTaken = wallNow() - held.since > held.staleSeconds / 2;
+    if (!mayBeTaken ||
+        (readSmall(held.files.holder, text) && text.find(" id " + held.id) != std::string::npos))
         unlink(held.files.holder.c_str());
     close(held.holder);
     if (held.advisory >= 0) close(held.advisory);

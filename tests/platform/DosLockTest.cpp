@@ -111,9 +111,9 @@ TEST_F(DosLockTest, ALiveHolderKeepsItPastTheStaleTime) {
 }
 
 // A holder killed while it holds the lock leaves its file. On a disk of
-// this machine the advisory lock, let go by the kill, tells at once that it
-// is abandoned: it is taken over without waiting for the stale time. So is
-// a holder file that names no time (an older program's, or one cut short).
+// this machine the advisory lock, let go by the kill, tells at once that a
+// holder of this host is gone: its file is taken over without waiting for
+// the stale time.
 // (Across machines, where only the stale time tells, the network tests
 // take over a killed desk's lock.)
 TEST_F(DosLockTest, TheFileOfAHolderThatDiedHereIsTakenOverAtOnce) {
@@ -130,7 +130,10 @@ TEST_F(DosLockTest, TheFileOfAHolderThatDiedHereIsTakenOverAtOnce) {
     EXPECT_FALSE(fs::exists(host("TB.HLD")));
     EXPECT_FALSE(fs::exists(host("TB.HLT")));
 
+    // One that names no holder is taken once seen unchanged for a few
+    // refreshes (it may be a holder of this host cut short before it wrote).
     makeFile("TB.HLD", "");
+    timing("2", "3");
     const int after = take();
     EXPECT_GE(after, 0);
     Dos::unlock(after);
@@ -139,8 +142,10 @@ TEST_F(DosLockTest, TheFileOfAHolderThatDiedHereIsTakenOverAtOnce) {
 // A holder judged gone (a machine asleep past the stale time) whose file
 // another took over leaves that file alone when it lets go.
 TEST_F(DosLockTest, LettingGoLeavesAHolderFileThatIsAnothers) {
+    timing("0.2", "1");
     const int handle = take();
     ASSERT_GE(handle, 0);
+    usleep(300000); // held past the stale time
     fs::remove(host("TB.HLD")); // the other's file, made anew
     makeFile("TB.HLD", "host other pid 7 since 1 refreshed 0000000000001.000 id 0123\n");
     Dos::unlock(handle);
