@@ -44,6 +44,9 @@ void showLevel(int level) {
         auto* desk = dynamic_cast<DeskWindow*>(top);
         if (desk && desk->level() <= level) break;
         if (desk) state.currentLevel = static_cast<std::int16_t>(desk->level() - 1);
+        // The Helper menu closed here asks for the desk password again next
+        // time, as when it closes itself.
+        if (!desk) state.enteredText.clear();
         top->close();
         if (topWindow() == top) break; // a window that would not close
         top = topWindow();
@@ -54,7 +57,8 @@ void showLevel(int level) {
     desk->buildControls();
     desk->draw();
     desk->focusControl(desk->toolbarCount());
-    state.deskChanged = 0;
+    // The top page shows options put back when it is drawn again.
+    if (desk->level() == 0) state.deskChanged = 0;
 }
 
 } // namespace

@@ -99,6 +99,28 @@ TEST_F(UndoTest, APageTakenAwayUnderTheDeskTakesTheDeskBackALevel) {
     EXPECT_EQ(page.entries()[0].title, "Games");
 }
 
+// From the Helper menu of the page taken away: the menu closes with it, and
+// the desk password typed for it is asked again next time.
+TEST_F(UndoTest, TheHelpersUndoOfThePageItIsOnClosesItWithThePage) {
+    writePage("D:\\PF-AA.AAA", {});
+    DeskWindow* desk = openHelper();
+    addButton("Games", true);
+    press(Esc);
+    desk->focusControl(desk->toolbarCount());
+    press(Enter);
+    ASSERT_EQ(deskState().currentLevel, 1);
+    press(AltH);
+    ASSERT_NE(dynamic_cast<HelperDialog*>(topWindow()), nullptr);
+    deskState().enteredText = "SECRET";
+    press(AltU);
+    expectMessage("Undone: Add Program or Page.");
+    press(Enter);
+    EXPECT_EQ(topWindow(), desk);
+    EXPECT_EQ(deskState().currentLevel, 0);
+    EXPECT_TRUE(deskState().enteredText.empty());
+    EXPECT_EQ(buttonsShown(desk), 0);
+}
+
 TEST_F(UndoTest, AChangeOfAnotherDeskMeanwhileIsNotOverwritten) {
     writePage("D:\\PF-AA.AAA", {{"Alpha", "A"}, {"Beta", "B"}});
     DeskWindow* desk = openHelper();
