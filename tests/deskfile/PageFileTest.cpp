@@ -252,7 +252,9 @@ TEST_F(PageFileTest, ControlCharactersInAFieldNeverMakeALine) {
     for (std::size_t i = 0; i < file.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(file[i]);
         if (c == '\n') ++lines;
-        if (c == '\r') EXPECT_EQ(file[i + 1], '\n') << "a CR alone at " << i;
+        if (c == '\r') {
+            EXPECT_EQ(file[i + 1], '\n') << "a CR alone at " << i;
+        }
         if (c < 32 && c != '\r' && c != '\n') ADD_FAILURE() << "control " << int(c) << " at " << i;
     }
     EXPECT_EQ(lines, 2u + 2 * 13);
