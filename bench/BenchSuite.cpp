@@ -116,6 +116,7 @@ void BenchSuite::run(ResultTable& table, const std::string& items) {
     if (wanted('8')) chooser(table);
     if (wanted('5')) iconConversion(table);
     if (wanted('9')) ImportRows(paths_, repetitions_).run(table);
+    if (wanted('a')) crowdedStart(table);
 }
 
 bool BenchSuite::Series::runOnce() {
@@ -177,6 +178,38 @@ BenchSuite::Series BenchSuite::atScale(const Series& desk, int scale) {
 // after the first pass with the scripted host's status 2. Its window shows
 // the screen at factor 2, as scripted runs do; the baseline opens the same
 // and fills the window's own pixels once, as the desk does.
+// Item 1a: item 1's return start-up with 1,000, 10,000 and 100,000 more
+// (empty) files in the desk directory, against the same desk without them.
+void BenchSuite::crowdedStart(ResultTable& table) {
+    const DeskSandbox plain(paths_.work / "crowded0", paths_.bin / "icons");
+    const DeskSandbox s3(paths_.work / "crowded3", paths_.bin / "icons");
+    const DeskSandbox s4(paths_.work / "crowded4", paths_.bin / "icons");
+    const DeskSandbox s5(paths_.work / "crowded5", paths_.bin / "icons");
+    const std::pair<const DeskSandbox*, int> crowds[] = {{&s3, 1000}, {&s4, 10000}, {&s5, 100000}};
+    for (const auto& [sandbox, count] : crowds)
+        for (int i = 0; i < count; ++i)
+            std::ofstream(sandbox->deskDirectory() / ("X" + std::to_string(100000 + i) + ".DAT"));
+    settleDisk();
+    Series base = returnStart(plain, false, 2);
+    Series d3 = returnStart(s3, false, 2), d4 = returnStart(s4, false, 2),
+           d5 = returnStart(s5, false, 2);
+    if (!alternate({&base, &d3, &d4, &d5}, 3 * repetitions_)) {
+        table.failed("1a", "return start-up in a crowded desk directory",
+                     base.failure + d3.failure + d4.failure + d5.failure);
+        return;
+    }
+    const std::pair<Series*, const char*> rows[] = {
+        {&d3, "1,000"}, {&d4, "10,000"}, {&d5, "100,000"}};
+    for (const auto& [series, files] : rows) {
+        ResultRow r = timeRow("1a",
+                              std::string("return start-up with ") + files +
+                                  " more files in the desk directory",
+                              series->wall, base.wall, " (the same desk without them)");
+        if (series == &d5) r = targeted(r, "≤ 1.10", r.ratio <= 1.1);
+        table.add(r);
+    }
+}
+
 void BenchSuite::startUp(ResultTable& table) {
     const DeskSandbox sandbox(paths_.work / "start", paths_.bin / "icons");
     Series desk = returnStart(sandbox, false, 2);
@@ -510,9 +543,12 @@ void BenchSuite::chooser(ResultTable& table) {
                             : "file chooser opened on " + files + " files",
                     ResultTable::milliseconds(open),
                     ResultTable::milliseconds(read) + " (the directory's names read)", open / read);
+            // Opened again and again on a directory left alone: the chooser
+            // keeps its list, so an open costs at most twice reading the
+            // names once (what `ls -f` does).
             if (files == "10,000" && !changed) {
-                r.target = "< 30 ms";
-                r.met = open < 0.030;
+                r.target = "≤ 2.00, < 30 ms";
+                r.met = open < 0.030 && r.ratio <= 2.0;
             }
             table.add(r);
         }

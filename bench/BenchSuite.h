@@ -47,6 +47,7 @@ class BenchSuite {
     static Series atScale(const Series& desk, int scale);
 
     void startUp(ResultTable& table);
+    void crowdedStart(ResultTable& table);
     void launchCycle(ResultTable& table);
     void idleProcessor(ResultTable& table);
     void windowStart(ResultTable& table);

@@ -146,15 +146,16 @@ int SafeReplace::finish(DosFile* file, bool complete) {
 int SafeReplace::removeLeftovers(const std::string& dosDirectory) {
     const ResolvedPath dir = DosPathResolver::resolve(dosDirectory.empty() ? "." : dosDirectory);
     if (!dir.found()) return 0;
-    std::vector<DirectoryEntry> entries;
-    if (!DirectoryListing::read(dir.host, entries, false)) return 0;
+    // The host names alone: a scratch file is known by its name, and a
+    // start in a directory of 100,000 files need not work out their DOS names.
+    std::vector<HostDirEntry> entries;
+    if (!HostOs::readDirectory(dir.host, false, entries)) return 0;
     int removed = 0;
-    for (const DirectoryEntry& entry : entries) {
+    for (const HostDirEntry& entry : entries) {
         // The single scratch name of older versions, left by a save that died.
-        const bool old = ShortNames::upper(entry.hostName) == "TOVSAVE.$$$";
-        if (!old && !isScratchName(entry.hostName)) continue;
-        if (HostFiles::removeAbandonedScratch(dir.host + "/" + entry.hostName,
-                                              quietSecondsOnNetwork))
+        const bool old = ShortNames::upper(entry.name) == "TOVSAVE.$$$";
+        if (!old && !isScratchName(entry.name)) continue;
+        if (HostFiles::removeAbandonedScratch(dir.host + "/" + entry.name, quietSecondsOnNetwork))
             ++removed;
     }
     if (removed > 0) DirectoryListing::forgetHeld();
