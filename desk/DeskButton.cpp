@@ -157,7 +157,7 @@ int DeskButton::activate() {
     }
     if (record_.askVariables == 1) {
         if (state.commandLineEntered == 0) {
-            if (refuseOverlong()) return CmdDriveError;
+            if (refuseOverlong()) return CmdFieldTooLong;
             state.enteredText = record_.program;
             return CmdAskCommandLine;
         }
@@ -182,7 +182,7 @@ bool DeskButton::refuseOverlong() const {
 
 int DeskButton::openSubpage() {
     DeskState& state = deskState();
-    if (refuseOverlong()) return CmdDriveError;
+    if (refuseOverlong()) return CmdFieldTooLong;
     if (state.currentLevel >= 4) return CmdLevelLimit;
     ++state.currentLevel;
     const auto level = static_cast<std::size_t>(state.currentLevel);
@@ -192,7 +192,7 @@ int DeskButton::openSubpage() {
 }
 
 int DeskButton::launch() {
-    if (refuseOverlong()) return CmdDriveError;
+    if (refuseOverlong()) return CmdFieldTooLong;
     LaunchTarget target;
     target.path = record_.path;
     target.program = record_.program;

@@ -19,6 +19,6 @@ struct LaunchTarget {
 };
 
 // Writes the launch files and ends the program with status 0. Returns only
-// when the launch is refused: CmdDriveError for a disk error on the
-// program's drive (or a launch file that cannot be written).
+// when the launch is refused, with the code of the refusal (see
+// LaunchFiles::prepare).
 int launchButton(const LaunchTarget& button);

@@ -120,7 +120,7 @@ int LaunchFiles::refuse(bool menusWritten, bool logWritten) {
     if (menusWritten) TextFile::remove(configFile(DeskFiles::menus));
     if (logWritten) TextFile::remove(configFile(DeskFiles::launchLog));
     deskState().criticalErrorMessage = cannotWrite;
-    return CmdDriveError;
+    return CmdLaunchNotWritten;
 }
 
 namespace {
@@ -140,7 +140,7 @@ int LaunchFiles::prepare(const LaunchTarget& button, const std::string& deskPath
     if (driveFailed(button.path)) return CmdDriveError;
     if (!StateDirectory::launchable(deskState().desk)) {
         deskState().criticalErrorMessage = StateDirectory::unreachable;
-        return CmdDriveError;
+        return CmdStateUnreachable;
     }
     bool made = false;
     launchDirectory() = LaunchDirectory::forLaunch(deskState().desk, made);

@@ -16,10 +16,11 @@ class LaunchFiles {
     static constexpr const char* cannotWrite = "Cannot write the launch file.";
 
     // deskPath: the desk program's own path in DOS form. Returns CmdNone when
-    // everything is in place for the exit, or CmdDriveError when the launch is
-    // refused (a disk error on the program's drive, or a launch file that
-    // could not be written; then DeskState.criticalErrorMessage says why and
-    // nothing of this attempt is left behind).
+    // everything is in place for the exit, else the refusal: CmdDriveError
+    // (a disk error on the program's drive), CmdStateUnreachable (a
+    // read-only desk without a state directory) or CmdLaunchNotWritten (a
+    // launch file could not be written). Then DeskState.criticalErrorMessage
+    // says why and nothing of this attempt is left behind.
     static int prepare(const LaunchTarget& button, const std::string& deskPath);
 
     // The lines of APPBATCH.BAT, without line ends.

@@ -415,7 +415,10 @@ void DeskWindow::command(int code) {
                                                  {CmdAskCommandLine, &D::askCommandLine},
                                                  {CmdOpenPage, &D::openSubpage},
                                                  {CmdLevelLimit, &D::tellLevelLimit},
-                                                 {CmdDriveError, &D::tellDriveError}};
+                                                 {CmdDriveError, &D::tellDriveError},
+                                                 {CmdFieldTooLong, &D::tellDriveError},
+                                                 {CmdLaunchNotWritten, &D::tellDriveError},
+                                                 {CmdStateUnreachable, &D::tellDriveError}};
     routeCommand(*this, code, routes);
 }
 

@@ -39,4 +39,10 @@ enum Command : std::int16_t {
     // the others take them as the Up and Down keys.
     CmdScrollUp,
     CmdScrollDown,
+    // A program button refused, each refusal with its own code; the window
+    // shows the message the refusing code left in criticalErrorMessage.
+    // (A disk error on the button's drive is CmdDriveError.)
+    CmdFieldTooLong,      // its Path or Program is longer than the field
+    CmdLaunchNotWritten,  // a launch file could not be written
+    CmdStateUnreachable,  // a read-only desk has no state directory to launch from
 };

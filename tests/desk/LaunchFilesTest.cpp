@@ -201,7 +201,7 @@ TEST_F(LaunchFilesTest, UnwritableLaunchFileRefusesAndCleansUp) {
     deskSettings().usageLog = 1;
     deskState().currentLevel = 1;
     deskState().levelPageFile[1] = "PF-AA.AAB";
-    EXPECT_EQ(LaunchFiles::prepare({"", "X", "X", 0, 0, "", -1}, deskPath), CmdDriveError);
+    EXPECT_EQ(LaunchFiles::prepare({"", "X", "X", 0, 0, "", -1}, deskPath), CmdLaunchNotWritten);
     EXPECT_EQ(deskState().criticalErrorMessage, "Cannot write the launch file.");
     EXPECT_LE(deskState().criticalErrorMessage.size(), Capacity::criticalErrorMessage);
     EXPECT_FALSE(exists("MENUS.TMP"));
@@ -211,7 +211,7 @@ TEST_F(LaunchFilesTest, UnwritableLaunchFileRefusesAndCleansUp) {
 TEST_F(LaunchFilesTest, UnwritableMenusRefusesWithoutLaunchFile) {
     mkdir("MENUS.TMP");
     deskState().currentLevel = 1;
-    EXPECT_EQ(LaunchFiles::prepare({"", "X", "X", 0, 0, "", -1}, deskPath), CmdDriveError);
+    EXPECT_EQ(LaunchFiles::prepare({"", "X", "X", 0, 0, "", -1}, deskPath), CmdLaunchNotWritten);
     EXPECT_FALSE(exists("APPBATCH.BAT"));
 }
 

@@ -418,16 +418,23 @@ TEST_F(DeskWindowTest, DisabledHelperButtonBeepsWhileAltHStillOpensTheMenu) {
     EXPECT_NE(dynamic_cast<HelperDialog*>(topWindow()), nullptr);
 }
 
-TEST_F(DeskWindowTest, DriveErrorShowsTheRecordedMessageAndClearsTheFlag) {
+// Every refusal of a button has its own code; the window shows the message
+// each left and clears the disk error flag.
+TEST_F(DeskWindowTest, EachRefusalShowsTheRecordedMessageAndClearsTheFlag) {
     writePage("D:\\PF-AA.AAA", {});
     DeskWindow* desk = openDesk();
-    deskState().criticalError = 1;
-    deskState().criticalErrorMessage = "Error: Drive not ready on Drive A";
-    desk->command(CmdDriveError);
-    EXPECT_NE(dynamic_cast<MessageBox*>(topWindow()), nullptr);
-    EXPECT_EQ(deskState().criticalError, 0);
-    press(Esc);
-    EXPECT_EQ(topWindow(), desk);
+    for (const Command code :
+         {CmdDriveError, CmdFieldTooLong, CmdLaunchNotWritten, CmdStateUnreachable}) {
+        deskState().criticalError = 1;
+        deskState().criticalErrorMessage = "Refused " + std::to_string(code);
+        desk->command(code);
+        auto* box = dynamic_cast<MessageBox*>(topWindow());
+        ASSERT_NE(box, nullptr) << code;
+        EXPECT_EQ(box->width(), static_cast<int>(deskState().criticalErrorMessage.size()) * 8 + 30);
+        EXPECT_EQ(deskState().criticalError, 0) << code;
+        press(Esc);
+        EXPECT_EQ(topWindow(), desk) << code;
+    }
 }
 
 TEST_F(DeskWindowTest, AltSOnlyOnTheRootPageAndBehindTheDeskPassword) {
