@@ -178,7 +178,7 @@ TEST_F(FileChooserTest, ReopeningAnUnchangedDirectoryShowsTheSameListAChangedOne
     mkdir("MANY");
     for (int i = 0; i < 30; ++i)
         put("MANY/I" + std::to_string(i) + ".ICN");
-    Dos::changeDirectory("D:\MANY");
+    Dos::changeDirectory("D:\\MANY");
     std::string stamp, again;
     std::this_thread::sleep_for(std::chrono::milliseconds(2200));
     ASSERT_TRUE(Dos::directoryStamp("", stamp));

@@ -113,7 +113,9 @@ TEST(AppsPicks, PagesForAnEgaDeskHoldNoMoreThanItShows) {
             EXPECT_LT(b.y, 350) << name << " " << b.title;
             buttons += b.isPage ? 0 : 1;
         }
-        if (page.size() == 15) EXPECT_EQ(page.back().title, "More") << name;
+        if (page.size() == 15) {
+            EXPECT_EQ(page.back().title, "More") << name;
+        }
     }
     EXPECT_EQ(buttons, 40);
     EXPECT_GE(pages, 5); // top, Applications, and the category's three pages
