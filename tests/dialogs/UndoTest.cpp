@@ -121,6 +121,36 @@ TEST_F(UndoTest, TheHelpersUndoOfThePageItIsOnClosesItWithThePage) {
     EXPECT_EQ(buttonsShown(desk), 0);
 }
 
+// A page pasted over another page's buttons: the undo gives that page its
+// own buttons back.
+TEST_F(UndoTest, APastedPageComesBackAsItWas) {
+    writePage("D:\\PF-AA.AAA",
+              {{"Tools", "T", 1, "D:\\PF-AA.AAB", ""}, {"Games", "G", 1, "D:\\PF-AA.AAC", ""}});
+    writePage("D:\\PF-AA.AAB", {{"Calc", "C"}});
+    writePage("D:\\PF-AA.AAC", {{"Chess", "H"}, {"Go", "O"}});
+    const std::string root = readWholeFile(root_ / "PF-AA.AAA");
+    const std::string games = readWholeFile(root_ / "PF-AA.AAC");
+    DeskWindow* desk = openHelper();
+    press(AltV);
+    press(Enter); // the editor of Tools
+    press(AltC);
+    press(Enter);
+    press(Esc);
+    press(Down);
+    press(Enter); // the editor of Games
+    press(AltP);
+    press(AltO);
+    press(Enter); // the key T is Tools's: told
+    press(AltO);  // and kept
+    press(Esc);   // the chooser
+    press(Esc);   // the Helper menu
+    ASSERT_EQ(topWindow(), desk);
+    ASSERT_EQ(readWholeFile(root_ / "PF-AA.AAC"), readWholeFile(root_ / "PF-AA.AAB"));
+    press(CtrlZ);
+    EXPECT_EQ(readWholeFile(root_ / "PF-AA.AAC"), games);
+    EXPECT_EQ(readWholeFile(root_ / "PF-AA.AAA"), root);
+}
+
 TEST_F(UndoTest, AChangeOfAnotherDeskMeanwhileIsNotOverwritten) {
     writePage("D:\\PF-AA.AAA", {{"Alpha", "A"}, {"Beta", "B"}});
     DeskWindow* desk = openHelper();
