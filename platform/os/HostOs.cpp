@@ -1,5 +1,7 @@
 #include "platform/os/HostOs.h"
 
+#include "platform/os/HostFiles.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -92,7 +94,10 @@ bool HostOs::directoryStamp(const std::string& hostDir, DirectoryStamp& stamp) {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     const std::int64_t margin = 2000000000;
-    stamp.settled = std::max(stamp.modified, stamp.changed) < nanoseconds(now) - margin;
+    // On a network drive another machine's change need not show in the
+    // times this machine sees (sshfs keeps them 20 s): never settled there.
+    stamp.settled = std::max(stamp.modified, stamp.changed) < nanoseconds(now) - margin &&
+                    !HostFiles::onNetworkFileSystem(hostDir);
     return true;
 }
 

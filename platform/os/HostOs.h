@@ -29,7 +29,8 @@ struct HostDirEntry {
 
 // Who a directory is and when its entries last changed; settled when that
 // change lies far enough in the past that any later one must carry a later
-// time, so an equal stamp means an unchanged directory.
+// time, so an equal stamp means an unchanged directory (never on a network
+// file system, where this machine may see old times).
 struct DirectoryStamp {
     std::uint64_t device = 0, inode = 0;
     std::int64_t modified = 0, changed = 0; // nanoseconds
