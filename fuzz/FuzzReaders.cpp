@@ -3,10 +3,11 @@
 #include <array>
 
 #include "fuzz/FuzzFileEntries.h"
+#include "fuzz/FuzzOutsideEntries.h"
 #include "fuzz/FuzzTextEntries.h"
 
 namespace {
-constexpr std::array<FuzzReader, 11> readers{{
+constexpr std::array<FuzzReader, 14> readers{{
     {"page_file", &FuzzFileEntries::pageFile},
     {"config_file", &FuzzFileEntries::configFile},
     {"menus_file", &FuzzFileEntries::menusFile},
@@ -18,6 +19,9 @@ constexpr std::array<FuzzReader, 11> readers{{
     {"icnconv_command_line", &FuzzTextEntries::icnconvCommandLine},
     {"script", &FuzzTextEntries::script},
     {"batch_lines", &FuzzTextEntries::batchLines},
+    {"picture_file", &FuzzOutsideEntries::pictureFile},
+    {"desktop_entry", &FuzzOutsideEntries::desktopEntry},
+    {"icon_theme", &FuzzOutsideEntries::iconTheme},
 }};
 } // namespace
 
