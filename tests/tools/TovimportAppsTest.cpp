@@ -347,6 +347,65 @@ void collect(const std::string& file, int level, std::vector<std::pair<ButtonEnt
     }
 }
 
+// A section whose pages are full of the import's own buttons grows past
+// them: its page is split by first letters and every entry gets a button,
+// the earlier ones keeping their files; the More pages go.
+TEST_F(ImportApps, ASectionThatOutgrowsItsPagesIsSplitWithTheButtonsItHad) {
+    auto games = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            box.picture("data/icons/hicolor/32x32/apps/g" + std::to_string(i) + ".png",
+                        "-size 32x32 xc:'#" + std::string(i % 2 ? "FF5555" : "5555FF") + "'");
+            entry("data/applications/game" + std::to_string(i) + ".desktop",
+                  "Name=" + std::string(1, static_cast<char>('A' + i % 26)) + "ame " +
+                      std::to_string(i) + "\nExec=game" + std::to_string(i) + "\nIcon=g" +
+                      std::to_string(i) + "\nCategories=Game;\n");
+        }
+    };
+    games(0, 58);
+    ASSERT_EQ(box.run("apps 'D:\\DESK'").status, 0);
+    const auto icons = [&] {
+        std::set<std::string> out;
+        for (const auto& e : fs::directory_iterator(box.root / "DESK"))
+            if (e.path().extension() == ".ICN") out.insert(e.path().filename().string());
+        return out;
+    };
+    const std::set<std::string> before = icons();
+    games(58, 70);
+    const ImportSandbox::Result r = box.run("apps 'D:\\DESK'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find(", 4 skipped"), std::string::npos) << r.out; // the 4 of the fixture
+    const auto sections = ImportSandbox::page(ImportSandbox::page(desk + "PF-AA.AAA")[0].path);
+    ASSERT_EQ(sections[1].title, "Games");
+    for (const ButtonEntry& group : ImportSandbox::page(sections[1].path)) {
+        EXPECT_EQ(group.isPage, 1) << group.title; // runs of letters only
+        EXPECT_NE(group.title, "More");
+    }
+    std::vector<std::pair<ButtonEntry, int>> beneath;
+    collect(sections[1].path, 2, beneath);
+    std::set<std::string> placed;
+    for (const auto& [b, level] : beneath) {
+        EXPECT_LE(level, 4) << b.title;
+        if (!b.isPage) EXPECT_TRUE(placed.insert(b.title).second) << b.title;
+    }
+    EXPECT_EQ(placed.size(), 70u);
+    std::set<std::string> after = icons();
+    for (const std::string& icon : before)
+        EXPECT_TRUE(after.erase(icon)) << icon << " kept";
+    EXPECT_EQ(after.size(), 12u); // the twelve new games' icons, nothing else
+    std::set<std::string> pages;
+    for (const auto& e : fs::directory_iterator(box.root / "DESK"))
+        if (e.path().filename().string().starts_with("PF-")) pages.insert(e.path().filename().string());
+    std::set<std::string> shown{"PF-AA.AAA"};
+    std::vector<std::pair<ButtonEntry, int>> all;
+    collect(desk + "PF-AA.AAA", 0, all);
+    for (const auto& [b, level] : all)
+        if (b.isPage) shown.insert(b.path.substr(b.path.find_last_of('\\') + 1));
+    EXPECT_EQ(pages, shown); // the More pages are gone
+    const ImportSandbox::Result again = box.run("apps 'D:\\DESK'");
+    EXPECT_NE(again.out.find("0 added, 0 updated, 74 unchanged"), std::string::npos) << again.out;
+}
+
+
 // A section with more entries than its pages can show is split by first
 // letters into subpages; every entry gets a button within the fifth level,
 // under the page whose letters it starts with, in the order of the titles.

@@ -281,15 +281,17 @@ void DeskImport::layout(Chain& chain, const std::vector<ImportItem>& items, std:
     const bool splitBefore = std::any_of(ledger_.pages.begin(), ledger_.pages.end(), [&](auto& p) {
         return p.first.starts_with(chain.key + "|");
     });
-    const bool room = chain.files.empty() || page(chain.files.front()).lastIndex() < 0;
+    const bool tooLong = level < deepestLevel && static_cast<int>(count) > chainCapacity(level);
+    bool room = chain.files.empty() || page(chain.files.front()).lastIndex() < 0;
+    if (tooLong && !room && !splitBefore) room = emptyOwnChain(chain);
     std::vector<LetterGroups::Group> groups;
-    if (level < deepestLevel && static_cast<int>(count) > chainCapacity(level) &&
-        (room || splitBefore)) {
+    if (tooLong && (room || splitBefore)) {
         std::vector<std::string> titles;
         for (std::size_t i = first; i < first + count; ++i)
             titles.push_back(items[i].title);
-        groups = LetterGroups::split(titles, chainCapacity(level + 1));
-        if (groups.empty()) groups = LetterGroups::split(titles, splitCapacity(level + 1));
+        const auto runs = static_cast<std::size_t>(pageSize_);
+        groups = LetterGroups::split(titles, chainCapacity(level + 1), runs);
+        if (groups.empty()) groups = LetterGroups::split(titles, splitCapacity(level + 1), runs);
     }
     if (groups.empty()) {
         for (std::size_t i = first; i < first + count; ++i) {
@@ -307,6 +309,46 @@ void DeskImport::layout(Chain& chain, const std::vector<ImportItem>& items, std:
         Chain& sub = chains.emplace_back(Chain{key, {}, level + 1, {}, g.title, &chain, 0});
         layout(sub, items, first + g.first, g.count, chains, chainOf);
     }
+}
+
+// A chain that holds nothing but this import's buttons as it left them
+// and its own More pages gives them up, to be placed again when its section
+// is split: a section that grew past its pages, or one an earlier version
+// filled and had to leave entries out of. False (nothing changed) when any
+// button is the user's or was changed.
+bool DeskImport::emptyOwnChain(Chain& chain) {
+    std::vector<std::string> ours;
+    for (std::size_t f = 0; f < chain.files.size(); ++f) {
+        const PageFile& p = page(chain.files[f]);
+        for (int i = 0; i <= p.lastIndex(); ++i) {
+            const ButtonEntry& e = p.entries()[i];
+            const bool more = f + 1 < chain.files.size() && i == pageSize_ - 1 && e.isPage &&
+                              samePath(e.path, chain.files[f + 1]);
+            if (more) continue;
+            auto mine = std::find_if(ledger_.items.begin(), ledger_.items.end(), [&](auto& item) {
+                return samePath(item.second.page, chain.files[f]) &&
+                       ImportLedger::sameFields(item.second.fields, e);
+            });
+            if (mine == ledger_.items.end()) return false;
+            ours.push_back(mine->first);
+        }
+    }
+    for (const std::string& key : ours) {
+        keptName_[key] = ledger_.items[key].name; // its files keep their name
+        ledger_.items.erase(key);
+    }
+    // The More pages go once the chain's first page, which no longer shows
+    // them, is saved; their buttons are placed anew.
+    for (std::size_t f = 0; f < chain.files.size(); ++f) {
+        *pages_[chain.files[f]] = PageFile{};
+        dirty_[chain.files[f]] = true;
+        if (f > 0) {
+            ledger_.pages.erase(chain.key + "#" + std::to_string(f));
+            dropped_.push_back(chain.files[f]);
+        }
+    }
+    chain.files.resize(1);
+    return true;
 }
 
 bool DeskImport::run(const std::string& groupKey, const std::string& groupTitle,
@@ -371,9 +413,11 @@ void DeskImport::importItem(Chain& chain, const ImportItem& item) {
         std::string ignored;
         return files_.plan(item, candidate, plan, ignored) && files_.holds(plan);
     };
+    const auto kept = keptName_.find(item.key);
     const std::string name = record != ledger_.items.end() && !record->second.name.empty()
                                  ? record->second.name
-                                 : files_.freeName(item.key, ours);
+                             : kept != keptName_.end() ? kept->second
+                                                       : files_.freeName(item.key, ours);
     const bool planned = files_.plan(item, name, plan, why);
     files_.remember(item.key, plan);
     if (!planned) {
@@ -442,7 +486,8 @@ void DeskImport::importItem(Chain& chain, const ImportItem& item) {
 bool DeskImport::writePages() {
     bool ok = true;
     auto write = [&](const std::string& file) {
-        if (!dirty_[file]) return;
+        if (!dirty_[file] || std::find(dropped_.begin(), dropped_.end(), file) != dropped_.end())
+            return;
         dirty_[file] = false;
         const std::string name = folder_.nameIn(file);
         if (!page(file).write(desk_, name.empty() ? file : folder_.pathOf(name))) {
@@ -558,6 +603,13 @@ bool DeskImport::finish() {
         std::fprintf(out_, "tovimport: cannot write %s%s\n", deskDir_.c_str(),
                      ImportLedger::fileName);
         ok = false;
+    }
+    // Pages no page shows any more, once the page that showed them is saved.
+    for (const std::string& file : dropped_) {
+        const std::string name = folder_.nameIn(file);
+        if (ok && PageFile::isPageFileName(file) && Dos::remove(name.empty() ? file : folder_.pathOf(name)) == 0 &&
+            !name.empty())
+            folder_.removed(name);
     }
     sweepLeftovers();
     sweepOrphanPages();

@@ -81,6 +81,7 @@ class DeskImport {
                         int x, int y);
     Chain chainFrom(const std::string& key, const std::string& first, int level);
     bool ensure(Chain& chain);
+    bool emptyOwnChain(Chain& chain);
     void layout(Chain& chain, const std::vector<ImportItem>& items, std::size_t first,
                 std::size_t count, std::deque<Chain>& chains, std::vector<Chain*>& chainOf);
     bool extend(Chain& chain);
@@ -108,5 +109,7 @@ class DeskImport {
     std::map<std::string, std::unique_ptr<PageFile>> pages_;
     std::map<std::string, bool> dirty_;
     std::vector<std::string> newPages_; // in the order made: each after its parent
+    std::vector<std::string> dropped_;  // pages no page shows any more, deleted at the end
+    std::map<std::string, std::string> keptName_; // entries placed again keep their files' name
     Counts counts_;
 };

@@ -59,12 +59,12 @@ bool LetterGroups::before(const std::string& a, const std::string& b) {
 }
 
 std::vector<LetterGroups::Group> LetterGroups::split(const std::vector<std::string>& titles,
-                                                     std::size_t limit) {
+                                                     std::size_t limit, std::size_t runs) {
     std::vector<Group> groups;
-    if (limit == 0) return groups;
+    if (limit == 0 || runs == 0) return groups;
     for (std::size_t start = 0; start < titles.size();) {
-        if (groups.size() == most) return {};
-        const std::size_t end = cutAfter(titles, start, limit, most - groups.size());
+        if (groups.size() == runs) return {};
+        const std::size_t end = cutAfter(titles, start, limit, runs - groups.size());
         groups.push_back(Group{{}, start, end - start});
         start = end;
     }

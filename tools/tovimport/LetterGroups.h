@@ -18,8 +18,9 @@ class LetterGroups {
     static constexpr std::size_t most = 20;
 
     // titles: sorted without regard to case. Empty when the titles do not
-    // fit into `most` runs of `limit`.
-    static std::vector<Group> split(const std::vector<std::string>& titles, std::size_t limit);
+    // fit into `runs` runs (a page's buttons) of `limit`.
+    static std::vector<Group> split(const std::vector<std::string>& titles, std::size_t limit,
+                                    std::size_t runs = most);
     // The number of leading letters two titles share, without regard to case.
     static std::size_t shared(const std::string& a, const std::string& b);
     // The sort key of a title: in upper case, then as it is.
