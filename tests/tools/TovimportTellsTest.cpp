@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -51,6 +54,28 @@ TEST(ImportTells, TitlesComeOutInTheTerminalsCharacterSet) {
             (box.read("DESK/PF-AA.AAB") + box.read("DESK/PF-AA.AAC")).find("Caf\x82 Cr\x8Ame"),
             std::string::npos);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A read-only import list refuses its save: the import says which file and why.
+TEST(ImportTells, AReadOnlyImportListIsNamedWithItsReason) {
+    ImportSandbox box;
+    box.write("data/applications/ed.desktop",
+              "[Desktop Entry]\nType=Application\nName=Editor\nExec=true\nCategories=Utility;\n");
+    ASSERT_EQ(box.run("apps 'D:\\DESK'").status, 0);
+    box.write("data/applications/view.desktop",
+              "[Desktop Entry]\nType=Application\nName=Viewer\nExec=view\nCategories=Utility;\n");
+    const fs::path list = box.root / "DESK/IMPORT.LST";
+    fs::permissions(list, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const ImportSandbox::Result r = box.run("apps 'D:\\DESK'");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("tovimport: cannot write D:\\DESK\\IMPORT.LST: the file is read-only"),
+              std::string::npos)
+        << r.out;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "tools/tovimport/DeskText.h"
 #include "tools/tovimport/GenericIcons.h"
 #include "tools/tovimport/LetterGroups.h"
+#include "tools/tovimport/WriteFailure.h"
 
 #include <algorithm>
 #include <cctype>
@@ -491,7 +492,8 @@ bool DeskImport::writePages() {
         dirty_[file] = false;
         const std::string name = folder_.nameIn(file);
         if (!page(file).write(desk_, name.empty() ? file : folder_.pathOf(name))) {
-            std::fprintf(out_, "tovimport: cannot write the page file %s\n", file.c_str());
+            std::fprintf(out_, "tovimport: cannot write the page file %s: %s\n", file.c_str(),
+                         WriteFailure::reasonFor(file).c_str());
             ok = false;
         }
     };
@@ -600,8 +602,9 @@ bool DeskImport::finish() {
     Dos::endReplacingWithoutSync();
     if (!Dos::flushDisk(deskDir_)) ok = false;
     if (!ledger_.save(deskDir_)) {
-        std::fprintf(out_, "tovimport: cannot write %s%s\n", deskDir_.c_str(),
-                     ImportLedger::fileName);
+        std::fprintf(out_, "tovimport: cannot write %s%s: %s\n", deskDir_.c_str(),
+                     ImportLedger::fileName,
+                     WriteFailure::reasonFor(deskDir_ + ImportLedger::fileName).c_str());
         ok = false;
     }
     // Pages no page shows any more, once the page that showed them is saved.

@@ -4,6 +4,7 @@
 #include "platform/dos/ShortNames.h"
 #include "tools/tovimport/AppsImport.h"
 #include "tools/tovimport/DeskText.h"
+#include "tools/tovimport/WriteFailure.h"
 
 namespace {
 
@@ -116,14 +117,16 @@ bool ImportRemoval::write() {
     bool ok = true;
     for (const auto& [file, isDirty] : dirty_)
         if (isDirty && !page(file).write(desk_, file)) {
-            std::fprintf(out_, "tovimport: cannot write the page file %s\n", file.c_str());
+            std::fprintf(out_, "tovimport: cannot write the page file %s: %s\n", file.c_str(),
+                         WriteFailure::reasonFor(file).c_str());
             ok = false;
         }
     for (const std::string& file : gone_)
         (void)Dos::remove(file);
     if (!ledger_.save(deskDir_)) {
-        std::fprintf(out_, "tovimport: cannot write %s%s\n", deskDir_.c_str(),
-                     ImportLedger::fileName);
+        std::fprintf(out_, "tovimport: cannot write %s%s: %s\n", deskDir_.c_str(),
+                     ImportLedger::fileName,
+                     WriteFailure::reasonFor(deskDir_ + ImportLedger::fileName).c_str());
         ok = false;
     }
     return ok;

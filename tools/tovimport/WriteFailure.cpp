@@ -12,10 +12,10 @@ std::string WriteFailure::reasonFor(const std::string& path) {
     if (!exists && !Dos::validNewName(name))
         return "not a DOS file name (at most eight characters, a point and three)";
     if (!Dos::canCreateIn(dir)) return "the directory may not be written to";
-    if (exists) {
-        DosFile* file = Dos::open(path, "r+b");
-        if (!file) return "the file is read-only";
-        Dos::close(file);
-    }
+    // The read-only attribute refuses a replacement whoever runs the import.
+    DosFind find;
+    if (exists && Dos::findFirst(path, AttrReadOnly | AttrArchive, find) &&
+        (find.attribute & AttrReadOnly) != 0)
+        return "the file is read-only";
     return "the disk took no more (full?)";
 }
