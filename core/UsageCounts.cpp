@@ -31,7 +31,7 @@ void UsageCounts::addRun(Usage& usage, std::int64_t launch) {
 }
 
 std::int64_t UsageCounts::launches() const {
-    std::int64_t latest = logLines_;
+    std::int64_t latest = countedLines;
     for (const Pending& p : pending)
         latest = std::max(latest, p.launch);
     return latest;
@@ -40,7 +40,7 @@ std::int64_t UsageCounts::launches() const {
 // The line of a launch the desk recorded names the title it recorded, a
 // line or a few later than it expected when other desks share the log.
 void UsageCounts::countLogLine(const std::string& line) {
-    const std::int64_t number = ++logLines_;
+    const std::int64_t number = ++countedLines;
     const std::string title = titleOf(line);
     std::erase_if(pending, [&](const Pending& p) { return p.launch < number - pendingReach; });
     if (title.empty()) return;
@@ -65,7 +65,7 @@ void UsageCounts::recordLaunch(const std::string& pageKey, int place, const std:
 void UsageCounts::forgetLog() {
     titles.clear();
     pending.clear();
-    logLines_ = 0;
+    countedLines = 0;
 }
 
 // The record of the place when it still holds the title; else the record of

@@ -62,7 +62,7 @@ class UsageCounts {
     // Launches counted so far: the log's lines and the recorded launches
     // still waiting for theirs.
     std::int64_t launches() const;
-    std::int64_t logLines() const { return logLines_; }
+    std::int64_t logLines() const { return countedLines; }
     // A fresh start of the log's count (the log was replaced): the title
     // counts go, the desk's own record stays.
     void forgetLog();
@@ -72,11 +72,14 @@ class UsageCounts {
     static std::string titleOf(const std::string& line);
     static constexpr std::size_t titleColumns = 25;
 
-    // What the index file keeps.
+    // What the index file keeps, as UsageIndex writes and reads it: the runs
+    // of each title that no recorded launch claimed, the desk's own record
+    // of each button, the recorded launches waiting for their log line, and
+    // how many lines of the log were counted.
     std::unordered_map<std::string, Usage> titles;
     std::map<ButtonKey, ButtonUsage> buttons;
     std::vector<Pending> pending;
-    std::int64_t logLines_ = 0;
+    std::int64_t countedLines = 0;
 
   private:
     static void addRun(Usage& usage, std::int64_t launch);

@@ -110,7 +110,7 @@ struct NoFlush {
 
 std::string UsageIndex::text(const Contents& c) {
     std::string out = std::string(header) + "\n";
-    out += "L\t" + std::to_string(c.logBytes) + "\t" + std::to_string(c.counts.logLines_) + "\t" +
+    out += "L\t" + std::to_string(c.logBytes) + "\t" + std::to_string(c.counts.countedLines) + "\t" +
            hex(c.logTail) + "\n";
     // In the order of the titles, so that the same counts give the same text.
     std::vector<const std::pair<const std::string, UsageCounts::Usage>*> titles;
@@ -150,7 +150,7 @@ bool UsageIndex::parse(const std::string& text, Contents& c) {
         }
         const Fields f(line);
         if (f[0] == "L" && f.size() == 4) {
-            known = number(f[1], c.logBytes) && number(f[2], c.counts.logLines_) &&
+            known = number(f[1], c.logBytes) && number(f[2], c.counts.countedLines) &&
                     unhex(f[3], c.logTail) && c.logBytes >= 0;
             if (!known) return false;
         } else if (f[0] == "T" && f.size() == 5) {
