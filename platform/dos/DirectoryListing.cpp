@@ -256,6 +256,17 @@ std::string DirectoryListing::resolveOtherCase(const std::string& hostDir,
     return {};
 }
 
+std::string DirectoryListing::dosDirectory(const std::string& root,
+                                           const std::vector<std::string>& parts) {
+    std::string directory;
+    std::string host = root;
+    for (const std::string& part : parts) {
+        directory += "\\" + dosName(host, part);
+        host = DriveTable::join(host, {part});
+    }
+    return directory.empty() ? "\\" : directory;
+}
+
 std::string DirectoryListing::dosName(const std::string& hostDir, const std::string& hostName) {
     if (ShortNames::keepsItsName(hostName) && hostName.find('~') == std::string::npos) {
         // The common case needs no listing unless a case twin exists: only

@@ -32,6 +32,10 @@ class DirectoryListing {
     // The DOS name of a host entry of the directory; the name in upper case
     // when the entry is not there.
     static std::string dosName(const std::string& hostDir, const std::string& hostName);
+    // The DOS directory ("\\GAMES\\LONGDI~1", the root "\\") of host names
+    // below a drive's root, each by the DOS name its directory gives it: the
+    // one walk from host names to DOS names, for our drives and DOSBox's.
+    static std::string dosDirectory(const std::string& root, const std::vector<std::string>& parts);
 
     // While held, the listing of a directory changed a moment ago is kept
     // too while its stamp stays the same (otherwise such a directory is

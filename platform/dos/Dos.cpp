@@ -57,15 +57,8 @@ bool touch(const ResolvedPath& path, bool writing) {
 }
 
 std::string dosForm(int drive, const std::vector<std::string>& parts) {
-    std::string text(1, static_cast<char>('A' + drive));
-    text += ":\\";
-    std::string host = machine().drives().root(drive);
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i) text += '\\';
-        text += DirectoryListing::dosName(host, parts[i]);
-        host = DriveTable::join(host, {parts[i]});
-    }
-    return text;
+    return std::string(1, static_cast<char>('A' + drive)) + ":" +
+           DirectoryListing::dosDirectory(machine().drives().root(drive), parts);
 }
 
 void directoryChanged() {

@@ -141,3 +141,26 @@ TEST(TovanRun, HostProgramsRunByTheirDosNames) {
                                        "/my tool.sh ran with two\n" + tools +
                                        "/my tool.sh ran with three\n");
 }
+
+// The desk stores every place by its DOS name; a host program given one of
+// them as a word of its command (an imported script run by "sh D:\X.SH")
+// gets the host path. Words that name nothing of ours stay as written.
+TEST(TovanRun, HostProgramsGetHostPathsForOurDosNames) {
+    TovanSandbox box;
+    box.writeScript("tools/my tool.sh", "#!/bin/sh\necho \"$0 ran with $1\" >> \"$SANDBOX/ran.txt\"\n");
+    box.writeScript("tools/show", "#!/bin/sh\nfor a; do echo \"[$a]\"; done >> \"$SANDBOX/args.txt\"\n");
+    Dos::configureDrives("C=/;D=" + box.root().string());
+    DosFind tool;
+    ASSERT_TRUE(Dos::findFirst("D:\\TOOLS\\MYTO*.SH", 0, tool));
+    Dos::configureDrives("");
+    const std::string script = "D:\\TOOLS\\" + tool.name;
+    box.writeDos("bin/TOVAN.BAT", "@echo off\nsh " + script + " one\nD:\\TOOLS\\SHOW " + script +
+                                      " D:\\NOWHERE.TXT Q:\\X.TXT '" + script + "'\n");
+    const TovanSandbox::Result r = box.run("");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string tools = (box.root() / "tools").string();
+    EXPECT_EQ(box.read("ran.txt"), tools + "/my tool.sh ran with one\n");
+    // The host shell reads the words left as written, backslashes and all.
+    EXPECT_EQ(box.read("args.txt"),
+              "[" + tools + "/my tool.sh]\n[D:NOWHERE.TXT]\n[Q:X.TXT]\n[" + script + "]\n");
+}

@@ -111,7 +111,7 @@ TEST_F(ImportApps, PagesHoldExactlyTheExpectedButtonsWithTheirIconsAndASecondRun
     EXPECT_EQ(box.read("DESK/PLAIN.BAT"),
               "@echo off\r\n/usr/bin/env 'FOO=a b' true --an-option-long-enough\r\n");
     EXPECT_EQ(box.read("DESK/LONG.BAT"),
-              "@echo off\r\nsh " + (box.root / "DESK/LONG.SH").string() + "\r\n");
+              "@echo off\r\nsh D:\\DESK\\LONG.SH\r\n");
     EXPECT_EQ(
         box.read("DESK/LONG.SH"),
         "sh -c 'echo \"every word of this long command arrives whole and in order, 100% sure\" > "

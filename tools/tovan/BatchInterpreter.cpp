@@ -1,12 +1,14 @@
 #include "tools/tovan/BatchInterpreter.h"
 
 #include "platform/dos/Dos.h"
+#include "platform/dos/DosPathResolver.h"
 #include "platform/os/HostProcess.h"
 #include "tools/tovan/DosProgram.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -211,6 +213,35 @@ void BatchInterpreter::runGoto(const std::string& label) {
     frame.next = static_cast<std::size_t>(at);
 }
 
+namespace {
+
+// A host program knows nothing of drive letters: a word of its command tail
+// that is the full DOS name of a file or directory on one of our drives
+// ("D:\MYTOOL.SH", as the desk stores every place) is handed over as the
+// host path it names. Quoted words, words with the shell's special
+// characters, bare drive roots and names of nothing are left as written.
+std::string hostArguments(const std::string& arguments) {
+    std::string out;
+    std::size_t at = 0;
+    while (at < arguments.size()) {
+        const std::size_t end = std::min(arguments.find(' ', at), arguments.size());
+        const std::string word = arguments.substr(at, end - at);
+        const bool dosName = word.size() > 3 && std::isalpha(static_cast<unsigned char>(word[0])) &&
+                             word[1] == ':' && word[2] == '\\' &&
+                             word.find_first_of("'\"`$;&|<>*?()") == std::string::npos;
+        // Resolved without the critical-error prompt: a word such as "Q:\\X"
+        // on no drive of ours is simply not one of our names.
+        const ResolvedPath target = dosName ? DosPathResolver::resolve(word) : ResolvedPath{};
+        const bool ours = target.found() && !target.parts.empty();
+        out += ours ? shellQuoted(target.host) : word;
+        if (end < arguments.size()) out += ' ';
+        at = end + 1;
+    }
+    return out;
+}
+
+} // namespace
+
 void BatchInterpreter::runCommand(const BatchLine& line, bool called) {
     if (isDeskCommand(line.word)) return runDesk(line.arguments);
     const std::string batch = batchFileFor(line.word);
@@ -221,10 +252,10 @@ void BatchInterpreter::runCommand(const BatchLine& line, bool called) {
     const std::string dosProgram = DosProgram::find(line.word);
     if (!dosProgram.empty()) return runDos(dosProgram, line.arguments);
     const std::string hostProgram = hostProgramFor(line.word);
-    if (!hostProgram.empty())
-        return runHost(shellQuoted(hostProgram) +
-                       (line.arguments.empty() ? "" : " " + line.arguments));
-    runHost(line.text);
+    const std::string arguments = hostArguments(line.arguments);
+    const std::string tail = arguments.empty() ? "" : " " + arguments;
+    if (!hostProgram.empty()) return runHost(shellQuoted(hostProgram) + tail);
+    runHost(arguments == line.arguments ? line.text : line.word + tail);
 }
 
 bool BatchInterpreter::startBatch(const std::string& path, const std::string& name,

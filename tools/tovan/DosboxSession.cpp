@@ -24,18 +24,6 @@ bool below(const std::string& root, const std::string& path, std::vector<std::st
     return true;
 }
 
-// The DOS path of the parts below a root, by the names the DOS layer gives
-// them, which are the names DOSBox gives them too.
-std::string dosDirectory(const std::string& root, const std::vector<std::string>& parts) {
-    std::string directory;
-    std::string host = root;
-    for (const std::string& part : parts) {
-        directory += "\\" + DirectoryListing::dosName(host, part);
-        host = DriveTable::join(host, {part});
-    }
-    return directory.empty() ? "\\" : directory;
-}
-
 bool isDirectory(const std::string& hostPath) {
     std::error_code ec;
     return fs::is_directory(hostPath, ec);
@@ -82,7 +70,7 @@ bool DosboxSession::reach(const std::string& hostDirectory, int preferredDrive, 
     for (int d : order) {
         std::vector<std::string> rest;
         if (mounted_[d].empty() || !below(mounted_[d], hostDirectory, rest)) continue;
-        place.directory = dosDirectory(mounted_[d], rest);
+        place.directory = DirectoryListing::dosDirectory(mounted_[d], rest);
         place.drive = d;
         return true;
     }

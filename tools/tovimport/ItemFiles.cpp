@@ -71,13 +71,20 @@ std::string ItemFiles::freeName(const std::string& key,
     return chosen;
 }
 
+// The batch line that runs the script of that name. It names the script on
+// the desk's drive, as every record does, so a desk moved or copied runs its
+// own scripts; the wrapper hands a host program the host path of such a name.
+std::string ItemFiles::scriptLine(const std::string& name) const {
+    return "sh " + folder_.directory() + name + ".SH";
+}
+
 std::string ItemFiles::batchFor(const ImportItem& item, const std::string& name,
                                 std::string& script) {
     std::string line = doubledPercent(item.command);
     script.clear();
     if (line.size() > batchLineCapacity || line.find('\n') != std::string::npos) {
         script = item.command + "\n";
-        line = "sh " + ExecLine::shellQuoted(folder_.hostPathOf(name + ".SH"));
+        line = scriptLine(name);
         if (line.size() > batchLineCapacity) return {};
     }
     return "@echo off\r\n" + line + "\r\n";
@@ -209,13 +216,16 @@ int ItemFiles::sweep(const std::set<std::string>& named, const std::set<std::str
             if (kind == ".ICN") ours = ours || (!p.icon.empty() && bytes == p.icon);
             if (kind == ".SH") ours = ours || (!p.script.empty() && bytes == p.script);
             if (kind == ".BAT" && !p.batch.empty()) {
-                // A script's batch file names the script of its own name.
-                const std::string own =
-                    p.script.empty()
-                        ? p.batch
-                        : "@echo off\r\nsh " +
-                              ExecLine::shellQuoted(folder_.hostPathOf(base + ".SH")) + "\r\n";
-                ours = ours || bytes == own;
+                // A script's batch file names the script of its own name,
+                // by its DOS name now and by its host path in earlier versions.
+                if (p.script.empty()) {
+                    ours = ours || bytes == p.batch;
+                } else {
+                    ours = ours || bytes == "@echo off\r\n" + scriptLine(base) + "\r\n" ||
+                           bytes == "@echo off\r\nsh " +
+                                        ExecLine::shellQuoted(folder_.hostPathOf(base + ".SH")) +
+                                        "\r\n";
+                }
             }
         }
         if (ours && Dos::remove(folder_.pathOf(file)) == 0) {

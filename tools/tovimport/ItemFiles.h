@@ -58,6 +58,7 @@ class ItemFiles {
     std::string readWhole(const std::string& name) const;
     std::vector<const Plan*> madeAs(const std::string& base) const;
     std::string batchFor(const ImportItem& item, const std::string& name, std::string& script);
+    std::string scriptLine(const std::string& name) const;
 
     DeskFolder& folder_;
     std::set<std::string> used_;
