@@ -219,6 +219,21 @@ bool DirectoryListing::read(const std::string& hostDir, std::vector<DirectoryEnt
     return true;
 }
 
+bool DirectoryListing::forEachHostName(const std::string& hostDir,
+                                       const std::function<void(const std::string&)>& each) {
+    DirectoryStamp stamp;
+    bool stamped = false;
+    const CachedNames* kept = keptNames(hostDir, stamp, stamped);
+    if (!kept) {
+        CachedNames fresh;
+        if (!readListed(hostDir, fresh.entries, false)) return false;
+        kept = &keep(std::move(fresh), hostDir, stamp, stamped);
+    }
+    for (const DirectoryEntry& entry : kept->entries)
+        each(entry.hostName);
+    return true;
+}
+
 std::string DirectoryListing::resolve(const std::string& hostDir, const std::string& name) {
     if (name.empty()) return {};
     std::error_code ec;

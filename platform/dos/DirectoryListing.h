@@ -4,6 +4,7 @@
 // devices, broken links) are left out.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,12 @@ class DirectoryListing {
     // entry but a link is looked at. False when the directory cannot be read.
     static bool read(const std::string& hostDir, std::vector<DirectoryEntry>& entries,
                      bool details = true);
+    // Calls `each` with the host name of every entry (regular files and
+    // directories), from the listing kept for name lookups when there is
+    // one (as during a start), else from a reading of the names alone,
+    // kept for those lookups. False when the directory cannot be read.
+    static bool forEachHostName(const std::string& hostDir,
+                                const std::function<void(const std::string&)>& each);
     // The host name a DOS name stands for in the directory: the exact name,
     // else a name equal but for case, else the entry with that DOS name.
     // Empty when there is none.

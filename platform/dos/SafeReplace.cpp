@@ -147,17 +147,19 @@ int SafeReplace::removeLeftovers(const std::string& dosDirectory) {
     const ResolvedPath dir = DosPathResolver::resolve(dosDirectory.empty() ? "." : dosDirectory);
     if (!dir.found()) return 0;
     // The host names alone: a scratch file is known by its name, and a
-    // start in a directory of 100,000 files need not work out their DOS names.
-    std::vector<HostDirEntry> entries;
-    if (!HostOs::readDirectory(dir.host, false, entries)) return 0;
+    // start in a directory of 100,000 files need not work out their DOS
+    // names; the same reading serves the start's lookups of names after it.
+    std::vector<std::string> scratch;
+    if (!DirectoryListing::forEachHostName(dir.host, [&](const std::string& name) {
+            // The single scratch name of older versions, left by a save that died.
+            if (isScratchName(name) || ShortNames::upper(name) == "TOVSAVE.$$$")
+                scratch.push_back(name);
+        }))
+        return 0;
     int removed = 0;
-    for (const HostDirEntry& entry : entries) {
-        // The single scratch name of older versions, left by a save that died.
-        const bool old = ShortNames::upper(entry.name) == "TOVSAVE.$$$";
-        if (!old && !isScratchName(entry.name)) continue;
-        if (HostFiles::removeAbandonedScratch(dir.host + "/" + entry.name, quietSecondsOnNetwork))
+    for (const std::string& name : scratch)
+        if (HostFiles::removeAbandonedScratch(dir.host + "/" + name, quietSecondsOnNetwork))
             ++removed;
-    }
     if (removed > 0) DirectoryListing::forgetHeld();
     return removed;
 }
