@@ -119,17 +119,31 @@ void DeskWindow::buildControls() {
     }
 }
 
+// A background picture that is there but cannot be shown (not a picture,
+// or one larger than the bounds) is told once in a run; the desk goes on
+// without it. A missing file stays unsaid, as it always was.
+bool DeskWindow::pictureToTell(const std::string& file, int result) {
+    static std::string told;
+    if (result != PcxFormatError || told == file) return false;
+    told = file;
+    return true;
+}
+
 void DeskWindow::drawPicture() {
     const std::string& file = deskSettings().pcxFile;
     if (level_ != 0 || file.empty()) return;
     PcxHeader header;
-    if (Pcx::readHeader(file, header) != PcxSuccess) return;
+    const int read = Pcx::readHeader(file, header);
+    if (read != PcxSuccess) {
+        tellPicture_ = pictureToTell(file, read);
+        return;
+    }
     const int w = header.xMax - header.xMin;
     const int h = header.yMax - header.yMin;
     const int maxy = Graphics::maxY();
     const int px = w >= 640 ? 0 : (640 - w) / 2;
     const int py = maxy > h ? (maxy - h) / 2 : 0;
-    Pcx::display(file, px, py);
+    tellPicture_ = pictureToTell(file, Pcx::display(file, px, py));
 }
 
 void DeskWindow::draw() {
@@ -146,6 +160,10 @@ void DeskWindow::draw() {
     drawPicture();
     frame_->titleBar()->draw();
     drawControls();
+    if (tellPicture_) {
+        tellPicture_ = false;
+        new MessageBox("Message", pictureRefused);
+    }
 }
 
 void DeskWindow::rebuild() {

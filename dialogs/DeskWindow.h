@@ -11,6 +11,8 @@
 
 class DeskWindow : public Dialog {
   public:
+    // Said once in a run when the background picture cannot be shown.
+    static constexpr const char* pictureRefused = "The background picture cannot be shown.";
     // A level that opens beneath another one, as the levels below the top do
     // on a return from a program, reads its page and makes its buttons only
     // when it is first drawn or looked into: a start shows the top level alone.
@@ -53,6 +55,8 @@ class DeskWindow : public Dialog {
     void addToolbarButton(int x, const char* picture, int command, int hotKey);
     void addToolbar();
     void drawPicture();
+    static bool pictureToTell(const std::string& file, int result);
+    bool tellPicture_ = false;
     void keyCharacter(std::uint16_t code);
     void keyExtended(std::uint16_t code);
     void keyFocusMove(int scan, std::uint16_t code);

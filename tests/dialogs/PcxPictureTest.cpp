@@ -9,6 +9,7 @@
 #include "dialogs/OptionsFixture.h"
 #include "platform/pcx/Pcx.h"
 #include "support/Screenshot.h"
+#include "ui/MessageBox.h"
 
 namespace {
 
@@ -100,33 +101,54 @@ TEST_F(PcxPictureTest, EachDeskWindowSelectsTheDisplayTypeOfItsScreen) {
     EXPECT_EQ(Pcx::displayType(), 5);
 }
 
+// A picture that is there but cannot be shown (not a picture, an empty
+// one, a header claiming 60,000 pixels a side) is told once in a run, and
+// the desk goes on as without it.
 TEST_F(PcxPictureTest, NothingIsShownWhenThereIsNoPictureToShow) {
     ASSERT_TRUE(makePicture("SKY.PCX", 320, 200));
     put("BROKEN.PCX", "This is a text file, not a picture.\r\n");
     std::string header(128, '\0');
     header[0] = 10;
     put("EMPTY.PCX", header);
+    ASSERT_EQ(std::system(("convert -size 4x4 xc:red '" + host("BOMB.PNG").string() + "'").c_str()),
+              0);
+    std::string bomb = bytes("BOMB.PNG");
+    for (const int at : {16, 20}) // 60,000 x 60,000 in its header
+        bomb.replace(static_cast<std::size_t>(at), 4, std::string("\0\0\xEA\x60", 4));
+    put("BOMB.PNG", bomb);
     struct Case {
         const char* pcxFile;
         int level;
+        bool told;
     };
-    const Case cases[] = {{"D:\\MISSING.PCX", 0},
-                          {"D:\\BROKEN.PCX", 0},
-                          {"D:\\EMPTY.PCX", 0},
-                          {"D:\\SKY.PCX", 1}, // only the top page has a picture
-                          {"", 0}};
+    const Case cases[] = {{"D:\\MISSING.PCX", 0, false},
+                          {"D:\\BROKEN.PCX", 0, true},
+                          {"D:\\EMPTY.PCX", 0, true},
+                          {"D:\\BOMB.PNG", 0, true},
+                          {"D:\\SKY.PCX", 1, false}, // only the top page has a picture
+                          {"", 0, false}};
+    const int toldWidth = static_cast<int>(std::string(DeskWindow::pictureRefused).size()) * 8 + 30;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pcxFile);
         deskSettings().pcxFile = "";
         showDesk(c.level);
         const auto plain = screen();
         destroyAllWindows();
-        Graphics::clearDevice();
-        deskSettings().pcxFile = c.pcxFile;
-        DeskWindow* desk = showDesk(c.level);
-        EXPECT_TRUE(screen() == plain);
-        EXPECT_EQ(topWindow(), desk);
-        destroyAllWindows();
+        for (int run = 0; run < 2; ++run) {
+            Graphics::clearDevice();
+            deskSettings().pcxFile = c.pcxFile;
+            DeskWindow* desk = showDesk(c.level);
+            if (c.told && run == 0) {
+                auto* box = dynamic_cast<MessageBox*>(topWindow());
+                ASSERT_NE(box, nullptr);
+                EXPECT_EQ(box->width(), toldWidth);
+                destroyAllWindows();
+                continue;
+            }
+            EXPECT_TRUE(screen() == plain) << "run " << run;
+            EXPECT_EQ(topWindow(), desk) << "run " << run; // told once only
+            destroyAllWindows();
+        }
     }
 }
 
