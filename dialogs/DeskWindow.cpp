@@ -7,6 +7,7 @@
 #include "core/DeskFiles.h"
 #include "core/DeskState.h"
 #include "core/LaunchDirectory.h"
+#include "core/UsageSummary.h"
 #include "desk/DeskButton.h"
 #include "desk/ImageButton.h"
 #include "deskfile/DeskPages.h"
@@ -23,6 +24,7 @@
 #include "dialogs/ModifyPasswordPrompt.h"
 #include "dialogs/UndoCommand.h"
 #include "dialogs/UndoPasswordPrompt.h"
+#include "dialogs/UsageDialog.h"
 #include "icons/IconPainterDialog.h"
 #include "platform/bios/KeyCodes.h"
 #include "platform/dos/Dos.h"
@@ -359,6 +361,9 @@ void DeskWindow::keyExtended(std::uint16_t code) {
     case Scan::AltP:
         if (!locked() && !moving()) openPainter();
         return;
+    case Scan::AltU:
+        if (!locked() && !moving()) openUsage();
+        return;
     case Scan::AltA:
         if (locked() || moving() || deskSettings().arrangeIconsOption != 1) return;
         showAfresh(0, arrangeIcons());
@@ -551,6 +556,13 @@ void DeskWindow::openHelper() {
 }
 void DeskWindow::openInformation() {
     new InformationDialog();
+}
+// Only reads USAGE.LOG, where this desk's launches write it.
+void DeskWindow::openUsage() {
+    UsageSummary summary(UsageSummary::localNow());
+    // Without a log yet the window shows that nothing ran.
+    static_cast<void>(summary.readLog(deskState().desk));
+    new UsageDialog(std::move(summary));
 }
 void DeskWindow::openPainter() {
     // The painter guards its Read Icon and Write Icon keys with the desk's own

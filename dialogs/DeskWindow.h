@@ -66,6 +66,7 @@ class DeskWindow : public Dialog {
     void askMainPasswordThen(std::uint16_t keyCode);
     void openHelper();
     void openInformation();
+    void openUsage();
     void openPainter();
     void helperButton();
     void askButtonPassword();

@@ -1,7 +1,6 @@
 #include "tools/options/ToolOptions.h"
 
 #include <cstdio>
-#include <string_view>
 
 #ifndef TOVANDEL_VERSION
 #define TOVANDEL_VERSION "unknown"
@@ -9,7 +8,8 @@
 
 // Only the first word can be an option: each one either stops the command
 // or, as "--", ends the options.
-ToolOptions ToolOptions::read(int argc, char** argv, const char* program, const char* usage) {
+ToolOptions ToolOptions::read(int argc, char** argv, const char* program, const char* usage,
+                              std::initializer_list<std::string_view> own) {
     ToolOptions options;
     if (argc < 2) {
         options.first = argc; // nothing follows; argc is 0 when even the name is missing
@@ -17,6 +17,12 @@ ToolOptions ToolOptions::read(int argc, char** argv, const char* program, const 
     }
     const std::string_view option = argv[1];
     if (option.size() < 2 || option[0] != '-') return options;
+    for (const std::string_view word : own) {
+        if (option != word) continue;
+        options.own = word;
+        options.first = 2;
+        return options;
+    }
     if (option == "--") {
         options.first = 2;
     } else if (option == "-h" || option == "--help") {

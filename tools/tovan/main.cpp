@@ -11,6 +11,7 @@
 #include "tools/options/ToolOptions.h"
 #include "tools/tovan/BatchInterpreter.h"
 #include "tools/tovan/BatchLine.h"
+#include "tools/tovan/UsageReport.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +56,7 @@ void shareMachineState() {
 
 constexpr const char* usage =
     "Usage: tovan [E|V] [DIRECTORY]\n"
+    "       tovan --usage [DIRECTORY]\n"
     "Starts the Tovandel desk, a menu of icon buttons on pages, in a window.\n"
     "\n"
     "  E, V          show the desk as an EGA (640x350) or VGA (640x480) screen\n"
@@ -62,6 +64,8 @@ constexpr const char* usage =
     "                PF-AA.AAA..., USAGE.LOG); the desk sees it as a drive of\n"
     "                its own, D: unless the drive table uses that letter.\n"
     "                A DOS path (D:\\DESK) is used as it is.\n"
+    "      --usage   print from the desk's USAGE.LOG each program's runs and\n"
+    "                time, most time first, for all time and the last 7 days\n"
     "  -h, --help    show this help and exit\n"
     "      --version show the version and exit\n"
     "\n"
@@ -118,9 +122,16 @@ std::string ownDirectory(const char* argv0) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const ToolOptions options = ToolOptions::read(argc, argv, "tovan", usage);
+    const ToolOptions options = ToolOptions::read(argc, argv, "tovan", usage, {"--usage"});
     if (options.stop >= 0) return options.stop;
     std::vector<std::string> arguments(argv + options.first, argv + argc);
+    if (options.own == "--usage") {
+        if (arguments.size() > 1) {
+            std::fputs("Usage: tovan --usage [DIRECTORY]\n", stderr);
+            return 2;
+        }
+        return UsageReport::run(arguments.empty() ? "" : arguments[0]);
+    }
     // Before the DOS layer first reads the drive table.
     if (giveDeskADrive(arguments) != 0) return 1;
     shareMachineState();
