@@ -34,8 +34,8 @@ void PageChange::select(int index) {
         page_.next();
 }
 
-int PageChange::save() {
-    if (!own_ || change_.busy()) return 0;
+bool PageChange::save() {
+    if (!own_ || change_.busy()) return false;
     keep(path_);
     return page_.write(desk_, path_);
 }

@@ -40,8 +40,8 @@ class PageChange {
     bool unchanged(const PageFile& shown) const;
     // Puts the cursor on an entry.
     void select(int index);
-    // Writes the page back; 0 when it was not saved (the old file stands).
-    int save();
+    // Writes the page back; false when it was not saved (the old file stands).
+    [[nodiscard]] bool save();
     // Before a page file other than this page is filled or deleted (its
     // stored name, as a page button holds it).
     void keep(const std::string& pageFile);

@@ -75,7 +75,7 @@ bool PageFile::readEntry(const std::vector<std::string>& lines, std::size_t& at,
 // a count that is damaged, hand-edited or left by another program ("x",
 // empty, 0 over five buttons) must not make the next save drop the buttons
 // it does not count. The save writes the count of what was read.
-int PageFile::read(const Desk& desk, const std::string& stored) {
+bool PageFile::read(const Desk& desk, const std::string& stored) {
     lastIndex_ = -1;
     // The name as it stands first: Find reads every page of the desk, and
     // a look whether the file is there would cost one more lookup each.
@@ -84,17 +84,17 @@ int PageFile::read(const Desk& desk, const std::string& stored) {
         const std::string path = locate(desk, stored);
         if (path != stored) file = Dos::open(DeskPages::pagePath(desk, path), "rb");
     }
-    if (!file) return 0;
+    if (!file) return false;
     const std::vector<std::string> lines = pageLines(file);
     close(file);
-    if (lines.empty()) return 0;
+    if (lines.empty()) return false;
     std::size_t at = 2;
     for (int i = 0; i < capacity; ++i) {
         if (!readEntry(lines, at, entries_[i])) break;
         RecordPlaces::settle(desk, entries_[i]);
         lastIndex_ = static_cast<std::int16_t>(i);
     }
-    return 1;
+    return true;
 }
 
 void PageFile::writeEntry(DosFile* file, const ButtonEntry& entry) {
@@ -113,19 +113,19 @@ void PageFile::writeEntry(DosFile* file, const ButtonEntry& entry) {
     writeLine("", file);
 }
 
-int PageFile::write(const Desk& desk, const std::string& stored) {
+bool PageFile::write(const Desk& desk, const std::string& stored) {
     const std::string path = locate(desk, stored);
-    if (!DeskPages::isOwnPageFile(desk, path)) return 0;
+    if (!DeskPages::isOwnPageFile(desk, path)) return false;
     // A page that is there but cannot be read (its rights, a disk error) was
     // never read into this one: writing would put what is known in place of
     // buttons that are not.
     if (Dos::exists(DeskPages::pagePath(desk, path))) {
         DosFile* probe = openRead(DeskPages::pagePath(desk, path));
-        if (!probe) return 0;
+        if (!probe) return false;
         close(probe);
     }
     DosFile* file = openReplace(DeskPages::pagePath(desk, path));
-    if (!file) return 0;
+    if (!file) return false;
     writeLine("", file);
     writeLine(std::to_string(lastIndex_), file);
     for (int i = 0; i <= lastIndex_; ++i)
@@ -133,87 +133,87 @@ int PageFile::write(const Desk& desk, const std::string& stored) {
     return commitReplace(file, DeskPages::pagePath(desk, path));
 }
 
-int PageFile::add(int x, int y, const std::string& title, const std::string& path,
-                  const std::string& program, const std::string& icon, const std::string& password,
-                  const std::string& key, int isPage, int waitAfter, int askVariables,
-                  int isBatchFile) {
+bool PageFile::add(int x, int y, const std::string& title, const std::string& path,
+                   const std::string& program, const std::string& icon, const std::string& password,
+                   const std::string& key, int isPage, int waitAfter, int askVariables,
+                   int isBatchFile) {
     if (lastIndex_ >= capacity - 1 || entryCursor_ + 1 < 0 || entryCursor_ + 1 >= capacity)
-        return 0;
+        return false;
     ++lastIndex_;
     ++entryCursor_;
     ButtonEntry& entry = entries_[entryCursor_];
     entry.setPosition(x, y);
     entry.setFields(title, path, program, icon, password, key, isPage, waitAfter, askVariables,
                     isBatchFile);
-    return 1;
+    return true;
 }
 
-int PageFile::removeCurrent(const Desk& desk) {
-    if (!currentValid()) return 0;
+bool PageFile::removeCurrent(const Desk& desk) {
+    if (!currentValid()) return false;
     const ButtonEntry& gone = entries_[entryCursor_];
     if (gone.isPage == 1 && DeskPages::isOwnPageFile(desk, locate(desk, gone.path)))
         Dos::remove(DeskPages::pagePath(desk, locate(desk, gone.path)));
     return dropCurrent();
 }
 
-int PageFile::dropCurrent() {
-    if (!currentValid()) return 0;
+bool PageFile::dropCurrent() {
+    if (!currentValid()) return false;
     for (int i = entryCursor_; i < lastIndex_; ++i)
         entries_[i] = entries_[i + 1];
     entries_[lastIndex_] = ButtonEntry();
     --lastIndex_;
-    return 1;
+    return true;
 }
 
-int PageFile::setCurrent(const std::string& title, const std::string& path,
-                         const std::string& program, const std::string& icon,
-                         const std::string& password, const std::string& key, int isPage,
-                         int waitAfter, int askVariables, int isBatchFile) {
-    if (!currentValid()) return 0;
+bool PageFile::setCurrent(const std::string& title, const std::string& path,
+                          const std::string& program, const std::string& icon,
+                          const std::string& password, const std::string& key, int isPage,
+                          int waitAfter, int askVariables, int isBatchFile) {
+    if (!currentValid()) return false;
     entries_[entryCursor_].setFields(title, path, program, icon, password, key, isPage, waitAfter,
                                      askVariables, isBatchFile);
-    return 1;
+    return true;
 }
 
-int PageFile::setCurrentPosition(int x, int y) {
-    if (!currentValid()) return 0;
+bool PageFile::setCurrentPosition(int x, int y) {
+    if (!currentValid()) return false;
     entries_[entryCursor_].setPosition(x, y);
-    return 1;
+    return true;
 }
 
-int PageFile::hasSubpages() const {
+bool PageFile::hasSubpages() const {
     for (int i = 0; i <= lastIndex_; ++i)
-        if (entries_[i].isPage != 0) return 1;
-    return 0;
+        if (entries_[i].isPage != 0) return true;
+    return false;
 }
 
 // Line by line as the file stands (its lines as a page reads them), so that
 // the copy keeps every entry and every text whole, whatever the count line
 // or the field lengths say.
-int PageFile::copyPageFile(const Desk& desk, const std::string& source,
-                           const std::string& destination) {
-    if (!DeskPages::isOwnPageFile(desk, destination)) return 0;
+bool PageFile::copyPageFile(const Desk& desk, const std::string& source,
+                            const std::string& destination) {
+    if (!DeskPages::isOwnPageFile(desk, destination)) return false;
     TextFile text;
     DosFile* in = Dos::open(DeskPages::pagePath(desk, source), "rb");
-    if (!in) return 0;
+    if (!in) return false;
     const std::vector<std::string> lines = pageLines(in);
     close(in);
-    if (lines.empty()) return 0;
+    if (lines.empty()) return false;
     const std::string target = DeskPages::pagePath(desk, destination);
     DosFile* out = text.openReplace(target);
-    if (!out) return 0;
+    if (!out) return false;
     for (const std::string& line : lines)
         text.writeLine(line, out);
     return text.commitReplace(out, target);
 }
 
-int PageFile::newPageName(const Desk& desk, std::string& name) {
+bool PageFile::newPageName(const Desk& desk, std::string& name) {
     std::string pattern = desk.file("PF-XXXXXX");
-    if (!Dos::uniqueName(pattern)) return 0;
+    if (!Dos::uniqueName(pattern)) return false;
     // A page button's path holds the whole name; a cut name would point elsewhere.
-    if (pattern.size() > Capacity::path) return 0;
+    if (pattern.size() > Capacity::path) return false;
     name = pattern;
-    return 1;
+    return true;
 }
 
 // The desk creates every page file in its configuration directory. A desk
@@ -244,11 +244,11 @@ bool PageFile::isPageFileName(const std::string& path) {
 
 // Made only where no file is: two desks picking the same free name at once
 // must not both take it.
-int PageFile::createEmpty(const Desk& desk, const std::string& path) {
-    if (!DeskPages::isOwnPageFile(desk, path)) return 0;
+bool PageFile::createEmpty(const Desk& desk, const std::string& path) {
+    if (!DeskPages::isOwnPageFile(desk, path)) return false;
     DosFile* file = Dos::createNew(DeskPages::pagePath(desk, path), "wt");
-    if (!file) return 0;
-    return close(file) == 0 ? 1 : 0;
+    if (!file) return false;
+    return close(file) == 0;
 }
 
 bool PageFile::fileHasSubpages(const Desk& desk, const std::string& path) {

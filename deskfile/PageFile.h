@@ -21,42 +21,44 @@ class PageFile : public TextFile {
 
     PageFile() = default;
 
-    // 0 (and an empty page) when the file cannot be opened or is 0 bytes long.
+    // False (and an empty page) when the file cannot be opened or is 0 bytes long.
     // Every complete entry is read, up to 20, whatever the count line says;
     // lines may end in CR LF, LF or CR. An entry cut short by the end of the
     // file is dropped with all after it.
-    int read(const Desk& desk, const std::string& path);
-    // Replaces the file as a whole; 0 (old file untouched) when that fails,
+    bool read(const Desk& desk, const std::string& path);
+    // Replaces the file as a whole; false (old file untouched) when that fails,
     // or when the file is there but cannot be read: it was never read into
     // this page, and its buttons would be lost.
-    int write(const Desk& desk, const std::string& path);
+    [[nodiscard]] bool write(const Desk& desk, const std::string& path);
 
     void first() { entryCursor_ = 0; }
     void last() { entryCursor_ = lastIndex_; }
     void next();
     void previous();
 
-    // Appends after the cursor (callers call last() first); 0 when the page is full.
-    int add(int x, int y, const std::string& title, const std::string& path,
-            const std::string& program, const std::string& icon, const std::string& password,
-            const std::string& key, int isPage, int waitAfter, int askVariables, int isBatchFile);
+    // Appends after the cursor (callers call last() first); false when the page is full.
+    bool add(int x, int y, const std::string& title, const std::string& path,
+                           const std::string& program, const std::string& icon,
+                           const std::string& password, const std::string& key, int isPage,
+                           int waitAfter, int askVariables, int isBatchFile);
     // Drops the current entry (deleting its page file if it is a page button
     // and the file has a page file's name); later entries move down keeping
     // their positions. 0 if the cursor is off the page.
-    int removeCurrent(const Desk& desk);
+    [[nodiscard]] bool removeCurrent(const Desk& desk);
     // Drops the current entry as removeCurrent does, but deletes no file: the
     // caller deletes a removed page's file once the page without it is saved.
-    int dropCurrent();
-    int setCurrent(const std::string& title, const std::string& path, const std::string& program,
-                   const std::string& icon, const std::string& password, const std::string& key,
-                   int isPage, int waitAfter, int askVariables, int isBatchFile);
-    int setCurrentPosition(int x, int y);
+    [[nodiscard]] bool dropCurrent();
+    [[nodiscard]] bool setCurrent(const std::string& title, const std::string& path,
+                                  const std::string& program, const std::string& icon,
+                                  const std::string& password, const std::string& key, int isPage,
+                                  int waitAfter, int askVariables, int isBatchFile);
+    [[nodiscard]] bool setCurrentPosition(int x, int y);
 
     Entries& entries() { return entries_; }
     const Entries& entries() const { return entries_; }
     std::int16_t lastIndex() const { return lastIndex_; }
     std::int16_t entryCursor() const { return entryCursor_; }
-    int hasSubpages() const;
+    bool hasSubpages() const;
     // Whether the page file of that name holds page buttons (a missing file
     // holds none).
     static bool fileHasSubpages(const Desk& desk, const std::string& path);
@@ -66,12 +68,12 @@ class PageFile : public TextFile {
     static int gridY(int n) { return (n / 5) * 85 + 95; }
 
     // Copies a page file; nothing is written when the source is missing or empty.
-    static int copyPageFile(const Desk& desk, const std::string& source,
-                            const std::string& destination);
+    [[nodiscard]] static bool copyPageFile(const Desk& desk, const std::string& source,
+                                           const std::string& destination);
     // The first free name "PF-xx.xxx" (AA.AAA onwards) in the desk's
-    // directory. 0 when every name is taken or the name would not fit a
+    // directory. False when every name is taken or the name would not fit a
     // button's path.
-    static int newPageName(const Desk& desk, std::string& name);
+    [[nodiscard]] static bool newPageName(const Desk& desk, std::string& name);
     // True when the file's own name has the form PF-xx.xxx (letters). Only
     // such files are ever deleted with a page: a page button's path edited to
     // name another file must not take a document of the user with it.
@@ -81,8 +83,8 @@ class PageFile : public TextFile {
     // file of that name in the desk's configuration directory, where the
     // desk makes them all. Reading, writing and deleting pages go through it.
     static std::string locate(const Desk& desk, const std::string& path);
-    // Creates an empty page file (a new subpage); 1 on success.
-    static int createEmpty(const Desk& desk, const std::string& path);
+    // Creates an empty page file (a new subpage); true on success.
+    [[nodiscard]] static bool createEmpty(const Desk& desk, const std::string& path);
 
   private:
     bool currentValid() const { return entryCursor_ >= 0 && entryCursor_ <= lastIndex_; }

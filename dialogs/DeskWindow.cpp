@@ -198,8 +198,7 @@ void DeskWindow::saveDroppedPosition() {
             refusal = PageChange::changedElsewhere;
         } else {
             change.select(found);
-            change.page().setCurrentPosition(focused_->x(), focused_->y());
-            if (!change.save()) {
+            if (!change.page().setCurrentPosition(focused_->x(), focused_->y()) || !change.save()) {
                 refusal = "The button's new place was not saved.";
             } else if (fresh) {
                 shown_ = change.page();

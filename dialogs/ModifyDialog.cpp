@@ -148,11 +148,11 @@ int ModifyDialog::save() {
         dropped = ownPageFile_;
     }
     change.select(index);
-    change.page().setCurrent(entry.title, entry.path, entry.program, entry.icon, entry.password,
-                             entry.key, entry.isPage, entry.waitAfter, entry.askVariables,
-                             entry.isBatchFile);
+    const bool set = change.page().setCurrent(
+        entry.title, entry.path, entry.program, entry.icon, entry.password, entry.key, entry.isPage,
+        entry.waitAfter, entry.askVariables, entry.isBatchFile);
     deskState().deskChanged = 1;
-    if (change.save()) {
+    if (set && change.save()) {
         const std::string gone = PageFile::locate(deskState().desk, dropped);
         if (!dropped.empty() && DeskPages::isOwnPageFile(deskState().desk, gone)) {
             change.keep(gone);

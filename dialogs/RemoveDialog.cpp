@@ -93,14 +93,15 @@ const char* RemoveDialog::removeSelected(const std::vector<bool>& selected) {
     if (doomed.empty()) return kept;
     std::sort(doomed.begin(), doomed.end(), std::greater<>());
     std::vector<std::string> pageFiles;
+    bool dropped = true;
     for (int index : doomed) {
         const ButtonEntry& entry = change.page().entries()[index];
         if (entry.isPage == 1) pageFiles.push_back(entry.path);
         change.select(index);
-        change.page().dropCurrent();
+        dropped = change.page().dropCurrent() && dropped;
     }
     deskState().deskChanged = 1;
-    if (!change.save()) return "The buttons were not removed.";
+    if (!dropped || !change.save()) return "The buttons were not removed.";
     for (const std::string& file : pageFiles) {
         if (!DeskPages::isOwnPageFile(deskState().desk, file)) continue;
         change.keep(file);

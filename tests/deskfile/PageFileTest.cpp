@@ -147,10 +147,10 @@ TEST_F(PageFileTest, RemovingAPageButtonDeletesExactlyItsFile) {
     page.add(171, 95, "Prog", "D:\\PF-AA.AAC", "X", "", "", "", 0, 0, 0, 0);
     EXPECT_EQ(page.hasSubpages(), 1);
     page.last();
-    page.removeCurrent(desk_); // a program button: its path is left alone
+    ASSERT_TRUE(page.removeCurrent(desk_)); // a program button: its path is left alone
     EXPECT_TRUE(exists("PF-AA.AAC"));
     page.first();
-    page.removeCurrent(desk_);
+    ASSERT_TRUE(page.removeCurrent(desk_));
     EXPECT_FALSE(exists("PF-AA.AAB"));
     EXPECT_TRUE(exists("PF-AA.AAC"));
     EXPECT_EQ(page.hasSubpages(), 0);
@@ -294,7 +294,7 @@ TEST_F(PageFileTest, APageThatCannotBeReadIsNeverWrittenOver) {
 }
 
 TEST_F(PageFileTest, CopyReproducesThePage) {
-    pageOf(3).write(desk_, "D:\\PF-AA.AAB");
+    ASSERT_TRUE(pageOf(3).write(desk_, "D:\\PF-AA.AAB"));
     ASSERT_EQ(PageFile::copyPageFile(desk_, "D:\\PF-AA.AAB", "D:\\PF-AA.AAC"), 1);
     const std::string copy = bytes("PF-AA.AAC");
     EXPECT_EQ(copy, bytes("PF-AA.AAB"));
@@ -464,7 +464,7 @@ TEST_F(PageFileTest, OverlongTextsAndCountsOutOfRangeAreKeptAsWritten) {
     EXPECT_EQ(bytes("PF-AA.AAC"), bytes("PF-AA.AAB"));
     page.first();
     page.next();
-    page.setCurrentPosition(300, 300); // the user moves the other button
+    ASSERT_TRUE(page.setCurrentPosition(300, 300)); // the user moves the other button
     ASSERT_EQ(page.write(desk_, "D:\\PF-AA.AAB"), 1);
     EXPECT_EQ(bytes("PF-AA.AAB"), "\r\n1\r\n" + entry(47, title, program) +
                                       "300\r\n300\r\nShort\r\nC:\\\r\nP\r\nI.ICN\r\n\r\n\r\n"

@@ -74,7 +74,7 @@ class OptionsFixture : public GraphicsFixture {
             page.add(PageFile::gridX(slots[i]), PageFile::gridY(slots[i]), names[i][0], "", "X.EXE",
                      std::string("E:\\ICONS\\") + names[i][1] + ".ICN", "", "", 0, 0, 0, 0);
         }
-        page.write(deskState().desk, deskState().levelPageFile[0]);
+        ASSERT_TRUE(page.write(deskState().desk, deskState().levelPageFile[0]));
     }
 
     // --- input, as the input manager delivers it -------------------------

@@ -202,7 +202,7 @@ bool DeskImport::makeRoom(Chain& chain) {
     });
     if (ours == ledger_.items.end()) return false;
     p.last();
-    p.removeCurrent(desk_);
+    if (!p.removeCurrent(desk_)) return false;
     dirty_[last] = true;
     if (!extend(chain)) return false;
     PageFile& next = page(chain.files.back());
