@@ -22,6 +22,7 @@
 #include "dialogs/InformationDialog.h"
 #include "dialogs/ModifyDialog.h"
 #include "dialogs/ModifyPasswordPrompt.h"
+#include "dialogs/PainterPasswordPrompt.h"
 #include "dialogs/UndoCommand.h"
 #include "dialogs/UndoPasswordPrompt.h"
 #include "dialogs/UsageDialog.h"
@@ -358,7 +359,7 @@ void DeskWindow::keyExtended(std::uint16_t code) {
         if (!moving()) openInformation();
         return;
     case Scan::AltP:
-        if (!locked() && !moving()) openPainter();
+        if (!locked() && !moving()) requestPainter();
         return;
     case Scan::AltU:
         if (!locked() && !moving()) openUsage();
@@ -432,7 +433,7 @@ void DeskWindow::command(int code) {
     static constexpr CommandRoute<D> routes[] = {{CmdClose, &D::closeLevel},
                                                  {CmdHelper, &D::helperButton},
                                                  {CmdInformation, &D::openInformation},
-                                                 {CmdPainter, &D::openPainter},
+                                                 {CmdPainter, &D::requestPainter},
                                                  {CmdAskPassword, &D::askButtonPassword},
                                                  {CmdAskCommandLine, &D::askCommandLine},
                                                  {CmdOpenPage, &D::openSubpage},
@@ -563,6 +564,22 @@ void DeskWindow::openUsage() {
     static_cast<void>(summary.readLog(deskState().desk));
     new UsageDialog(std::move(summary));
 }
+
+// The desk password keeps users out of the painter as out of the Helper
+// menu: with one set, the painter opens only once it is typed.
+void DeskWindow::requestPainter() {
+    const std::string& stored = deskSettings().deskPassword;
+    const bool given =
+        stored.empty() || PasswordScramble::sameStored(stored, deskState().enteredText);
+    // The password typed for the painter opens nothing else (its Read Icon
+    // and Write Icon ask on their own).
+    deskState().enteredText.clear();
+    if (given)
+        openPainter();
+    else
+        new PainterPasswordPrompt();
+}
+
 void DeskWindow::openPainter() {
     // The painter guards its Read Icon and Write Icon keys with the desk's own
     // password prompts, which send their key back to the painter on OK.

@@ -67,6 +67,7 @@ class DeskWindow : public Dialog {
     void openHelper();
     void openInformation();
     void openUsage();
+    void requestPainter();
     void openPainter();
     void helperButton();
     void askButtonPassword();

@@ -2,6 +2,7 @@
 #include "dialogs/AltHPasswordPrompt.h"
 #include "dialogs/AltSPasswordPrompt.h"
 #include "dialogs/ManageFixture.h"
+#include "dialogs/PainterPasswordPrompt.h"
 #include "iconfile/IconBuffer.h"
 #include "icons/IconCanvas.h"
 #include "icons/IconPainterDialog.h"
@@ -61,13 +62,29 @@ TEST_F(IconPainterDeskTest, ThePainterButtonAndAltPOpenItAndClosingRedrawsTheDes
     EXPECT_NE(painterOnTop(), nullptr);
 }
 
-// Alt+R asks for the desk password whatever Disk Access says; a wrong one
-// asks again, the right one opens Read Icon.
+// The painter itself, and then Alt+R whatever Disk Access says, ask for the
+// desk password; a wrong one asks again, the right one opens the painter,
+// then Read Icon.
 TEST_F(IconPainterDeskTest, TheKeysAskForTheDeskPasswordUntilItIsRight) {
     deskSettings().deskPassword = PasswordScramble::scramble("SECRET");
     deskSettings().diskAccess = 0;
-    openDesk();
+    DeskWindow* desk = openDesk();
+    for (const bool byButton : {false, true}) {
+        if (byButton)
+            click(531 + 10, 7 + 10);
+        else
+            press(AltP);
+        ASSERT_NE(dynamic_cast<PainterPasswordPrompt*>(topWindow()), nullptr) << byButton;
+        press(Esc);
+        destroyClosedWindows();
+        EXPECT_EQ(topWindow(), desk);
+    }
     press(AltP);
+    type("wrong");
+    press(Enter);
+    ASSERT_NE(dynamic_cast<PainterPasswordPrompt*>(topWindow()), nullptr);
+    type("secret");
+    press(Enter);
     IconPainterDialog* painter = painterOnTop();
     ASSERT_NE(painter, nullptr);
     press(AltR);

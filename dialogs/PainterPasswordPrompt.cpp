@@ -1,0 +1,8 @@
+#include "dialogs/PainterPasswordPrompt.h"
+
+#include "platform/bios/KeyCodes.h"
+#include "ui/WindowStack.h"
+
+void PainterPasswordPrompt::accepted() {
+    if (topWindow()) topWindow()->key(Key::AltP);
+}
