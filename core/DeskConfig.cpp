@@ -39,15 +39,15 @@ void DeskConfig::readTexts(DosFile* file) {
     }
 }
 
-int DeskConfig::read(const std::string& path) {
+bool DeskConfig::read(const std::string& path) {
     DosFile* file = openRead(path);
-    if (!file) return 0;
+    if (!file) return false;
     atEnd_ = false;
     readNumbers(file);
     if (!atEnd()) readTexts(file);
     // Lines 19 and 20 are empty and carry nothing.
     close(file);
-    return 1;
+    return true;
 }
 
 void DeskConfig::showSaved(const Desk& desk, const DeskSettings& before, const std::string& title) {
@@ -62,17 +62,17 @@ void DeskConfig::showSaved(const Desk& desk, const DeskSettings& before, const s
 
 bool DeskConfig::save(const Desk& desk, const DeskSettings& before, const std::string& title,
                       const std::function<void(DeskConfig&)>& change) {
-    if (update(desk, change) != 0) return true;
+    if (update(desk, change)) return true;
     showSaved(desk, before, title);
     return false;
 }
 
 // Under the desk's lock, on TB.GNF as it is on disk now: another desk's
 // change of other options is kept.
-int DeskConfig::update(const Desk& desk, const std::function<void(DeskConfig&)>& change) {
+bool DeskConfig::update(const Desk& desk, const std::function<void(DeskConfig&)>& change) {
     const std::string path = desk.file(DeskFiles::options);
     DeskChange journalled(desk, "Options");
-    if (journalled.busy()) return 0; // another desk is changing the desk: nothing changes
+    if (journalled.busy()) return false; // another desk is changing the desk: nothing changes
     DeskConfig config;
     config.read(path);
     change(config);
@@ -80,9 +80,9 @@ int DeskConfig::update(const Desk& desk, const std::function<void(DeskConfig&)>&
     return config.write(path);
 }
 
-int DeskConfig::write(const std::string& path) {
+bool DeskConfig::write(const std::string& path) {
     DosFile* file = openReplace(path);
-    if (!file) return 0;
+    if (!file) return false;
     for (int i = 0; i < 14; ++i)
         writeLine(std::to_string(*numberField(i)), file);
     writeLine(mainTitle_, file);

@@ -16,13 +16,16 @@ class DeskConfig : public TextFile {
   public:
     DeskConfig(); // the defaults
 
-    int read(const std::string& path);  // 1 if read; 0 leaves every field as it was
-    int write(const std::string& path); // 1 if written; 0 leaves the old file intact
+    // False leaves every field as it was.
+    bool read(const std::string& path);
+    // False leaves the old file intact.
+    [[nodiscard]] bool write(const std::string& path);
     // Reads TB.GNF of the configuration directory (defaults if it cannot be
     // read), lets change set one group and writes the file back, so that the
-    // other groups keep what the file held. Returns what write returns (0
+    // other groups keep what the file held. Returns what write returns (false
     // too when another desk kept the desk's lock: nothing was changed).
-    static int update(const Desk& desk, const std::function<void(DeskConfig&)>& change);
+    [[nodiscard]] static bool update(const Desk& desk,
+                                     const std::function<void(DeskConfig&)>& change);
 
     std::int16_t stopButton() const { return values_.stopButton; }
     std::int16_t helperButton() const { return values_.helperButton; }

@@ -72,7 +72,9 @@ void StartUp::ensureRootPage(const Desk& desk) {
     if (DosFile* created = text.openReplace(root)) {
         text.writeLine("", created);
         text.writeLine("-1", created);
-        text.commitReplace(created, root);
+        // Not made: the desk shows an empty top page, and its first save
+        // says that the page could not be written.
+        (void)text.commitReplace(created, root);
     }
 }
 

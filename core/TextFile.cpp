@@ -58,9 +58,9 @@ DosFile* TextFile::openReplace(const std::string& path) {
     return Dos::openReplace(path, "wt");
 }
 
-int TextFile::commitReplace(DosFile* handle, const std::string&) {
+bool TextFile::commitReplace(DosFile* handle, const std::string&) {
     if (!handle) return 0;
-    return Dos::commitReplace(handle, !writeFailed_) == 0 ? 1 : 0;
+    return Dos::commitReplace(handle, !writeFailed_) == 0;
 }
 
 std::int32_t TextFile::toInt32(const std::string& text) {

@@ -56,7 +56,7 @@ class TextFile {
     // one step. On any failure the old file stays as it was and the result
     // is 0.
     DosFile* openReplace(const std::string& path);
-    int commitReplace(DosFile* handle, const std::string& path);
+    [[nodiscard]] bool commitReplace(DosFile* handle, const std::string& path);
 
     // The decimal conversion used for numeric lines: leading blanks skipped,
     // an optional sign, digits up to the first other character; no digits
