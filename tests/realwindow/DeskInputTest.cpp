@@ -2,6 +2,7 @@
 // characters typed into a field and read back from the page file, a drag
 // along a path, a touchpad tap, and the window's close button.
 
+#include "PageWriter.h"
 #include "XSession.h"
 #include "support/WholeFile.h"
 
@@ -21,43 +22,6 @@ namespace {
 
 constexpr int scale = 2;                 // the largest whole factor that fits 1400 x 1050
 constexpr std::uint32_t teal = 0x00AAAA; // the desk's background
-
-// One button of a page file.
-struct Entry {
-    int x, y;
-    std::string title, path, program, key;
-    int isPage = 0;
-};
-
-void writePage(const fs::path& file, const std::vector<Entry>& entries) {
-    std::ostringstream s;
-    s << "\n" << static_cast<int>(entries.size()) - 1 << "\n";
-    for (const Entry& e : entries)
-        s << e.x << "\n"
-          << e.y << "\n"
-          << e.title << "\n"
-          << e.path << "\n"
-          << e.program << "\n"
-          << "D:\\NONE.ICN\n\n"
-          << e.key << "\n"
-          << e.isPage << "\n0\n0\n0\n\n";
-    std::string dos;
-    for (char c : s.str())
-        dos += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    std::ofstream(file, std::ios::binary) << dos;
-}
-
-// The lines of the page file's first entry: x, y, title, ...
-std::vector<std::string> firstEntry(const fs::path& file) {
-    std::istringstream in(readWholeFile(file));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    if (lines.size() < 5) return {};
-    return std::vector<std::string>(lines.begin() + 2, lines.end());
-}
 
 class DeskInput : public ::testing::Test {
   protected:
