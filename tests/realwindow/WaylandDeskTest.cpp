@@ -153,8 +153,8 @@ TEST_F(WaylandDesk, AnX11WindowThroughXWaylandStillShowsTheDesk) {
     if (display.empty()) GTEST_SKIP() << "the compositor runs no XWayland";
     ASSERT_NO_FATAL_FAILURE(startDesk("SDL_VIDEODRIVER=x11 DISPLAY=" + display));
     EXPECT_NE(wl.tree().find("\"shell\": \"xwayland\""), std::string::npos) << wl.tree();
-    // Esc on the top page is STOP, which ends the desk.
-    ASSERT_TRUE(wl.keys("-m alt -k Escape"));
+    // A click on STOP ends the desk.
+    ASSERT_TRUE(wl.pointer("move " + at(32, 32) + " sleep 100 click 1"));
     ASSERT_TRUE(eventually([&] { return ended(); })) << log();
 }
 

@@ -58,6 +58,9 @@ class XSession {
     // Asks a window to close as a window manager's close button does (the
     // WM_DELETE_WINDOW message); xdotool's windowclose destroys it instead.
     bool requestClose(const std::string& window) const;
+    // Asks the window manager to maximise a window, as its title bar's
+    // button does (the _NET_WM_STATE message).
+    bool maximise(const std::string& window) const;
     // Takes a screenshot of a window into a PNG file and decodes it.
     bool capture(const std::string& window, const std::filesystem::path& png,
                  RgbImage& image) const;
