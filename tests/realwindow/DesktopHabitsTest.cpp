@@ -238,6 +238,15 @@ TEST_F(DesktopHabits, FullScreenIsTheWindowManagersAndOutlivesAProgram) {
 // pointer points at either way.
 TEST_F(DesktopHabits, AMaximisedOrResizedWindowShowsTheDeskCentredAndClicksMap) {
     ASSERT_NO_FATAL_FAILURE(startDesk());
+    ASSERT_TRUE(x.run("xdotool windowsize --sync " + window + " 800 600"));
+    ASSERT_TRUE(shows([](const RgbImage& s) {
+        return s.width == 800 && Layout::of(s).factor == 1 && s.pixels[0] == 0 &&
+               probe(s, 420, 135) == teal;
+    })) << geometry();
+    ASSERT_TRUE(at(60, 110, "sleep 0.2 click 1"));
+    ASSERT_TRUE(XSession::eventually([&] { return runs() == 1; })) << log();
+    ASSERT_NO_FATAL_FAILURE(findDesk());
+
     ASSERT_TRUE(x.maximise(window));
     ASSERT_TRUE(XSession::eventually([&] {
         return state().find("_NET_WM_STATE_MAXIMIZED_VERT") != std::string::npos;
@@ -245,16 +254,7 @@ TEST_F(DesktopHabits, AMaximisedOrResizedWindowShowsTheDeskCentredAndClicksMap) 
     ASSERT_TRUE(shows([](const RgbImage& s) {
         return s.width > 1290 && s.pixels[0] == 0 && probe(s, 420, 135) == teal;
     })) << geometry();
-    ASSERT_TRUE(at(60, 110, "click 1"));
-    ASSERT_TRUE(XSession::eventually([&] { return runs() == 1; })) << log();
-    ASSERT_NO_FATAL_FAILURE(findDesk());
-
-    ASSERT_TRUE(x.run("xdotool windowsize --sync " + window + " 800 600"));
-    ASSERT_TRUE(shows([](const RgbImage& s) {
-        return s.width == 800 && Layout::of(s).factor == 1 && s.pixels[0] == 0 &&
-               probe(s, 420, 135) == teal;
-    })) << geometry();
-    ASSERT_TRUE(at(60, 110, "click 1"));
+    ASSERT_TRUE(at(60, 110, "sleep 0.2 click 1"));
     ASSERT_TRUE(XSession::eventually([&] { return runs() == 2; })) << log();
 }
 
