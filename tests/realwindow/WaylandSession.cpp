@@ -186,7 +186,7 @@ bool WaylandSession::capture(RgbImage& image) const {
     const fs::path png = scratch_ / "output.png";
     fs::remove(png);
     if (!run("grim " + quoted(png))) return false;
-    return ImageCodec::decode(png.string(), image);
+    return SdlImages::decode(png.string(), image);
 }
 
 std::string WaylandSession::tree() const {

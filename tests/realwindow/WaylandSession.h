@@ -6,7 +6,7 @@
 // (and runs the desk as that user too). The compositor is ended (by its own
 // process group) when the session ends.
 
-#include "platform/host/ImageCodec.h"
+#include "platform/host/SdlImages.h"
 
 #include <filesystem>
 #include <functional>
