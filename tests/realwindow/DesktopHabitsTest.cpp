@@ -298,11 +298,15 @@ TEST_F(DesktopHabits, AQuickStrokeOfThePaintersBrushLeavesNoGaps) {
     const RgbImage before = shot();
     ASSERT_TRUE(at(cellX(2), cellY(10), "mousedown 1 sleep 0.2"));
     ASSERT_TRUE(at(cellX(29), cellY(10), "sleep 0.2 mouseup 1"));
-    pause(500);
-    const RgbImage after = shot();
+    // Waited for, not slept for: a loaded machine draws late.
     int painted = 0;
-    for (int c = 0; c < 32; ++c)
-        painted += probe(after, cellX(c), cellY(10)) != probe(before, cellX(c), cellY(10));
+    XSession::eventually([&] {
+        const RgbImage after = shot();
+        painted = 0;
+        for (int c = 0; c < 32; ++c)
+            painted += probe(after, cellX(c), cellY(10)) != probe(before, cellX(c), cellY(10));
+        return painted == 28;
+    });
     EXPECT_EQ(painted, 28) << "cells 2 to 29 of the row";
 }
 
