@@ -45,9 +45,11 @@ void AddDialog::addButton() {
     }
     PageFile& page = change.page();
     const int n = page.lastIndex() + 1;
+    // Another desk may have filled the page while this dialog was open: the
+    // typed button is not saved, and the user is told so.
     if (!change.own() || n >= PageFile::capacity) {
         close();
-        if (!change.own()) new MessageBox("Message", DeskPages::notOwnPage);
+        new MessageBox("Message", change.own() ? pageFilled : DeskPages::notOwnPage);
         return;
     }
     ButtonEntry entry = collect();

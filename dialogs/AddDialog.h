@@ -7,6 +7,9 @@
 
 class AddDialog : public ButtonEditorDialog {
   public:
+    // Said when the page filled up (another desk added to it) while the
+    // dialog was open.
+    static constexpr const char* pageFilled = "This page is full: the new button was not saved.";
     AddDialog();
 
     void command(int code) override;

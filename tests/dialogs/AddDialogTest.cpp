@@ -152,8 +152,8 @@ TEST_F(AddDialogTest, TypedHostPathsAreStoredAsDosNamesOrRefusedWithTheReason) {
          true},
         {fifty, "RUN.BAT", "", "Path has no room for its final backslash: at most 49 characters.",
          "", "", false},
-        {deep, "", "", "Path is too long as a DOS name: 52 characters, the field holds 50.", "",
-         "", false},
+        {deep, "", "", "Path is too long as a DOS name: 52 characters, the field holds 50.", "", "",
+         false},
     };
     openHelper();
     std::vector<Entry> expected;
@@ -331,6 +331,22 @@ TEST_F(AddDialogTest, PastedPageThatGainedSubpagesIsNotCopied) {
     EXPECT_EQ(topWindow(), add);
     EXPECT_EQ(lines("PF-AA.AAA"), before);
     EXPECT_FALSE(exists("PF-AA.AAC"));
+}
+
+// Another desk fills the page while this Add dialog is open: the typed
+// button is not saved, and the user is told so instead of seeing it vanish.
+TEST_F(AddDialogTest, APageFilledByAnotherDeskMeanwhileIsTold) {
+    openHelper();
+    openAdd();
+    type("Late");
+    std::vector<Button> twenty;
+    for (int i = 0; i < 20; ++i)
+        twenty.push_back({"B" + std::to_string(i), "", 0, "", "X", "", 0, 10, 10});
+    writePage("D:\\PF-AA.AAA", twenty); // the other desk's save
+    const std::vector<std::string> full = lines("PF-AA.AAA");
+    press(AltO);
+    expectMessage(AddDialog::pageFilled);
+    EXPECT_EQ(lines("PF-AA.AAA"), full);
 }
 
 TEST_F(AddDialogTest, NoPageFileNameLeftShowsMessageAndAddsNothing) {
