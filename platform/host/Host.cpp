@@ -4,6 +4,7 @@
 #include "platform/bios/PlatformHooks.h"
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/host/GamePad.h"
 #include "platform/host/HostInput.h"
 #include "platform/host/HostSound.h"
 #include "platform/host/HostWindow.h"
@@ -166,6 +167,9 @@ void startVideo() {
         Graphics::setAdapter(Adapter::None);
     }
     MouseDevice::setInstalled(s.video);
+    // Without the game-controller layer the keyboard and mouse still serve.
+    if (s.video && !GamePad::start())
+        std::fprintf(stderr, "Tovandel: no game pads: %s\n", SDL_GetError());
     // A real keyboard types in its user's layout; a script types on the key
     // table, the same for every machine.
     if (s.video && s.driver->typesText())

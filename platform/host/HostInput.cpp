@@ -4,6 +4,7 @@
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/host/DesktopHabits.h"
+#include "platform/host/GamePad.h"
 #include "platform/host/HostWindow.h"
 #include "platform/host/KeyTable.h"
 #include "platform/mouse/MouseDevice.h"
@@ -155,6 +156,12 @@ void onWindow(const SDL_WindowEvent& window) {
     }
 }
 
+// A pad's button or stick types the key the keyboard would.
+void onPad(const SDL_Event& event) {
+    if (!GamePad::isPadEvent(event)) return;
+    if (const std::uint16_t code = GamePad::handle(event)) state().keys.push_back(code);
+}
+
 void feed() {
     InputState& s = state();
     while (!s.keys.empty() && Bios::keysBuffered() < Bios::keyCapacity) {
@@ -195,6 +202,7 @@ void HostInput::handle(const SDL_Event& event) {
         onWheel(event.wheel);
         break;
     default:
+        onPad(event);
         break;
     }
 }

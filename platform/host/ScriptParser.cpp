@@ -1,5 +1,7 @@
 #include "platform/host/ScriptParser.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <charconv>
 #include <sstream>
@@ -101,6 +103,16 @@ int parseCommand(const std::string& line, ScriptCommand& c, std::string& error) 
             error = "wait needs a number of ticks";
             return -1;
         }
+        return 1;
+    }
+    if (verb == "pad") {
+        c.kind = ScriptCommand::Pad;
+        if (w.size() != 2 ||
+            SDL_GameControllerGetButtonFromString(w[1].c_str()) == SDL_CONTROLLER_BUTTON_INVALID) {
+            error = "pad needs one button name (a, b, x, y, start, dpup, ...)";
+            return -1;
+        }
+        c.text = w[1];
         return 1;
     }
     if (verb == "shot") {

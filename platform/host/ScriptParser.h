@@ -12,6 +12,11 @@
 //   click X Y       move, press, release
 //   wait N          N clock ticks pass (one per main-loop pass)
 //   shot FILE       save the screen as a PNG file
+//   pad NAME        press and release a button of a game pad that the host
+//                   attaches (a virtual one of SDL's, through SDL's own
+//                   mapping): a, b, x, y, back, guide, start, leftstick,
+//                   rightstick, leftshoulder, rightshoulder, dpup, dpdown,
+//                   dpleft, dpright
 //
 // A line whose first non-blank character is '#' is a comment, and so is the
 // rest of any line from a '#' that follows a blank, except in `type`, whose
@@ -21,10 +26,10 @@
 #include <vector>
 
 struct ScriptCommand {
-    enum Kind { Key, Type, Move, Press, Release, Click, Wait, Shot };
+    enum Kind { Key, Type, Move, Press, Release, Click, Wait, Shot, Pad };
     Kind kind = Key;
     int line = 0;     // 1-based line number in the script
-    std::string text; // Key: key name; Type: the text; Shot: the file name
+    std::string text; // Key: key name; Type: the text; Shot: the file name; Pad: the button
     bool shift = false, ctrl = false, alt = false; // Key only
     int x = 0, y = 0;                              // Move, Press, Release, Click
     long count = 0;                                // Wait

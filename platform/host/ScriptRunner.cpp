@@ -3,11 +3,13 @@
 #include "platform/bios/Clock.h"
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/host/GamePad.h"
 #include "platform/host/Host.h"
 #include "platform/host/HostInput.h"
 #include "platform/host/HostWindow.h"
 #include "platform/host/KeyTable.h"
 #include "platform/host/ScriptParser.h"
+#include "platform/host/VirtualPad.h"
 
 #include <SDL.h>
 
@@ -27,6 +29,7 @@ struct RunnerState {
     std::string startDirectory;
     long waitLeft = 0;
     long issuedAt = -1; // pass count when the last command ran
+    std::string padHeld; // the pad button to let go before the next command
     int line = 0;       // line of the last command
 };
 
@@ -114,6 +117,12 @@ void run(const ScriptCommand& c) {
     case ScriptCommand::Shot:
         shot(c);
         break;
+    case ScriptCommand::Pad:
+        // Let go at the next step: SDL tells a change only between two of
+        // its updates of the pads, so press and release in one would be lost.
+        if (!VirtualPad::set(c.text, true)) fail(c.line, "cannot press pad " + c.text);
+        state().padHeld = c.text;
+        break;
     }
 }
 
@@ -140,6 +149,13 @@ void ScriptRunner::load(const std::string& hostPath, const std::string& startDir
         std::fprintf(stderr, "script %s\n", error.c_str());
         Dos::exit(3);
     }
+    // The pad is plugged in once the program runs, as a user plugs one in
+    // after the start; the program has taken it before the first command.
+    for (const ScriptCommand& c : s.commands) {
+        if (c.kind != ScriptCommand::Pad) continue;
+        if (!VirtualPad::attach()) fail(c.line, std::string("no pad: ") + SDL_GetError());
+        break;
+    }
 }
 
 void ScriptRunner::step() {
@@ -149,11 +165,23 @@ void ScriptRunner::step() {
             fail(s.line, "the program did not take the input");
         return;
     }
+    if (!s.padHeld.empty()) {
+        if (!VirtualPad::set(s.padHeld, false)) fail(s.line, "cannot let go of pad " + s.padHeld);
+        s.padHeld.clear();
+        s.issuedAt = HostInput::passes();
+        return;
+    }
     if (s.next == s.commands.size()) {
         // What the run drew last reaches the window before it closes, as it
         // would on a screen.
         HostWindow::flush();
         Dos::exit(2);
+    }
+    // A pad's buttons count only once the program has opened the pad.
+    if (s.commands[s.next].kind == ScriptCommand::Pad && GamePad::open() == 0) {
+        if (HostInput::passes() - s.issuedAt > stuckPasses)
+            fail(s.commands[s.next].line, "the program did not open the pad");
+        return;
     }
     const ScriptCommand& c = s.commands[s.next++];
     s.issuedAt = HostInput::passes();

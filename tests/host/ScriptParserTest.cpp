@@ -58,6 +58,10 @@ TEST(ScriptParser, ReadsEveryCommand) {
     EXPECT_EQ(c.kind, ScriptCommand::Wait);
     EXPECT_EQ(c.count, 18);
 
+    c = one("pad leftshoulder");
+    EXPECT_EQ(c.kind, ScriptCommand::Pad);
+    EXPECT_EQ(c.text, "leftshoulder");
+
     c = one("shot out/desk one.png");
     EXPECT_EQ(c.kind, ScriptCommand::Shot);
     EXPECT_EQ(c.text, "out/desk one.png");
@@ -95,6 +99,9 @@ TEST(ScriptParser, ReportsTheFirstMalformedLineByNumber) {
         {"wait -1", "line 2: wait needs a number of ticks"},
         {"shot", "line 2: shot needs a file name"},
         {"shot # nothing", "line 2: shot needs a file name"},
+        {"pad", "line 2: pad needs one button name (a, b, x, y, start, dpup, ...)"},
+        {"pad z", "line 2: pad needs one button name (a, b, x, y, start, dpup, ...)"},
+        {"pad a b", "line 2: pad needs one button name (a, b, x, y, start, dpup, ...)"},
     };
     for (const auto& [line, message] : cases) {
         std::vector<ScriptCommand> commands;

@@ -46,6 +46,18 @@ TEST_F(ScriptedHost, EscEndsTheProgramWithItsOwnStatus) {
     EXPECT_EQ(r.linesStarting("key "), Lines{"key 011B"});
 }
 
+// Through SDL's virtual pad and its mapping: each button types its key;
+// back and guide type none. B is Esc, which ends the showcase.
+TEST_F(ScriptedHost, PadButtonsTypeTheirKeys) {
+    ShowcaseRun r = run("pad dpup\npad dpdown\npad dpleft\npad dpright\npad a\npad x\n"
+                        "pad y\npad start\npad leftshoulder\npad rightshoulder\npad back\n"
+                        "pad guide\npad dpup\npad b\npad a\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.linesStarting("key "),
+              (Lines{"key 4800", "key 5000", "key 4B00", "key 4D00", "key 1C0D", "key 3D00",
+                     "key 2300", "key 1700", "key 4900", "key 5100", "key 4800", "key 011B"}));
+}
+
 TEST_F(ScriptedHost, MouseChangesReachThePollsOneAtATime) {
     ShowcaseRun r = run("click 100 300\n"
                         "press 10 20\nmove 30 40\nrelease 50 60\n"

@@ -222,6 +222,33 @@ TEST(TovanDosbox, WithoutDosboxOneLineSaysWhatToInstallAndTheBatchGoesOn) {
     EXPECT_FALSE(box.exists("GAMES/OUT.TXT"));
 }
 
+// DOSBox is handed the pad's joystick settings first, so that the user's own
+// choice (here no joystick) still wins over them.
+TEST(TovanDosbox, ThePadsJoystickSettingsComeFirstAndTheUsersWin) {
+    TovanSandbox box;
+    writeLaunch(box);
+    const fs::path home = box.root() / "home";
+    fs::create_directories(home / ".dosbox");
+    std::ofstream(home / ".dosbox" / "dosbox-0.74-3.conf") << "[joystick]\njoysticktype=none\n";
+    box.writeScript("fake/dosbox", "#!/bin/sh\n"
+                                   "[ \"$1\" = --version ] && { echo 'DOSBox version 0.74-3, x'; exit 0; }\n"
+                                   "while [ $# -gt 0 ]; do\n"
+                                   "  [ \"$1\" = -conf ] && { cat \"$2\"; echo ---; shift; }\n"
+                                   "  shift\n"
+                                   "done >> \"$CONF_LOG\"\n");
+    const std::string log = (box.root() / "conf.log").string();
+    const TovanSandbox::Result r =
+        box.run("V", "HOME='" + home.string() + "' CONF_LOG='" + log + "' PATH='" +
+                         (box.root() / "fake").string() + ":/usr/bin:/bin'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string conf = box.read("conf.log");
+    const std::size_t pad = conf.find("[joystick]\njoysticktype=auto\ntimed=true\n");
+    const std::size_t user = conf.find("joysticktype=none");
+    ASSERT_NE(pad, std::string::npos) << conf;
+    ASSERT_NE(user, std::string::npos) << conf;
+    EXPECT_LT(pad, user) << conf;
+}
+
 TEST(DosboxSettings, TheUserFileLosesItsStartUpCommandsAProgramFileKeepsThem) {
     const std::string text = "# mine\n[sdl]\nfullscreen=true\n\n[AutoExec]\nmount c ~/dos\n"
                              "# a comment\n  keyb gr  \nexit\n[dosbox]\nmemsize=8\n";

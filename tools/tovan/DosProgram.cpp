@@ -151,12 +151,14 @@ int DosProgram::run(const std::string& dosPath, const std::string& arguments) {
         complain("DOSBox cannot run " + dosPath + ": " + session.error());
         return 1;
     }
-    // The user's settings first, ours over them, the program's own last.
+    // The pad's settings first, the user's over them, ours over those, the
+    // program's own last.
     const std::string user = userConfigFile(dosbox, start);
     const std::string own = DosboxConfig::programFile(dosPath);
     const std::string ownText = own.empty() ? std::string() : readFile(own);
     ConfigFiles files;
-    const bool written = (user.empty() || files.add(DosboxConfig::settingsOf(readFile(user)))) &&
+    const bool written = files.add(DosboxConfig::padSettings()) &&
+                         (user.empty() || files.add(DosboxConfig::settingsOf(readFile(user)))) &&
                          files.add(session.configText(DosboxConfig::autoexecOf(ownText))) &&
                          (own.empty() || files.add(DosboxConfig::settingsOf(ownText)));
     if (!written) {

@@ -30,6 +30,15 @@ bool isFile(const std::string& path) {
 
 } // namespace
 
+std::string DosboxConfig::padSettings() {
+    return "[joystick]\n"
+           "joysticktype=auto\n"
+           "timed=true\n"
+           "autofire=false\n"
+           "swap34=false\n"
+           "buttonwrap=false\n";
+}
+
 std::string DosboxConfig::settingsOf(const std::string& text) {
     std::istringstream in(text);
     std::string out;

@@ -15,6 +15,11 @@
 
 class DosboxConfig {
   public:
+    // The game pad a user holds goes on working in the DOS program: DOSBox
+    // takes the first pad as the PC's joystick (four axes, four buttons
+    // where the pad has them). The first layer, so a user's own
+    // joystick settings and a program's still win.
+    static std::string padSettings();
     // The text without its [autoexec] section.
     static std::string settingsOf(const std::string& text);
     // The lines of the [autoexec] section (blank and comment lines left out).

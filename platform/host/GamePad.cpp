@@ -1,0 +1,131 @@
+#include "platform/host/GamePad.h"
+
+#include "platform/bios/KeyCodes.h"
+
+#include <map>
+
+namespace {
+
+// A stick pushed past this is a key press; it must come back inside the
+// smaller zone before it presses again, so a stick resting near the edge
+// does not chatter.
+constexpr int pushed = 16000, released = 8000;
+
+struct PadState {
+    std::map<SDL_JoystickID, SDL_GameController*> pads;
+    // The direction each stick axis is held in: -1, 0, 1.
+    std::map<SDL_JoystickID, int> horizontal, vertical;
+};
+
+PadState& state() {
+    static PadState s;
+    return s;
+}
+
+void add(int deviceIndex) {
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (!pad) return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    auto [place, added] = state().pads.emplace(id, pad);
+    if (!added) SDL_GameControllerClose(pad); // the same pad again: one handle is enough
+}
+
+void remove(SDL_JoystickID id) {
+    PadState& s = state();
+    const auto found = s.pads.find(id);
+    if (found == s.pads.end()) return;
+    SDL_GameControllerClose(found->second);
+    s.pads.erase(found);
+    s.horizontal.erase(id);
+    s.vertical.erase(id);
+}
+
+// The key of a stick axis that moved: a press when it is pushed out of the
+// centre in a direction it was not held in.
+std::uint16_t stickKey(const SDL_ControllerAxisEvent& axis) {
+    PadState& s = state();
+    const bool isX = axis.axis == SDL_CONTROLLER_AXIS_LEFTX;
+    if (!isX && axis.axis != SDL_CONTROLLER_AXIS_LEFTY) return 0;
+    int& held = (isX ? s.horizontal : s.vertical)[axis.which];
+    const int value = axis.value;
+    const int now = value >= pushed ? 1 : value <= -pushed ? -1 : 0;
+    if (now == 0) {
+        if (value < released && value > -released) held = 0;
+        return 0;
+    }
+    if (now == held) return 0;
+    held = now;
+    if (isX) return now > 0 ? Key::Right : Key::Left;
+    return now > 0 ? Key::Down : Key::Up;
+}
+
+} // namespace
+
+bool GamePad::start() {
+    // The desk's window may be unfocused (a kiosk session with no window
+    // manager gives no focus); the pad still drives it.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    return SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
+
+bool GamePad::isPadEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERAXISMOTION:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::uint16_t GamePad::keyOf(SDL_GameControllerButton button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return Key::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return Key::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return Key::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return Key::Right;
+    case SDL_CONTROLLER_BUTTON_A:
+        return Key::Enter;
+    case SDL_CONTROLLER_BUTTON_B:
+        return Key::Esc;
+    case SDL_CONTROLLER_BUTTON_X:
+        return Key::F3;
+    case SDL_CONTROLLER_BUTTON_Y:
+        return Key::AltH;
+    case SDL_CONTROLLER_BUTTON_START:
+        return Key::AltI;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        return Key::PageUp;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        return Key::PageDown;
+    default:
+        return 0;
+    }
+}
+
+std::uint16_t GamePad::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+        add(event.cdevice.which);
+        return 0;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        remove(event.cdevice.which);
+        return 0;
+    case SDL_CONTROLLERBUTTONDOWN:
+        return keyOf(static_cast<SDL_GameControllerButton>(event.cbutton.button));
+    case SDL_CONTROLLERAXISMOTION:
+        return stickKey(event.caxis);
+    default:
+        return 0;
+    }
+}
+
+int GamePad::open() {
+    return static_cast<int>(state().pads.size());
+}
