@@ -120,7 +120,12 @@ void WaylandSession::handOver(const fs::path& path) const {
 std::string WaylandSession::asUser(const std::string& command, int seconds) const {
     const fs::path runtime = scratch_ / "run";
     const std::string prefix = user_.empty() ? "" : "runuser -u " + user_ + " -- ";
-    return prefix + "env -u DISPLAY HOME=" + quoted(scratch_) +
+    // In the sanitizer build the leak check stays off inside the compositor's
+    // session: SDL loads its Wayland libraries at run time and unloads them
+    // at the end, so what they keep cannot be told from ours, and a desk that
+    // ends with a leak report ends with an error, which stops its wrapper.
+    // The desk's own memory is checked in the X sessions of the same suite.
+    return prefix + "env -u DISPLAY ASAN_OPTIONS=detect_leaks=0 HOME=" + quoted(scratch_) +
            " XDG_RUNTIME_DIR=" + quoted(runtime) + " WAYLAND_DISPLAY=" + display_ +
            " SWAYSOCK=$(ls " + quoted(runtime) + "/sway-ipc.* 2> /dev/null | head -n 1)" +
            " DBUS_SESSION_BUS_ADDRESS=disabled: timeout " + std::to_string(seconds) + " sh -c '" +
