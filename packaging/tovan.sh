@@ -3,14 +3,16 @@
 # directory beside this script's bin directory. Without arguments the desk's
 # files live in the user's data directory; the first start, with no desk
 # there yet, puts a copy of the demo desk there. A display letter alone
-# (E or V) opens that same desk on that display. Other arguments are passed
-# on unchanged (see tovan(1)).
+# (E or V) opens that same desk on that display, and --session alone that
+# same desk as the whole session. Other arguments are passed on unchanged
+# (see tovan(1)).
 self=$(readlink -f "$0") || exit 1
 lib="${self%/bin/*}/lib/tovandel"
 display=
 case $#:${1-} in
     0:) ;;
     1:[EeVv]) display=$1 ;;
+    1:--session) display=$1 ;;
     *) exec "$lib/tovan" "$@" ;;
 esac
 desk="${XDG_DATA_HOME:-$HOME/.local/share}/tovandel"

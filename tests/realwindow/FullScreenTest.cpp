@@ -50,12 +50,12 @@ class FullScreen : public ::testing::Test {
         writeRootPage(config / "PF-AA.AAA");
     }
 
-    void startDesk(const std::string& settings) {
+    void startDesk(const std::string& settings, const std::string& options = "") {
         const std::string start =
             "cd " + x.scratch().string() +
             " && env -u TOVANDEL_SCRIPT -u TOVANDEL_DRIVES -u TOVANDEL_SCALE -u TOVANDEL_DOS_STATE "
             "SDL_AUDIODRIVER=dummy " +
-            settings + " " TOVANDEL_BIN_DIR "/tovan " + config.string() +
+            settings + " " TOVANDEL_BIN_DIR "/tovan " + options + config.string() +
             " > desk.log 2>&1 < /dev/null; echo $? > desk.status";
         ASSERT_TRUE(x.startGroup(start));
         window = x.shownWindow("Tovandel", showsTheDesk);
@@ -118,4 +118,43 @@ TEST_F(FullScreen, AKioskStartsInFullScreenAndAltEnterGivesAWindow) {
     ASSERT_TRUE(x.run("xdotool key alt+Return"));
     XSession::eventually([&] { return geometry().find("1280x960") != std::string::npos; });
     EXPECT_NE(geometry().find("Geometry: 1280x960"), std::string::npos) << geometry();
+}
+
+// The desk as the whole session (a display manager's Tovandel session on X,
+// no window manager): full screen from the start; a real X program started
+// from a button shows with the desk gone, the desk comes back full screen
+// when it ends, and leaving the desk ends the session.
+TEST_F(FullScreen, TheSessionIsTheDeskAndTheProgramsItStarts) {
+    const std::string lines = "\n0\n47\n95\nHello\n\n"
+                              "xmessage -timeout 3 Hi\n"
+                              "ICONS\\SHELL.ICN\n\nH\n0\n0\n0\n0\n\n";
+    std::string dos;
+    for (char c : lines)
+        dos += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    std::ofstream(config / "PF-AA.AAA", std::ios::binary) << dos;
+    ASSERT_NO_FATAL_FAILURE(startDesk("", "--session "));
+    ASSERT_TRUE(showsCentred());
+    EXPECT_NE(geometry().find("Geometry: 1400x1050"), std::string::npos) << geometry();
+
+    ASSERT_TRUE(x.keys("h"));
+    // The program's window, with no desk window beside it.
+    const bool shown = XSession::eventually([&] {
+        return x.output("xdotool search --onlyvisible --classname xmessage").size() > 1 &&
+               x.output("xdotool search --onlyvisible --name '^Tovandel$'").empty();
+    });
+    EXPECT_TRUE(shown) << x.serverState();
+    // It ends; the desk is back, full screen again.
+    window = x.shownWindow("Tovandel", showsTheDesk);
+    ASSERT_FALSE(window.empty()) << "the desk did not come back; " << x.serverState();
+    ASSERT_TRUE(showsCentred());
+    ASSERT_TRUE(x.run("xdotool windowfocus --sync " + window));
+
+    // Leaving the desk ends the session: tovan itself ends, with status 0.
+    ASSERT_TRUE(x.keys("Escape"));
+    XSession::eventually([&] { return fs::exists(x.scratch() / "desk.status"); });
+    ASSERT_TRUE(fs::exists(x.scratch() / "desk.status"));
+    std::ifstream status(x.scratch() / "desk.status");
+    int code = -1;
+    status >> code;
+    EXPECT_EQ(code, 0);
 }

@@ -57,6 +57,7 @@ void shareMachineState() {
 constexpr const char* usage =
     "Usage: tovan [E|V] [DIRECTORY]\n"
     "       tovan --usage [DIRECTORY]\n"
+    "       tovan --session [DIRECTORY]\n"
     "Starts the Tovandel desk, a menu of icon buttons on pages, in a window.\n"
     "\n"
     "  E, V          show the desk as an EGA (640x350) or VGA (640x480) screen\n"
@@ -66,6 +67,9 @@ constexpr const char* usage =
     "                A DOS path (D:\\DESK) is used as it is.\n"
     "      --usage   print from the desk's USAGE.LOG each program's runs and\n"
     "                time, most time first, for all time and the last 7 days\n"
+    "      --session the desk as the whole session: full screen from the start,\n"
+    "                and the session ends when the desk is left (a display\n"
+    "                manager's Tovandel session runs this)\n"
     "  -h, --help    show this help and exit\n"
     "      --version show the version and exit\n"
     "\n"
@@ -122,7 +126,7 @@ std::string ownDirectory(const char* argv0) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const ToolOptions options = ToolOptions::read(argc, argv, "tovan", usage, {"--usage"});
+    const ToolOptions options = ToolOptions::read(argc, argv, "tovan", usage, {"--usage", "--session"});
     if (options.stop >= 0) return options.stop;
     std::vector<std::string> arguments(argv + options.first, argv + argc);
     if (options.own == "--usage") {
@@ -131,6 +135,15 @@ int main(int argc, char** argv) {
             return 2;
         }
         return UsageReport::run(arguments.empty() ? "" : arguments[0]);
+    }
+    // The desk is all there is on the screen: full screen from its first
+    // frame, for every desk this wrapper starts. Its own end (Alt+S, with
+    // the desk password when one is set) ends this program, and with it the
+    // session that runs it.
+    if (options.own == "--session" &&
+        !HostProcess::setEnvironment("TOVANDEL_FULLSCREEN", "1")) {
+        std::fprintf(stderr, "tovan: cannot ask for full screen\n");
+        return 1;
     }
     // Before the DOS layer first reads the drive table.
     if (giveDeskADrive(arguments) != 0) return 1;
