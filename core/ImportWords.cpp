@@ -48,13 +48,7 @@ ImportWords::ImportWords(const std::string& deskDir) {
     for (std::size_t got; (got = Dos::read(block.data(), block.size(), file)) > 0;)
         text.append(block.data(), got);
     Dos::close(file);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (const std::string& line : TabFields::lines(text)) {
         if (line.compare(0, 2, "I\t") != 0) continue;
         const std::vector<std::string> f = TabFields::split(line);
         if (f.size() <= wordsField) continue;

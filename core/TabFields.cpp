@@ -30,3 +30,16 @@ std::vector<std::string> TabFields::split(const std::string& line) {
     }
     return out;
 }
+
+std::vector<std::string> TabFields::lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        out.push_back(text.substr(start, end - start));
+        start = end + 1;
+        if (!out.back().empty() && out.back().back() == '\r') out.back().pop_back();
+    }
+    return out;
+}

@@ -10,4 +10,6 @@ class TabFields {
   public:
     static std::string escaped(const std::string& text);
     static std::vector<std::string> split(const std::string& line);
+    // The lines of a whole list, each without its line end (LF or CR LF).
+    static std::vector<std::string> lines(const std::string& text);
 };

@@ -43,13 +43,7 @@ bool ImportLedger::load(const std::string& deskDir) {
     for (int c; (c = Dos::getChar(file)) >= 0;)
         text += static_cast<char>(c);
     Dos::close(file);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (const std::string& line : TabFields::lines(text)) {
         const std::vector<std::string> f = TabFields::split(line);
         if (f[0] == "P" && f.size() >= 4) {
             pages[f[1]] = Page{f[2], f[3]};
