@@ -25,8 +25,9 @@ Window windowProperty(Display* display, Window on, Atom property) {
 
 } // namespace
 
-// The desktops' own sign (the window-manager specification's check window):
-// the root names a window, and that window names itself.
+// How a running window manager makes itself known on X: the root window
+// names a check window in _NET_SUPPORTING_WM_CHECK, and that window names
+// itself there too.
 bool WindowManager::present(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
