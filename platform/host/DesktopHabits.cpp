@@ -1,6 +1,7 @@
 #include "platform/host/DesktopHabits.h"
 
 #include "platform/dos/Dos.h"
+#include "platform/host/PadRepeat.h"
 #include "platform/mouse/MouseDevice.h"
 
 #include <gio/gio.h>
@@ -8,12 +9,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 namespace {
 
 // The desktop's names and the defaults its settings ship with.
 constexpr const char* mouseSchema = "org.gnome.desktop.peripherals.mouse";
+constexpr const char* keyboardSchema = "org.gnome.desktop.peripherals.keyboard";
 constexpr int defaultDoubleClickMs = 400;
 constexpr int defaultDragThreshold = 8;
 // GTK's own double-click distance; the desktop offers no setting for it.
@@ -24,6 +27,7 @@ struct Habits {
     bool taken = false;
     int doubleClickMs = defaultDoubleClickMs;
     int dragThreshold = defaultDragThreshold;
+    KeyRepeat repeat{PadRepeat::defaultDelayMs, PadRepeat::defaultIntervalMs};
 };
 
 Habits& habits() {
@@ -31,17 +35,36 @@ Habits& habits() {
     return h;
 }
 
-// Only a schema that is installed is asked: GSettings ends the program on
-// one that is not.
-void readDesktop(Habits& h) {
+// Only a schema that is installed, with every key asked, is read: GSettings
+// ends the program on one that is not.
+bool installed(const char* name, std::initializer_list<const char*> keys) {
     GSettingsSchemaSource* source = g_settings_schema_source_get_default();
-    if (!source) return;
-    GSettingsSchema* schema = g_settings_schema_source_lookup(source, mouseSchema, TRUE);
-    if (!schema) return;
-    const bool both = g_settings_schema_has_key(schema, "double-click") &&
-                      g_settings_schema_has_key(schema, "drag-threshold");
+    if (!source) return false;
+    GSettingsSchema* schema = g_settings_schema_source_lookup(source, name, TRUE);
+    if (!schema) return false;
+    bool all = true;
+    for (const char* key : keys)
+        all = all && g_settings_schema_has_key(schema, key);
     g_settings_schema_unref(schema);
-    if (!both) return;
+    return all;
+}
+
+void readKeyboard(Habits& h) {
+    if (!installed(keyboardSchema, {"repeat", "delay", "repeat-interval"})) return;
+    GSettings* settings = g_settings_new(keyboardSchema);
+    if (!g_settings_get_boolean(settings, "repeat"))
+        h.repeat = KeyRepeat{0, 0};
+    else
+        h.repeat = KeyRepeat{
+            std::clamp(static_cast<int>(g_settings_get_uint(settings, "delay")), 100, 2000),
+            std::clamp(static_cast<int>(g_settings_get_uint(settings, "repeat-interval")), 10,
+                       2000)};
+    g_object_unref(settings);
+}
+
+void readDesktop(Habits& h) {
+    readKeyboard(h);
+    if (!installed(mouseSchema, {"double-click", "drag-threshold"})) return;
     GSettings* settings = g_settings_new(mouseSchema);
     h.doubleClickMs = std::clamp(g_settings_get_int(settings, "double-click"), 100, 2000);
     h.dragThreshold = std::clamp(g_settings_get_int(settings, "drag-threshold"), 1, 50);
@@ -75,6 +98,10 @@ void DesktopHabits::noteClick(int screenX, int screenY, unsigned long long ms) {
     if (!habits().taken) return;
     Dos::setSharedNote(clickNote, std::to_string(ms) + " " + std::to_string(screenX) + " " +
                                       std::to_string(screenY));
+}
+
+KeyRepeat DesktopHabits::keyRepeat() {
+    return habits().repeat;
 }
 
 unsigned long long DesktopHabits::now() {

@@ -8,6 +8,13 @@
 // before it in the session: a click that started a program is part of the
 // double click whose second half reaches the desk that comes back.
 
+// How a held key repeats: the first repeat after delayMs, then one every
+// intervalMs.
+struct KeyRepeat {
+    int delayMs = 0;
+    int intervalMs = 0;
+};
+
 class DesktopHabits {
   public:
     // The window host: the desktop's habits from now on, and the last click
@@ -17,6 +24,8 @@ class DesktopHabits {
     static void applyAt(int factor);
     // A left button change at a window point; noted for the next program.
     static void noteClick(int screenX, int screenY, unsigned long long ms);
+    // The desktop's key repeat, read once; its defaults without a desktop.
+    static KeyRepeat keyRepeat();
     // Milliseconds on a clock every program of the session shares.
     static unsigned long long now();
 };

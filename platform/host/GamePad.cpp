@@ -1,6 +1,7 @@
 #include "platform/host/GamePad.h"
 
 #include "platform/bios/KeyCodes.h"
+#include "platform/host/PadRepeat.h"
 
 #include <map>
 
@@ -15,7 +16,11 @@ struct PadState {
     std::map<SDL_JoystickID, SDL_GameController*> pads;
     // The direction each stick axis is held in: -1, 0, 1.
     std::map<SDL_JoystickID, int> horizontal, vertical;
+    PadRepeat repeat;
 };
+
+// A stick axis as a source of repeats, told apart from the buttons.
+constexpr int stickPart = 0x80;
 
 PadState& state() {
     static PadState s;
@@ -38,25 +43,57 @@ void remove(SDL_JoystickID id) {
     s.pads.erase(found);
     s.horizontal.erase(id);
     s.vertical.erase(id);
+    s.repeat.releasePad(static_cast<std::uint32_t>(id));
+}
+
+// The buttons a held key of the keyboard would repeat: the directions and
+// the page keys. A held A must not start a program again and again.
+bool repeats(SDL_GameControllerButton button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::uint16_t buttonDown(const SDL_ControllerButtonEvent& event, std::uint64_t nowMs) {
+    const auto button = static_cast<SDL_GameControllerButton>(event.button);
+    const std::uint16_t key = GamePad::keyOf(button);
+    if (key != 0 && repeats(button))
+        state().repeat.press(PadRepeat::source(event.which, event.button), key, nowMs);
+    return key;
 }
 
 // The key of a stick axis that moved: a press when it is pushed out of the
-// centre in a direction it was not held in.
-std::uint16_t stickKey(const SDL_ControllerAxisEvent& axis) {
+// centre in a direction it was not held in. Held out, it repeats; back
+// inside the small zone, it stops.
+std::uint16_t stickKey(const SDL_ControllerAxisEvent& axis, std::uint64_t nowMs) {
     PadState& s = state();
     const bool isX = axis.axis == SDL_CONTROLLER_AXIS_LEFTX;
     if (!isX && axis.axis != SDL_CONTROLLER_AXIS_LEFTY) return 0;
     int& held = (isX ? s.horizontal : s.vertical)[axis.which];
     const int value = axis.value;
     const int now = value >= pushed ? 1 : value <= -pushed ? -1 : 0;
+    const std::uint32_t source = PadRepeat::source(axis.which, stickPart | axis.axis);
     if (now == 0) {
-        if (value < released && value > -released) held = 0;
+        if (value < released && value > -released) {
+            held = 0;
+            s.repeat.release(source);
+        }
         return 0;
     }
     if (now == held) return 0;
     held = now;
-    if (isX) return now > 0 ? Key::Right : Key::Left;
-    return now > 0 ? Key::Down : Key::Up;
+    const std::uint16_t key =
+        isX ? (now > 0 ? Key::Right : Key::Left) : (now > 0 ? Key::Down : Key::Up);
+    s.repeat.press(source, key, nowMs);
+    return key;
 }
 
 } // namespace
@@ -73,6 +110,7 @@ bool GamePad::isPadEvent(const SDL_Event& event) {
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
     case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
     case SDL_CONTROLLERAXISMOTION:
         return true;
     default:
@@ -109,7 +147,7 @@ std::uint16_t GamePad::keyOf(SDL_GameControllerButton button) {
     }
 }
 
-std::uint16_t GamePad::handle(const SDL_Event& event) {
+std::uint16_t GamePad::handle(const SDL_Event& event, std::uint64_t nowMs) {
     switch (event.type) {
     case SDL_CONTROLLERDEVICEADDED:
         add(event.cdevice.which);
@@ -118,9 +156,12 @@ std::uint16_t GamePad::handle(const SDL_Event& event) {
         remove(event.cdevice.which);
         return 0;
     case SDL_CONTROLLERBUTTONDOWN:
-        return keyOf(static_cast<SDL_GameControllerButton>(event.cbutton.button));
+        return buttonDown(event.cbutton, nowMs);
+    case SDL_CONTROLLERBUTTONUP:
+        state().repeat.release(PadRepeat::source(event.cbutton.which, event.cbutton.button));
+        return 0;
     case SDL_CONTROLLERAXISMOTION:
-        return stickKey(event.caxis);
+        return stickKey(event.caxis, nowMs);
     default:
         return 0;
     }
@@ -128,4 +169,16 @@ std::uint16_t GamePad::handle(const SDL_Event& event) {
 
 int GamePad::open() {
     return static_cast<int>(state().pads.size());
+}
+
+void GamePad::setRepeat(int delayMs, int intervalMs) {
+    state().repeat.setTiming(delayMs, intervalMs);
+}
+
+std::uint16_t GamePad::repeat(std::uint64_t nowMs) {
+    return state().repeat.due(nowMs);
+}
+
+int GamePad::msUntilRepeat(std::uint64_t nowMs) {
+    return state().repeat.msUntilDue(nowMs);
 }

@@ -9,6 +9,9 @@
 //   B                   Esc           X       F3
 //   Y                   Alt+H         Start   Alt+I
 //   left shoulder       PgUp          right shoulder  PgDn
+//
+// A held direction or shoulder repeats its key as a held key does (at the
+// desktop's key repeat delay and rate); the other buttons type once.
 
 #include <SDL.h>
 
@@ -23,7 +26,14 @@ class GamePad {
     static bool isPadEvent(const SDL_Event& event);
     // Opens an added pad, closes a removed one; for a button press or a
     // stick pushed past its dead zone, the key code it types (0: none).
-    static std::uint16_t handle(const SDL_Event& event);
+    // nowMs is the host's clock, which the repeats follow.
+    static std::uint16_t handle(const SDL_Event& event, std::uint64_t nowMs);
+    // How held keys repeat: the first after delayMs, then every intervalMs.
+    static void setRepeat(int delayMs, int intervalMs);
+    // The key a held button or stick types again now (0: none).
+    static std::uint16_t repeat(std::uint64_t nowMs);
+    // Milliseconds until it is due; -1 when nothing is held.
+    static int msUntilRepeat(std::uint64_t nowMs);
     // The key code of a pad button (0 for the buttons that type nothing).
     static std::uint16_t keyOf(SDL_GameControllerButton button);
     // Pads open now.

@@ -58,7 +58,7 @@ void followWindow() {
 void pump() {
     followWindow();
     state().driver->beforeInput();
-    HostInput::pollEvents();
+    HostInput::pollEvents(state().driver->nowMs());
     HostWindow::presentIfDue();
 }
 
@@ -85,6 +85,9 @@ void wait() {
     HostInput::passEnded();
     int timeout = msUntilDeadline();
     if (!state().driver->passEnded()) return;
+    // A held pad direction wakes the host for its next repeat.
+    const int repeat = GamePad::msUntilRepeat(state().driver->nowMs());
+    if (repeat >= 0) timeout = timeout < 0 ? std::max(repeat, 1) : std::min(timeout, std::max(repeat, 1));
     if (!HostInput::drained() || !state().video) return;
     const int frame = HostWindow::msUntilPresent();
     if (frame >= 0)

@@ -24,6 +24,9 @@ class HostDriver {
     virtual bool needsWindow() const = 0;
     // Every pump, before host events are read.
     virtual void beforeInput() = 0;
+    // Milliseconds on the clock that held keys repeat by: real time in a
+    // window, the virtual clock in a script.
+    virtual std::uint64_t nowMs() const = 0;
     // The program gave up its time slice: true when the host may now sleep
     // until input or the program's deadline.
     virtual bool passEnded() = 0;

@@ -31,6 +31,9 @@ struct InputState {
     bool rightAltWaits = false;
     std::uint16_t rightAltCode = 0;
     SDL_Keycode rightAltKey = SDLK_UNKNOWN;
+    // The host's clock at the last poll, in milliseconds: a held pad
+    // direction repeats by it.
+    std::uint64_t nowMs = 0;
 };
 
 InputState& state() {
@@ -159,7 +162,8 @@ void onWindow(const SDL_WindowEvent& window) {
 // A pad's button or stick types the key the keyboard would.
 void onPad(const SDL_Event& event) {
     if (!GamePad::isPadEvent(event)) return;
-    if (const std::uint16_t code = GamePad::handle(event)) state().keys.push_back(code);
+    if (const std::uint16_t code = GamePad::handle(event, state().nowMs))
+        state().keys.push_back(code);
 }
 
 void feed() {
@@ -207,10 +211,12 @@ void HostInput::handle(const SDL_Event& event) {
     }
 }
 
-void HostInput::pollEvents() {
+void HostInput::pollEvents(std::uint64_t nowMs) {
+    state().nowMs = nowMs;
     SDL_Event event;
     while (SDL_PollEvent(&event))
         handle(event);
+    if (const std::uint16_t code = GamePad::repeat(nowMs)) state().keys.push_back(code);
     // A key's text comes in the same batch of events as the key itself.
     settleRightAlt();
     feed();

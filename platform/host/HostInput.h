@@ -15,8 +15,9 @@ class HostInput {
     // request when the program answers those, else it ends the program
     // (status 0); so does a quit signal (SIGINT, SIGTERM).
     static void handle(const SDL_Event& event);
-    // Drains the host's event queue and feeds the BIOS and the mouse driver.
-    static void pollEvents();
+    // Drains the host's event queue and feeds the BIOS and the mouse driver;
+    // a held pad direction repeats by the host's clock (milliseconds).
+    static void pollEvents(std::uint64_t nowMs);
     // A main-loop pass has ended (the time-slice hook was called).
     static void passEnded();
     static long passes();

@@ -35,6 +35,10 @@ bool number(const std::string& s, long low, long high, long& value) {
     return ec == std::errc() && ptr == end && value >= low && value <= high;
 }
 
+bool padButton(const std::string& name) {
+    return SDL_GameControllerGetButtonFromString(name.c_str()) != SDL_CONTROLLER_BUTTON_INVALID;
+}
+
 bool printable(char c) {
     return c >= 0x20 && c <= 0x7E;
 }
@@ -107,12 +111,32 @@ int parseCommand(const std::string& line, ScriptCommand& c, std::string& error) 
     }
     if (verb == "pad") {
         c.kind = ScriptCommand::Pad;
-        if (w.size() != 2 ||
-            SDL_GameControllerGetButtonFromString(w[1].c_str()) == SDL_CONTROLLER_BUTTON_INVALID) {
+        if (w.size() != 2 || !padButton(w[1])) {
             error = "pad needs one button name (a, b, x, y, start, dpup, ...)";
             return -1;
         }
         c.text = w[1];
+        return 1;
+    }
+    if (verb == "padhold") {
+        c.kind = ScriptCommand::PadHold;
+        if (w.size() != 3 || !padButton(w[1]) ||
+            !number(w[2], 1, ScriptParser::maxWait, c.count)) {
+            error = "padhold needs a button name and a number of ticks";
+            return -1;
+        }
+        c.text = w[1];
+        return 1;
+    }
+    if (verb == "stick") {
+        c.kind = ScriptCommand::Stick;
+        long x = 0, y = 0;
+        if (w.size() != 3 || !number(w[1], -32768, 32767, x) || !number(w[2], -32768, 32767, y)) {
+            error = "stick needs X and Y (-32768 to 32767)";
+            return -1;
+        }
+        c.x = static_cast<int>(x);
+        c.y = static_cast<int>(y);
         return 1;
     }
     if (verb == "shot") {

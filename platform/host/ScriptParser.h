@@ -17,6 +17,10 @@
 //                   mapping): a, b, x, y, back, guide, start, leftstick,
 //                   rightstick, leftshoulder, rightshoulder, dpup, dpdown,
 //                   dpleft, dpright
+//   padhold NAME N  hold that pad button down while N clock ticks pass,
+//                   then let it go (a held direction repeats)
+//   stick X Y       put the pad's left stick at X and Y (-32768 to 32767,
+//                   0 0 the centre); it stays there until the next stick
 //
 // A line whose first non-blank character is '#' is a comment, and so is the
 // rest of any line from a '#' that follows a blank, except in `type`, whose
@@ -26,13 +30,14 @@
 #include <vector>
 
 struct ScriptCommand {
-    enum Kind { Key, Type, Move, Press, Release, Click, Wait, Shot, Pad };
+    enum Kind { Key, Type, Move, Press, Release, Click, Wait, Shot, Pad, PadHold, Stick };
     Kind kind = Key;
     int line = 0;     // 1-based line number in the script
-    std::string text; // Key: key name; Type: the text; Shot: the file name; Pad: the button
+    // Key: key name; Type: the text; Shot: the file name; Pad, PadHold: the button
+    std::string text;
     bool shift = false, ctrl = false, alt = false; // Key only
-    int x = 0, y = 0;                              // Move, Press, Release, Click
-    long count = 0;                                // Wait
+    int x = 0, y = 0;                              // Move, Press, Release, Click, Stick
+    long count = 0;                                // Wait, PadHold
 };
 
 class ScriptParser {

@@ -123,7 +123,21 @@ void run(const ScriptCommand& c) {
         if (!VirtualPad::set(c.text, true)) fail(c.line, "cannot press pad " + c.text);
         state().padHeld = c.text;
         break;
+    case ScriptCommand::PadHold:
+        // Let go once the ticks have passed, at the step after them.
+        if (!VirtualPad::set(c.text, true)) fail(c.line, "cannot press pad " + c.text);
+        state().padHeld = c.text;
+        state().waitLeft = c.count;
+        break;
+    case ScriptCommand::Stick:
+        if (!VirtualPad::setStick(c.x, c.y)) fail(c.line, "cannot move the pad's stick");
+        break;
     }
+}
+
+bool usesPad(const ScriptCommand& c) {
+    return c.kind == ScriptCommand::Pad || c.kind == ScriptCommand::PadHold ||
+           c.kind == ScriptCommand::Stick;
 }
 
 // The program has taken the input of the last command and a pass has ended.
@@ -152,7 +166,7 @@ void ScriptRunner::load(const std::string& hostPath, const std::string& startDir
     // The pad is plugged in once the program runs, as a user plugs one in
     // after the start; the program has taken it before the first command.
     for (const ScriptCommand& c : s.commands) {
-        if (c.kind != ScriptCommand::Pad) continue;
+        if (!usesPad(c)) continue;
         if (!VirtualPad::attach()) fail(c.line, std::string("no pad: ") + SDL_GetError());
         break;
     }
@@ -178,7 +192,7 @@ void ScriptRunner::step() {
         Dos::exit(2);
     }
     // A pad's buttons count only once the program has opened the pad.
-    if (s.commands[s.next].kind == ScriptCommand::Pad && GamePad::open() == 0) {
+    if (usesPad(s.commands[s.next]) && GamePad::open() == 0) {
         if (HostInput::passes() - s.issuedAt > stuckPasses)
             fail(s.commands[s.next].line, "the program did not open the pad");
         return;

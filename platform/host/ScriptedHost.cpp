@@ -9,6 +9,7 @@
 
 namespace {
 constexpr std::uint32_t scriptStartTicks = 0x00010000;
+constexpr double msPerTick = 1000.0 / 18.2065;
 }
 
 ScriptedHost::ScriptedHost(std::string script, std::string startDirectory, bool inWindow)
@@ -25,6 +26,12 @@ void ScriptedHost::start(bool videoUp, bool clockGiven, bool clockValid,
     }
     Clock::useVirtual(scriptStartTicks, clockGiven ? clockSeconds : Clock::calendarSeconds());
     ScriptRunner::load(script_, startDirectory_);
+}
+
+// The virtual clock's ticks, in milliseconds: a script's held pad button
+// repeats as the ticks it waits pass.
+std::uint64_t ScriptedHost::nowMs() const {
+    return static_cast<std::uint64_t>(Clock::ticks() * msPerTick);
 }
 
 void ScriptedHost::beforeInput() {

@@ -17,6 +17,7 @@ class ScriptedHost : public HostDriver {
     bool typesText() const override { return false; }
     bool needsWindow() const override { return false; } // the screen lives on without one
     void beforeInput() override;
+    std::uint64_t nowMs() const override;
     bool passEnded() override;
 
   private:

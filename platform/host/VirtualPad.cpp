@@ -35,3 +35,11 @@ bool VirtualPad::set(const std::string& name, bool down) {
     if (button == SDL_CONTROLLER_BUTTON_INVALID || !joystick()) return false;
     return SDL_JoystickSetVirtualButton(joystick(), button, down ? SDL_PRESSED : SDL_RELEASED) == 0;
 }
+
+bool VirtualPad::setStick(int x, int y) {
+    if (!joystick()) return false;
+    return SDL_JoystickSetVirtualAxis(joystick(), SDL_CONTROLLER_AXIS_LEFTX,
+                                      static_cast<Sint16>(x)) == 0 &&
+           SDL_JoystickSetVirtualAxis(joystick(), SDL_CONTROLLER_AXIS_LEFTY,
+                                      static_cast<Sint16>(y)) == 0;
+}

@@ -12,4 +12,6 @@ class VirtualPad {
     // Holds a button down or lets it go; SDL tells the change at its next
     // update of the pads. False for a name SDL does not know.
     [[nodiscard]] static bool set(const std::string& button, bool down);
+    // Puts the left stick at x, y (-32768 to 32767 each; 0, 0 the centre).
+    [[nodiscard]] static bool setStick(int x, int y);
 };

@@ -2,6 +2,7 @@
 
 #include "platform/bios/Clock.h"
 #include "platform/host/DesktopHabits.h"
+#include "platform/host/GamePad.h"
 
 #include <SDL.h>
 
@@ -13,6 +14,8 @@ constexpr double msPerTick = 1000.0 / 18.2065;
 
 void WindowHost::start(bool, bool clockGiven, bool clockValid, std::int64_t clockSeconds) {
     DesktopHabits::takeOn();
+    const KeyRepeat repeat = DesktopHabits::keyRepeat();
+    GamePad::setRepeat(repeat.delayMs, repeat.intervalMs);
     if (!clockValid) std::fprintf(stderr, "Tovandel: TOVANDEL_CLOCK must be a number of seconds\n");
     if (!clockGiven || !clockValid) return;
     Clock::useVirtual(Clock::ticks(), clockSeconds);
@@ -27,4 +30,8 @@ void WindowHost::beforeInput() {
         Clock::advance(static_cast<std::uint32_t>(due - ticksAdvanced_));
         ticksAdvanced_ = due;
     }
+}
+
+std::uint64_t WindowHost::nowMs() const {
+    return SDL_GetTicks64();
 }

@@ -10,6 +10,7 @@ class WindowHost : public HostDriver {
     bool typesText() const override { return true; }
     bool needsWindow() const override { return true; }
     void beforeInput() override;
+    std::uint64_t nowMs() const override;
     bool passEnded() override { return true; }
 
   private:

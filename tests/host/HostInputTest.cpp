@@ -50,10 +50,10 @@ class HostInputTest : public ::testing::Test {
                 std::strncpy(t.text.text, p.text, sizeof t.text.text - 1);
                 HostInput::handle(t);
             }
-            HostInput::pollEvents(); // the end of a batch of events
+            HostInput::pollEvents(0); // the end of a batch of events
             if (!textAlone) HostInput::handle(keyEvent(SDL_KEYUP, p.key, p.mods));
         }
-        HostInput::pollEvents();
+        HostInput::pollEvents(0);
         std::vector<std::uint16_t> codes;
         while (Bios::keysBuffered() > 0)
             codes.push_back(Bios::readKey());

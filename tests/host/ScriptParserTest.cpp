@@ -62,6 +62,16 @@ TEST(ScriptParser, ReadsEveryCommand) {
     EXPECT_EQ(c.kind, ScriptCommand::Pad);
     EXPECT_EQ(c.text, "leftshoulder");
 
+    c = one("padhold dpdown 20");
+    EXPECT_EQ(c.kind, ScriptCommand::PadHold);
+    EXPECT_EQ(c.text, "dpdown");
+    EXPECT_EQ(c.count, 20);
+
+    c = one("stick -32768 32767");
+    EXPECT_EQ(c.kind, ScriptCommand::Stick);
+    EXPECT_EQ(c.x, -32768);
+    EXPECT_EQ(c.y, 32767);
+
     c = one("shot out/desk one.png");
     EXPECT_EQ(c.kind, ScriptCommand::Shot);
     EXPECT_EQ(c.text, "out/desk one.png");
@@ -102,6 +112,11 @@ TEST(ScriptParser, ReportsTheFirstMalformedLineByNumber) {
         {"pad", "line 2: pad needs one button name (a, b, x, y, start, dpup, ...)"},
         {"pad z", "line 2: pad needs one button name (a, b, x, y, start, dpup, ...)"},
         {"pad a b", "line 2: pad needs one button name (a, b, x, y, start, dpup, ...)"},
+        {"padhold dpup", "line 2: padhold needs a button name and a number of ticks"},
+        {"padhold up 5", "line 2: padhold needs a button name and a number of ticks"},
+        {"padhold dpup 0", "line 2: padhold needs a button name and a number of ticks"},
+        {"stick 0", "line 2: stick needs X and Y (-32768 to 32767)"},
+        {"stick 32768 0", "line 2: stick needs X and Y (-32768 to 32767)"},
     };
     for (const auto& [line, message] : cases) {
         std::vector<ScriptCommand> commands;

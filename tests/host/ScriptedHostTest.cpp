@@ -58,6 +58,24 @@ TEST_F(ScriptedHost, PadButtonsTypeTheirKeys) {
                      "key 2300", "key 1700", "key 4900", "key 5100", "key 4800", "key 011B"}));
 }
 
+// A held direction repeats as a held arrow key does, by the script's clock:
+// at 500 ms delay and 30 ms rate, with one pass for each tick of 55 ms, the
+// first repeat comes at the tenth tick held and then one each tick until it
+// is let go. A stick resting near the centre types nothing however long.
+TEST_F(ScriptedHost, AHeldPadDirectionRepeatsAndStopsOnRelease) {
+    ShowcaseRun r = run("padhold dpdown 20\nwait 20\npad a\n"
+                        "stick 6000 -6000\nwait 40\npad a\n"
+                        "stick 30000 0\nwait 14\nstick 0 0\nwait 20\npad b\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const Lines keys = r.linesStarting("key ");
+    Lines expected(11, "key 5000"); // the press, and ticks 10 to 19 held
+    expected.push_back("key 1C0D");
+    expected.push_back("key 1C0D"); // nothing from the stick in its dead zone
+    expected.insert(expected.end(), 5, "key 4D00"); // the push, and ticks 10 to 13
+    expected.push_back("key 011B");
+    EXPECT_EQ(keys, expected);
+}
+
 TEST_F(ScriptedHost, MouseChangesReachThePollsOneAtATime) {
     ShowcaseRun r = run("click 100 300\n"
                         "press 10 20\nmove 30 40\nrelease 50 60\n"
