@@ -11,6 +11,7 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/host/Host.h"
 #include "ui/GraphicsScreen.h"
+#include "ui/ImageMemory.h"
 #include "ui/InputManager.h"
 #include "ui/View.h"
 #include "ui/WindowStack.h"
@@ -29,6 +30,10 @@ void DeskApp::runDesk() {
     // each directory is read once for all of them, up to the first frame.
     Dos::cacheStartLookups(true);
     Host::install(); // the machine is switched on
+    // The windows' images of what lies beneath them: as much as the machine
+    // gives. The run never returns, so this outlives every window.
+    ImageMemory imageMemoryOfTheRun;
+    useImageMemory(&imageMemoryOfTheRun);
     StartUp::installCriticalErrorHandler();
     const CommandLine commandLine(Host::arguments());
     // The desk this run works on: every layer that reads or writes its files

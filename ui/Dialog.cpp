@@ -200,11 +200,11 @@ int Dialog::saveBackground() {
     const int half = height_ / 2;
     const int upperTop = y_, upperBottom = y_ + half;
     const int lowerTop = y_ + half + 1, lowerBottom = y_ + height_;
-    upperSaved_ = ImageMemory::obtain(savedUpper_,
-                                      Graphics::imageSize(x_, upperTop, x_ + width_, upperBottom));
+    upperSaved_ = imageMemory().obtain(savedUpper_,
+                                       Graphics::imageSize(x_, upperTop, x_ + width_, upperBottom));
     if (!upperSaved_) return 0;
-    lowerSaved_ = ImageMemory::obtain(savedLower_,
-                                      Graphics::imageSize(x_, lowerTop, x_ + width_, lowerBottom));
+    lowerSaved_ = imageMemory().obtain(savedLower_,
+                                       Graphics::imageSize(x_, lowerTop, x_ + width_, lowerBottom));
     if (!lowerSaved_) return 0;
     Graphics::getImage(x_, upperTop, x_ + width_, upperBottom, savedUpper_.data());
     Graphics::getImage(x_, lowerTop, x_ + width_, lowerBottom, savedLower_.data());

@@ -1,5 +1,7 @@
 #include "ui/WindowStack.h"
 
+#include "ui/ImageMemory.h"
+
 Dialog*& topWindow() {
     static Dialog* window = nullptr;
     return window;
@@ -19,4 +21,21 @@ void deferDeletion(Dialog* dialog) {
     for (Dialog* d : closed)
         if (d == dialog) return;
     closed.push_back(dialog);
+}
+
+namespace {
+ImageMemory*& handedMemory() {
+    static ImageMemory* memory = nullptr;
+    return memory;
+}
+} // namespace
+
+void useImageMemory(ImageMemory* memory) {
+    handedMemory() = memory;
+}
+
+ImageMemory& imageMemory() {
+    if (ImageMemory* memory = handedMemory()) return *memory;
+    static auto* machine = new ImageMemory(); // never destroyed, as the windows are not
+    return *machine;
 }

@@ -9,8 +9,15 @@
 #include <vector>
 
 class Dialog;
+class ImageMemory;
 
 Dialog*& topWindow();
 std::vector<Dialog*>& pendingDeletion(); // closed dialogs, destroyed at the next keyboard poll
 // Puts a closed dialog on that list once, however often it is handed in.
 void deferDeletion(Dialog* dialog);
+
+// The memory windows save what lies beneath them in: the one the program's
+// top hands in (null: an unlimited one of the machine's, as before a program
+// hands its own). It must outlive every window.
+void useImageMemory(ImageMemory* memory);
+ImageMemory& imageMemory();

@@ -25,6 +25,9 @@ bool CriticalErrors::raiseForHostError(int drive, int errorNumber, bool writing)
     case HostFailure::ReadOnly:
         raise(drive, CriticalWriteProtect, writing);
         return true;
+    case HostFailure::NoMedium:
+        raise(drive, CriticalNotReady, writing);
+        return true;
     case HostFailure::Device:
         raise(drive, writing ? CriticalWriteFault : CriticalReadFault, writing);
         return true;

@@ -11,7 +11,8 @@
 #include "platform/dos/SafeReplace.h"
 #include "platform/dos/ShortNames.h"
 #include "platform/dos/UniqueNames.h"
-#include "platform/dos/WriteFaults.h"
+#include "platform/os/FileSystem.h"
+#include "platform/os/HostFileSystem.h"
 #include "platform/os/HostFiles.h"
 #include "platform/os/HostLock.h"
 #include "platform/os/HostOs.h"
@@ -27,6 +28,10 @@ namespace {
 
 DosMachine& machine() {
     return DosMachine::instance();
+}
+
+FileSystem& files() {
+    return machine().files();
 }
 
 // NUL, with any extension, is the null device in every directory.
@@ -166,7 +171,6 @@ DosFile* Dos::open(const std::string& path, const char* mode) {
     const bool writing = access != DosFile::Access::Read;
     const ResolvedPath target = DosPathResolver::resolve(path);
     if (!touch(target, writing) || target.parts.empty()) return nullptr;
-    if (writing && WriteFaults::refusesChange(target.drive)) return nullptr;
     if (isNullDevice(target))
         return target.parentFound() && isDirectory(parentOf(target))
                    ? DosFile::openDevice(target.drive)
@@ -176,7 +180,7 @@ DosFile* Dos::open(const std::string& path, const char* mode) {
     // DOS denies writing to a file whose read-only attribute is set.
     if (target.directory || (writing && target.found() && !HostOs::writable(target.host)))
         return nullptr;
-    DosFile* file = DosFile::open(target.host, mode, target.drive);
+    DosFile* file = DosFile::open(files(), target.host, mode, target.drive);
     if (creates) DirectoryListing::forgetHeld();
     return file;
 }
@@ -221,11 +225,10 @@ int Dos::remove(const std::string& path) {
     const ResolvedPath target = DosPathResolver::resolve(path);
     if (!touch(target, true)) return -1;
     if (!target.found() || target.parts.empty()) return 0;
-    if (WriteFaults::refusesChange(target.drive)) return -1;
     // DOS refuses to delete directories and read-only files.
     if (target.directory || !HostOs::writable(target.host)) return -1;
     HostOs::clearError();
-    const bool removed = std::remove(target.host.c_str()) == 0;
+    const bool removed = files().remove(target.host);
     DirectoryListing::forgetHeld();
     if (removed) return 0;
     CriticalErrors::raiseForHostError(target.drive, HostOs::lastError(), true);
@@ -239,9 +242,8 @@ int Dos::rename(const std::string& from, const std::string& to) {
     if (!touch(target, true)) return -1;
     if (!source.found() || source.parts.empty() || target.drive != source.drive) return -1;
     if (target.found() || !target.parentFound() || target.parts.empty()) return -1;
-    if (WriteFaults::refusesChange(source.drive)) return -1;
     HostOs::clearError();
-    const bool renamed = std::rename(source.host.c_str(), target.host.c_str()) == 0;
+    const bool renamed = files().rename(source.host, target.host);
     DirectoryListing::forgetHeld();
     if (renamed) return 0;
     CriticalErrors::raiseForHostError(source.drive, HostOs::lastError(), true);
@@ -252,10 +254,9 @@ int Dos::makeDirectory(const std::string& path) {
     const ResolvedPath target = DosPathResolver::resolve(path);
     if (!touch(target, true) || target.parts.empty() || target.found() || !target.parentFound())
         return -1;
-    if (WriteFaults::refusesChange(target.drive) || !SafeReplace::validNewName(target.parts.back()))
-        return -1;
+    if (!SafeReplace::validNewName(target.parts.back())) return -1;
     HostOs::clearError();
-    const bool made = HostOs::makeDirectory(target.host);
+    const bool made = files().makeDirectory(target.host);
     DirectoryListing::forgetHeld();
     if (made) return 0;
     CriticalErrors::raiseForHostError(target.drive, HostOs::lastError(), true);
@@ -266,10 +267,12 @@ int Dos::removeDirectory(const std::string& path) {
     const ResolvedPath target = DosPathResolver::resolve(path);
     if (!touch(target, true) || target.parts.empty() || !target.found() || !target.directory)
         return -1;
-    if (WriteFaults::refusesChange(target.drive)) return -1;
-    const bool removed = HostOs::removeDirectory(target.host);
+    HostOs::clearError();
+    const bool removed = files().removeDirectory(target.host);
     DirectoryListing::forgetHeld();
-    return removed ? 0 : -1;
+    if (removed) return 0;
+    CriticalErrors::raiseForHostError(target.drive, HostOs::lastError(), true);
+    return -1;
 }
 
 bool Dos::exists(const std::string& path) {
@@ -286,17 +289,16 @@ DosFile* Dos::createNew(const std::string& path, const char* mode) {
     const ResolvedPath target = DosPathResolver::resolve(path);
     if (!touch(target, true) || target.parts.empty() || target.found() || !target.parentFound())
         return nullptr;
-    if (WriteFaults::refusesChange(target.drive) || !SafeReplace::validNewName(target.parts.back()))
-        return nullptr;
+    if (!SafeReplace::validNewName(target.parts.back())) return nullptr;
     HostOs::clearError();
-    std::FILE* stream = HostFiles::createExclusive(target.host, "");
+    std::FILE* stream = files().createExclusive(target.host, "");
     DirectoryListing::forgetHeld();
     if (!stream) {
         CriticalErrors::raiseForHostError(target.drive, HostOs::lastError(), true);
         return nullptr;
     }
     std::fclose(stream);
-    return DosFile::open(target.host, mode, target.drive);
+    return DosFile::open(files(), target.host, mode, target.drive);
 }
 
 DosFile* Dos::openReplace(const std::string& path, const char* mode) {
@@ -380,12 +382,8 @@ int Dos::appendWhole(const std::string& path, const std::string& text) {
         if (c == '\n') bytes += '\r';
         bytes += c;
     }
-    if (WriteFaults::take(bytes.size()) < bytes.size()) {
-        WriteFaults::raiseForWrite(target.drive);
-        return -1;
-    }
     HostOs::clearError();
-    const bool appended = HostFiles::appendWhole(target.host, bytes);
+    const bool appended = files().appendWhole(target.host, bytes);
     DirectoryListing::forgetHeld();
     if (appended) return 0;
     CriticalErrors::raiseForHostError(target.drive, HostOs::lastError(), true);
@@ -428,8 +426,8 @@ void Dos::setCriticalErrorHandler(CriticalErrorHandler handler) {
     CriticalErrors::install(handler);
 }
 
-void Dos::setWriteFault(long bytes, WriteFault kind) {
-    WriteFaults::arm(bytes, kind);
+void Dos::useFileSystem(FileSystem* fileSystem) {
+    machine().useFiles(fileSystem ? *fileSystem : HostFileSystem::instance());
 }
 
 // --- time and exit -----------------------------------------------------------

@@ -18,6 +18,7 @@
 #include <vector>
 
 class DosFile;
+class FileSystem;
 
 // Attribute bits of directory entries, as DOS reports them.
 enum DosAttribute : std::uint8_t {
@@ -48,14 +49,6 @@ struct DosFind {
 // DOS critical-error code. The answer is ignored: the layer always fails the
 // request.
 using CriticalErrorHandler = int (*)(std::uint16_t deviceWord, std::uint16_t errorCode);
-
-// The disk faults the test seam can play (see Dos::setWriteFault).
-enum class WriteFault : std::uint8_t {
-    None,         // the seam is off
-    NoSpace,      // the disk is full: writes fall short, no critical error
-    WriteProtect, // the medium turns write-protected
-    DriveGone,    // the drive stops answering (a diskette pulled out)
-};
 
 class Dos {
   public:
@@ -221,14 +214,10 @@ class Dos {
     static bool parseFileNameDrive(const std::string& name);
     static void setCriticalErrorHandler(CriticalErrorHandler handler);
 
-    // --- test seam: disk faults ----------------------------------------------
-    // Off by default and meant for tests only. Once armed, `bytes` more bytes
-    // may be written (to any file); every byte after them fails. NoSpace fails
-    // quietly, as a full disk does; WriteProtect and DriveGone raise the
-    // critical error DOS would (write protect, drive not ready) and, once the
-    // bytes are used up, also refuse to create, delete or rename files.
-    // WriteFault::None switches the seam off again.
-    static void setWriteFault(long bytes, WriteFault kind);
+    // The file system every drive lies on: the host's own (null) or one a
+    // program hands in, such as a test's that plays disk faults. It must
+    // outlive every file opened through it.
+    static void useFileSystem(FileSystem* fileSystem);
 
     // --- time and exit ---------------------------------------------------
     static std::int32_t time(); // calendar seconds

@@ -1,7 +1,7 @@
 #include "platform/dos/DosFile.h"
 
 #include "platform/dos/CriticalErrors.h"
-#include "platform/dos/WriteFaults.h"
+#include "platform/os/FileSystem.h"
 #include "platform/os/HostFiles.h"
 #include "platform/os/HostOs.h"
 
@@ -51,7 +51,8 @@ bool DosFile::parseMode(const char* mode, Access& access, bool& text) {
     return m[1] == 'b';
 }
 
-DosFile* DosFile::open(const std::string& hostPath, const char* mode, int drive) {
+DosFile* DosFile::open(FileSystem& files, const std::string& hostPath, const char* mode,
+                       int drive) {
     Access access{};
     bool text = false;
     if (!parseMode(mode, access, text)) return nullptr;
@@ -60,27 +61,26 @@ DosFile* DosFile::open(const std::string& hostPath, const char* mode, int drive)
                                    : access == Access::Update ? HostFiles::OpenFor::Update
                                                               : HostFiles::OpenFor::Append;
     HostOs::clearError();
-    std::FILE* stream =
-        access == Access::Read ? HostFiles::openRead(hostPath) : HostFiles::open(hostPath, how);
+    std::FILE* stream = files.open(hostPath, how);
     if (!stream) {
         tellRefused(hostPath, HostOs::lastError());
         CriticalErrors::raiseForHostError(drive, HostOs::lastError(), access != Access::Read);
         return nullptr;
     }
-    auto* file = new DosFile(stream, text, drive);
+    auto* file = new DosFile(&files, stream, text, drive);
     file->buffer_.reset(new char[BUFSIZ]);
     std::setvbuf(stream, file->buffer_.get(), _IOFBF, BUFSIZ);
     return file;
 }
 
 DosFile* DosFile::openDevice(int drive) {
-    return new DosFile(nullptr, false, drive);
+    return new DosFile(nullptr, nullptr, false, drive);
 }
 
-DosFile* DosFile::adoptScratch(std::FILE* stream, bool text, int drive,
+DosFile* DosFile::adoptScratch(FileSystem& files, std::FILE* stream, bool text, int drive,
                                const std::string& scratchHost, const std::string& targetHost,
                                int guard) {
-    auto* file = new DosFile(stream, text, drive);
+    auto* file = new DosFile(&files, stream, text, drive);
     file->scratchGuard_ = guard;
     file->scratchHost_ = scratchHost;
     file->targetHost_ = targetHost;
@@ -90,7 +90,7 @@ DosFile* DosFile::adoptScratch(std::FILE* stream, bool text, int drive,
 bool DosFile::sync() {
     if (!stream_) return true;
     HostOs::clearError();
-    if (HostFiles::syncStream(stream_)) return true;
+    if (files_->sync(stream_)) return true;
     reportError(true);
     return false;
 }
@@ -120,19 +120,10 @@ int DosFile::rawGet() {
     return c == EOF ? -1 : c;
 }
 
-void DosFile::reportFault() {
-    if (failed_) return;
-    failed_ = true;
-    WriteFaults::raiseForWrite(drive_);
-}
-
 bool DosFile::rawPut(int c) {
-    if (WriteFaults::take(1) == 0) {
-        reportFault();
-        return false;
-    }
+    const auto byte = static_cast<unsigned char>(c);
     HostOs::clearError();
-    if (std::putc(c, stream_) != EOF) return true;
+    if (files_->write(stream_, &byte, 1) == 1) return true;
     reportError(true);
     return false;
 }
@@ -187,13 +178,9 @@ std::size_t DosFile::write(const void* buffer, std::size_t size) {
     if (!stream_) return size;
     const auto* bytes = static_cast<const unsigned char*>(buffer);
     if (!text_) {
-        const std::size_t granted = WriteFaults::take(size);
         HostOs::clearError();
-        const std::size_t put = std::fwrite(bytes, 1, granted, stream_);
-        if (put < granted)
-            reportError(true);
-        else if (granted < size)
-            reportFault();
+        const std::size_t put = files_->write(stream_, bytes, size);
+        if (put < size) reportError(true);
         return put;
     }
     std::size_t put = 0;

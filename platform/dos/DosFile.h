@@ -9,21 +9,25 @@
 #include <memory>
 #include <string>
 
+class FileSystem;
+
 class DosFile {
   public:
     // Update ("r+"): an existing file, read and overwritten where it lies.
     enum class Access { Read, Write, Append, Update };
 
-    // Opens a host file, which the caller knows is not a directory; null
-    // when the mode is not one DOS offers or the host refuses. drive is the
-    // DOS drive the file lies on (for errors).
-    static DosFile* open(const std::string& hostPath, const char* mode, int drive);
+    // Opens a file of `files`, which the caller knows is not a directory;
+    // null when the mode is not one DOS offers or the file system refuses.
+    // drive is the DOS drive the file lies on (for errors). Everything
+    // written goes through `files`, which outlives the file.
+    static DosFile* open(FileSystem& files, const std::string& hostPath, const char* mode,
+                         int drive);
     // The NUL device: reads end at once, writes vanish.
     static DosFile* openDevice(int drive);
     // A scratch file already created on the host, whose content is to take
     // the place of `targetHost` once complete (see SafeReplace).
     // `guard` holds the scratch file's lock until the replacement is over.
-    static DosFile* adoptScratch(std::FILE* stream, bool text, int drive,
+    static DosFile* adoptScratch(FileSystem& files, std::FILE* stream, bool text, int drive,
                                  const std::string& scratchHost, const std::string& targetHost,
                                  int guard);
 
@@ -54,13 +58,13 @@ class DosFile {
     static bool parseMode(const char* mode, Access& access, bool& text);
 
   private:
-    DosFile(std::FILE* stream, bool text, int drive)
-        : stream_(stream), text_(text), drive_(drive) {}
+    DosFile(FileSystem* files, std::FILE* stream, bool text, int drive)
+        : files_(files), stream_(stream), text_(text), drive_(drive) {}
     int rawGet();
     bool rawPut(int c);
     void reportError(bool writing);
-    void reportFault(); // a write refused by the disk-fault seam
 
+    FileSystem* files_ = nullptr; // null for the NUL device
     std::FILE* stream_ = nullptr; // null for the NUL device
     // The stream's buffer, given to it at once: left to itself, the C
     // library asks the system for the file's block size at the first read

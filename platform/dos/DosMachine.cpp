@@ -1,6 +1,7 @@
 #include "platform/dos/DosMachine.h"
 
 #include "platform/dos/DirectoryListing.h"
+#include "platform/os/HostFileSystem.h"
 #include "platform/os/HostOs.h"
 
 #include <cctype>
@@ -46,7 +47,7 @@ DosMachine& DosMachine::instance() {
     return *machine;
 }
 
-DosMachine::DosMachine() {
+DosMachine::DosMachine() : files_(&HostFileSystem::instance()) {
     const char* setting = std::getenv("TOVANDEL_DRIVES");
     drives_.configure(setting ? setting : "");
     // The program finds its own files (the wrapper, the toolbar pictures)

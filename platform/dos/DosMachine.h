@@ -6,6 +6,7 @@
 // static constructors and exit handlers alike.
 
 #include "platform/dos/DriveTable.h"
+#include "platform/os/FileSystem.h"
 
 #include <array>
 #include <map>
@@ -17,6 +18,10 @@ class DosMachine {
     static DosMachine& instance();
 
     DriveTable& drives() { return drives_; }
+    // The file system the drives lie on: the host's own unless a program
+    // handed another (Dos::useFileSystem).
+    FileSystem& files() { return *files_; }
+    void useFiles(FileSystem& files) { files_ = &files; }
     int currentDrive() const { return current_; }
     void selectDrive(int drive);
     const std::vector<std::string>& directory(int drive) const;
@@ -53,6 +58,7 @@ class DosMachine {
     // The host directory of the running program, empty when unknown.
     static std::string programDirectory();
     DriveTable drives_;
+    FileSystem* files_;
     // The shared state file was there when this program started.
     bool stateFound_ = false;
     int current_ = 2;

@@ -6,7 +6,6 @@
 #include "platform/dos/DosMachine.h"
 #include "platform/dos/DosPathResolver.h"
 #include "platform/dos/ShortNames.h"
-#include "platform/dos/WriteFaults.h"
 #include "platform/os/HostFiles.h"
 #include "platform/os/HostOs.h"
 
@@ -74,7 +73,8 @@ DosFile* SafeReplace::open(const std::string& dosPath, const char* mode) {
         CriticalErrors::raise(target.drive, CriticalNotReady, true);
         return nullptr;
     }
-    if (target.parts.empty() || WriteFaults::refusesChange(target.drive)) return nullptr;
+    if (target.parts.empty()) return nullptr;
+    FileSystem& files = DosMachine::instance().files();
     std::string finalHost;
     std::error_code ec;
     // A link in the file's place (one that leads nowhere yet too) may lead
@@ -99,7 +99,7 @@ DosFile* SafeReplace::open(const std::string& dosPath, const char* mode) {
     for (int tries = 0; tries < 8 && !stream; ++tries) {
         scratch = directoryOf(finalHost) + "/" + scratchName(scratchNumber());
         HostOs::clearError();
-        stream = HostFiles::createScratch(scratch, target.found() ? finalHost : "", guard);
+        stream = files.createScratch(scratch, target.found() ? finalHost : "", guard);
         if (!stream && errno != EEXIST) break; // a name taken is drawn again
     }
     DirectoryListing::forgetHeld();
@@ -107,7 +107,7 @@ DosFile* SafeReplace::open(const std::string& dosPath, const char* mode) {
         CriticalErrors::raiseForHostError(target.drive, HostOs::lastError(), true);
         return nullptr;
     }
-    return DosFile::adoptScratch(stream, text, target.drive, scratch, finalHost, guard);
+    return DosFile::adoptScratch(files, stream, text, target.drive, scratch, finalHost, guard);
 }
 
 namespace {
@@ -131,13 +131,15 @@ int SafeReplace::finish(DosFile* file, bool complete) {
     if (complete && durable && !file->sync()) complete = false;
     if (file->close() != 0) complete = false;
     delete file;
-    if (complete && WriteFaults::refusesChange(drive)) complete = false;
+    FileSystem& files = DosMachine::instance().files();
     HostOs::clearError();
-    const bool replaced = complete && HostFiles::replace(scratch, finalHost, durable);
+    const bool replaced = complete && files.replace(scratch, finalHost, durable);
     DirectoryListing::forgetHeld();
     if (!replaced) {
         if (complete) CriticalErrors::raiseForHostError(drive, HostOs::lastError(), true);
-        std::remove(scratch.c_str());
+        // A scratch file that cannot go now (the medium refuses every
+        // change) is swept by the next start's removeLeftovers.
+        static_cast<void>(files.remove(scratch));
     }
     HostFiles::unlockScratch(guard); // only once the scratch name is gone
     return replaced ? 0 : -1;

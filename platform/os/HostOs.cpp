@@ -145,6 +145,8 @@ HostFailure HostOs::classify(int errorNumber) {
         return HostFailure::ReadOnly;
     case EIO:
         return HostFailure::Device;
+    case ENOMEDIUM:
+        return HostFailure::NoMedium;
     default:
         return HostFailure::Plain;
     }

@@ -14,6 +14,7 @@ enum class HostFailure {
     None,     // no error
     ReadOnly, // the medium refuses writing (a write-protected diskette)
     Device,   // the device failed to read or write
+    NoMedium, // the medium is gone (a diskette pulled out)
     Plain,    // anything else: missing file, permission, full disk
 };
 

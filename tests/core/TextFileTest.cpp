@@ -2,6 +2,7 @@
 
 #include "core/DeskConfig.h"
 #include "core/TempDrive.h"
+#include "support/FaultyDisk.h"
 
 #include <unistd.h>
 
@@ -137,10 +138,11 @@ TEST(TextFileNumbers, DecimalConversion) {
 TEST_F(TextFileTest, FailedReplacementKeepsTheOldFile) {
     put("TB.GNF", "old contents\r\n");
     // The disk full after a few bytes of the new content.
-    Dos::setWriteFault(8, WriteFault::NoSpace);
+    FaultyDisk disk;
+    disk.arm(8, FaultyDisk::Fault::NoSpace);
     DeskConfig config;
     EXPECT_EQ(config.write("D:\\TB.GNF"), 0);
-    Dos::setWriteFault(0, WriteFault::None);
+    disk.arm(0, FaultyDisk::Fault::None);
     EXPECT_EQ(bytes("TB.GNF"), "old contents\r\n");
     EXPECT_EQ(names(), std::vector<std::string>{"TB.GNF"});
 }

@@ -1,4 +1,4 @@
-// Disk faults played through the DOS layer's seam: a full disk, a medium
+// Disk faults played by a file system that fails on cue: a full disk, a medium
 // that turns write-protected and a drive that goes away, each after a given
 // number of bytes. A save that fails must leave the old file as it was, a
 // launch that cannot write its files must leave the desk running and say
@@ -15,20 +15,21 @@
 #include "dialogs/ManageFixture.h"
 #include "iconfile/IconFile.h"
 #include "platform/dos/Dos.h"
+#include "support/FaultyDisk.h"
 #include "support/WholeFile.h"
 
 namespace {
 
 struct Fault {
-    WriteFault kind;
+    FaultyDisk::Fault kind;
     int criticalCode; // what the critical-error handler is told; -1: nothing
     const char* name;
 };
 
 constexpr Fault faults[] = {
-    {WriteFault::NoSpace, -1, "NoSpace"},
-    {WriteFault::WriteProtect, 0, "WriteProtect"},
-    {WriteFault::DriveGone, 2, "DriveGone"},
+    {FaultyDisk::Fault::NoSpace, -1, "NoSpace"},
+    {FaultyDisk::Fault::WriteProtect, 0, "WriteProtect"},
+    {FaultyDisk::Fault::DriveGone, 2, "DriveGone"},
 };
 
 std::vector<int>& criticalCodes() {
@@ -49,21 +50,22 @@ class DiskFault : public ManageFixture {
         Dos::setCriticalErrorHandler(recordCritical);
     }
     void TearDown() override {
-        Dos::setWriteFault(0, WriteFault::None);
         ManageFixture::TearDown();
     }
     std::string bytes(const std::string& name) const { return readWholeFile(root_ / name); }
     bool exists(const std::string& name) const { return std::filesystem::exists(root_ / name); }
 
+    FaultyDisk disk_;
+
     // Budgets that cut a file of `size` bytes at its start, inside and just short.
     static std::vector<long> cuts(long size) { return {0, 1, size / 2, size - 1}; }
 };
 
-TEST_F(DiskFault, TheSeamCutsWritesAfterItsBudgetInTheWayOfItsFault) {
+TEST_F(DiskFault, WritesAreCutAfterTheBudgetInTheWayOfTheFault) {
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);
         criticalCodes().clear();
-        Dos::setWriteFault(5, fault.kind);
+        disk_.arm(5, fault.kind);
         DosFile* file = Dos::open("D:\\F.TXT", "wb");
         ASSERT_NE(file, nullptr);
         EXPECT_EQ(Dos::write("hello world", 11, file), 5u);
@@ -78,7 +80,7 @@ TEST_F(DiskFault, TheSeamCutsWritesAfterItsBudgetInTheWayOfItsFault) {
         EXPECT_EQ(other == nullptr, raises);
         if (other) Dos::close(other);
         EXPECT_EQ(Dos::remove("D:\\F.TXT"), raises ? -1 : 0);
-        Dos::setWriteFault(0, WriteFault::None);
+        disk_.arm(0, FaultyDisk::Fault::None);
         file = Dos::open("D:\\F.TXT", "wb");
         EXPECT_EQ(Dos::write("again", 5, file), 5u);
         Dos::close(file);
@@ -106,20 +108,20 @@ TEST_F(DiskFault, AFailedSaveOfAPageOrTheConfigurationLeavesTheOldFile) {
     for (const Fault& fault : faults) {
         for (long cut : cuts(pageSize)) {
             SCOPED_TRACE(std::string(fault.name) + " page cut " + std::to_string(cut));
-            Dos::setWriteFault(cut, fault.kind);
+            disk_.arm(cut, fault.kind);
             EXPECT_EQ(page.write(deskState().desk, "D:\\PF-AA.AAB"), 0);
-            Dos::setWriteFault(0, WriteFault::None);
+            disk_.arm(0, FaultyDisk::Fault::None);
             EXPECT_EQ(bytes("PF-AA.AAB"), oldPage);
         }
         for (long cut : cuts(tbSize)) {
             SCOPED_TRACE(std::string(fault.name) + " TB.GNF cut " + std::to_string(cut));
-            Dos::setWriteFault(cut, fault.kind);
+            disk_.arm(cut, fault.kind);
             EXPECT_EQ(newConfig.write("D:\\TB.GNF"), 0);
-            Dos::setWriteFault(0, WriteFault::None);
+            disk_.arm(0, FaultyDisk::Fault::None);
             EXPECT_EQ(bytes("TB.GNF"), oldTb);
         }
     }
-    Dos::setWriteFault(pageSize + tbSize, WriteFault::NoSpace);
+    disk_.arm(pageSize + tbSize, FaultyDisk::Fault::NoSpace);
     EXPECT_EQ(page.write(deskState().desk, "D:\\PF-AA.AAB"), 1);
     EXPECT_EQ(newConfig.write("D:\\TB.GNF"), 1);
     EXPECT_EQ(bytes("PF-AA.AAB"), bytes("PF-ZZ.ZZZ"));
@@ -141,9 +143,9 @@ TEST_F(DiskFault, AFailedLaunchFileWriteKeepsTheDeskRunningAndSaysSo) {
     for (const Fault& fault : faults) {
         for (long cut : {0L, 20L, 60L, 120L}) {
             SCOPED_TRACE(std::string(fault.name) + " cut " + std::to_string(cut));
-            Dos::setWriteFault(cut, fault.kind);
+            disk_.arm(cut, fault.kind);
             press('e');
-            Dos::setWriteFault(0, WriteFault::None);
+            disk_.arm(0, FaultyDisk::Fault::None);
             expectMessage("Cannot write the launch file.");
             EXPECT_FALSE(exists("APPBATCH.BAT"));
             press(Enter); // the message goes; the desk is still there
@@ -166,9 +168,9 @@ TEST_F(DiskFault, AnIconThatCannotBeSavedIsReportedAndTheOldOneStays) {
     for (const Fault& fault : faults) {
         for (long cut : cuts(IconFile::fileSize)) {
             SCOPED_TRACE(std::string(fault.name) + " cut " + std::to_string(cut));
-            Dos::setWriteFault(cut, fault.kind);
+            disk_.arm(cut, fault.kind);
             EXPECT_EQ(IconFile::write("D:\\PIC", picture), 0);
-            Dos::setWriteFault(0, WriteFault::None);
+            disk_.arm(0, FaultyDisk::Fault::None);
             EXPECT_EQ(bytes("PIC.ICN"), oldBytes);
         }
     }

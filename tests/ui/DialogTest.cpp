@@ -32,7 +32,7 @@ class DialogTest : public GraphicsFixture {
     void TearDown() override {
         if (topWindow() == dialog) dialog->close();
         GraphicsFixture::TearDown();
-        ImageMemory::unlimited();
+        useImageMemory(nullptr);
     }
 
     RecordingView* control(const std::string& name, int x) {
@@ -89,7 +89,8 @@ TEST_F(DialogStackTest, StackedDialogsClosedInReverseLeaveTheScreenAsItWas) {
 TEST_F(DialogTest, OpenFailsCleanlyWhenTheScreenBelowCannotBeSaved) {
     const std::size_t upperHalf = Graphics::imageSize(200, 150, 400, 200);
     for (std::size_t budget : {std::size_t{0}, upperHalf}) {
-        ImageMemory::setBudget(budget);
+        ImageMemory tight(budget);
+        useImageMemory(&tight);
         const auto before = screen();
         log.clear();
         auto* refused = new RecordingDialog(200, 150, 200, 101);
@@ -98,7 +99,7 @@ TEST_F(DialogTest, OpenFailsCleanlyWhenTheScreenBelowCannotBeSaved) {
         EXPECT_EQ(log.str(), "A.focus0 A.focus1"); // the window below gets its mark back
         EXPECT_TRUE(screen() == before);
         EXPECT_EQ(pendingDeletion().back(), refused);
-        ImageMemory::unlimited();
+        useImageMemory(nullptr);
     }
 }
 
@@ -122,7 +123,8 @@ TEST_F(DialogStackTest, AClickOnTheCloseBoxClosesTheDialogAndRestoresTheDesk) {
 }
 
 TEST_F(DialogStackTest, TheFirstWindowSavesNothingAndCannotFailToOpen) {
-    ImageMemory::setBudget(0);
+    ImageMemory none(0);
+    useImageMemory(&none);
     {
         RecordingDialog first(0, 0, 639, 479, "Desk", 50);
         EXPECT_EQ(first.opened, 1);
@@ -130,7 +132,7 @@ TEST_F(DialogStackTest, TheFirstWindowSavesNothingAndCannotFailToOpen) {
         first.close();
         EXPECT_EQ(pendingDeletion().size(), 1u);
     }
-    ImageMemory::unlimited();
+    useImageMemory(nullptr);
     // Destroyed before the next poll came, it took itself off the list.
     EXPECT_TRUE(pendingDeletion().empty());
 }

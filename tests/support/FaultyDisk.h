@@ -1,0 +1,105 @@
+#pragma once
+// A disk that fails on cue, for tests: the host's file system with a budget
+// of bytes that may still be written (to any file), after which writes fail
+// in the chosen way, as a real disk fails:
+// - NoSpace: writes fall short with ENOSPC, as on a full disk; files may
+//   still be made, removed and renamed;
+// - WriteProtect: writes fail with EROFS, and once the budget is used up so
+//   does every change (a new file, a removal, a rename, a replacement);
+// - DriveGone: the same with ENOMEDIUM, a diskette pulled out.
+// The DOS layer turns these into the critical errors DOS raises (write
+// protect, drive not ready). While a FaultyDisk lives the DOS layer's drives
+// lie on it; it starts with no fault armed.
+
+#include "platform/dos/Dos.h"
+#include "platform/os/HostFileSystem.h"
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+class FaultyDisk : public HostFileSystem {
+  public:
+    enum class Fault { None, NoSpace, WriteProtect, DriveGone };
+
+    FaultyDisk() { Dos::useFileSystem(this); }
+    ~FaultyDisk() override { Dos::useFileSystem(nullptr); }
+    FaultyDisk(const FaultyDisk&) = delete;
+    FaultyDisk& operator=(const FaultyDisk&) = delete;
+
+    // `bytes` more bytes may be written, then `kind` strikes; None: no fault.
+    void arm(long bytes, Fault kind) {
+        kind_ = kind;
+        left_ = bytes < 0 ? 0 : static_cast<std::size_t>(bytes);
+    }
+
+    std::FILE* open(const std::string& hostPath, HostFiles::OpenFor how) override {
+        if (how != HostFiles::OpenFor::Read && refusesChange()) return nullptr;
+        return HostFileSystem::open(hostPath, how);
+    }
+    std::FILE* createExclusive(const std::string& hostPath, const std::string& likeFile) override {
+        return refusesChange() ? nullptr : HostFileSystem::createExclusive(hostPath, likeFile);
+    }
+    std::FILE* createScratch(const std::string& hostPath, const std::string& likeFile,
+                             int& guard) override {
+        return refusesChange() ? nullptr
+                               : HostFileSystem::createScratch(hostPath, likeFile, guard);
+    }
+    std::size_t write(std::FILE* stream, const void* bytes, std::size_t size) override {
+        const std::size_t granted = take(size);
+        const std::size_t put = HostFileSystem::write(stream, bytes, granted);
+        if (put == granted && granted < size) errno = errorNumber();
+        return put;
+    }
+    bool appendWhole(const std::string& hostPath, const std::string& bytes) override {
+        if (take(bytes.size()) < bytes.size()) {
+            errno = errorNumber();
+            return false;
+        }
+        return HostFileSystem::appendWhole(hostPath, bytes);
+    }
+    bool replace(const std::string& from, const std::string& to, bool durable) override {
+        return !refusesChange() && HostFileSystem::replace(from, to, durable);
+    }
+    bool remove(const std::string& hostPath) override {
+        return !refusesChange() && HostFileSystem::remove(hostPath);
+    }
+    bool rename(const std::string& from, const std::string& to) override {
+        return !refusesChange() && HostFileSystem::rename(from, to);
+    }
+    bool makeDirectory(const std::string& hostPath) override {
+        return !refusesChange() && HostFileSystem::makeDirectory(hostPath);
+    }
+    bool removeDirectory(const std::string& hostPath) override {
+        return !refusesChange() && HostFileSystem::removeDirectory(hostPath);
+    }
+
+  private:
+    int errorNumber() const {
+        switch (kind_) {
+        case Fault::WriteProtect:
+            return EROFS;
+        case Fault::DriveGone:
+            return ENOMEDIUM;
+        default:
+            return ENOSPC;
+        }
+    }
+    // How many of `wanted` bytes may go to the disk now; the budget shrinks by that many.
+    std::size_t take(std::size_t wanted) {
+        if (kind_ == Fault::None) return wanted;
+        const std::size_t granted = wanted < left_ ? wanted : left_;
+        left_ -= granted;
+        return granted;
+    }
+    bool refusesChange() {
+        const bool refuses = (kind_ == Fault::WriteProtect || kind_ == Fault::DriveGone) &&
+                             left_ == 0;
+        if (refuses) errno = errorNumber();
+        return refuses;
+    }
+
+    Fault kind_ = Fault::None;
+    std::size_t left_ = 0;
+};
