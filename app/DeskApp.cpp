@@ -45,6 +45,7 @@ void DeskApp::runDesk() {
     buttonClipboard() = ButtonEntry(); // 6: nothing copied yet
     StartUp::readConfiguration(desk);
     StartUp::ensureRootPage(desk);
+    StartUp::recordDisplay(desk);
     IconBuffer::fill(paintColour());
     StartUp::logReturn(desk, commandLine);
     StartUp::probeLockedDesk();

@@ -18,4 +18,6 @@ inline constexpr char lock[] = "TB.LCK";              // locked around every cha
 inline constexpr char undoJournal[] = "UNDO.JRN"; // the last changes, as the files they replaced
 inline constexpr char lockHolder[] = "TB.HLD";   // there while a desk holds the lock: who
 inline constexpr char lockTakeover[] = "TB.HLT"; // there while a stale TB.HLD is removed
+// The display the desk was last shown on (DeskDisplay), for the tools.
+inline constexpr char display[] = "TB.DSP";
 } // namespace DeskFiles

@@ -4,6 +4,7 @@
 #include "core/CommandLine.h"
 #include "core/CriticalErrorRecorder.h"
 #include "core/DeskConfig.h"
+#include "core/DeskDisplay.h"
 #include "core/DeskFiles.h"
 #include "core/DeskLock.h"
 #include "core/DeskState.h"
@@ -51,6 +52,12 @@ void StartUp::readConfiguration(const Desk& desk) {
     blankDelay() = static_cast<std::int32_t>(
         static_cast<std::uint32_t>(TextFile::toInt32(config.blankMinutes())) *
         Bios::ticksPerMinute);
+}
+
+// A desk directory that cannot be written (a desk shared read-only) keeps
+// the record its keeper's desk left, which is no reason to stop.
+void StartUp::recordDisplay(const Desk& desk) {
+    (void)DeskDisplay::record(desk, DeskDisplay::ofPageCapacity(deskState().pageCapacity));
 }
 
 // A save cut short (the desk killed, the power gone) leaves its scratch file

@@ -27,6 +27,9 @@ class StartUp {
     static void removeLeftovers(const Desk& desk);
     // 8: levelPageFile[0], creating the root page file when it is missing.
     static void ensureRootPage(const Desk& desk);
+    // After 8: the display this run shows the desk on (from pageCapacity),
+    // for the tools that fill its pages while it is not running.
+    static void recordDisplay(const Desk& desk);
     // 10: the usage-log line of the program that has just ended.
     static void logReturn(const Desk& desk, const CommandLine& commandLine);
     // 11: the locked desk: TB-9.TBI in the program's own directory. A locked

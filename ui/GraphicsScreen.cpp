@@ -1,6 +1,7 @@
 #include "ui/GraphicsScreen.h"
 
 #include "core/Capacity.h"
+#include "core/DeskDisplay.h"
 #include "core/DeskState.h"
 #include "iconfile/IconPalette.h"
 #include "platform/dos/Dos.h"
@@ -10,8 +11,8 @@
 
 namespace {
 constexpr std::size_t displayOptionCapacity = 7;
-constexpr std::int16_t vgaPageCapacity = 20;
-constexpr std::int16_t egaPageCapacity = 15;
+constexpr std::int16_t vgaPageCapacity = DeskDisplay::vgaButtons;
+constexpr std::int16_t egaPageCapacity = DeskDisplay::egaButtons;
 } // namespace
 
 GraphicsScreen::GraphicsScreen(const std::vector<std::string>& arguments) {

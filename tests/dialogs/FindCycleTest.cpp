@@ -166,7 +166,9 @@ TEST_F(FindCycle, EscLeavesEverythingAsItWas) {
     auto listing = [&] {
         std::string all;
         for (const auto& e : fs::directory_iterator(root / "DESK"))
-            all += e.path().filename().string() + "=" + readWholeFile(e.path()) + "\n";
+            // (the desk's start notes the display it shows the desk on)
+            if (e.path().filename() != "TB.DSP")
+                all += e.path().filename().string() + "=" + readWholeFile(e.path()) + "\n";
         return all;
     };
     script("script.txt", "key a\nshot " + at + "before.png\nkey F3\ntype wri\nkey Down\nshot " +

@@ -228,7 +228,7 @@ TEST(TwoWrappers, EachRunsItsOwnProgramAndComesBackOnItsOwnPage) {
     for (const auto& item : fs::directory_iterator(root / "DESK")) {
         const std::string name = item.path().filename().string();
         EXPECT_TRUE(name.rfind("PF-", 0) == 0 || name == "USAGE.LOG" || name == "USAGE.IDX" ||
-                    name == "TB.LCK")
+                    name == "TB.LCK" || name == "TB.DSP")
             << "left behind: " << name;
     }
 }

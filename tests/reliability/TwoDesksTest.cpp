@@ -80,11 +80,12 @@ TEST_F(TwoDesks, NoPageIsLostAndEveryAddedButtonStays) {
             expected.insert(std::string(1, desk) + "-" + std::to_string(i));
     EXPECT_EQ(std::set<std::string>(titles.begin(), titles.end()), expected);
     EXPECT_EQ(titles.size(), expected.size());
-    // No scratch file is left; the lock file and the undo journal are all
-    // that was added.
+    // No scratch file is left; the lock file, the undo journal and the
+    // record of the display are all that was added.
     for (const auto& e : std::filesystem::directory_iterator(root_ / "DESK"))
         EXPECT_TRUE(e.path().filename() == "PF-AA.AAA" || e.path().filename() == "TB.GNF" ||
-                    e.path().filename() == "TB.LCK" || e.path().filename() == "UNDO.JRN")
+                    e.path().filename() == "TB.LCK" || e.path().filename() == "UNDO.JRN" ||
+                    e.path().filename() == "TB.DSP")
             << e.path();
     std::printf("two desks: %d changes each asked for, %ld versions of the page seen in %ld "
                 "looks, %ld not whole\n",

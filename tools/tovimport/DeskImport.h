@@ -37,7 +37,6 @@ class DeskImport {
     // The buttons a page of the import holds: 20, or 15 for a desk shown on
     // an EGA screen, where the last row lies below the screen.
     void holdPerPage(int buttons) { pageSize_ = buttons; }
-    static constexpr int egaPage = 15;
     ~DeskImport();
 
     // Reads the ledger; false (and a message) when the desk cannot be used.

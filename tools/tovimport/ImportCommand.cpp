@@ -3,6 +3,7 @@
 #include "core/Capacity.h"
 #include "core/CommandLine.h"
 #include "core/DeskDirectory.h"
+#include "core/DeskDisplay.h"
 #include "core/DeskFiles.h"
 #include "core/DeskLock.h"
 #include "iconfile/IconFile.h"
@@ -52,7 +53,10 @@ const char* ImportCommand::helpText() {
            "\n"
            "  --verbose  tell what was added and updated, and why entries were skipped\n"
            "  --restore  bring back imported buttons removed on the desk\n"
-           "  --ega      pages of 15 buttons, for a desk shown as EGA (tovan E)\n"
+           "  --ega      pages of 15 buttons, for a desk shown as EGA (tovan E); without\n"
+           "            --ega or --vga, pages hold what the display the desk last ran on\n"
+           "            shows (TB.DSP): 15 buttons on EGA, 20 on VGA\n"
+           "  --vga      pages of 20 buttons, for a desk shown as VGA\n"
            "  --help     show this text\n";
 }
 
@@ -87,7 +91,9 @@ int ImportCommand::run(const std::vector<std::string>& arguments, std::FILE* out
         else if (a == "--restore")
             restore_ = true;
         else if (a == "--ega")
-            ega_ = true;
+            display_ = DeskDisplay::Kind::Ega;
+        else if (a == "--vga")
+            display_ = DeskDisplay::Kind::Vga;
         else
             words.push_back(a);
     }
@@ -178,7 +184,12 @@ int ImportCommand::place(const std::string& dir, const std::string& groupKey,
     }
     DeskImport importer(dir, out_, verbose_);
     if (restore_) importer.restoreRemoved();
-    if (ega_) importer.holdPerPage(DeskImport::egaPage);
+    const DeskDisplay::Kind shown =
+        display_ != DeskDisplay::Kind::Unknown ? display_ : DeskDisplay::read(desk);
+    importer.holdPerPage(DeskDisplay::pageButtons(shown));
+    if (shown == DeskDisplay::Kind::Ega)
+        std::fprintf(out_, "Pages of %d buttons, for a desk shown as EGA (640x350)\n",
+                     DeskDisplay::egaButtons);
     if (!importer.begin()) return 1;
     for (const auto& [name, why] : skipped)
         importer.skip(name, why);

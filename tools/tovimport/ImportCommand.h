@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DeskDisplay.h"
 #include "tools/tovimport/ImportItem.h"
 
 class ImportCommand {
@@ -41,7 +42,9 @@ class ImportCommand {
     std::FILE* out_ = stdout;
     bool verbose_ = false;
     bool restore_ = false;
-    bool ega_ = false;
+    // The display the pages are made for: as the desk last recorded it,
+    // unless --ega or --vga says otherwise.
+    DeskDisplay::Kind display_ = DeskDisplay::Kind::Unknown;
     struct Totals {
         int added = 0, updated = 0, unchanged = 0, leftAlone = 0, skipped = 0;
     } totals_;

@@ -17,7 +17,8 @@ bool isOption(const std::string& word) {
 }
 
 bool knownOption(const std::string& word) {
-    for (const char* known : {"--verbose", "-v", "--help", "-h", "--version", "--restore", "--ega"})
+    for (const char* known : {"--verbose", "-v", "--help", "-h", "--version", "--restore", "--ega",
+                              "--vga"})
         if (word == known) return true;
     return false;
 }
