@@ -10,7 +10,8 @@
 # folder that names it; the applications import leaves Tovandel itself out,
 # passes over an icon that shows nothing and cuts titles at a word; an
 # import is taken back whole, and a removed imported button comes back with
-# --restore.
+# --restore; an import fills pages only as far as the display the desk last
+# ran on shows them.
 # Usage: test-take-back.sh BUILD_DIR
 set -eu
 work=$(mktemp -d /tmp/tvback.XXXXXX)
@@ -25,14 +26,16 @@ mkdir -p "$home" "$desk"
 W="$work"
 export W
 
-# tovan on the desk directory (or the one given) with a script of keys; a
-# script may end by leaving the next one for the desk that comes back after
-# a program.
+# tovan on the desk directory (or with the arguments given) with a script of
+# keys; a script may end by leaving the next one for the desk that comes
+# back after a program.
 run_desk() {
     cp "$1" "$work/script.txt"
+    shift
+    [ $# -gt 0 ] || set -- "$desk"
     (cd "$home" && timeout 120 env -u TOVANDEL_DRIVES -u TOVANDEL_DOS_STATE -u TOVANDEL_SCALE \
         -u XDG_DATA_HOME HOME="$home" TOVANDEL_SCRIPT="$work/script.txt" SDL_AUDIODRIVER=dummy \
-        "$prefix/bin/tovan" "${2:-$desk}" < /dev/null > "$work/out.txt" 2>&1) ||
+        "$prefix/bin/tovan" "$@" < /dev/null > "$work/out.txt" 2>&1) ||
         { s=$?; cat "$work/out.txt"; fail "tovan ended with status $s"; }
 }
 titles() { tr -d '\r' < "$desk/PF-AA.AAA" | awk 'NR > 2 && (NR - 3) % 13 == 2'; }
@@ -196,6 +199,59 @@ if cat "$adesk"/PF-* | tr -d '\r' | grep -qx Tovandel; then fail "a Tovandel but
 cat "$adesk"/PF-* | tr -d '\r' | grep -qx Textbearbeitungs || fail "the German title was not cut at a word"
 icon=$(cat "$adesk"/PF-* | tr -d '\r' | grep -a -A3 -x Textbearbeitungs | sed -n 4p)
 case "$icon" in *TI-APP.ICN) fail "the terminal got the generic icon, not its picture" ;; esac
+
+# XTerm's own entries, as the system has them: their drawing holds text
+# alone, so the buttons show the system's pixmap of it.
+if [ -e /usr/share/applications/debian-xterm.desktop ] && [ -e /usr/share/pixmaps/mini.xterm_32x32.xpm ]; then
+    xt="$work/xterm"
+    mkdir -p "$xt/applications" "$work/xdesk"
+    cp /usr/share/applications/debian-xterm.desktop /usr/share/applications/debian-uxterm.desktop \
+        "$xt/applications/"
+    ln -s /usr/share/icons "$xt/icons"
+    HOME="$home" XDG_DATA_HOME="$home/none" XDG_DATA_DIRS="$xt" \
+        "$prefix/bin/tovimport" apps "$work/xdesk" > "$work/t.out" 2>&1 ||
+        { cat "$work/t.out"; fail "tovimport apps of XTerm"; }
+    (cd "$work" && "$prefix/bin/tovimport" picture /usr/share/pixmaps/mini.xterm_32x32.xpm XPM.ICN \
+        > /dev/null) || fail "tovimport picture of XTerm's pixmap"
+    for t in XTerm UXTerm; do
+        icon=$(cat "$work/xdesk"/PF-* | tr -d '\r' | grep -a -A3 -x "$t" | sed -n 4p)
+        [ -n "$icon" ] || fail "no $t button"
+        cmp -s "$work/xdesk/${icon##*\\}" "$work/XPM.ICN" || fail "$t's icon $icon is not its pixmap"
+    done
+else
+    echo "SKIP: XTerm's entries and pixmaps are not installed (scripts/install-deps installs xterm)"
+fi
+
+# --- Pages no fuller than the display the desk last ran on ---------------------
+many="$work/many"
+mkdir -p "$many/applications"
+i=0
+while [ $i -lt 40 ]; do
+    printf '[Desktop Entry]\nType=Application\nName=App %d\nExec=true %d\nCategories=Utility;\n' \
+        $((100 + i)) $i > "$many/applications/app$i.desktop"
+    i=$((i + 1))
+done
+# The fullest page of a desk, as its number of buttons.
+fullest() { for f in "$1"/PF-*; do tr -d '\r' < "$f" | sed -n 2p; done | sort -n | tail -n 1; }
+for display in E V; do
+    shown="$work/shown$display"
+    mkdir "$shown"
+    run_desk "$work/stop.txt" "$display" "$shown"
+    HOME="$home" XDG_DATA_HOME="$home/none" XDG_DATA_DIRS="$many" \
+        "$prefix/bin/tovimport" apps "$shown" > "$work/t.out" 2>&1 ||
+        { cat "$work/t.out"; fail "tovimport apps after a desk shown as $display"; }
+    grep -q '40 added' "$work/t.out" || { cat "$work/t.out"; fail "not 40 applications added"; }
+    last=$(fullest "$shown")
+    case $display in
+    E) [ "$last" = 14 ] || fail "after an EGA run the fullest page holds $((last + 1)) buttons, not 15"
+       grep -q 'Pages of 15 buttons' "$work/t.out" || fail "the import did not say its pages hold 15" ;;
+    V) [ "$last" = 19 ] || fail "after a VGA run the fullest page holds $((last + 1)) buttons, not 20" ;;
+    esac
+done
+# --ega still decides for a desk last shown as VGA.
+HOME="$home" XDG_DATA_HOME="$home/none" XDG_DATA_DIRS="$many" \
+    "$prefix/bin/tovimport" --ega apps "$work/shownV" > "$work/t.out" 2>&1 || fail "tovimport --ega"
+grep -q 'Pages of 15 buttons' "$work/t.out" || { cat "$work/t.out"; fail "--ega was not followed"; }
 
 # --- An import taken back -------------------------------------------------------
 # On the desk: Applications, its first page, and its first button removed.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,45 @@ TEST(AppsPicks, PagesForAnEgaDeskHoldNoMoreThanItShows) {
     }
     EXPECT_EQ(buttons, 40);
     EXPECT_GE(pages, 5); // top, Applications, and the category's three pages
+}
+
+// XTerm's own entries name the icon "mini.xterm", whose drawing in the
+// hicolor theme holds text alone: the buttons get the system's pixmap of it,
+// as tovimport makes that picture into an icon, not a blank face.
+TEST(AppsPicks, XTermShowsItsPixmapWhereItsDrawingShowsNothing) {
+    const fs::path pixmap = "/usr/share/pixmaps/mini.xterm_32x32.xpm";
+    for (const fs::path& p : {fs::path("/usr/share/applications/debian-xterm.desktop"),
+                             fs::path("/usr/share/applications/debian-uxterm.desktop"), pixmap,
+                             fs::path("/usr/share/icons/hicolor/scalable/apps/mini.xterm.svg")})
+        if (!fs::exists(p)) GTEST_SKIP() << p << " is not installed (scripts/install-deps installs xterm)";
+    ImportSandbox box;
+    for (const char* entry : {"debian-xterm.desktop", "debian-uxterm.desktop"})
+        fs::copy_file(fs::path("/usr/share/applications") / entry,
+                      box.root / "data/applications" / entry);
+    fs::create_directory_symlink("/usr/share/icons", box.root / "data/icons");
+    ImportSandbox::Result r = box.run("--verbose apps 'D:\\DESK'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    r = box.run("picture " + pixmap.string() + " 'D:\\PIXMAP.ICN'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::string expected = box.read("PIXMAP.ICN");
+    ASSERT_EQ(expected.size(), 515u);
+    std::set<std::string> found;
+    for (const auto& e : fs::directory_iterator(box.root / "DESK")) {
+        if (!e.path().filename().string().starts_with("PF-")) continue;
+        for (const ButtonEntry& b :
+             ImportSandbox::page("D:\\DESK\\" + e.path().filename().string())) {
+            if (b.title != "XTerm" && b.title != "UXTerm") continue;
+            found.insert(b.title);
+            EXPECT_EQ(readWholeFile(Dos::hostPath(b.icon)), expected) << b.title << " " << b.icon;
+        }
+    }
+    EXPECT_EQ(found, (std::set<std::string>{"UXTerm", "XTerm"})) << r.out;
+    // The pixmap itself is no blank face either.
+    const auto pixels = box.icon("PIXMAP.ICN");
+    std::set<int> colours;
+    for (const auto& column : pixels)
+        colours.insert(column.begin(), column.end());
+    EXPECT_GT(colours.size(), 2u);
 }
 
 } // namespace
