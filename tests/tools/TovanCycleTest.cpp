@@ -85,12 +85,21 @@ TEST(TovanCycle, ADeskDoesNotMakeAgainTheStateFileItsWrapperRemoved) {
 // A wrapper whose batch file starts no program saves its machine state for
 // the first time at exit, after the static objects of the DOS layer have
 // begun to go.
+// A wrapper whose batch file starts no program saves the machine state only
+// at its exit. A short name looked up just before (A-LONG~1 needs the
+// directory's listing) leaves a listing kept by the DOS layer, and the save
+// at exit drops kept listings: that must still find them there, however
+// late in the program's end it runs. (A listing cache destroyed as a static
+// object before that save made it read freed memory.)
 TEST(TovanCycle, AWrapperThatStartsNoProgramEndsCleanly) {
     TovanSandbox box;
-    box.writeDos("bin/TOVAN.BAT", "@echo off\necho begun\nif exist NONE.TXT echo no\n");
+    fs::create_directory(box.root() / "a-long-folder-name");
+    box.writeDos("bin/TOVAN.BAT",
+                 "@echo off\necho begun\nif exist D:\\A-LONG~1\\NUL echo found\n"
+                 "if exist NONE.TXT echo no\n");
     const TovanSandbox::Result r = box.run("");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "begun\n");
+    EXPECT_EQ(r.out, "begun\nfound\n");
     EXPECT_EQ(r.err, "");
 }
 
