@@ -52,7 +52,7 @@ std::string CommandLine::withBackslash(const std::string& text) {
 int CommandLine::directoryExists(const std::string& configDir) {
     DosFile* probe = TextFile::openRead(configDir + "NUL");
     if (!probe) return 0;
-    TextFile::close(probe);
+    (void)TextFile::close(probe); // only opened to see that it is there
     return 1;
 }
 

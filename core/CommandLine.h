@@ -39,7 +39,7 @@ class CommandLine {
     // "D:CFG" get their drive and the drive's directory).
     static std::string absolute(const std::string& text);
     static std::string withBackslash(const std::string& text);
-    static int directoryExists(const std::string& configDir); // 1 or 0
+    [[nodiscard]] static int directoryExists(const std::string& configDir); // 1 or 0
     static constexpr std::size_t longestArgument = 59;
 
   private:

@@ -31,7 +31,7 @@ class DeskChange {
     void keepNew(const std::string& path);
 
     // The whole content of a file as bytes; false when there is none.
-    static bool readWhole(const std::string& path, std::string& bytes);
+    [[nodiscard]] static bool readWhole(const std::string& path, std::string& bytes);
 
   private:
     struct Kept {

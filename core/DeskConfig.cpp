@@ -6,6 +6,7 @@
 #include "core/DeskChange.h"
 #include "core/DeskFiles.h"
 #include "core/DeskState.h"
+#include "platform/dos/Dos.h"
 
 DeskConfig::DeskConfig() = default;
 
@@ -46,7 +47,7 @@ bool DeskConfig::read(const std::string& path) {
     readNumbers(file);
     if (!atEnd()) readTexts(file);
     // Lines 19 and 20 are empty and carry nothing.
-    close(file);
+    (void)close(file); // read only
     return true;
 }
 
@@ -74,7 +75,9 @@ bool DeskConfig::update(const Desk& desk, const std::function<void(DeskConfig&)>
     DeskChange journalled(desk, "Options");
     if (journalled.busy()) return false; // another desk is changing the desk: nothing changes
     DeskConfig config;
-    config.read(path);
+    // A missing TB.GNF gives the defaults; one that is there but cannot be
+    // read is not written over with them.
+    if (!config.read(path) && Dos::exists(path)) return false;
     change(config);
     journalled.keep(path);
     return config.write(path);

@@ -17,7 +17,7 @@ class DeskConfig : public TextFile {
     DeskConfig(); // the defaults
 
     // False leaves every field as it was.
-    bool read(const std::string& path);
+    [[nodiscard]] bool read(const std::string& path);
     // False leaves the old file intact.
     [[nodiscard]] bool write(const std::string& path);
     // Reads TB.GNF of the configuration directory (defaults if it cannot be
@@ -53,8 +53,9 @@ class DeskConfig : public TextFile {
     static void showSaved(const Desk& desk, const DeskSettings& before, const std::string& title);
     // An option dialog's save: update, and after a failure showSaved. True
     // when TB.GNF took the change.
-    static bool save(const Desk& desk, const DeskSettings& before, const std::string& title,
-                     const std::function<void(DeskConfig&)>& change);
+    [[nodiscard]] static bool save(const Desk& desk, const DeskSettings& before,
+                                   const std::string& title,
+                                   const std::function<void(DeskConfig&)>& change);
     static constexpr const char* notSaved = "The options were not saved.";
 
     void setConfigurationOptions(int stopButton, int helperButton, int diskAccess, int usageLog,

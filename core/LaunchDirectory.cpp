@@ -44,7 +44,7 @@ std::string nameFor(unsigned number) {
 
 void removeLaunchFiles(const std::string& dir) {
     for (const char* name : {DeskFiles::launchBatch, DeskFiles::menus, DeskFiles::launchLog})
-        TextFile::remove(dir + name);
+        (void)TextFile::remove(dir + name); // the directory's removal tells
     Dos::removeLeftoverScratch(dir);
 }
 

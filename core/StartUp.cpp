@@ -27,26 +27,35 @@ void StartUp::enterProgramDirectory() {
     Dos::enterProgramDirectory();
 }
 
+namespace {
+// A leftover that cannot be removed (a read-only desk, a lost drive) is
+// tried again at the next start; the desk starts all the same.
+void removeLeftover(const std::string& path) {
+    (void)TextFile::remove(path);
+}
+} // namespace
+
 void StartUp::deleteLaunchFile(const Desk& desk, const CommandLine& commandLine) {
     bool named = false;
     const std::string own = LaunchDirectory::current(desk, named);
     if (named) {
-        TextFile::remove(own + DeskFiles::launchBatch);
+        removeLeftover(own + DeskFiles::launchBatch);
         // A fresh start has no pages or run to bring back: what an earlier
         // session of this wrapper left of them would only lie there.
         if (!commandLine.returnForm()) {
-            TextFile::remove(own + DeskFiles::menus);
-            TextFile::remove(own + DeskFiles::launchLog);
+            removeLeftover(own + DeskFiles::menus);
+            removeLeftover(own + DeskFiles::launchLog);
         }
     }
     // A desk that stops leaves the wrapper in the program's own directory,
     // where it would run a launch file left there by an older run.
-    if (!StateDirectory::forLaunch(desk).empty()) TextFile::remove(DeskFiles::launchBatch);
+    if (!StateDirectory::forLaunch(desk).empty()) removeLeftover(DeskFiles::launchBatch);
 }
 
 void StartUp::readConfiguration(const Desk& desk) {
     DeskConfig config;
-    config.read(desk.file(DeskFiles::options));
+    // A missing or unreadable TB.GNF gives the defaults.
+    (void)config.read(desk.file(DeskFiles::options));
     deskSettings() = config.settings();
     deskState().levelTitle[deskState().currentLevel] = config.mainTitle();
     blankDelay() = static_cast<std::int32_t>(
@@ -86,7 +95,10 @@ void StartUp::ensureRootPage(const Desk& desk) {
 }
 
 void StartUp::logReturn(const Desk& desk, const CommandLine& commandLine) {
-    if (commandLine.returnForm() && deskSettings().usageLog != 0) UsageLog::writeUsageLog(desk);
+    // A line that cannot be added is lost; nothing is told while the desk
+    // starts (the robustness notes say so).
+    if (commandLine.returnForm() && deskSettings().usageLog != 0)
+        (void)UsageLog::writeUsageLog(desk);
 }
 
 void StartUp::probeLockedDesk() {
@@ -116,9 +128,9 @@ int StartUp::restoreLevels(const Desk& desk, int levelCount) {
             state.levelTitle[k] = clipText(title, Capacity::levelTitle);
             restored = k;
         }
-        TextFile::close(file);
+        (void)TextFile::close(file); // read only
     }
-    TextFile::remove(menus);
+    (void)TextFile::remove(menus); // read once; a fresh start removes what is left
     return restored;
 }
 

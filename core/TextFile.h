@@ -16,11 +16,11 @@ class TextFile {
     TextFile() = default;
     virtual ~TextFile() = default;
 
-    static DosFile* openWrite(const std::string& path);  // "wt", null on failure
-    static DosFile* openRead(const std::string& path);   // "rt", null on failure
-    static DosFile* openAppend(const std::string& path); // "at", null on failure
-    static int close(DosFile* handle);                   // 0 on success
-    static int remove(const std::string& path);          // 0 on success; missing is fine
+    [[nodiscard]] static DosFile* openWrite(const std::string& path);  // "wt", null on failure
+    [[nodiscard]] static DosFile* openRead(const std::string& path);   // "rt", null on failure
+    [[nodiscard]] static DosFile* openAppend(const std::string& path); // "at", null on failure
+    [[nodiscard]] static int close(DosFile* handle);                   // 0 on success
+    [[nodiscard]] static int remove(const std::string& path); // 0 on success; missing is fine
 
     // Reads up to the next line feed. A line longer than 79 characters keeps
     // its first 79; the rest up to the line feed is dropped so that files of
@@ -55,7 +55,7 @@ class TextFile {
     // disk and, only if every line went out, renames it over the old file in
     // one step. On any failure the old file stays as it was and the result
     // is 0.
-    DosFile* openReplace(const std::string& path);
+    [[nodiscard]] DosFile* openReplace(const std::string& path);
     [[nodiscard]] bool commitReplace(DosFile* handle, const std::string& path);
 
     // The decimal conversion used for numeric lines: leading blanks skipped,

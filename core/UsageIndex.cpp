@@ -261,7 +261,8 @@ UsageCounts UsageIndex::load(const std::string& dir) {
 bool UsageIndex::recordLaunch(const std::string& dir, const std::string& pageKey, int place,
                               const std::string& title) {
     Contents contents = read(dir);
-    catchUp(dir + DeskFiles::usageLog, contents);
+    // Whether the log had lines the index lacked: it is written in any case.
+    (void)catchUp(dir + DeskFiles::usageLog, contents);
     contents.counts.recordLaunch(pageKey, place, title);
     return write(dir, contents);
 }

@@ -30,10 +30,10 @@ class UsageIndex {
         std::string logTail; // the last bytes counted, to know the log again
     };
     static std::string text(const Contents& contents);
-    static bool parse(const std::string& text, Contents& contents);
+    [[nodiscard]] static bool parse(const std::string& text, Contents& contents);
 
   private:
     static Contents read(const std::string& dir);
-    static bool write(const std::string& dir, const Contents& contents);
-    static bool catchUp(const std::string& logPath, Contents& contents);
+    [[nodiscard]] static bool write(const std::string& dir, const Contents& contents);
+    [[nodiscard]] static bool catchUp(const std::string& logPath, Contents& contents);
 };

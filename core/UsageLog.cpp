@@ -40,9 +40,12 @@ int UsageLog::writeUsageLog(const Desk& desk) {
             field = text.readLine(log);
             if (text.atEnd()) complete = false;
         }
-        TextFile::close(log);
+        (void)TextFile::close(log); // read only
     }
-    TextFile::remove(dir + DeskFiles::launchLog);
+    // Gone whether or not the line could be added: a LOG.TMP left would be
+    // logged again at the next return. One that cannot be removed is
+    // removed by the next fresh start.
+    (void)TextFile::remove(dir + DeskFiles::launchLog);
     if (!complete) return 0;
     const std::int32_t elapsed =
         static_cast<std::int32_t>(static_cast<std::uint32_t>(Dos::time()) -

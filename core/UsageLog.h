@@ -12,10 +12,11 @@ class UsageLog {
     // Turns LOG.TMP of the configuration directory into a line at the end of
     // USAGE.LOG and deletes LOG.TMP in every case. A missing or short LOG.TMP,
     // or a USAGE.LOG that cannot be opened, adds nothing. 1 if a line was added.
-    static int writeUsageLog(const Desk& desk);
+    [[nodiscard]] static int writeUsageLog(const Desk& desk);
     // Appends one line to USAGE.LOG of the DOS directory `dir`, under the
     // desk's lock; 1 if added.
-    static int append(const Desk& desk, const std::string& dir, const std::string& text);
+    [[nodiscard]] static int append(const Desk& desk, const std::string& dir,
+                                    const std::string& text);
     // The line for a title, the launch date text and the elapsed seconds.
     static std::string line(const std::string& title, const std::string& date,
                             std::int32_t elapsed);

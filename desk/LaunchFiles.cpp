@@ -41,7 +41,7 @@ bool LaunchFiles::driveFailed(const std::string& path) {
         Dos::setDrive(remembered);
         // Selecting alone need not reach the disk; a look for a file does.
         if (DosFile* probe = TextFile::openRead(target.drive() + "TEST.TMP"))
-            TextFile::close(probe);
+            (void)TextFile::close(probe); // read only
     }
     return deskState().criticalError != 0;
 }
@@ -117,8 +117,10 @@ bool LaunchFiles::enterConfigDir() {
 }
 
 int LaunchFiles::refuse(bool menusWritten, bool logWritten) {
-    if (menusWritten) TextFile::remove(configFile(DeskFiles::menus));
-    if (logWritten) TextFile::remove(configFile(DeskFiles::launchLog));
+    // What cannot be taken back here is removed by this wrapper's next
+    // fresh start, or with its directory at the session's end.
+    if (menusWritten) (void)TextFile::remove(configFile(DeskFiles::menus));
+    if (logWritten) (void)TextFile::remove(configFile(DeskFiles::launchLog));
     deskState().criticalErrorMessage = cannotWrite;
     return CmdLaunchNotWritten;
 }
@@ -158,7 +160,9 @@ int LaunchFiles::prepare(const LaunchTarget& button, const std::string& deskPath
     const std::string batch = configFile(DeskFiles::launchBatch);
     if (!writeLines(batch, batchText(button, deskPath))) return refuse(menus, log);
     if (!enterConfigDir()) {
-        TextFile::remove(batch);
+        // A launch file that cannot be removed is run by the wrapper; the
+        // refusal says so no differently.
+        (void)TextFile::remove(batch);
         return refuse(menus, log);
     }
     return CmdNone;

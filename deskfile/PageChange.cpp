@@ -6,7 +6,9 @@
 
 PageChange::PageChange(const Desk& desk, const std::string& path, const char* label)
     : change_(desk, label), desk_(desk), path_(path), own_(DeskPages::isOwnPageFile(desk, path)) {
-    if (!change_.busy()) page_.read(desk_, path_);
+    // A missing page reads as an empty one; one that is there but cannot be
+    // read is never written over (PageFile::write refuses it).
+    if (!change_.busy()) (void)page_.read(desk_, path_);
 }
 
 const char* PageChange::refusal() const {

@@ -86,7 +86,7 @@ bool PageFile::read(const Desk& desk, const std::string& stored) {
     }
     if (!file) return false;
     const std::vector<std::string> lines = pageLines(file);
-    close(file);
+    (void)close(file); // read only
     if (lines.empty()) return false;
     std::size_t at = 2;
     for (int i = 0; i < capacity; ++i) {
@@ -122,7 +122,7 @@ bool PageFile::write(const Desk& desk, const std::string& stored) {
     if (Dos::exists(DeskPages::pagePath(desk, path))) {
         DosFile* probe = openRead(DeskPages::pagePath(desk, path));
         if (!probe) return false;
-        close(probe);
+        (void)close(probe); // only opened to see that it can be read
     }
     DosFile* file = openReplace(DeskPages::pagePath(desk, path));
     if (!file) return false;
@@ -197,7 +197,7 @@ bool PageFile::copyPageFile(const Desk& desk, const std::string& source,
     DosFile* in = Dos::open(DeskPages::pagePath(desk, source), "rb");
     if (!in) return false;
     const std::vector<std::string> lines = pageLines(in);
-    close(in);
+    (void)close(in); // read only
     if (lines.empty()) return false;
     const std::string target = DeskPages::pagePath(desk, destination);
     DosFile* out = text.openReplace(target);
@@ -253,6 +253,6 @@ bool PageFile::createEmpty(const Desk& desk, const std::string& path) {
 
 bool PageFile::fileHasSubpages(const Desk& desk, const std::string& path) {
     PageFile page;
-    page.read(desk, path);
+    (void)page.read(desk, path); // a page that cannot be read has none
     return page.hasSubpages() != 0;
 }

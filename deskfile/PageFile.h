@@ -25,7 +25,7 @@ class PageFile : public TextFile {
     // Every complete entry is read, up to 20, whatever the count line says;
     // lines may end in CR LF, LF or CR. An entry cut short by the end of the
     // file is dropped with all after it.
-    bool read(const Desk& desk, const std::string& path);
+    [[nodiscard]] bool read(const Desk& desk, const std::string& path);
     // Replaces the file as a whole; false (old file untouched) when that fails,
     // or when the file is there but cannot be read: it was never read into
     // this page, and its buttons would be lost.
@@ -37,7 +37,7 @@ class PageFile : public TextFile {
     void previous();
 
     // Appends after the cursor (callers call last() first); false when the page is full.
-    bool add(int x, int y, const std::string& title, const std::string& path,
+    [[nodiscard]] bool add(int x, int y, const std::string& title, const std::string& path,
                            const std::string& program, const std::string& icon,
                            const std::string& password, const std::string& key, int isPage,
                            int waitAfter, int askVariables, int isBatchFile);

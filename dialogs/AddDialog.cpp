@@ -68,9 +68,16 @@ void AddDialog::addButton() {
         entry.path = subpage;
     }
     page.last();
-    page.add(PageFile::gridX(n), PageFile::gridY(n), entry.title, entry.path, entry.program,
-             entry.icon, entry.password, entry.key, entry.isPage, entry.waitAfter,
-             entry.askVariables, entry.isBatchFile);
+    // The page had room a moment ago, under the lock; a refusal is told as
+    // a page that filled up.
+    if (!page.add(PageFile::gridX(n), PageFile::gridY(n), entry.title, entry.path, entry.program,
+                  entry.icon, entry.password, entry.key, entry.isPage, entry.waitAfter,
+                  entry.askVariables, entry.isBatchFile)) {
+        if (!subpage.empty()) Dos::remove(subpage); // no button refers to it
+        close();
+        new MessageBox("Message", pageFilled);
+        return;
+    }
     state.deskChanged = 1;
     const bool saved = change.save() != 0;
     if (!saved && !subpage.empty()) Dos::remove(subpage); // no button refers to it

@@ -247,7 +247,8 @@ bool ButtonEditorDialog::createPage(std::string& name) {
 bool ButtonEditorDialog::pastedPageRefused() {
     if (pastedPageFile_.empty()) return false;
     PageFile source;
-    source.read(deskState().desk, pastedPageFile_);
+    // A page that cannot be read shows as an empty one.
+    (void)source.read(deskState().desk, pastedPageFile_);
     if (!source.hasSubpages()) return false;
     new MessageBox("Message", "Pages containing subpages can't be copied.");
     return true;

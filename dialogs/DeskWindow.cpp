@@ -115,7 +115,8 @@ void DeskWindow::buildControls() {
     // with a button that the rebuild has deleted.
     movingButton_ = nullptr;
     dragging_ = 0;
-    shown_.read(deskState().desk, deskState().levelPageFile[level_]);
+    // A page that cannot be read shows as an empty one.
+    (void)shown_.read(deskState().desk, deskState().levelPageFile[level_]);
     addToolbar();
     for (int i = 0; i <= shown_.lastIndex(); ++i) {
         addControl(new DeskButton(shown_.entries()[i], i));

@@ -97,7 +97,8 @@ void HelperDialog::closeAndRefreshDesk() {
 void HelperDialog::openEntry(int code) {
     const DeskState& state = deskState();
     PageFile page;
-    page.read(deskState().desk, currentPageFile());
+    // A page that cannot be read shows as an empty one.
+    (void)page.read(deskState().desk, currentPageFile());
     const int last = page.lastIndex();
     switch (code) {
     case CmdAdd:

@@ -22,7 +22,8 @@ ModifyChooserDialog::ModifyChooserDialog() {
 void ModifyChooserDialog::buildControls() {
     addControl(new ColourButton(x_ + 7, y_ + 7, 25, 25, 1, CmdClose));
     PageFile page;
-    page.read(deskState().desk, currentPageFile());
+    // A page that cannot be read shows as an empty one.
+    (void)page.read(deskState().desk, currentPageFile());
     for (int i = 0; i <= page.lastIndex(); ++i)
         addControl(new ChoiceItem(x_ + 20, y_ + 40 + 16 * i, page.entries()[i].title, 21));
 }

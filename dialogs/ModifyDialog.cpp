@@ -24,7 +24,8 @@ ModifyDialog::ModifyDialog(int editedIndex, Opener opener)
 
 void ModifyDialog::buildControls() {
     PageFile page;
-    page.read(deskState().desk, currentPageFile());
+    // A page that cannot be read shows as an empty one.
+    (void)page.read(deskState().desk, currentPageFile());
     ButtonEntry shown;
     if (editedIndex_ >= 0 && editedIndex_ <= page.lastIndex()) shown = page.entries()[editedIndex_];
     ownPageFile_ = shown.isPage ? shown.path : "";

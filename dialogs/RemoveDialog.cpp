@@ -22,7 +22,8 @@ RemoveDialog::RemoveDialog() {
     if (!open(x, tall ? 55 : 30, 286, tall ? 370 : 290, 56, SolidFill, 25,
               "Remove Program or Page"))
         return;
-    listed_.read(deskState().desk, currentPageFile());
+    // A page that cannot be read shows as an empty one.
+    (void)listed_.read(deskState().desk, currentPageFile());
     listedLast_ = listed_.lastIndex();
     addControl(new ColourButton(x_ + 7, y_ + 7, 25, 25, 1, CmdClose));
     for (int i = 0; i <= listedLast_; ++i)

@@ -25,7 +25,8 @@ int deepestLevelLeft() {
     const DeskState& state = deskState();
     for (int level = 1; level <= state.currentLevel; ++level) {
         PageFile parent;
-        parent.read(state.desk, state.levelPageFile[level - 1]);
+        // A page that cannot be read shows as an empty one.
+        (void)parent.read(state.desk, state.levelPageFile[level - 1]);
         bool found = false;
         for (int i = 0; i <= parent.lastIndex() && !found; ++i) {
             const ButtonEntry& e = parent.entries()[i];
@@ -80,7 +81,7 @@ void UndoCommand::run(From from) {
     if (outcome.optionsChanged) {
         // TB.GNF as it is now; none at all is the defaults, as at a start.
         DeskConfig config;
-        config.read(state.desk.file(DeskFiles::options));
+        (void)config.read(state.desk.file(DeskFiles::options));
         deskSettings() = config.settings();
         state.levelTitle[0] = config.mainTitle();
     }

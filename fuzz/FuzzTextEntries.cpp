@@ -76,7 +76,7 @@ bool FuzzTextEntries::deskCommandLine(const std::uint8_t* data, std::size_t size
         const std::string& dir = commandLine.configDirArgument();
         const std::string stored = CommandLine::withBackslash(dir);
         ok = ok && stored.size() <= dir.size() + 1;
-        if (dir.size() <= CommandLine::longestArgument) CommandLine::directoryExists(stored);
+        if (dir.size() <= CommandLine::longestArgument) (void)CommandLine::directoryExists(stored);
     }
     return ok;
 }

@@ -32,22 +32,26 @@ class IconFile {
     // On Loaded the pixels hold the picture; otherwise they are unchanged.
     // Besides icon files and 32 x 32 16-colour Windows icons, any picture
     // the host reads (by its extension, see PictureIcon) is converted.
-    static IconReadResult read(const std::string& name, IconPixels& pixels);
-    static IconReadResult read(const std::string& name) { return read(name, IconBuffer::pixels()); }
+    [[nodiscard]] static IconReadResult read(const std::string& name, IconPixels& pixels);
+    [[nodiscard]] static IconReadResult read(const std::string& name) {
+        return read(name, IconBuffer::pixels());
+    }
     // 1 when written, 0 when the file cannot be created or written completely.
-    static int write(const std::string& name, const IconPixels& pixels);
-    static int write(const std::string& name) { return write(name, IconBuffer::pixels()); }
+    [[nodiscard]] static int write(const std::string& name, const IconPixels& pixels);
+    [[nodiscard]] static int write(const std::string& name) {
+        return write(name, IconBuffer::pixels());
+    }
 
     // The 515-byte layout alone, from the path exactly as given. Failed unless
     // the file is 515 bytes long with a header of at most 31, 31; Reserved for
     // version 0; otherwise Loaded with the columns and rows the header covers
     // stored as they are. The header is filled whenever it could be read.
-    static IconReadResult readLayout(const std::string& path, IconPixels& pixels,
-                                     IconHeader& header);
+    [[nodiscard]] static IconReadResult readLayout(const std::string& path, IconPixels& pixels,
+                                                   IconHeader& header);
     // The file image of a picture: 31, 31, the version, then the pixels.
     static IconBytes encode(const IconPixels& pixels, int version);
 
   private:
     // The 515-byte layout or a 32 x 32 16-colour Windows icon, by length.
-    static IconReadResult readIconFile(const std::string& path, IconPixels& pixels);
+    [[nodiscard]] static IconReadResult readIconFile(const std::string& path, IconPixels& pixels);
 };

@@ -24,9 +24,9 @@ class PictureIcon {
     // picture lies.
     static RgbImage scaled(const RgbImage& image);
     // The icon of a picture; false (pixels unchanged) for an empty picture.
-    static bool convert(const RgbImage& image, IconPixels& pixels);
+    [[nodiscard]] static bool convert(const RgbImage& image, IconPixels& pixels);
     // Reads a picture file (host path) the host's image library decodes.
-    static bool read(const std::string& hostPath, IconPixels& pixels);
+    [[nodiscard]] static bool read(const std::string& hostPath, IconPixels& pixels);
 
     // Whether a file name's extension is one of the picture types offered
     // beside the icon files (compared without regard to case).

@@ -107,7 +107,7 @@ TEST_F(DeskConfigTest, OverlongTextsAreCutToTheirFields) {
 // The option dialogs read, change their own group and write back.
 TEST_F(DeskConfigTest, ColourSaveWithoutFileCreatesItWithDefaultsElsewhere) {
     DeskConfig config;
-    config.read("D:\\TB.GNF");
+    EXPECT_FALSE(config.read("D:\\TB.GNF"));
     config.setColors(1, 2, 3, 4, 5, 6);
     ASSERT_EQ(config.write("D:\\TB.GNF"), 1);
     EXPECT_EQ(bytes("TB.GNF"),

@@ -36,7 +36,7 @@ TEST_F(TextFileTest, WritesCrLfLinesAndReadsThemBack) {
     EXPECT_STREQ(text.readLine(in), "-1");
     EXPECT_STREQ(text.readLine(in), "");
     EXPECT_TRUE(text.atEnd());
-    TextFile::close(in);
+    EXPECT_EQ(TextFile::close(in), 0);
 }
 
 TEST_F(TextFileTest, ReadsLfOnlyLinesLastLineWithoutEndAndStopsAtEnd) {
@@ -52,7 +52,7 @@ TEST_F(TextFileTest, ReadsLfOnlyLinesLastLineWithoutEndAndStopsAtEnd) {
         EXPECT_STREQ(text.readLine(in), "");
         EXPECT_TRUE(text.atEnd());
     }
-    TextFile::close(in);
+    EXPECT_EQ(TextFile::close(in), 0);
 }
 
 TEST_F(TextFileTest, OverlongLineKeeps79CharactersAndDropsTheRest) {
@@ -63,7 +63,7 @@ TEST_F(TextFileTest, OverlongLineKeeps79CharactersAndDropsTheRest) {
     ASSERT_NE(in, nullptr);
     EXPECT_EQ(std::string(text.readLine(in)), longLine);
     EXPECT_STREQ(text.readLine(in), "next");
-    TextFile::close(in);
+    EXPECT_EQ(TextFile::close(in), 0);
 }
 
 // Lines are read whole; they must come out as reading the file a character
@@ -96,7 +96,7 @@ TEST_F(TextFileTest, LinesReadWholeMatchReadingACharacterAtATime) {
                 if (line.size() < TextFile::fullLineCapacity) line += static_cast<char>(c);
             expected.push_back(line);
         }
-        TextFile::close(one);
+        EXPECT_EQ(TextFile::close(one), 0);
 
         TextFile text;
         DosFile* in = TextFile::openRead("D:\\LINES.TXT");
@@ -109,7 +109,7 @@ TEST_F(TextFileTest, LinesReadWholeMatchReadingACharacterAtATime) {
         }
         EXPECT_STREQ(text.readLine(in), "");
         EXPECT_TRUE(text.atEnd()) << content.size();
-        TextFile::close(in);
+        EXPECT_EQ(TextFile::close(in), 0);
     }
 }
 
@@ -118,7 +118,7 @@ TEST_F(TextFileTest, MissingFilesFailQuietly) {
     EXPECT_EQ(TextFile::remove("D:\\NONE.TXT"), 0);
     DosFile* app = TextFile::openAppend("D:\\NEW.TXT");
     ASSERT_NE(app, nullptr);
-    TextFile::close(app);
+    EXPECT_EQ(TextFile::close(app), 0);
     EXPECT_TRUE(exists("NEW.TXT"));
 }
 

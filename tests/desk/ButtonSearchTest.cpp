@@ -25,9 +25,9 @@ class ButtonSearchTest : public TempDrive {
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             const B& b = buttons[i];
             p.last();
-            p.add(PageFile::gridX(static_cast<int>(i)), PageFile::gridY(static_cast<int>(i)),
-                  b.title, b.path, b.isPage ? "" : b.program, "I.ICN", b.password, "", b.isPage, 0,
-                  0, 0);
+            ASSERT_TRUE(p.add(
+                PageFile::gridX(static_cast<int>(i)), PageFile::gridY(static_cast<int>(i)), b.title,
+                b.path, b.isPage ? "" : b.program, "I.ICN", b.password, "", b.isPage, 0, 0, 0));
         }
         ASSERT_EQ(p.write(deskState().desk, name), 1);
     }

@@ -19,8 +19,8 @@ class PageFileTest : public TempDrive {
         PageFile page;
         for (int i = 0; i < n; ++i) {
             page.last();
-            page.add(PageFile::gridX(i), PageFile::gridY(i), "B" + std::to_string(i), "C:\\", "P",
-                     "I.ICN", "", "", 0, 0, 0, 0);
+            EXPECT_TRUE(page.add(PageFile::gridX(i), PageFile::gridY(i), "B" + std::to_string(i),
+                                 "C:\\", "P", "I.ICN", "", "", 0, 0, 0, 0));
         }
         return page;
     }
@@ -28,11 +28,11 @@ class PageFileTest : public TempDrive {
 
 TEST_F(PageFileTest, TwoEntriesMakeTheTwentyEightLineLayout) {
     PageFile page;
-    page.read(desk_, "D:\\NONE");
+    EXPECT_FALSE(page.read(desk_, "D:\\NONE"));
     page.last();
-    page.add(-5, 95, "Write", "C:\\WP\\", "WP.EXE", "WP.ICN", "PW", "W", 0, 1, 1, 0);
+    EXPECT_TRUE(page.add(-5, 95, "Write", "C:\\WP\\", "WP.EXE", "WP.ICN", "PW", "W", 0, 1, 1, 0));
     page.last();
-    page.add(171, 95, "Games", "D:\\PF-AA.AAB", "", "G.ICN", "", "", 1, 0, 0, 1);
+    EXPECT_TRUE(page.add(171, 95, "Games", "D:\\PF-AA.AAB", "", "G.ICN", "", "", 1, 0, 0, 1));
     ASSERT_EQ(page.write(desk_, "D:\\PF-AA.AAA"), 1);
     EXPECT_EQ(bytes("PF-AA.AAA"), "\r\n1\r\n"
                                   "-5\r\n95\r\nWrite\r\nC:\\WP\\\r\nWP.EXE\r\nWP.ICN\r\nPW\r\nW\r\n"
@@ -43,11 +43,12 @@ TEST_F(PageFileTest, TwoEntriesMakeTheTwentyEightLineLayout) {
 
 TEST_F(PageFileTest, WriteThenReadGivesIdenticalEntries) {
     PageFile out;
-    out.read(desk_, "D:\\NONE");
+    EXPECT_FALSE(out.read(desk_, "D:\\NONE"));
     out.last();
-    out.add(-40, -1, "T", "C:\\A\\", "", "X.ICN", "ABC", "K", 0, 3, 1, 1);
+    EXPECT_TRUE(out.add(-40, -1, "T", "C:\\A\\", "", "X.ICN", "ABC", "K", 0, 3, 1, 1));
     out.last();
-    out.add(543, 350, std::string(20, 't'), "D:\\PF-AA.AAB", "", "", "", "", 1, 0, 0, 0);
+    EXPECT_TRUE(
+        out.add(543, 350, std::string(20, 't'), "D:\\PF-AA.AAB", "", "", "", "", 1, 0, 0, 0));
     ASSERT_EQ(out.write(desk_, "D:\\PF-AA.AAP"), 1);
     PageFile in;
     ASSERT_EQ(in.read(desk_, "D:\\PF-AA.AAP"), 1);
@@ -140,11 +141,11 @@ TEST_F(PageFileTest, RemovingAPageButtonDeletesExactlyItsFile) {
     put("PF-AA.AAB", "\r\n-1\r\n");
     put("PF-AA.AAC", "\r\n-1\r\n");
     PageFile page;
-    page.read(desk_, "D:\\NONE");
+    EXPECT_FALSE(page.read(desk_, "D:\\NONE"));
     page.last();
-    page.add(47, 95, "Sub", "D:\\PF-AA.AAB", "", "", "", "", 1, 0, 0, 0);
+    EXPECT_TRUE(page.add(47, 95, "Sub", "D:\\PF-AA.AAB", "", "", "", "", 1, 0, 0, 0));
     page.last();
-    page.add(171, 95, "Prog", "D:\\PF-AA.AAC", "X", "", "", "", 0, 0, 0, 0);
+    EXPECT_TRUE(page.add(171, 95, "Prog", "D:\\PF-AA.AAC", "X", "", "", "", 0, 0, 0, 0));
     EXPECT_EQ(page.hasSubpages(), 1);
     page.last();
     ASSERT_TRUE(page.removeCurrent(desk_)); // a program button: its path is left alone
@@ -418,11 +419,11 @@ TEST_F(PageFileTest, PagesOfEarlierVersionsReadAndSaveInTheNewForm) {
          "\\ICONS\\G.ICN"},
     };
     PageFile old;
-    old.read(desk_, "D:\\NONE");
+    EXPECT_FALSE(old.read(desk_, "D:\\NONE"));
     for (const auto& c : cases) {
         old.last();
         const Old& e = c.old;
-        old.add(0, 0, e.title, e.path, e.program, e.icon, "", "", e.isPage, 0, 0, 0);
+        EXPECT_TRUE(old.add(0, 0, e.title, e.path, e.program, e.icon, "", "", e.isPage, 0, 0, 0));
     }
     ASSERT_EQ(old.write(desk_, "D:\\COPY\\PF-AA.AAA"), 1);
     PageFile page;

@@ -76,9 +76,9 @@ class DeskFixture : public GraphicsFixture {
             const Button& b = buttons[i];
             const int n = static_cast<int>(i);
             page.last();
-            page.add(b.x < 0 ? PageFile::gridX(n) : b.x, b.y < 0 ? PageFile::gridY(n) : b.y,
-                     b.title, b.path, b.program, "NONE.ICN", b.password, b.key, b.isPage, 0,
-                     b.askVariables, 0);
+            EXPECT_TRUE(page.add(b.x < 0 ? PageFile::gridX(n) : b.x,
+                                 b.y < 0 ? PageFile::gridY(n) : b.y, b.title, b.path, b.program,
+                                 "NONE.ICN", b.password, b.key, b.isPage, 0, b.askVariables, 0));
         }
         // The desk writes only its own page files; any other name (a page
         // button pointing elsewhere) is put in place on the host.

@@ -158,7 +158,7 @@ TEST_F(DeskWindowTest, KeyboardMoveWaitsForTheHoldThenMovesAndEnterSavesIt) {
     press(Enter);
     EXPECT_FALSE(desk->isDragging());
     PageFile page;
-    page.read(deskState().desk, "D:\\PF-AA.AAA");
+    EXPECT_TRUE(page.read(deskState().desk, "D:\\PF-AA.AAA"));
     EXPECT_EQ(page.entries()[1].x, x0 + 2);
     EXPECT_TRUE(launches().empty());
 }
@@ -180,7 +180,7 @@ TEST_F(DeskWindowTest, AMouseDragDropsTheButtonUnderThePointer) {
     desk->mouseButton(320, 310, 0);
     EXPECT_FALSE(desk->isDragging());
     PageFile page;
-    page.read(deskState().desk, "D:\\PF-AA.AAA");
+    EXPECT_TRUE(page.read(deskState().desk, "D:\\PF-AA.AAA"));
     EXPECT_EQ(page.entries()[0].x, 307);
     EXPECT_EQ(page.entries()[0].y, 295);
     EXPECT_TRUE(launches().empty());
@@ -220,7 +220,7 @@ TEST_F(DeskWindowTest, AButtonDroppedOnAnotherOrOnTheToolbarMovesToTheNearestFre
         desk->mouseMove(c.dropX, c.dropY);
         desk->mouseButton(c.dropX, c.dropY, 0);
         PageFile page;
-        page.read(deskState().desk, "D:\\PF-AA.AAA");
+        EXPECT_TRUE(page.read(deskState().desk, "D:\\PF-AA.AAA"));
         EXPECT_EQ(page.entries()[0].x, c.storedX) << c.what;
         EXPECT_EQ(page.entries()[0].y, c.storedY) << c.what;
         EXPECT_EQ(desk->focused()->x(), c.storedX) << c.what << ": shown where it is stored";
@@ -378,7 +378,7 @@ TEST_F(DeskWindowTest, ButtonPasswordAndCommandLineThenLaunchWithTheEditedComman
     ASSERT_EQ(launches().size(), 1u);
     EXPECT_EQ(launches()[0].program, "VI NOTES MORE");
     PageFile page;
-    page.read(deskState().desk, "D:\\PF-AA.AAA");
+    EXPECT_TRUE(page.read(deskState().desk, "D:\\PF-AA.AAA"));
     EXPECT_EQ(page.entries()[0].program, "VI NOTES");
 }
 

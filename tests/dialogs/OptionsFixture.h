@@ -71,8 +71,9 @@ class OptionsFixture : public GraphicsFixture {
         PageFile page;
         for (std::size_t i = 0; i < slots.size() && i < 6; ++i) {
             page.last();
-            page.add(PageFile::gridX(slots[i]), PageFile::gridY(slots[i]), names[i][0], "", "X.EXE",
-                     std::string("E:\\ICONS\\") + names[i][1] + ".ICN", "", "", 0, 0, 0, 0);
+            EXPECT_TRUE(page.add(PageFile::gridX(slots[i]), PageFile::gridY(slots[i]), names[i][0],
+                                 "", "X.EXE", std::string("E:\\ICONS\\") + names[i][1] + ".ICN", "",
+                                 "", 0, 0, 0, 0));
         }
         ASSERT_TRUE(page.write(deskState().desk, deskState().levelPageFile[0]));
     }

@@ -228,7 +228,7 @@ TEST_F(OutsideDeskTest, ARelativePagePathIsTakenInTheConfigurationDirectory) {
     press(Esc);
     ASSERT_EQ(topWindow(), desk);
     PageFile shown;
-    shown.read(deskState().desk, "PF-AA.AAB");
+    EXPECT_TRUE(shown.read(deskState().desk, "PF-AA.AAB"));
     EXPECT_EQ(shown.entries()[0].title, "Ours");
     press(AltA);
     EXPECT_EQ(topWindow(), desk); // saved, no message

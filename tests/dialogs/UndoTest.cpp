@@ -95,7 +95,7 @@ TEST_F(UndoTest, APageTakenAwayUnderTheDeskTakesTheDeskBackALevel) {
     ASSERT_TRUE(exists("PF-AA.AAB"));
     EXPECT_EQ(buttonsShown(desk), 1);
     PageFile page;
-    page.read(deskState().desk, "D:\\PF-AA.AAA");
+    EXPECT_TRUE(page.read(deskState().desk, "D:\\PF-AA.AAA"));
     EXPECT_EQ(page.entries()[0].title, "Games");
 }
 

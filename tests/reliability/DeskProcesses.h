@@ -54,8 +54,8 @@ class DeskProcesses : public ::testing::Test {
         for (std::size_t i = 0; i < titles.size(); ++i) {
             const int n = static_cast<int>(i);
             page.last();
-            page.add(PageFile::gridX(n), PageFile::gridY(n), titles[i], "", "true", "", "GUARD", "",
-                     0, 0, 0, 0);
+            EXPECT_TRUE(page.add(PageFile::gridX(n), PageFile::gridY(n), titles[i], "", "true", "",
+                                 "GUARD", "", 0, 0, 0, 0));
         }
         ASSERT_EQ(page.write(deskState().desk, "D:\\PF-AA.AAA"), 1);
         Dos::configureDrives("");

@@ -94,9 +94,9 @@ TEST_F(DiskFault, AFailedSaveOfAPageOrTheConfigurationLeavesTheOldFile) {
     DeskConfig oldConfig;
     ASSERT_EQ(oldConfig.write("D:\\TB.GNF"), 1);
     PageFile page;
-    page.read(deskState().desk, "D:\\PF-AA.AAB");
+    EXPECT_TRUE(page.read(deskState().desk, "D:\\PF-AA.AAB"));
     page.last();
-    page.add(47, 265, "New", "", "TRUE", "NONE.ICN", "", "N", 0, 0, 0, 0);
+    EXPECT_TRUE(page.add(47, 265, "New", "", "TRUE", "NONE.ICN", "", "N", 0, 0, 0, 0));
     DeskConfig newConfig;
     newConfig.setColors(12, 1, 2, 3, 4, 5);
     ASSERT_EQ(page.write(deskState().desk, "D:\\PF-ZZ.ZZZ"), 1);

@@ -110,15 +110,16 @@ class RandomSession : public ::testing::Test {
         ASSERT_EQ(IconFile::write("D:\\ICONS\\TWO.ICN", IconPixels{}), 1);
         PageFile root, sub, deeper;
         root.last();
-        root.add(47, 95, "Shell", "D:\\WORK\\", "echo shell", "D:\\ICONS\\ONE.ICN", "", "A", 0, 0,
-                 1, 0);
-        root.add(171, 95, "Guarded", "", "echo guarded", "", "QUIET", "B", 0, 1, 0, 0);
-        root.add(295, 95, "Tools", "D:\\PF-AA.AAB", "", "D:\\ICONS\\TWO.ICN", "", "P", 1, 0, 0, 0);
+        EXPECT_TRUE(root.add(47, 95, "Shell", "D:\\WORK\\", "echo shell", "D:\\ICONS\\ONE.ICN", "",
+                             "A", 0, 0, 1, 0));
+        EXPECT_TRUE(root.add(171, 95, "Guarded", "", "echo guarded", "", "QUIET", "B", 0, 1, 0, 0));
+        EXPECT_TRUE(root.add(295, 95, "Tools", "D:\\PF-AA.AAB", "", "D:\\ICONS\\TWO.ICN", "", "P",
+                             1, 0, 0, 0));
         sub.last();
-        sub.add(47, 95, "Batch", "D:\\WORK\\", "RUN.BAT", "", "", "C", 0, 0, 1, 1);
-        sub.add(171, 95, "More", "D:\\PF-AA.AAC", "", "", "", "Q", 1, 0, 0, 0);
+        EXPECT_TRUE(sub.add(47, 95, "Batch", "D:\\WORK\\", "RUN.BAT", "", "", "C", 0, 0, 1, 1));
+        EXPECT_TRUE(sub.add(171, 95, "More", "D:\\PF-AA.AAC", "", "", "", "Q", 1, 0, 0, 0));
         deeper.last();
-        deeper.add(47, 95, "Deep", "", "echo deep", "", "", "D", 0, 0, 1, 0);
+        EXPECT_TRUE(deeper.add(47, 95, "Deep", "", "echo deep", "", "", "D", 0, 0, 1, 0));
         ASSERT_EQ(root.write(deskState().desk, "D:\\PF-AA.AAA"), 1);
         ASSERT_EQ(sub.write(deskState().desk, "D:\\PF-AA.AAB"), 1);
         ASSERT_EQ(deeper.write(deskState().desk, "D:\\PF-AA.AAC"), 1);
@@ -164,7 +165,7 @@ class RandomSession : public ::testing::Test {
             const std::string name = todo.back();
             todo.pop_back();
             PageFile page;
-            page.read(deskState().desk, "D:\\" + name);
+            EXPECT_TRUE(page.read(deskState().desk, "D:\\" + name));
             for (int i = 0; i <= page.lastIndex(); ++i) {
                 const ButtonEntry& e = page.entries()[i];
                 const std::string path = upper(e.path);

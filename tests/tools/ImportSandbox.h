@@ -76,7 +76,7 @@ class ImportSandbox {
     // The buttons of a page file (a DOS path).
     static std::vector<ButtonEntry> page(const std::string& file) {
         PageFile p;
-        p.read(desk, file);
+        EXPECT_TRUE(p.read(desk, file));
         return std::vector<ButtonEntry>(p.entries().begin(),
                                         p.entries().begin() + (p.lastIndex() + 1));
     }

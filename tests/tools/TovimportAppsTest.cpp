@@ -231,15 +231,15 @@ TEST_F(ImportApps, ALaterRunUpdatesItsOwnButtonsAddsNewOnesAndLeavesTheUsersAlon
     // adds a button of their own to the Graphics page, as the desk would:
     // page files are written as the desk's own.
     PageFile accessories, other, graphics;
-    accessories.read(ImportSandbox::desk, sections[0].path);
+    EXPECT_TRUE(accessories.read(ImportSandbox::desk, sections[0].path));
     accessories.entries()[0].title = "My Editor";
     ASSERT_TRUE(accessories.write(ImportSandbox::desk, sections[0].path));
-    other.read(ImportSandbox::desk, sections[2].path);
+    EXPECT_TRUE(other.read(ImportSandbox::desk, sections[2].path));
     other.entries()[0].setPosition(300, 200);
     ASSERT_TRUE(other.write(ImportSandbox::desk, sections[2].path));
-    graphics.read(ImportSandbox::desk, sections[1].path);
+    EXPECT_TRUE(graphics.read(ImportSandbox::desk, sections[1].path));
     graphics.last();
-    graphics.add(171, 95, "Mine", "", "gimp", "", "", "", 0, 0, 0, 0);
+    EXPECT_TRUE(graphics.add(171, 95, "Mine", "", "gimp", "", "", "", 0, 0, 0, 0));
     ASSERT_TRUE(graphics.write(ImportSandbox::desk, sections[1].path));
     // Meanwhile two entries change and one is installed.
     entry("data/applications/editor.desktop", "Name=Text Editor\nExec=editor --other\nIcon=red\n"

@@ -60,7 +60,7 @@ TEST(ImportRemove, TheAppsImportGoesButWhatTheUserMadeOrChangedStays) {
                 (void)p.dropCurrent();
             }
         p.last();
-        p.add(47, 350, "Mine", "C:\\", "mine", "", "", "", 0, 0, 0, 0);
+        EXPECT_TRUE(p.add(47, 350, "Mine", "C:\\", "mine", "", "", "", 0, 0, 0, 0));
     });
     const std::size_t files = std::distance(fs::directory_iterator(box.root / "DESK"), {});
 

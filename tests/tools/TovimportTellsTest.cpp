@@ -79,3 +79,26 @@ TEST(ImportTells, AReadOnlyImportListIsNamedWithItsReason) {
 }
 
 } // namespace
+
+namespace {
+
+// The generic icon an imported button shows is written beside the pages;
+// one that cannot be written (here a link in its place, which no write
+// follows) is named with its reason, and the run ends with status 1.
+TEST(ImportTells, AGenericIconThatCannotBeWrittenIsNamed) {
+    ImportSandbox box;
+    box.write("data/applications/ed.desktop",
+              "[Desktop Entry]\nType=Application\nName=Editor\nExec=true\nCategories=Utility;\n");
+    const fs::path elsewhere = box.root / "elsewhere.icn";
+    fs::create_symlink(elsewhere, box.root / "DESK/TI-APP.ICN");
+    const ImportSandbox::Result r = box.run("apps 'D:\\DESK'");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("tovimport: cannot write D:\\DESK\\TI-APP.ICN: a symbolic link: not "
+                         "written through"),
+              std::string::npos)
+        << r.out;
+    EXPECT_FALSE(fs::exists(elsewhere));
+    EXPECT_TRUE(fs::is_symlink(box.root / "DESK/TI-APP.ICN"));
+}
+
+} // namespace

@@ -83,8 +83,10 @@ PageFile& DeskImport::page(const std::string& file) {
     if (!slot) {
         slot = std::make_unique<PageFile>();
         const std::string name = folder_.nameIn(file);
+        // A page that is there but cannot be read is never written over
+        // (PageFile::write refuses it, and the run says so).
         if (!name.empty() ? folder_.has(name) : Dos::exists(file))
-            slot->read(desk_, name.empty() ? file : folder_.pathOf(name));
+            (void)slot->read(desk_, name.empty() ? file : folder_.pathOf(name));
     }
     return *slot;
 }
@@ -106,16 +108,17 @@ std::string DeskImport::newPage(const std::string& parent, const std::string& ke
     const std::string name = folder_.freePageName();
     const std::string file = deskDir_ + name;
     if (p.lastIndex() >= pageSize_ - 1 || name.empty() || file.size() > Capacity::path) return {};
+    const int n = p.lastIndex() + 1;
+    const std::string icon = deskDir_ + GenericIcons::page;
+    p.last();
+    if (!p.add(x < 0 ? PageFile::gridX(n) : x, x < 0 ? PageFile::gridY(n) : y, title, file, "",
+               icon.size() <= Capacity::icon ? icon : "", "", "", 1, 0, 0, 0))
+        return {};
     // Written with the others at the end, before the page that shows it.
     folder_.added(name);
     pages_[file] = std::make_unique<PageFile>();
     dirty_[file] = true;
     newPages_.push_back(file);
-    const int n = p.lastIndex() + 1;
-    const std::string icon = deskDir_ + GenericIcons::page;
-    p.last();
-    p.add(x < 0 ? PageFile::gridX(n) : x, x < 0 ? PageFile::gridY(n) : y, title, file, "",
-          icon.size() <= Capacity::icon ? icon : "", "", "", 1, 0, 0, 0);
     dirty_[parent] = true;
     ledger_.pages[key] = ImportLedger::Page{file, parent};
     return file;
@@ -207,9 +210,12 @@ bool DeskImport::makeRoom(Chain& chain) {
     if (!extend(chain)) return false;
     PageFile& next = page(chain.files.back());
     next.last();
-    next.add(PageFile::gridX(0), PageFile::gridY(0), moved.title, moved.path, moved.program,
-             moved.icon, moved.password, moved.key, moved.isPage, moved.waitAfter,
-             moved.askVariables, moved.isBatchFile);
+    // The next page is new or has room: a refusal leaves the button taken
+    // off its page, which the page's save would lose.
+    if (!next.add(PageFile::gridX(0), PageFile::gridY(0), moved.title, moved.path, moved.program,
+                  moved.icon, moved.password, moved.key, moved.isPage, moved.waitAfter,
+                  moved.askVariables, moved.isBatchFile))
+        return false;
     dirty_[chain.files.back()] = true;
     ours->second.page = chain.files.back();
     return true;
@@ -225,8 +231,10 @@ bool DeskImport::place(Chain& chain, const ButtonEntry& f, int remaining, std::s
         const bool lastPlace = remaining <= 1 || level >= deepestLevel;
         if (count < pageSize_ - 1 || (count == pageSize_ - 1 && lastPlace)) {
             p.last();
-            p.add(PageFile::gridX(count), PageFile::gridY(count), f.title, f.path, f.program,
-                  f.icon, f.password, f.key, f.isPage, f.waitAfter, f.askVariables, f.isBatchFile);
+            if (!p.add(PageFile::gridX(count), PageFile::gridY(count), f.title, f.path, f.program,
+                       f.icon, f.password, f.key, f.isPage, f.waitAfter, f.askVariables,
+                       f.isBatchFile))
+                return false;
             dirty_[file] = true;
             placed = file;
             return true;
@@ -551,7 +559,8 @@ void DeskImport::sweepOrphanPages() {
         const std::string name = walk.back();
         walk.pop_back();
         PageFile p;
-        if (folder_.has(name)) p.read(desk_, folder_.pathOf(name));
+        // A page that cannot be read leads nowhere.
+        if (folder_.has(name)) (void)p.read(desk_, folder_.pathOf(name));
         for (int i = 0; i <= p.lastIndex(); ++i)
             if (p.entries()[i].isPage && PageFile::isPageFileName(p.entries()[i].path) &&
                 reachable.insert(lastName(p.entries()[i].path)).second)
@@ -561,7 +570,8 @@ void DeskImport::sweepOrphanPages() {
     for (const std::string& name : candidates) {
         if (reachable.count(name)) continue;
         PageFile p;
-        p.read(desk_, folder_.pathOf(name));
+        // One that cannot be read may hold anything: it stays.
+        if (!p.read(desk_, folder_.pathOf(name)) && Dos::exists(folder_.pathOf(name))) continue;
         bool ours = true;
         for (int i = 0; i <= p.lastIndex() && ours; ++i) {
             const ButtonEntry& e = p.entries()[i];
@@ -594,10 +604,18 @@ bool DeskImport::finish() {
                 if (dirty_[file] && p->entries()[i].icon == icon) return true;
         return false;
     };
-    for (const auto& g : generic)
-        if (!folder_.has(g.name) && shown(deskDir_ + g.name) &&
-            IconFile::write(deskDir_ + g.name, g.picture()))
+    for (const auto& g : generic) {
+        const std::string path = deskDir_ + g.name;
+        if (folder_.has(g.name) || !shown(path)) continue;
+        if (IconFile::write(path, g.picture())) {
             folder_.added(g.name);
+            continue;
+        }
+        // The buttons still name it (and show no picture until it is there).
+        std::fprintf(out_, "tovimport: cannot write %s: %s\n", path.c_str(),
+                     WriteFailure::reasonFor(path).c_str());
+        ok = false;
+    }
     if (!writePages()) ok = false;
     Dos::endReplacingWithoutSync();
     if (!Dos::flushDisk(deskDir_)) ok = false;

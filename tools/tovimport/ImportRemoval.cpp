@@ -47,7 +47,9 @@ PageFile& ImportRemoval::page(const std::string& file) {
     auto& slot = pages_[file];
     if (!slot) {
         slot = std::make_unique<PageFile>();
-        slot->read(desk_, file);
+        // A page that cannot be read is never written over (PageFile::write
+        // refuses it, and the removal says so).
+        (void)slot->read(desk_, file);
     }
     return *slot;
 }
