@@ -15,7 +15,7 @@ DeskDisplay::Kind DeskDisplay::read(const Desk& desk) {
     if (!file) return Kind::Unknown;
     TextFile text;
     const std::string line = text.readLine(file);
-    TextFile::close(file);
+    (void)TextFile::close(file); // read only
     if (line == egaWord) return Kind::Ega;
     if (line == vgaWord) return Kind::Vga;
     return Kind::Unknown;
