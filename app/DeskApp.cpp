@@ -3,7 +3,8 @@
 #include "core/CommandLine.h"
 #include "core/DeskState.h"
 #include "core/StartUp.h"
-#include "desk/ButtonClipboard.h"
+#include "desk/DeskSession.h"
+#include "desk/Launch.h"
 #include "dialogs/DeskWindow.h"
 #include "iconfile/IconBuffer.h"
 #include "platform/bios/PlatformHooks.h"
@@ -17,10 +18,12 @@
 #include "ui/WindowStack.h"
 
 // The one object whose construction is the desk's run. Everything it reaches
-// is constant-initialised or behind a function-local static.
+// is its own, constant-initialised or behind a function-local static.
 static DeskApp deskApp;
 
-DeskApp::DeskApp() {
+DeskApp::DeskApp()
+    : session_{state_, [this](const LaunchTarget& target) { return launchButton(state_, target); },
+               ButtonEntry(), std::string()} {
     runDesk();
 }
 
@@ -34,28 +37,28 @@ void DeskApp::runDesk() {
     // gives. The run never returns, so this outlives every window.
     ImageMemory imageMemoryOfTheRun;
     useImageMemory(&imageMemoryOfTheRun);
-    StartUp::installCriticalErrorHandler();
+    StartUp::installCriticalErrorHandler(state_.diskError);
     const CommandLine commandLine(Host::arguments());
     // The desk this run works on: every layer that reads or writes its files
     // is handed it from here.
-    const Desk& desk = deskState().desk = StartUp::evaluateCommandLine(commandLine);
+    const Desk& desk = state_.desk = StartUp::evaluateCommandLine(commandLine);
     StartUp::enterProgramDirectory();
     StartUp::deleteLaunchFile(desk, commandLine);
     startGraphics();
-    buttonClipboard() = ButtonEntry(); // 6: nothing copied yet
-    StartUp::readConfiguration(desk);
-    StartUp::ensureRootPage(desk);
-    StartUp::recordDisplay(desk);
-    IconBuffer::fill(paintColour());
-    StartUp::logReturn(desk, commandLine);
-    StartUp::probeLockedDesk();
+    session_.clipboard = ButtonEntry(); // 6: nothing copied yet
+    StartUp::readConfiguration(state_);
+    StartUp::ensureRootPage(state_);
+    StartUp::recordDisplay(state_);
+    IconBuffer::fill(state_.paintColour);
+    StartUp::logReturn(state_, commandLine);
+    StartUp::probeLockedDesk(state_);
     buildRootWindow();
     rebuildLevels(commandLine);
     drawTopWindow();
     Dos::cacheStartLookups(false);
     BlankerWatch watch;
     InputManager& input = createInputManager(watch);
-    StartUp::checkMultitasker();
+    StartUp::checkMultitasker(state_);
     mainLoop(input, watch);
 }
 
@@ -69,13 +72,15 @@ constinit GraphicsScreen* deskScreen = nullptr;
 // The screen stays for the whole run; every exit leaves graphics itself.
 void DeskApp::startGraphics() {
     if (!deskScreen) deskScreen = new GraphicsScreen(Host::arguments());
+    state_.displayOption = deskScreen->displayOption();
+    state_.pageCapacity = deskScreen->pageCapacity();
 }
 
 // The root page. Its buttons, with the focus on its first page button after
 // the toolbar, are made when it is drawn: on a return it lies beneath the
 // saved levels, and the first frame shows the top one alone.
 void DeskApp::buildRootWindow() {
-    new DeskWindow(deskSettings().backgroundColor, SolidFill, deskState().levelTitle[0],
+    new DeskWindow(session_, state_.settings.backgroundColor, SolidFill, state_.levelTitle[0],
                    DeskWindow::Buttons::WhenShown);
 }
 
@@ -83,10 +88,10 @@ void DeskApp::buildRootWindow() {
 // its page when it is first shown.
 void DeskApp::rebuildLevels(const CommandLine& commandLine) {
     if (!commandLine.returnForm()) return;
-    const int levels = StartUp::restoreLevels(deskState().desk, commandLine.levelCount());
+    const int levels = StartUp::restoreLevels(state_, commandLine.levelCount());
     for (int k = 1; k <= levels; ++k) {
-        deskState().currentLevel = static_cast<std::int16_t>(k);
-        new DeskWindow(deskSettings().backgroundColor, SolidFill, deskState().levelTitle[k],
+        state_.currentLevel = static_cast<std::int16_t>(k);
+        new DeskWindow(session_, state_.settings.backgroundColor, SolidFill, state_.levelTitle[k],
                        DeskWindow::Buttons::WhenShown);
     }
 }
@@ -103,8 +108,9 @@ void DeskApp::drawTopWindow() {
 // The input manager lives for the whole run; the blanker starts from the options.
 InputManager& DeskApp::createInputManager(BlankerWatch& watch) {
     static InputManager* input = new InputManager();
-    watch.blankerOn = deskSettings().blankerOn;
-    watch.blankDelay = blankDelay();
+    watch.blankerOn = state_.settings.blankerOn;
+    watch.blankDelay = state_.blankDelay;
+    input->setBlankDelay(state_.blankDelay);
     return *input;
 }
 
@@ -114,23 +120,24 @@ void DeskApp::mainLoop(InputManager& input, BlankerWatch& watch) {
         const int keyed = input.pollKeyboard();
         driveBlanker(input, watch, moved || keyed);
         PlatformHooks::setDeadline(ticksUntilWork(input));
-        if (deskState().desqviewPresent) Dos::releaseTimeSlice();
+        if (state_.desqviewPresent) Dos::releaseTimeSlice();
     }
 }
 
 // An idle desk has nothing to do but the blanker's next step; a held button
 // may be starting a drag, which is timed.
-std::int32_t DeskApp::ticksUntilWork(InputManager& input) {
+std::int32_t DeskApp::ticksUntilWork(InputManager& input) const {
     if (input.buttonHeld()) return PlatformHooks::nextTick;
-    if (deskSettings().blankerOn != 1 || blankDelay() == 0) return PlatformHooks::noDeadline;
+    if (state_.settings.blankerOn != 1 || state_.blankDelay == 0) return PlatformHooks::noDeadline;
     return input.ticksUntilBlankerStep();
 }
 
 // The option dialogs change blankerOn and blankDelay while the loop runs;
 // a change starts the idle time afresh.
 void DeskApp::driveBlanker(InputManager& input, BlankerWatch& watch, bool active) {
-    const std::int16_t on = deskSettings().blankerOn;
-    const std::int32_t delay = blankDelay();
+    const std::int16_t on = state_.settings.blankerOn;
+    const std::int32_t delay = state_.blankDelay;
+    input.setBlankDelay(delay);
     if (on == 1 && delay != 0) {
         if (on != watch.blankerOn || delay != watch.blankDelay)
             input.resetIdle();

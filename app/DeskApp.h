@@ -2,9 +2,13 @@
 // The desk program. Its whole run takes place in the constructor of the one
 // global DeskApp, during static initialisation; main() does nothing. The run
 // never returns: every way out is an explicit exit (a launch, STOP, or a
-// fatal error).
+// fatal error). It owns the desk's state and session for the run and hands
+// them down to every window it makes.
 
 #include <cstdint>
+
+#include "core/DeskState.h"
+#include "desk/DeskSession.h"
 
 class CommandLine;
 class InputManager;
@@ -12,6 +16,8 @@ class InputManager;
 class DeskApp {
   public:
     DeskApp();
+    DeskApp(const DeskApp&) = delete;
+    DeskApp& operator=(const DeskApp&) = delete;
 
   private:
     // What the main loop compares from one pass to the next.
@@ -20,13 +26,15 @@ class DeskApp {
         std::int32_t blankDelay = 0;
     };
 
-    [[noreturn]] static void runDesk();
-    static void startGraphics();
-    static void buildRootWindow();
-    static void rebuildLevels(const CommandLine& commandLine);
+    [[noreturn]] void runDesk();
+    void startGraphics();
+    void buildRootWindow();
+    void rebuildLevels(const CommandLine& commandLine);
     static void drawTopWindow();
-    static InputManager& createInputManager(BlankerWatch& watch);
-    [[noreturn]] static void mainLoop(InputManager& input, BlankerWatch& watch);
-    static void driveBlanker(InputManager& input, BlankerWatch& watch, bool active);
-    static std::int32_t ticksUntilWork(InputManager& input);
+    InputManager& createInputManager(BlankerWatch& watch);
+    [[noreturn]] void mainLoop(InputManager& input, BlankerWatch& watch);
+    void driveBlanker(InputManager& input, BlankerWatch& watch, bool active);
+    std::int32_t ticksUntilWork(InputManager& input) const;
+    DeskState state_;
+    DeskSession session_;
 };

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/DeskState.h"
+#include "desk/DeskSession.h"
 #include "deskfile/PageFile.h"
 #include "dialogs/DeskWindow.h"
 #include "dialogs/FindDialog.h"
@@ -25,6 +26,7 @@
 #include "platform/bios/KeyCodes.h"
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
+#include "ui/Commands.h"
 #include "ui/Dialog.h"
 #include "ui/GraphicsScreen.h"
 #include "ui/MessageBox.h"
@@ -33,6 +35,18 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The desk the benchmarks work on, as the desk program's top owns its state
+// and session for a run; the benchmarks share it as one run would.
+DeskState& benchDesk() {
+    static DeskState state;
+    return state;
+}
+DeskSession& benchSession() {
+    static DeskSession session{benchDesk(), [](const LaunchTarget&) { return CmdNone; },
+                               ButtonEntry(), std::string()};
+    return session;
+}
 
 constexpr const char* pagePath = "D:\\PF-AA.AAA";
 
@@ -64,17 +78,17 @@ bool writeFullPage(const std::vector<std::string>& icons) {
         page.add(PageFile::gridX(n), PageFile::gridY(n), "Program " + std::to_string(n), "D:\\",
                  "true", icon, "", key, 0, 0, 0, 0);
     }
-    return page.write(deskState().desk, pagePath) == 1;
+    return page.write(benchDesk().desk, pagePath) == 1;
 }
 
 void setUpDesk(const fs::path& scratch) {
     Dos::configureDrives("C=/;D=" + fs::canonical(scratch).string());
     Dos::setDrive(3);
     Dos::changeDirectory("D:\\");
-    deskState().desk.dir = "D:\\";
-    deskState().levelPageFile[0] = pagePath;
-    deskState().levelTitle[0] = "Tovandel";
-    deskState().currentLevel = 0;
+    benchDesk().desk.dir = "D:\\";
+    benchDesk().levelPageFile[0] = pagePath;
+    benchDesk().levelTitle[0] = "Tovandel";
+    benchDesk().currentLevel = 0;
 }
 
 void destroyClosed() {
@@ -121,7 +135,7 @@ void dialogOpenClose(benchmark::State& state) {
 void pageFileRead(benchmark::State& state) {
     for (auto _ : state) {
         PageFile page;
-        if (page.read(deskState().desk, pagePath) != 1 ||
+        if (page.read(benchDesk().desk, pagePath) != 1 ||
             page.lastIndex() != PageFile::capacity - 1) {
             state.SkipWithError("the page file did not read back");
             break;
@@ -132,9 +146,9 @@ void pageFileRead(benchmark::State& state) {
 
 void pageFileWrite(benchmark::State& state) {
     PageFile page;
-    if (page.read(deskState().desk, pagePath) != 1) state.SkipWithError("no page file to copy");
+    if (page.read(benchDesk().desk, pagePath) != 1) state.SkipWithError("no page file to copy");
     for (auto _ : state) {
-        if (page.write(deskState().desk, "D:\\PF-AA.AAB") != 1) {
+        if (page.write(benchDesk().desk, "D:\\PF-AA.AAB") != 1) {
             state.SkipWithError("the page file could not be written");
             break;
         }
@@ -242,7 +256,8 @@ bool writeUsageLog(const fs::path& file, int lines, int buttons) {
     std::ofstream log(file, std::ios::binary);
     std::string block;
     for (int i = 0; i < lines; ++i) {
-        std::string title = "Program " + std::to_string(1 + static_cast<long long>(i) * 7919 % buttons);
+        std::string title =
+            "Program " + std::to_string(1 + static_cast<long long>(i) * 7919 % buttons);
         title.resize(25, ' ');
         block += title + "Tue Mar 05 14:07:09 1996    Elapsed Time:  0:00:05\r\n";
         if (block.size() > (1 << 20)) {
@@ -259,8 +274,8 @@ bool writeUsageLog(const fs::path& file, int lines, int buttons) {
 bool writeBigDesk(const fs::path& scratch, const BigDeskShape& shape,
                   const std::vector<std::string>& icons) {
     fs::create_directories(scratch / shape.folder);
-    const std::string configDir = deskState().desk.dir;
-    deskState().desk.dir = shape.dir;
+    const std::string configDir = benchDesk().desk.dir;
+    benchDesk().desk.dir = shape.dir;
     int next = 1, made = 0, programs = 0;
     bool written = true;
     std::function<void(int, int)> fill = [&](int pageNumber, int level) {
@@ -283,12 +298,12 @@ bool writeBigDesk(const fs::path& scratch, const BigDeskShape& shape,
                          "prog" + std::to_string(programs) + ".exe", icon, "", "", 0, 0, 0, 0);
             }
         }
-        written = written && page.write(deskState().desk, bigPage(shape, pageNumber)) == 1;
+        written = written && page.write(benchDesk().desk, bigPage(shape, pageNumber)) == 1;
         for (int child : children)
             fill(child, level + 1);
     };
     fill(0, 0);
-    deskState().desk.dir = configDir;
+    benchDesk().desk.dir = configDir;
     if (!written || made != shape.buttons) return false;
     for (int lines : logSizes)
         if (!writeUsageLog(logCopy(scratch, shape, lines), lines, programs)) return false;
@@ -303,22 +318,21 @@ fs::path& scratchDir() {
 // Find over a big desk: the desk's levels point there while it is open, and
 // its usage log is the one of the size asked for, its index made once.
 struct BigDesk {
-    BigDesk(benchmark::State& state, bool makeIndex = true)
-        : shape(bigDesks[state.range(0)]) {
-        saved = deskState();
-        deskState().desk.dir = shape.dir;
-        deskState().levelPageFile[0] = bigPage(shape, 0);
+    BigDesk(benchmark::State& state, bool makeIndex = true) : shape(bigDesks[state.range(0)]) {
+        saved = benchDesk();
+        benchDesk().desk.dir = shape.dir;
+        benchDesk().levelPageFile[0] = bigPage(shape, 0);
         const fs::path folder = scratchDir() / shape.folder;
         fs::copy_file(logCopy(scratchDir(), shape, static_cast<int>(state.range(1))),
                       folder / "USAGE.LOG", fs::copy_options::overwrite_existing);
         fs::remove(folder / "USAGE.IDX");
         if (makeIndex) {
-            auto* find = new FindDialog();
+            auto* find = new FindDialog(benchDesk());
             find->close();
             destroyClosed();
         }
     }
-    ~BigDesk() { deskState() = saved; }
+    ~BigDesk() { benchDesk() = saved; }
     const BigDeskShape& shape;
     DeskState saved;
 };
@@ -329,8 +343,9 @@ struct BigDesk {
 void findOpen(benchmark::State& state) {
     const BigDesk big(state);
     for (auto _ : state) {
-        auto* find = new FindDialog();
-        if (find->search().index().buttons().size() != static_cast<std::size_t>(big.shape.buttons)) {
+        auto* find = new FindDialog(benchDesk());
+        if (find->search().index().buttons().size() !=
+            static_cast<std::size_t>(big.shape.buttons)) {
             state.SkipWithError("the big desk did not read");
             break;
         }
@@ -348,7 +363,7 @@ void findOpenWithoutIndex(benchmark::State& state) {
         state.PauseTiming();
         fs::remove(index);
         state.ResumeTiming();
-        auto* find = new FindDialog();
+        auto* find = new FindDialog(benchDesk());
         find->close();
         destroyClosed();
     }
@@ -358,7 +373,7 @@ void findOpenWithoutIndex(benchmark::State& state) {
 // between a letter and Backspace, so every key changes the list.
 void findKey(benchmark::State& state) {
     const BigDesk big(state);
-    auto* find = new FindDialog();
+    auto* find = new FindDialog(benchDesk());
     find->key('g');
     bool letter = false;
     for (auto _ : state) {
@@ -393,7 +408,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     GraphicsScreen screen({"tovandel", "V"});
-    auto* desk = new DeskWindow(deskSettings().backgroundColor, SolidFill, "Tovandel");
+    auto* desk =
+        new DeskWindow(benchSession(), benchDesk().settings.backgroundColor, SolidFill, "Tovandel");
     desk->draw();
 
     benchmark::RegisterBenchmark("PageRedraw", pageRedraw)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,6 @@
 #include "core/CriticalErrorRecorder.h"
 
 #include "core/Capacity.h"
-#include "core/DeskState.h"
 #include "platform/dos/Dos.h"
 
 namespace {
@@ -16,23 +15,25 @@ constexpr int actionIgnore = 0;
 constexpr int actionFail = 3;
 } // namespace
 
-void CriticalErrorRecorder::install() {
-    Dos::setCriticalErrorHandler(&CriticalErrorRecorder::handle);
+void CriticalErrorRecorder::install(DiskErrorNote& note) {
+    Dos::setCriticalErrorHandler([&note](std::uint16_t deviceWord, std::uint16_t errorCode) {
+        return handle(note, deviceWord, errorCode);
+    });
 }
 
 const char* CriticalErrorRecorder::errorText(unsigned code) {
     return code < 16 ? errorTexts[code] : "Unknown error";
 }
 
-int CriticalErrorRecorder::handle(std::uint16_t deviceWord, std::uint16_t errorCode) {
+int CriticalErrorRecorder::handle(DiskErrorNote& note, std::uint16_t deviceWord,
+                                  std::uint16_t errorCode) {
     if (deviceWord & 0x8000u) return actionIgnore;
     const unsigned drive = deviceWord & 0xFFu;
     const char letter = drive < 26 ? static_cast<char>('A' + drive) : '?';
-    DeskState& state = deskState();
     // Plain memory work only: this runs while DOS is busy.
-    state.criticalErrorMessage =
+    note.message =
         clipText(std::string("Error: ") + errorText(errorCode & 0xFFu) + " on Drive " + letter,
                  Capacity::criticalErrorMessage);
-    state.criticalError = 1;
+    note.noted = 1;
     return actionFail;
 }

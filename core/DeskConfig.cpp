@@ -51,20 +51,20 @@ bool DeskConfig::read(const std::string& path) {
     return true;
 }
 
-void DeskConfig::showSaved(const Desk& desk, const DeskSettings& before, const std::string& title) {
-    const std::string path = desk.file(DeskFiles::options);
-    deskSettings() = before;
-    deskState().levelTitle[0] = title;
+void DeskConfig::showSaved(DeskState& state, const DeskSettings& before, const std::string& title) {
+    const std::string path = state.desk.file(DeskFiles::options);
+    state.settings = before;
+    state.levelTitle[0] = title;
     DeskConfig config;
     if (!config.read(path)) return;
-    deskSettings() = config.settings();
-    deskState().levelTitle[0] = config.mainTitle();
+    state.settings = config.settings();
+    state.levelTitle[0] = config.mainTitle();
 }
 
-bool DeskConfig::save(const Desk& desk, const DeskSettings& before, const std::string& title,
+bool DeskConfig::save(DeskState& state, const DeskSettings& before, const std::string& title,
                       const std::function<void(DeskConfig&)>& change) {
-    if (update(desk, change)) return true;
-    showSaved(desk, before, title);
+    if (update(state.desk, change)) return true;
+    showSaved(state, before, title);
     return false;
 }
 

@@ -9,15 +9,17 @@
 #include <string>
 
 #include "core/Desk.h"
-#include "core/DeskState.h"
+#include "core/DeskSettings.h"
 #include "core/TextFile.h"
+
+struct DeskState;
 
 class DeskConfig : public TextFile {
   public:
     DeskConfig(); // the defaults
 
     // False leaves every field as it was.
-    [[nodiscard]] bool read(const std::string& path);
+    bool read(const std::string& path);
     // False leaves the old file intact.
     [[nodiscard]] bool write(const std::string& path);
     // Reads TB.GNF of the configuration directory (defaults if it cannot be
@@ -47,13 +49,14 @@ class DeskConfig : public TextFile {
     const std::string& blankMinutes() const { return values_.blankMinutes; }
     // Everything but the main title, as the running desk keeps it.
     const DeskSettings& settings() const { return values_; }
-    // After a failed save of options: the running desk goes back to the
-    // settings and main title it had before (`before`, `title`), or to those
-    // TB.GNF holds when it can be read, so the screen shows what is on disk.
-    static void showSaved(const Desk& desk, const DeskSettings& before, const std::string& title);
-    // An option dialog's save: update, and after a failure showSaved. True
-    // when TB.GNF took the change.
-    [[nodiscard]] static bool save(const Desk& desk, const DeskSettings& before,
+    // After a failed save of options: the running desk (`state`) goes back to
+    // the settings and main title it had before (`before`, `title`), or to
+    // those its TB.GNF holds when it can be read, so the screen shows what is
+    // on disk.
+    static void showSaved(DeskState& state, const DeskSettings& before, const std::string& title);
+    // An option dialog's save to state.desk: update, and after a failure
+    // showSaved. True when TB.GNF took the change.
+    [[nodiscard]] static bool save(DeskState& state, const DeskSettings& before,
                                    const std::string& title,
                                    const std::function<void(DeskConfig&)>& change);
     static constexpr const char* notSaved = "The options were not saved.";

@@ -15,8 +15,16 @@
 #include "platform/bios/Bios.h"
 #include "platform/dos/Dos.h"
 
-void StartUp::installCriticalErrorHandler() {
-    CriticalErrorRecorder::install();
+namespace {
+// A leftover that cannot be removed (a read-only desk, a lost drive) is
+// tried again at the next start; the desk starts all the same.
+void removeLeftover(const std::string& path) {
+    (void)TextFile::remove(path);
+}
+} // namespace
+
+void StartUp::installCriticalErrorHandler(DiskErrorNote& note) {
+    CriticalErrorRecorder::install(note);
 }
 
 Desk StartUp::evaluateCommandLine(const CommandLine& commandLine) {
@@ -26,14 +34,6 @@ Desk StartUp::evaluateCommandLine(const CommandLine& commandLine) {
 void StartUp::enterProgramDirectory() {
     Dos::enterProgramDirectory();
 }
-
-namespace {
-// A leftover that cannot be removed (a read-only desk, a lost drive) is
-// tried again at the next start; the desk starts all the same.
-void removeLeftover(const std::string& path) {
-    (void)TextFile::remove(path);
-}
-} // namespace
 
 void StartUp::deleteLaunchFile(const Desk& desk, const CommandLine& commandLine) {
     bool named = false;
@@ -52,21 +52,21 @@ void StartUp::deleteLaunchFile(const Desk& desk, const CommandLine& commandLine)
     if (!StateDirectory::forLaunch(desk).empty()) removeLeftover(DeskFiles::launchBatch);
 }
 
-void StartUp::readConfiguration(const Desk& desk) {
+void StartUp::readConfiguration(DeskState& state) {
     DeskConfig config;
     // A missing or unreadable TB.GNF gives the defaults.
-    (void)config.read(desk.file(DeskFiles::options));
-    deskSettings() = config.settings();
-    deskState().levelTitle[deskState().currentLevel] = config.mainTitle();
-    blankDelay() = static_cast<std::int32_t>(
+    (void)config.read(state.desk.file(DeskFiles::options));
+    state.settings = config.settings();
+    state.levelTitle[static_cast<std::size_t>(state.currentLevel)] = config.mainTitle();
+    state.blankDelay = static_cast<std::int32_t>(
         static_cast<std::uint32_t>(TextFile::toInt32(config.blankMinutes())) *
         Bios::ticksPerMinute);
 }
 
 // A desk directory that cannot be written (a desk shared read-only) keeps
 // the record its keeper's desk left, which is no reason to stop.
-void StartUp::recordDisplay(const Desk& desk) {
-    (void)DeskDisplay::record(desk, DeskDisplay::ofPageCapacity(deskState().pageCapacity));
+void StartUp::recordDisplay(const DeskState& state) {
+    (void)DeskDisplay::record(state.desk, DeskDisplay::ofPageCapacity(state.pageCapacity));
 }
 
 // A save cut short (the desk killed, the power gone) leaves its scratch file
@@ -77,9 +77,10 @@ void StartUp::removeLeftovers(const Desk& desk) {
 
 // Under the desk's lock, so that a second desk starting at the same moment
 // finds the root page either missing or complete.
-void StartUp::ensureRootPage(const Desk& desk) {
+void StartUp::ensureRootPage(DeskState& state) {
+    const Desk& desk = state.desk;
     const std::string root = desk.file(DeskFiles::rootPage);
-    deskState().levelPageFile[0] = root;
+    state.levelPageFile[0] = root;
     removeLeftovers(desk);
     if (Dos::exists(root)) return;
     DeskLock lock(desk);
@@ -94,27 +95,25 @@ void StartUp::ensureRootPage(const Desk& desk) {
     }
 }
 
-void StartUp::logReturn(const Desk& desk, const CommandLine& commandLine) {
+void StartUp::logReturn(const DeskState& state, const CommandLine& commandLine) {
     // A line that cannot be added is lost; nothing is told while the desk
     // starts (the robustness notes say so).
-    if (commandLine.returnForm() && deskSettings().usageLog != 0)
-        (void)UsageLog::writeUsageLog(desk);
+    if (commandLine.returnForm() && state.settings.usageLog != 0)
+        (void)UsageLog::writeUsageLog(state.desk);
 }
 
-void StartUp::probeLockedDesk() {
-    DeskState& state = deskState();
+void StartUp::probeLockedDesk(DeskState& state) {
     state.lockedMode.clear();
     if (DosFile* marker = Dos::open(DeskFiles::lockedMarker, "rb")) {
         Dos::close(marker);
         state.lockedMode = "NM";
-        deskSettings().arrangeIconsOption = 0;
+        state.settings.arrangeIconsOption = 0;
     }
 }
 
-int StartUp::restoreLevels(const Desk& desk, int levelCount) {
-    DeskState& state = deskState();
+int StartUp::restoreLevels(DeskState& state, int levelCount) {
     bool named = false;
-    const std::string own = LaunchDirectory::current(desk, named);
+    const std::string own = LaunchDirectory::current(state.desk, named);
     if (!named) return 0;
     const std::string menus = own + DeskFiles::menus;
     int restored = 0;
@@ -134,6 +133,6 @@ int StartUp::restoreLevels(const Desk& desk, int levelCount) {
     return restored;
 }
 
-void StartUp::checkMultitasker() {
-    deskState().desqviewPresent = Dos::multitaskerPresent() ? 1 : 0;
+void StartUp::checkMultitasker(DeskState& state) {
+    state.desqviewPresent = Dos::multitaskerPresent() ? 1 : 0;
 }

@@ -42,7 +42,7 @@ class TextFile {
     static std::string oneLine(const std::string& text);
 
     // Touches the current drive so that a drive that is not ready raises a
-    // critical error; the caller tests DeskState.criticalError afterwards.
+    // critical error; the caller tests DeskState.diskError.noted afterwards.
     static void probeDrive();
 
     // The last line read as it stands in the file, up to 4096 characters,

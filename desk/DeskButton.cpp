@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "core/Capacity.h"
 #include "core/DeskState.h"
@@ -16,11 +17,6 @@
 
 namespace {
 
-DeskButton::Launcher& launcherSlot() {
-    static DeskButton::Launcher launcher = nullptr;
-    return launcher;
-}
-
 char upper(int c) {
     return CodePageLetters::upper(static_cast<char>(c));
 }
@@ -34,14 +30,11 @@ constexpr std::int32_t holdTicks = 5;
 
 } // namespace
 
-DeskButton::DeskButton(const ButtonEntry& entry, int place)
-    : ImageButton(entry.x, entry.y, entry.icon, 0, -1), record_(entry), place_(place) {
-    marksFocus_ = true;
+DeskButton::DeskButton(DeskState& state, Launcher launcher, const ButtonEntry& entry, int place)
+    : ImageButton(entry.x, entry.y, entry.icon, 0, -1), state_(state),
+      launcher_(std::move(launcher)), record_(entry), place_(place) {
+    marksFocus(state.settings);
     setMarked(0);
-}
-
-void DeskButton::setLauncher(Launcher launcher) {
-    launcherSlot() = launcher;
 }
 
 void DeskButton::draw() {
@@ -60,10 +53,10 @@ void DeskButton::drawTitle() {
     left = std::max(left, 0);
     const int shift = left - (x_ + 21 - w / 2);
     if (!record_.title.empty()) {
-        Graphics::setFillStyle(SolidFill, deskSettings().textBoxColor);
+        Graphics::setFillStyle(SolidFill, state_.settings.textBoxColor);
         Graphics::bar(left, y_ + 55, left + 8 + w, y_ + 71);
     }
-    Graphics::setColor(deskSettings().textColor);
+    Graphics::setColor(state_.settings.textColor);
     Graphics::setTextJustify(CenterText, CenterText);
     Graphics::outTextXY(x_ + 25 + shift, y_ + 62, record_.title);
 }
@@ -98,7 +91,7 @@ int DeskButton::key(std::uint16_t code) {
 // no press: its first request starts the hold, and it moves once the hold
 // has lasted a moment.
 int DeskButton::drag(int fromX, int fromY, int toX, int toY) {
-    if (deskSettings().arrangeIconsOption != 1) return 0;
+    if (state_.settings.arrangeIconsOption != 1) return 0;
     if (!following_) {
         if (grabbed_) {
             const int threshold = MouseDevice::habits().dragThreshold;
@@ -147,7 +140,7 @@ void DeskButton::drawReleased() {
 // enteredText and activates the button again.
 int DeskButton::activate() {
     drawReleased();
-    DeskState& state = deskState();
+    DeskState& state = state_;
     if (state.passwordAccepted == 0) {
         if (!record_.password.empty() &&
             !PasswordScramble::sameStored(record_.password, state.enteredText))
@@ -172,16 +165,15 @@ int DeskButton::activate() {
 
 // A text longer than its field came from a file edited by hand: cut, it
 // would be another command or another page, so the button is not used.
-bool DeskButton::refuseOverlong() const {
+bool DeskButton::refuseOverlong() {
     const std::string field = record_.overlongCommandField();
     if (field.empty()) return false;
-    deskState().criticalErrorMessage =
-        "The " + field + " of this button is too long: it is not used.";
+    state_.diskError.message = "The " + field + " of this button is too long: it is not used.";
     return true;
 }
 
 int DeskButton::openSubpage() {
-    DeskState& state = deskState();
+    DeskState& state = state_;
     if (refuseOverlong()) return CmdFieldTooLong;
     if (state.currentLevel >= 4) return CmdLevelLimit;
     ++state.currentLevel;
@@ -199,9 +191,8 @@ int DeskButton::launch() {
     target.title = record_.title;
     target.waitAfter = record_.waitAfter;
     target.isBatchFile = record_.isBatchFile;
-    const DeskState& state = deskState();
+    const DeskState& state = state_;
     target.pageFile = state.levelPageFile[static_cast<std::size_t>(state.currentLevel)];
     target.place = place_;
-    const Launcher launcher = launcherSlot();
-    return launcher ? launcher(target) : launchButton(target);
+    return launcher_(target);
 }

@@ -8,31 +8,27 @@
 #include <cstdint>
 #include <string>
 
-#include "deskfile/ButtonEntry.h"
 #include "desk/ImageButton.h"
+#include "desk/Launch.h"
+#include "deskfile/ButtonEntry.h"
 
-struct LaunchTarget;
+struct DeskState;
 
 class DeskButton : public ImageButton {
   public:
-    // Starts a program; the real one ends the process and returns only when
-    // the launch is refused.
-    using Launcher = int (*)(const LaunchTarget& target);
-
     // At the entry's place, with its record; from then on the place is the
     // view's own (a drag moves it).
     // `place` is its index on its page, for the desk's record of what ran
-    // (-1 for a button of no page).
-    explicit DeskButton(const ButtonEntry& entry, int place = -1);
+    // (-1 for a button of no page). `state` is the desk it lies on (its
+    // options, its levels, what the prompts entered), which outlives it;
+    // `launcher` starts its program.
+    DeskButton(DeskState& state, Launcher launcher, const ButtonEntry& entry, int place = -1);
 
     void draw() override;
     int mouseButton(int down, int px, int py) override;
     int key(std::uint16_t code) override;
     int drag(int fromX, int fromY, int toX, int toY) override;
     void drawReleased() override;
-
-    // Replaces the launcher (null restores the real one).
-    static void setLauncher(Launcher launcher);
 
     const std::string& title() const { return record_.title; }
     const std::string& password() const { return record_.password; }
@@ -48,11 +44,13 @@ class DeskButton : public ImageButton {
     int activate();
     int openSubpage();
     int launch();
-    bool refuseOverlong() const;
+    bool refuseOverlong();
     void drawTitle();
     void drawOutline();
     int lowestEdge() const;
 
+    DeskState& state_;
+    Launcher launcher_;
     ButtonEntry record_; // its x and y are the place it was built at
     int place_ = -1;
     std::uint32_t dragStart_ = 0;

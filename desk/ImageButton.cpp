@@ -1,6 +1,6 @@
 #include "desk/ImageButton.h"
 
-#include "core/DeskState.h"
+#include "core/DeskSettings.h"
 #include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 
@@ -42,10 +42,10 @@ void ImageButton::drawReleased() {
 // flag says whether it is on the screen now.
 void ImageButton::showFocus(int on) {
     const int want = on ? 1 : 0;
-    if (!marksFocus_ || deskSettings().cursorMark != 1 || want == marked_) return;
+    if (!focusSettings_ || focusSettings_->cursorMark != 1 || want == marked_) return;
     const int r = x_ + width_, b = y_ + height_;
     Graphics::setLineStyle(SolidLine, 0, NormalWidth);
-    Graphics::setColor(deskSettings().cursorColor);
+    Graphics::setColor(focusSettings_->cursorColor);
     Graphics::setWriteMode(XorPut);
     Graphics::rectangle(x_ - 1, y_ - 1, r + 1, b + 1);
     Graphics::rectangle(x_ - 2, y_ - 2, r + 2, b + 2);

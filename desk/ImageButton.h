@@ -9,6 +9,8 @@
 #include "iconfile/IconImage.h"
 #include "ui/Button.h"
 
+struct DeskSettings;
+
 class ImageButton : public Button {
   public:
     ImageButton(int x, int y, const std::string& imageFile, int command, int hotKey);
@@ -22,7 +24,9 @@ class ImageButton : public Button {
     // when the Cursor option is on); off unless asked for, since the dialogs'
     // picture buttons are never focused by the keyboard.
     void showFocus(int on) override;
-    void marksFocus(bool on) { marksFocus_ = on; }
+    // From now on the mark follows the Cursor option and colour of
+    // `settings`, which outlive the button.
+    void marksFocus(const DeskSettings& settings) { focusSettings_ = &settings; }
 
     int hotKey() const { return hotKey_; }
     const std::string& imageFile() const { return image_.fileName(); }
@@ -30,5 +34,5 @@ class ImageButton : public Button {
   protected:
     IconImage image_;
     int hotKey_ = -1;
-    bool marksFocus_ = false;
+    const DeskSettings* focusSettings_ = nullptr; // null: no mark
 };

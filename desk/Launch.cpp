@@ -4,8 +4,8 @@
 #include "platform/dos/Dos.h"
 #include "ui/Commands.h"
 
-int launchButton(const LaunchTarget& button) {
-    const int refused = LaunchFiles::prepare(button, Dos::programPath());
+int launchButton(DeskState& state, const LaunchTarget& button) {
+    const int refused = LaunchFiles(state).prepare(button, Dos::programPath());
     if (refused != CmdNone) return refused;
     Dos::exit(0);
 }

@@ -3,7 +3,10 @@
 // LOG.TMP), leaves graphics and exits; the wrapper TOVAN.BAT runs the launch
 // file, which ends by starting the wrapper, and so the desk, again.
 
+#include <functional>
 #include <string>
+
+struct DeskState;
 
 // What the launch needs of a page button.
 struct LaunchTarget {
@@ -18,7 +21,13 @@ struct LaunchTarget {
     int place = -1;
 };
 
-// Writes the launch files and ends the program with status 0. Returns only
-// when the launch is refused, with the code of the refusal (see
-// LaunchFiles::prepare).
-int launchButton(const LaunchTarget& button);
+// What starts a button's program for the desk. The desk's top hands the real
+// one (launchButton on its state) to the windows it makes; tests hand one that
+// records. It returns only when the launch is refused, with the code of the
+// refusal.
+using Launcher = std::function<int(const LaunchTarget& target)>;
+
+// Writes the launch files of the desk `state` describes and ends the program
+// with status 0. Returns only when the launch is refused, with the code of the
+// refusal (see LaunchFiles::prepare).
+int launchButton(DeskState& state, const LaunchTarget& button);

@@ -11,16 +11,6 @@
 #include "ui/Commands.h"
 
 namespace {
-// The directory of this wrapper's launch files, settled once a launch begins.
-std::string& launchDirectory() {
-    static std::string dir;
-    return dir;
-}
-
-std::string configFile(const char* name) {
-    return launchDirectory() + name;
-}
-
 // Each line made one line first: the lines are joined by line feeds here and
 // split there again as they are written.
 void addLine(std::string& lines, const std::string& line) {
@@ -34,7 +24,7 @@ void addLine(std::string& lines, const std::string& line) {
 // blamed on the button's drive.
 bool LaunchFiles::driveFailed(const std::string& path) {
     const DosPath target(path);
-    deskState().criticalError = 0;
+    state_.diskError.noted = 0;
     if (target.driveNumber() >= 0) {
         const int remembered = Dos::currentDrive();
         Dos::setDrive(target.driveNumber());
@@ -43,18 +33,18 @@ bool LaunchFiles::driveFailed(const std::string& path) {
         if (DosFile* probe = TextFile::openRead(target.drive() + "TEST.TMP"))
             (void)TextFile::close(probe); // read only
     }
-    return deskState().criticalError != 0;
+    return state_.diskError.noted != 0;
 }
 
-std::string LaunchFiles::batchText(const LaunchTarget& button, const std::string& deskPath) {
+std::string LaunchFiles::batchText(const LaunchTarget& button, const std::string& deskPath) const {
     DosPath target(button.path);
     // Launched from a wrapper's own directory, a program whose button names
     // none still starts where the desk's launch files lie for everyone.
-    if (target.drive().empty() && target.directory().empty() && !launchDirectory().empty() &&
-        launchDirectory() != StateDirectory::forLaunch(deskState().desk))
-        target = DosPath(LaunchDirectory::shared(deskState().desk));
+    if (target.drive().empty() && target.directory().empty() && !launchDirectory_.empty() &&
+        launchDirectory_ != StateDirectory::forLaunch(state_.desk))
+        target = DosPath(LaunchDirectory::shared(state_.desk));
     const DosPath desk(deskPath);
-    const DeskState& state = deskState();
+    const DeskState& state = state_;
     std::string lines;
     addLine(lines, "@echo off");
     if (!target.drive().empty()) addLine(lines, target.drive());
@@ -62,7 +52,7 @@ std::string LaunchFiles::batchText(const LaunchTarget& button, const std::string
     addLine(lines, button.isBatchFile == 1 ? "call " + button.program : button.program);
     if (!desk.drive().empty()) addLine(lines, desk.drive());
     if (!desk.directory().empty()) addLine(lines, "cd " + desk.cdDirectory());
-    addLine(lines, "TOVAN.BAT " + displayOption() + (button.waitAfter != 0 ? " Y " : " N ") +
+    addLine(lines, "TOVAN.BAT " + state.displayOption + (button.waitAfter != 0 ? " Y " : " N ") +
                        std::to_string(state.currentLevel) + " " +
                        (state.desk.dir.empty() ? std::string(".") : state.desk.dir));
     return lines;
@@ -82,8 +72,8 @@ bool LaunchFiles::writeLines(const std::string& path, const std::string& lines) 
     return text.commitReplace(file, path) == 1;
 }
 
-bool LaunchFiles::writeMenus() {
-    const DeskState& state = deskState();
+bool LaunchFiles::writeMenus() const {
+    const DeskState& state = state_;
     std::string lines;
     for (int k = 1; k <= state.currentLevel && k <= 4; ++k) {
         addLine(lines, state.levelPageFile[k]);
@@ -92,7 +82,7 @@ bool LaunchFiles::writeMenus() {
     return writeLines(configFile(DeskFiles::menus), lines);
 }
 
-bool LaunchFiles::writeLog(const std::string& title) {
+bool LaunchFiles::writeLog(const std::string& title) const {
     const std::int32_t now = Dos::time();
     std::string lines;
     addLine(lines, title);
@@ -105,8 +95,8 @@ bool LaunchFiles::writeLog(const std::string& title) {
     return writeLines(configFile(DeskFiles::launchLog), lines);
 }
 
-bool LaunchFiles::enterConfigDir() {
-    const std::string& dir = launchDirectory();
+bool LaunchFiles::enterConfigDir() const {
+    const std::string& dir = launchDirectory_;
     if (dir.empty()) return true;
     const DosPath config(dir);
     const int remembered = Dos::currentDrive();
@@ -121,7 +111,7 @@ int LaunchFiles::refuse(bool menusWritten, bool logWritten) {
     // fresh start, or with its directory at the session's end.
     if (menusWritten) (void)TextFile::remove(configFile(DeskFiles::menus));
     if (logWritten) (void)TextFile::remove(configFile(DeskFiles::launchLog));
-    deskState().criticalErrorMessage = cannotWrite;
+    state_.diskError.message = cannotWrite;
     return CmdLaunchNotWritten;
 }
 
@@ -140,21 +130,21 @@ struct HandOverFiles {
 int LaunchFiles::prepare(const LaunchTarget& button, const std::string& deskPath) {
     const HandOverFiles handOver;
     if (driveFailed(button.path)) return CmdDriveError;
-    if (!StateDirectory::launchable(deskState().desk)) {
-        deskState().criticalErrorMessage = StateDirectory::unreachable;
+    if (!StateDirectory::launchable(state_.desk)) {
+        state_.diskError.message = StateDirectory::unreachable;
         return CmdStateUnreachable;
     }
     bool made = false;
-    launchDirectory() = LaunchDirectory::forLaunch(deskState().desk, made);
+    launchDirectory_ = LaunchDirectory::forLaunch(state_.desk, made);
     if (!made) return refuse(false, false);
-    const bool menus = deskState().currentLevel > 0;
+    const bool menus = state_.currentLevel > 0;
     if (menus && !writeMenus()) return refuse(false, false);
-    const bool log = deskSettings().usageLog != 0;
+    const bool log = state_.settings.usageLog != 0;
     if (log && !writeLog(button.title)) return refuse(menus, false);
     // The desk's own record of which button ran goes with the launch record;
     // a record that cannot be written loses only this count.
     if (log && button.place >= 0)
-        (void)UsageIndex::recordLaunch(StateDirectory::forLaunch(deskState().desk),
+        (void)UsageIndex::recordLaunch(StateDirectory::forLaunch(state_.desk),
                                        UsageCounts::pageKey(button.pageFile), button.place,
                                        button.title);
     const std::string batch = configFile(DeskFiles::launchBatch);

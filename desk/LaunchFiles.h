@@ -8,10 +8,15 @@
 
 #include "desk/Launch.h"
 
+struct DeskState;
 class TextFile;
 
+// One launch of the desk `state` describes (its directory, its levels, its
+// options); the state's disk-error note says what went wrong.
 class LaunchFiles {
   public:
+    explicit LaunchFiles(DeskState& state) : state_(state) {}
+
     // The message the desk window shows when a launch file cannot be written.
     static constexpr const char* cannotWrite = "Cannot write the launch file.";
 
@@ -19,18 +24,23 @@ class LaunchFiles {
     // everything is in place for the exit, else the refusal: CmdDriveError
     // (a disk error on the program's drive), CmdStateUnreachable (a
     // read-only desk without a state directory) or CmdLaunchNotWritten (a
-    // launch file could not be written). Then DeskState.criticalErrorMessage
-    // says why and nothing of this attempt is left behind.
-    static int prepare(const LaunchTarget& button, const std::string& deskPath);
+    // launch file could not be written). Then the state's
+    // diskError.message says why and nothing of this attempt is left behind.
+    int prepare(const LaunchTarget& button, const std::string& deskPath);
 
     // The lines of APPBATCH.BAT, without line ends.
-    static std::string batchText(const LaunchTarget& button, const std::string& deskPath);
+    std::string batchText(const LaunchTarget& button, const std::string& deskPath) const;
 
   private:
-    static bool driveFailed(const std::string& path);
+    bool driveFailed(const std::string& path);
     static bool writeLines(const std::string& path, const std::string& lines);
-    static bool writeMenus();
-    static bool writeLog(const std::string& title);
-    static bool enterConfigDir();
-    static int refuse(bool menusWritten, bool logWritten);
+    bool writeMenus() const;
+    bool writeLog(const std::string& title) const;
+    bool enterConfigDir() const;
+    int refuse(bool menusWritten, bool logWritten);
+    std::string configFile(const char* name) const { return launchDirectory_ + name; }
+
+    DeskState& state_;
+    // The directory of this wrapper's launch files, settled once a launch begins.
+    std::string launchDirectory_;
 };

@@ -1,6 +1,7 @@
 #include "dialogs/AddDialog.h"
 
 #include "core/DeskState.h"
+#include "desk/DeskSession.h"
 #include "deskfile/DeskPages.h"
 #include "deskfile/PageChange.h"
 #include "deskfile/PageFile.h"
@@ -8,7 +9,7 @@
 #include "ui/Commands.h"
 #include "ui/MessageBox.h"
 
-AddDialog::AddDialog() {
+AddDialog::AddDialog(DeskSession& session) : ButtonEditorDialog(session) {
     if (!openForm("Add Program or Page")) return;
     addForm(ButtonEntry());
     draw();
@@ -36,9 +37,9 @@ void AddDialog::command(int code) {
 // the user typed.
 void AddDialog::addButton() {
     if (!storeFields()) return;
-    DeskState& state = deskState();
-    const std::string& pageFile = currentPageFile();
-    PageChange change(deskState().desk, pageFile, "Add Program or Page");
+    DeskState& state = session_.state;
+    const std::string& pageFile = session_.state.currentPageFile();
+    PageChange change(session_.state.desk, pageFile, "Add Program or Page");
     if (change.busy()) { // the dialog stays open with what was typed, to try again
         new MessageBox("Message", DeskLock::busyMessage);
         return;
@@ -60,7 +61,7 @@ void AddDialog::addButton() {
         if (!createPage(subpage)) return;
         change.keepNew(subpage);
         if (!pastedPageFile_.empty() &&
-            !PageFile::copyPageFile(deskState().desk, pastedPageFile_, subpage)) {
+            !PageFile::copyPageFile(session_.state.desk, pastedPageFile_, subpage)) {
             Dos::remove(subpage);
             new MessageBox("Message", "The pasted page was not saved.");
             return;

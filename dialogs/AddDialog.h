@@ -10,7 +10,7 @@ class AddDialog : public ButtonEditorDialog {
     // Said when the page filled up (another desk added to it) while the
     // dialog was open.
     static constexpr const char* pageFilled = "This page is full: the new button was not saved.";
-    AddDialog();
+    explicit AddDialog(DeskSession& session);
 
     void command(int code) override;
 

@@ -5,6 +5,9 @@
 #include "dialogs/PasswordPrompt.h"
 
 class AltHPasswordPrompt : public PasswordPrompt {
+  public:
+    using PasswordPrompt::PasswordPrompt;
+
   protected:
     void accepted() override;
 };

@@ -15,10 +15,10 @@
 #include "ui/TextField.h"
 #include "ui/YesNoToggle.h"
 
-BlankerOptionsDialog::BlankerOptionsDialog() {
+BlankerOptionsDialog::BlankerOptionsDialog(DeskState& state) : state_(state) {
     const int top = Graphics::maxY() > 350 ? 90 : 25;
     if (!open(222, top, 255, 170, 56, SolidFill, 25, "Screen Blanker Options")) return;
-    const DeskSettings& s = deskSettings();
+    const DeskSettings& s = state_.settings;
     addControl(new ColourButton(229, top + 7, 25, 25, 1, CmdClose));
     blanker_ = new YesNoToggle(325, top + 57, s.blankerOn, "Blanker", 7, 0, Scan::AltB);
     addControl(blanker_);
@@ -60,17 +60,17 @@ int BlankerOptionsDialog::clampMinutes(std::string& text) {
 // TB.GNF keeps the text as typed; the running desk uses it within 0 to 59
 // minutes, counted from the next pass of the main loop.
 void BlankerOptionsDialog::accept() {
-    const DeskSettings before = deskSettings();
-    const std::string title = deskState().levelTitle[0];
-    DeskSettings& s = deskSettings();
+    const DeskSettings before = state_.settings;
+    const std::string title = state_.levelTitle[0];
+    DeskSettings& s = state_.settings;
     s.blankerOn = static_cast<std::int16_t>(blanker_->isMarked());
     s.blankerMouse = static_cast<std::int16_t>(mouse_->isMarked());
     s.blankMinutes = clipText(timer_->text(), Capacity::blankMinutes);
-    const bool saved = DeskConfig::save(deskState().desk, before, title, [&s](DeskConfig& config) {
+    const bool saved = DeskConfig::save(state_, before, title, [&s](DeskConfig& config) {
         config.setBlanker(s.blankerOn, s.blankerMouse, s.blankMinutes);
     });
-    blankDelay() =
-        clampMinutes(deskSettings().blankMinutes) * static_cast<std::int32_t>(Bios::ticksPerMinute);
+    state_.blankDelay = clampMinutes(state_.settings.blankMinutes) *
+                        static_cast<std::int32_t>(Bios::ticksPerMinute);
     close();
     if (!saved) new MessageBox("Message", DeskConfig::notSaved);
 }

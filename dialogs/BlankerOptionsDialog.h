@@ -11,11 +11,13 @@
 class TextField;
 class YesNoToggle;
 
+struct DeskState;
+
 class BlankerOptionsDialog : public Dialog {
   public:
     static constexpr int TimerPosition = 3;
 
-    BlankerOptionsDialog();
+    explicit BlankerOptionsDialog(DeskState& state);
     void command(int code) override;
 
     // The minutes the running desk uses for a typed text, from 0 to 59; the
@@ -29,4 +31,5 @@ class BlankerOptionsDialog : public Dialog {
     YesNoToggle* blanker_ = nullptr;
     YesNoToggle* mouse_ = nullptr;
     TextField* timer_ = nullptr;
+    DeskState& state_;
 };

@@ -2,7 +2,7 @@
 
 #include "core/Capacity.h"
 #include "core/DeskState.h"
-#include "desk/ButtonClipboard.h"
+#include "desk/DeskSession.h"
 #include "desk/ImageButton.h"
 #include "deskfile/PageFile.h"
 #include "deskfile/RecordPlaces.h"
@@ -195,7 +195,7 @@ std::string ButtonEditorDialog::asDirectory(const std::string& path) {
 }
 
 void ButtonEditorDialog::copyToClipboard(const std::string& pagePath) {
-    ButtonEntry& clip = buttonClipboard();
+    ButtonEntry& clip = session_.clipboard;
     const bool page = pageMarked();
     clip.title = title_->text();
     clip.password = password_->text();
@@ -213,7 +213,7 @@ void ButtonEditorDialog::copyToClipboard(const std::string& pagePath) {
 // The password goes into the field as it was typed, so that the button made
 // on OK has the same stored form.
 void ButtonEditorDialog::paste() {
-    const ButtonEntry& clip = buttonClipboard();
+    const ButtonEntry& clip = session_.clipboard;
     title_->setText(clip.title);
     key_->setText(clip.key);
     icon_->setText(clip.icon);
@@ -237,8 +237,8 @@ void ButtonEditorDialog::paste() {
 // All names taken, or a configuration directory where nothing can be created:
 // the user is told, and no button is made that would open a page with no file.
 bool ButtonEditorDialog::createPage(std::string& name) {
-    if (PageFile::newPageName(deskState().desk, name) &&
-        PageFile::createEmpty(deskState().desk, name))
+    if (PageFile::newPageName(session_.state.desk, name) &&
+        PageFile::createEmpty(session_.state.desk, name))
         return true;
     new MessageBox("Message", "Unable to create a new page file.");
     return false;
@@ -248,7 +248,7 @@ bool ButtonEditorDialog::pastedPageRefused() {
     if (pastedPageFile_.empty()) return false;
     PageFile source;
     // A page that cannot be read shows as an empty one.
-    (void)source.read(deskState().desk, pastedPageFile_);
+    (void)source.read(session_.state.desk, pastedPageFile_);
     if (!source.hasSubpages()) return false;
     new MessageBox("Message", "Pages containing subpages can't be copied.");
     return true;

@@ -8,6 +8,7 @@
 #include "deskfile/ButtonEntry.h"
 #include "ui/Dialog.h"
 
+struct DeskSession;
 class IconField;
 class PageFile;
 class PasswordField;
@@ -33,6 +34,9 @@ class ButtonEditorDialog : public Dialog {
     const std::string& pastedPageFile() const { return pastedPageFile_; }
 
   protected:
+    // The desk the form edits a button of, and its clipboard.
+    explicit ButtonEditorDialog(DeskSession& session) : session_(session) {}
+
     // Opens the window at the form's place; 0 when it could not be opened.
     int openForm(const std::string& title);
     // Adds the sixteen controls filled from the entry (as it lies in the page
@@ -80,6 +84,7 @@ class ButtonEditorDialog : public Dialog {
     View* wait_ = nullptr;
     std::string pastedPageFile_;
     std::string toldKey_; // the clashing key the user was told of
+    DeskSession& session_;
 
   private:
     bool storeField(TextField& field, const char* name, const std::string& stored, bool directory);

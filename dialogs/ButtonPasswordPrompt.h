@@ -5,6 +5,9 @@
 #include "dialogs/PasswordPrompt.h"
 
 class ButtonPasswordPrompt : public PasswordPrompt {
+  public:
+    using PasswordPrompt::PasswordPrompt;
+
   protected:
     void accepted() override;
 };

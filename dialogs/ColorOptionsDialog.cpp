@@ -38,10 +38,10 @@ void outlinedBar(int left, int top, int right, int bottom, int colour) {
 }
 } // namespace
 
-ColorOptionsDialog::ColorOptionsDialog() {
+ColorOptionsDialog::ColorOptionsDialog(DeskState& state) : state_(state) {
     const int top = Graphics::maxY() > 350 ? 117 : 58;
     if (!open(180, top, 279, 245, 56, SolidFill, 25, "Color Options")) return;
-    const DeskSettings& s = deskSettings();
+    const DeskSettings& s = state_.settings;
     colours_ = {s.backgroundColor, s.textColor,    s.barColor,
                 s.titleColor,      s.textBoxColor, s.cursorColor};
     sampleX_ = 202;
@@ -132,20 +132,20 @@ void ColorOptionsDialog::stepCursor() {
 }
 
 void ColorOptionsDialog::accept() {
-    const DeskSettings before = deskSettings();
-    const std::string title = deskState().levelTitle[0];
-    DeskSettings& s = deskSettings();
+    const DeskSettings before = state_.settings;
+    const std::string title = state_.levelTitle[0];
+    DeskSettings& s = state_.settings;
     s.backgroundColor = colours_.background;
     s.textColor = colours_.text;
     s.barColor = colours_.bar;
     s.titleColor = colours_.title;
     s.textBoxColor = colours_.textBox;
     s.cursorColor = colours_.cursor;
-    const bool saved = DeskConfig::save(deskState().desk, before, title, [&s](DeskConfig& config) {
+    const bool saved = DeskConfig::save(state_, before, title, [&s](DeskConfig& config) {
         config.setColors(s.backgroundColor, s.textColor, s.barColor, s.titleColor, s.textBoxColor,
                          s.cursorColor);
     });
-    deskState().deskChanged = 1;
+    state_.deskChanged = 1;
     close();
     if (!saved) new MessageBox("Message", DeskConfig::notSaved);
 }

@@ -7,6 +7,8 @@
 
 #include "ui/Dialog.h"
 
+struct DeskState;
+
 class ColorOptionsDialog : public Dialog {
   public:
     enum StepCommand : int {
@@ -23,7 +25,7 @@ class ColorOptionsDialog : public Dialog {
         std::int16_t background = 0, text = 0, bar = 0, title = 0, textBox = 0, cursor = 0;
     };
 
-    ColorOptionsDialog();
+    explicit ColorOptionsDialog(DeskState& state);
     void draw() override;
     void command(int code) override;
 
@@ -55,4 +57,5 @@ class ColorOptionsDialog : public Dialog {
 
     Colours colours_;
     int sampleX_ = 0, sampleY_ = 0;
+    DeskState& state_;
 };

@@ -7,8 +7,8 @@
 #include "ui/Commands.h"
 #include "ui/View.h"
 
-CommandLinePrompt::CommandLinePrompt()
-    : PromptDialog("Program", "Command Line", deskState().enteredText, 50) {}
+CommandLinePrompt::CommandLinePrompt(DeskState& state)
+    : PromptDialog("Program", "Command Line", state.enteredText, 50), state_(state) {}
 
 void CommandLinePrompt::placeCaretAtEnd() {
     View* field = focused();
@@ -23,15 +23,15 @@ void CommandLinePrompt::command(int code) {
 }
 
 void CommandLinePrompt::ok() {
-    DeskState& state = deskState();
+    DeskState& state = state_;
     state.enteredText = clipText(text(), Capacity::enteredText);
     state.commandLineEntered = 1;
     close();
-    PendingActivation::repeat();
+    PendingActivation::repeat(state);
 }
 
 void CommandLinePrompt::cancel() {
-    DeskState& state = deskState();
+    DeskState& state = state_;
     state.enteredText.clear();
     state.passwordAccepted = 0;
     state.commandLineEntered = 0;

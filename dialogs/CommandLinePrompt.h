@@ -5,9 +5,12 @@
 
 #include "ui/PromptDialog.h"
 
+struct DeskState;
+
 class CommandLinePrompt : public PromptDialog {
   public:
-    CommandLinePrompt();
+    // Offers state.enteredText; the answer goes back there.
+    explicit CommandLinePrompt(DeskState& state);
     void command(int code) override;
     // A press at the field's lower-right corner: the caret goes after the
     // last character of the offered command.
@@ -16,4 +19,6 @@ class CommandLinePrompt : public PromptDialog {
   private:
     void ok();
     void cancel();
+
+    DeskState& state_;
 };

@@ -32,8 +32,7 @@ constexpr ToggleSpec toggleSpecs[6] = {
     {357, 77, "Helper Button", Scan::AltH}, {357, 107, "Usage Log", Scan::AltU},
 };
 
-int initialState(int toggle) {
-    const DeskSettings& s = deskSettings();
+int initialState(const DeskSettings& s, int toggle) {
     switch (toggle) {
     case ArrangeIcons:
         return s.arrangeIconsOption;
@@ -51,16 +50,16 @@ int initialState(int toggle) {
 }
 } // namespace
 
-ConfigurationOptionsDialog::ConfigurationOptionsDialog() {
+ConfigurationOptionsDialog::ConfigurationOptionsDialog(DeskState& state) : state_(state) {
     const int top = Graphics::maxY() > 350 ? 90 : 25;
     if (!open(87, top, 465, 302, 56, SolidFill, 25, "Configuration Options")) return;
-    const DeskSettings& s = deskSettings();
+    const DeskSettings& s = state_.settings;
     addControl(new ColourButton(94, top + 7, 25, 25, 1, CmdClose));
     addToggles(top);
     addControl(
         new CaptionButton(113, top + 162, 25, 25, 60, CmdPcxFiles, "PCX Files", 9, 0, Scan::AltP));
     mainTitle_ = new TextField(113, top + 197, static_cast<int>(Capacity::mainTitle),
-                               deskState().levelTitle[0], "Main Title", 0, Scan::AltM);
+                               state_.levelTitle[0], "Main Title", 0, Scan::AltM);
     addControl(mainTitle_);
     password_ = new PasswordField(337, top + 197, static_cast<int>(Capacity::password),
                                   s.deskPassword, "Password", 4, Scan::AltW);
@@ -76,7 +75,7 @@ ConfigurationOptionsDialog::ConfigurationOptionsDialog() {
 void ConfigurationOptionsDialog::addToggles(int top) {
     for (int i = 0; i < 6; ++i) {
         const ToggleSpec& t = toggleSpecs[i];
-        toggles_[i] = new YesNoToggle(t.x, top + t.dy, initialState(i), t.caption,
+        toggles_[i] = new YesNoToggle(t.x, top + t.dy, initialState(state_.settings, i), t.caption,
                                       ToggleCaptionWidth, 0, t.hotKey);
         addControl(toggles_[i]);
     }
@@ -110,7 +109,7 @@ void ConfigurationOptionsDialog::previousField() {
 }
 
 void ConfigurationOptionsDialog::cancel() {
-    deskState().enteredText.clear();
+    state_.enteredText.clear();
     close();
 }
 
@@ -121,10 +120,10 @@ int ConfigurationOptionsDialog::toggleState(int index) const {
 // Only this dialog's group is taken from the screen; every other entry of
 // TB.GNF is written back as it was read from the file.
 void ConfigurationOptionsDialog::accept() {
-    DeskState& state = deskState();
-    DeskSettings& s = deskSettings();
-    const DeskSettings before = deskSettings();
-    const std::string title = deskState().levelTitle[0];
+    DeskState& state = state_;
+    DeskSettings& s = state_.settings;
+    const DeskSettings before = state_.settings;
+    const std::string title = state_.levelTitle[0];
     s.arrangeIconsOption = static_cast<std::int16_t>(toggleState(ArrangeIcons));
     s.cursorMark = static_cast<std::int16_t>(toggleState(Cursor));
     s.diskAccess = static_cast<std::int16_t>(toggleState(DiskAccess));
@@ -134,12 +133,11 @@ void ConfigurationOptionsDialog::accept() {
     state.levelTitle[0] = clipText(mainTitle_->text(), Capacity::mainTitle);
     s.deskPassword = clipText(password_->text(), Capacity::password);
     s.pcxFile = clipText(pcxFile_->text(), Capacity::pcxFile);
-    const bool saved =
-        DeskConfig::save(deskState().desk, before, title, [&s, &state](DeskConfig& config) {
-            config.setConfigurationOptions(s.stopButton, s.helperButton, s.diskAccess, s.usageLog,
-                                           s.cursorMark, s.arrangeIconsOption, state.levelTitle[0],
-                                           s.deskPassword, s.pcxFile);
-        });
+    const bool saved = DeskConfig::save(state_, before, title, [&s, &state](DeskConfig& config) {
+        config.setConfigurationOptions(s.stopButton, s.helperButton, s.diskAccess, s.usageLog,
+                                       s.cursorMark, s.arrangeIconsOption, state.levelTitle[0],
+                                       s.deskPassword, s.pcxFile);
+    });
     state.enteredText.clear();
     state.deskChanged = 1;
     close();

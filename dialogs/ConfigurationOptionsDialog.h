@@ -10,6 +10,8 @@
 class TextField;
 class YesNoToggle;
 
+struct DeskState;
+
 class ConfigurationOptionsDialog : public Dialog {
   public:
     // Focus positions of the three fields, the only controls that keep the
@@ -20,7 +22,7 @@ class ConfigurationOptionsDialog : public Dialog {
     // The PCX Files button.
     static constexpr int CmdPcxFiles = 21;
 
-    ConfigurationOptionsDialog();
+    explicit ConfigurationOptionsDialog(DeskState& state);
     void command(int code) override;
 
   private:
@@ -38,4 +40,5 @@ class ConfigurationOptionsDialog : public Dialog {
     TextField* mainTitle_ = nullptr;
     TextField* password_ = nullptr;
     TextField* pcxFile_ = nullptr;
+    DeskState& state_;
 };

@@ -9,6 +9,7 @@
 #include "core/LaunchDirectory.h"
 #include "core/UsageSummary.h"
 #include "desk/DeskButton.h"
+#include "desk/DeskSession.h"
 #include "desk/ImageButton.h"
 #include "deskfile/DeskPages.h"
 #include "deskfile/PageChange.h"
@@ -49,8 +50,11 @@ int gridY(int slot) {
 }
 } // namespace
 
-DeskWindow::DeskWindow(int colour, int pattern, const std::string& title, Buttons buttons) {
-    level_ = deskState().currentLevel;
+DeskWindow::DeskWindow(DeskSession& session, int colour, int pattern, const std::string& title,
+                       Buttons buttons)
+    : session_(session), state_(session.state) {
+    level_ = state_.currentLevel;
+    noteDiskErrorsIn(session.state.diskError);
     open(0, 0, Graphics::maxX(), Graphics::maxY(), colour, pattern, 50, title);
     if (buttons == Buttons::Now) buildControls();
     movingButton_ = nullptr;
@@ -60,7 +64,7 @@ DeskWindow::DeskWindow(int colour, int pattern, const std::string& title, Button
 DeskWindow::~DeskWindow() = default;
 
 bool DeskWindow::locked() const {
-    return !deskState().lockedMode.empty();
+    return !state_.lockedMode.empty();
 }
 
 int DeskWindow::toolbarCount() const {
@@ -73,7 +77,7 @@ int DeskWindow::toolbarCount() const {
 int DeskWindow::open(int x, int y, int width, int height, int fillColour, int fillStyle,
                      int titleHeight, const std::string& title) {
     openOnTop(x, y, width, height, fillColour, fillStyle, titleHeight, title,
-              deskSettings().barColor, deskSettings().titleColor);
+              state_.settings.barColor, state_.settings.titleColor);
     return 1;
 }
 
@@ -81,7 +85,7 @@ int DeskWindow::open(int x, int y, int width, int height, int fillColour, int fi
 // focus lands on the first of them, and Enter there must not surprise.
 void DeskWindow::addToolbarButton(int x, const char* picture, int command, int hotKey) {
     auto* button = new ImageButton(x, 7, picture, command, hotKey);
-    button->marksFocus(true);
+    button->marksFocus(state_.settings);
     addControl(button);
 }
 
@@ -116,10 +120,10 @@ void DeskWindow::buildControls() {
     movingButton_ = nullptr;
     dragging_ = 0;
     // A page that cannot be read shows as an empty one.
-    (void)shown_.read(deskState().desk, deskState().levelPageFile[level_]);
+    (void)shown_.read(state_.desk, state_.levelPageFile[level_]);
     addToolbar();
     for (int i = 0; i <= shown_.lastIndex(); ++i) {
-        addControl(new DeskButton(shown_.entries()[i], i));
+        addControl(new DeskButton(state_, session_.launcher, shown_.entries()[i], i));
     }
 }
 
@@ -127,14 +131,14 @@ void DeskWindow::buildControls() {
 // or one larger than the bounds) is told once in a run; the desk goes on
 // without it. A missing file stays unsaid, as it always was.
 bool DeskWindow::pictureToTell(const std::string& file, int result) {
-    static std::string told;
+    std::string& told = session_.pictureRefusedTold;
     if (result != PcxFormatError || told == file) return false;
     told = file;
     return true;
 }
 
 void DeskWindow::drawPicture() {
-    const std::string& file = deskSettings().pcxFile;
+    const std::string& file = state_.settings.pcxFile;
     if (level_ != 0 || file.empty()) return;
     PcxHeader header;
     const int read = Pcx::readHeader(file, header);
@@ -152,9 +156,9 @@ void DeskWindow::drawPicture() {
 
 void DeskWindow::draw() {
     makeButtons();
-    const DeskSettings& settings = deskSettings();
-    if (deskState().deskChanged && level_ == 0) {
-        frame_->setTitle(deskState().levelTitle[0]);
+    const DeskSettings& settings = state_.settings;
+    if (state_.deskChanged && level_ == 0) {
+        frame_->setTitle(state_.levelTitle[0]);
         frame_->setFill(fillStyle_, settings.backgroundColor);
         fillColour_ = settings.backgroundColor;
         frame_->setTitleBarColour(settings.barColor);
@@ -191,7 +195,7 @@ void DeskWindow::saveDroppedPosition() {
     moveOffOthers();
     const char* refusal = nullptr;
     {
-        PageChange change(deskState().desk, deskState().levelPageFile[level_], "Move of a button");
+        PageChange change(state_.desk, state_.levelPageFile[level_], "Move of a button");
         const int found = change.find(shown_.entries()[index]);
         const bool fresh = change.unchanged(shown_);
         if (change.refusal()) {
@@ -244,7 +248,7 @@ void DeskWindow::moveOffOthers() {
     if (!placeTaken(x, y)) return;
     long best = -1;
     int bestX = x, bestY = y;
-    for (int slot = 0; slot < deskState().pageCapacity; ++slot) {
+    for (int slot = 0; slot < state_.pageCapacity; ++slot) {
         const int gx = PageFile::gridX(slot), gy = PageFile::gridY(slot);
         if (gy + coveredHeight > Graphics::maxY() || placeTaken(gx, gy)) continue;
         const long d = long(gx - x) * (gx - x) + long(gy - y) * (gy - y);
@@ -271,7 +275,7 @@ void DeskWindow::showAfresh(int index, const char* message) {
 
 // Arranges the page as it is on disk, buttons another desk added included.
 const char* DeskWindow::arrangeIcons() {
-    PageChange change(deskState().desk, deskState().levelPageFile[level_], "Arrange Icons");
+    PageChange change(state_.desk, state_.levelPageFile[level_], "Arrange Icons");
     if (const char* refused = change.refusal()) return refused;
     PageFile& page = change.page();
     const int entries = page.lastIndex() + 1;
@@ -311,7 +315,7 @@ const char* DeskWindow::arrangeIcons() {
 void DeskWindow::key(std::uint16_t code) {
     // Find changes nothing by itself, so locked desks keep it too.
     if (FindDialog::isFindKey(code)) {
-        if (!moving()) new FindDialog();
+        if (!moving()) new FindDialog(state_);
         return;
     }
     if (charOf(code) != 0)
@@ -324,7 +328,7 @@ void DeskWindow::keyCharacter(std::uint16_t code) {
     const int focus = focusedIndex(), last = lastIndex(), a = toolbarCount();
     switch (charOf(code)) {
     case KeyChar::Enter:
-        if (deskSettings().cursorMark != 1) return;
+        if (state_.settings.cursorMark != 1) return;
         clickFocused();
         movingButton_ = nullptr;
         dragging_ = 0;
@@ -354,7 +358,7 @@ void DeskWindow::keyCharacter(std::uint16_t code) {
 
 void DeskWindow::keyExtended(std::uint16_t code) {
     const int scan = scanOf(code);
-    const bool editable = !locked() && deskSettings().cursorMark == 1;
+    const bool editable = !locked() && state_.settings.cursorMark == 1;
     switch (scan) {
     case Scan::AltI:
         if (!moving()) openInformation();
@@ -366,7 +370,7 @@ void DeskWindow::keyExtended(std::uint16_t code) {
         if (!locked() && !moving()) openUsage();
         return;
     case Scan::AltA:
-        if (locked() || moving() || deskSettings().arrangeIconsOption != 1) return;
+        if (locked() || moving() || state_.settings.arrangeIconsOption != 1) return;
         showAfresh(0, arrangeIcons());
         return;
     case Scan::AltS:
@@ -449,20 +453,20 @@ void DeskWindow::command(int code) {
 // The button is one more way to the Helper menu: the desk password guards it
 // as it guards Alt+H.
 void DeskWindow::helperButton() {
-    if (deskSettings().helperButton == 1)
+    if (state_.settings.helperButton == 1)
         askMainPasswordThen(Key::AltH);
     else
         Beep::refuse();
 }
 
 void DeskWindow::askButtonPassword() {
-    deskState().pendingButton = static_cast<DeskButton*>(focused_);
-    new ButtonPasswordPrompt();
+    state_.pendingButton = static_cast<DeskButton*>(focused_);
+    new ButtonPasswordPrompt(state_);
 }
 
 void DeskWindow::askCommandLine() {
-    deskState().pendingButton = static_cast<DeskButton*>(focused_);
-    (new CommandLinePrompt())->placeCaretAtEnd();
+    state_.pendingButton = static_cast<DeskButton*>(focused_);
+    (new CommandLinePrompt(state_))->placeCaretAtEnd();
 }
 
 void DeskWindow::tellLevelLimit() {
@@ -470,19 +474,19 @@ void DeskWindow::tellLevelLimit() {
 }
 
 void DeskWindow::tellDriveError() {
-    new MessageBox("Message", deskState().criticalErrorMessage);
-    deskState().criticalError = 0;
+    new MessageBox("Message", state_.diskError.message);
+    state_.diskError.noted = 0;
 }
 
 void DeskWindow::closeLevel() {
     if (level_ > 0) {
-        deskState().currentLevel = static_cast<std::int16_t>(level_ - 1);
+        state_.currentLevel = static_cast<std::int16_t>(level_ - 1);
         close();
         return;
     }
     // STOP (and Esc, and closing the window) must not be a way round the
     // desk password that Alt+S asks for.
-    if (deskSettings().stopButton == 1)
+    if (state_.settings.stopButton == 1)
         askMainPasswordThen(Key::AltS);
     else
         Beep::refuse();
@@ -507,29 +511,29 @@ void DeskWindow::secondaryClick(int px, int py) {
         controls_.goNext();
     const int entry = index - toolbarCount();
     if (clicked == nullptr || entry < 0) return;
-    DeskState& state = deskState();
-    const std::string& stored = deskSettings().deskPassword;
+    DeskState& state = state_;
+    const std::string& stored = state_.settings.deskPassword;
     const bool given = stored.empty() || PasswordScramble::sameStored(stored, state.enteredText);
     state.enteredText.clear();
     if (!given) {
-        new ModifyPasswordPrompt(px, py);
+        new ModifyPasswordPrompt(state_, px, py);
         return;
     }
     moveFocus(index);
-    new ModifyDialog(entry, ModifyDialog::Opener::Desk);
+    new ModifyDialog(session_, entry, ModifyDialog::Opener::Desk);
 }
 
 void DeskWindow::openSubpage() {
-    const DeskState& state = deskState();
+    const DeskState& state = state_;
     auto* window =
-        new DeskWindow(deskSettings().backgroundColor, 1, state.levelTitle[state.currentLevel]);
+        new DeskWindow(session_, state.settings.backgroundColor, 1, state.currentTitle());
     window->draw();
     window->focusControl(locked() ? 1 : 2);
 }
 
 void DeskWindow::askMainPasswordThen(std::uint16_t keyCode) {
-    DeskState& state = deskState();
-    const std::string& stored = deskSettings().deskPassword;
+    DeskState& state = state_;
+    const std::string& stored = state_.settings.deskPassword;
     const bool isStop = scanOf(keyCode) == Scan::AltS;
     const bool isUndo = keyCode == Key::CtrlZ;
     if (stored.empty() || PasswordScramble::sameStored(stored, state.enteredText)) {
@@ -537,7 +541,7 @@ void DeskWindow::askMainPasswordThen(std::uint16_t keyCode) {
         if (isUndo) {
             // The password typed for this undo opens nothing else.
             state.enteredText.clear();
-            UndoCommand::run(UndoCommand::From::Desk);
+            UndoCommand::run(state, UndoCommand::From::Desk);
             return;
         }
         openHelper();
@@ -545,58 +549,58 @@ void DeskWindow::askMainPasswordThen(std::uint16_t keyCode) {
     }
     state.enteredText.clear();
     if (isStop)
-        new AltSPasswordPrompt();
+        new AltSPasswordPrompt(state);
     else if (isUndo)
-        new UndoPasswordPrompt();
+        new UndoPasswordPrompt(state);
     else
-        new AltHPasswordPrompt();
+        new AltHPasswordPrompt(state);
 }
 
 void DeskWindow::openHelper() {
-    new HelperDialog();
+    new HelperDialog(session_);
 }
 void DeskWindow::openInformation() {
-    new InformationDialog();
+    new InformationDialog(state_);
 }
 // Only reads USAGE.LOG, where this desk's launches write it.
 void DeskWindow::openUsage() {
     UsageSummary summary(UsageSummary::localNow());
     // Without a log yet the window shows that nothing ran.
-    static_cast<void>(summary.readLog(deskState().desk));
-    new UsageDialog(std::move(summary));
+    static_cast<void>(summary.readLog(state_.desk));
+    new UsageDialog(state_, std::move(summary));
 }
 
 // The desk password keeps users out of the painter as out of the Helper
 // menu: with one set, the painter opens only once it is typed.
 void DeskWindow::requestPainter() {
-    const std::string& stored = deskSettings().deskPassword;
-    const bool given =
-        stored.empty() || PasswordScramble::sameStored(stored, deskState().enteredText);
+    const std::string& stored = state_.settings.deskPassword;
+    const bool given = stored.empty() || PasswordScramble::sameStored(stored, state_.enteredText);
     // The password typed for the painter opens nothing else (its Read Icon
     // and Write Icon ask on their own).
-    deskState().enteredText.clear();
+    state_.enteredText.clear();
     if (given)
         openPainter();
     else
-        new PainterPasswordPrompt();
+        new PainterPasswordPrompt(state_);
 }
 
 void DeskWindow::openPainter() {
     // The painter guards its Read Icon and Write Icon keys with the desk's own
     // password prompts, which send their key back to the painter on OK.
-    IconPainterDialog::passwordPrompter() = [](std::uint16_t returnKey) {
+    DeskState& state = state_;
+    auto prompter = [&state](std::uint16_t returnKey) {
         if (scanOf(returnKey) == Scan::AltS)
-            new AltSPasswordPrompt();
+            new AltSPasswordPrompt(state);
         else
-            new AltHPasswordPrompt();
+            new AltHPasswordPrompt(state);
     };
-    new IconPainterDialog("Painter", 56, SolidFill);
+    new IconPainterDialog(state, prompter, "Painter", 56, SolidFill);
 }
 
 // The wrapper runs a launch file it finds where the desk leaves it; after a
 // stop there must be none.
 void DeskWindow::leaveProgram() {
-    LaunchDirectory::release(deskState().desk);
+    LaunchDirectory::release(state_.desk);
     Dos::remove(DeskFiles::launchBatch);
     Dos::exit(0);
 }

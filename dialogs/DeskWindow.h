@@ -9,6 +9,9 @@
 #include "deskfile/PageFile.h"
 #include "ui/Dialog.h"
 
+struct DeskSession;
+struct DeskState;
+
 class DeskWindow : public Dialog {
   public:
     // Said once in a run when the background picture cannot be shown.
@@ -18,7 +21,11 @@ class DeskWindow : public Dialog {
     // when it is first drawn or looked into: a start shows the top level alone.
     enum class Buttons { Now, WhenShown };
 
-    DeskWindow(int colour, int pattern, const std::string& title, Buttons buttons = Buttons::Now);
+    // The window of the level session.state.currentLevel. The session, which
+    // outlives every window, is handed on to the buttons and to every dialog
+    // the window opens.
+    DeskWindow(DeskSession& session, int colour, int pattern, const std::string& title,
+               Buttons buttons = Buttons::Now);
 
     int open(int x, int y, int width, int height, int fillColour, int fillStyle, int titleHeight,
              const std::string& title) override;
@@ -47,7 +54,7 @@ class DeskWindow : public Dialog {
     const char* arrangeIcons();
     void saveDroppedPosition();
     // Graphics closed, status 0, nothing launched.
-    [[noreturn]] static void leaveProgram();
+    [[noreturn]] void leaveProgram();
 
   private:
     bool locked() const;
@@ -55,7 +62,7 @@ class DeskWindow : public Dialog {
     void addToolbarButton(int x, const char* picture, int command, int hotKey);
     void addToolbar();
     void drawPicture();
-    static bool pictureToTell(const std::string& file, int result);
+    bool pictureToTell(const std::string& file, int result);
     bool tellPicture_ = false;
     void keyCharacter(std::uint16_t code);
     void keyExtended(std::uint16_t code);
@@ -80,6 +87,8 @@ class DeskWindow : public Dialog {
     bool placeTaken(int px, int py);
     void moveOffOthers();
 
+    DeskSession& session_;
+    DeskState& state_; // the session's
     int level_ = 0;
     View* movingButton_ = nullptr;
     PageFile shown_; // the page as its buttons show it

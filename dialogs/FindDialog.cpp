@@ -25,8 +25,7 @@ bool FindDialog::isFindKey(std::uint16_t code) {
     return code == Key::F3 || code == Key::CtrlF;
 }
 
-FindDialog::FindDialog() {
-    const DeskState& state = deskState();
+FindDialog::FindDialog(DeskState& state) : state_(state) {
     search_.load(state.desk, state.levelPageFile[0], state.levelTitle[0]);
     const int top = Graphics::maxY() > 350 ? 70 : 4;
     if (!open(Graphics::maxX() / 2 - Width / 2, top, Width, Height, 56, SolidFill, 25, "Find"))
@@ -200,7 +199,7 @@ void FindDialog::chooseFocused() {
 void FindDialog::start() {
     if (hits_.empty()) return;
     const IndexedButton& hit = *hits_[static_cast<std::size_t>(selected_)];
-    FindRoute route(hit, search_.index().chainOf(hit), search_.index().topPage());
+    FindRoute route(state_, hit, search_.index().chainOf(hit), search_.index().topPage());
     close();
     route.start();
 }

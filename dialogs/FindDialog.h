@@ -23,13 +23,15 @@ class FindResultItem;
 class IconImage;
 class TextField;
 
+struct DeskState;
+
 class FindDialog : public Dialog {
   public:
     static constexpr int rows = 6, columns = 2, lines = rows * columns;
     static constexpr int fieldChars = 30;
     static constexpr int firstLine = 2; // the close box and the field come first
 
-    FindDialog();
+    explicit FindDialog(DeskState& state);
     ~FindDialog() override;
 
     // The keys that open Find on the desk.
@@ -62,4 +64,5 @@ class FindDialog : public Dialog {
     std::vector<const IndexedButton*> hits_;
     int selected_ = 0;
     std::map<std::string, std::unique_ptr<IconImage>> icons_;
+    DeskState& state_;
 };

@@ -11,7 +11,8 @@
 
 class FindPasswordPrompt : public PasswordPrompt {
   public:
-    FindPasswordPrompt(const FindRoute& route, std::size_t step) : route_(route), step_(step) {}
+    FindPasswordPrompt(DeskState& state, const FindRoute& route, std::size_t step)
+        : PasswordPrompt(state), route_(route), step_(step) {}
 
   protected:
     void accepted() override { route_.passwordGiven(step_); }

@@ -19,10 +19,10 @@ bool sameButton(const ButtonEntry& e, const std::string& title, const std::strin
 
 } // namespace
 
-FindRoute::FindRoute(const IndexedButton& button, std::vector<PageStep> chain,
+FindRoute::FindRoute(DeskState& state, const IndexedButton& button, std::vector<PageStep> chain,
                      const std::string& topPage)
     : chain_(std::move(chain)), entry_(button.entry), entryIndex_(button.entryIndex),
-      topPage_(topPage) {}
+      topPage_(topPage), state_(state) {}
 
 // DOS names do not tell case apart.
 bool FindRoute::samePage(const std::string& a, const std::string& b) {
@@ -57,7 +57,7 @@ bool FindRoute::stillOnDisk() const {
     for (std::size_t step = 0; step <= chain_.size(); ++step) {
         PageFile page;
         const int index = step < chain_.size() ? chain_[step].entryIndex : entryIndex_;
-        if (!page.read(deskState().desk, file) || index > page.lastIndex()) return false;
+        if (!page.read(state_.desk, file) || index > page.lastIndex()) return false;
         const ButtonEntry& e = page.entries()[static_cast<std::size_t>(index)];
         if (step == chain_.size())
             return sameButton(e, entry_.title, entry_.path, entry_.isPage) &&
@@ -71,7 +71,7 @@ bool FindRoute::stillOnDisk() const {
 }
 
 std::size_t FindRoute::sharedLevels(int openLevel) const {
-    const DeskState& state = deskState();
+    const DeskState& state = state_;
     std::size_t level = 0;
     while (level < chain_.size() && static_cast<int>(level) < openLevel &&
            samePage(state.levelPageFile[level + 1], chain_[level].pageFile))
@@ -94,7 +94,7 @@ void FindRoute::start() {
 void FindRoute::askFrom(std::size_t step) {
     for (; step < chain_.size(); ++step) {
         if (!chain_[step].password.empty()) {
-            new FindPasswordPrompt(*this, step);
+            new FindPasswordPrompt(state_, *this, step);
             return;
         }
     }
@@ -103,11 +103,11 @@ void FindRoute::askFrom(std::size_t step) {
 
 // A wrong password opens the prompt again, as a page button's does.
 void FindRoute::passwordGiven(std::size_t step) {
-    DeskState& state = deskState();
+    DeskState& state = state_;
     const bool right = PasswordScramble::sameStored(chain_[step].password, state.enteredText);
     state.enteredText.clear();
     if (!right) {
-        new FindPasswordPrompt(*this, step);
+        new FindPasswordPrompt(state_, *this, step);
         return;
     }
     askFrom(step + 1);
@@ -159,7 +159,7 @@ bool FindRoute::openStep(std::size_t step) {
     if (!button || button->title() != page.title || button->path() != page.pageFile ||
         button->isPage() != 1 || button->password() != page.password)
         return false;
-    DeskState& state = deskState();
+    DeskState& state = state_;
     state.passwordAccepted = 1;
     state.commandLineEntered = button->askVariables() == 1 ? 1 : 0;
     state.enteredText = state.commandLineEntered ? button->program() : std::string();
@@ -177,7 +177,7 @@ void FindRoute::activateButton() {
         Beep::refuse();
         return;
     }
-    DeskState& state = deskState();
+    DeskState& state = state_;
     state.passwordAccepted = 0;
     state.commandLineEntered = 0;
     state.enteredText.clear();

@@ -18,9 +18,12 @@
 class DeskButton;
 class DeskWindow;
 
+struct DeskState;
+
 class FindRoute {
   public:
-    FindRoute(const IndexedButton& button, std::vector<PageStep> chain, const std::string& topPage);
+    FindRoute(DeskState& state, const IndexedButton& button, std::vector<PageStep> chain,
+              const std::string& topPage);
 
     // With the desk window on top.
     void start();
@@ -46,4 +49,5 @@ class FindRoute {
     int entryIndex_ = 0;
     std::string topPage_;
     std::size_t shared_ = 0; // levels already open that the chain shares
+    DeskState& state_;
 };

@@ -1,6 +1,7 @@
 #include "dialogs/HelperDialog.h"
 
 #include "core/DeskState.h"
+#include "desk/DeskSession.h"
 #include "deskfile/PageFile.h"
 #include "dialogs/AddDialog.h"
 #include "dialogs/BlankerOptionsDialog.h"
@@ -40,8 +41,8 @@ constexpr Entry optionEntries[] = {
 };
 } // namespace
 
-HelperDialog::HelperDialog() {
-    const bool top = deskState().currentLevel == 0;
+HelperDialog::HelperDialog(DeskSession& session) : session_(session) {
+    const bool top = session_.state.currentLevel == 0;
     const bool vga = Graphics::maxY() > 350;
     const int y = top ? (vga ? 115 : 50) : (vga ? 165 : 100);
     if (!open(162, y, 315, top ? 290 : 191, 56, 1, 25, "Helper")) return;
@@ -62,7 +63,7 @@ HelperDialog::HelperDialog() {
 
 void HelperDialog::draw() {
     Dialog::draw();
-    const bool top = deskState().currentLevel == 0;
+    const bool top = session_.state.currentLevel == 0;
     Graphics::setColor(7);
     Graphics::setLineStyle(SolidLine, 0, NormalWidth);
     Graphics::line(x_ + 6, y_ + 134, x_ + 309, y_ + 134);
@@ -75,14 +76,14 @@ void HelperDialog::command(int code) {
         return;
     }
     if (code == CmdUndo) {
-        UndoCommand::run(UndoCommand::From::HelperMenu);
+        UndoCommand::run(session_.state, UndoCommand::From::HelperMenu);
         return;
     }
     openEntry(code);
 }
 
 void HelperDialog::closeAndRefreshDesk() {
-    DeskState& state = deskState();
+    DeskState& state = session_.state;
     state.enteredText.clear();
     close();
     if (!state.deskChanged) return;
@@ -95,15 +96,15 @@ void HelperDialog::closeAndRefreshDesk() {
 }
 
 void HelperDialog::openEntry(int code) {
-    const DeskState& state = deskState();
+    const DeskState& state = session_.state;
     PageFile page;
     // A page that cannot be read shows as an empty one.
-    (void)page.read(deskState().desk, currentPageFile());
+    (void)page.read(state.desk, state.currentPageFile());
     const int last = page.lastIndex();
     switch (code) {
     case CmdAdd:
         if (last < state.pageCapacity - 1)
-            new AddDialog;
+            new AddDialog(session_);
         else
             new MessageBox("Message", "This page is full.");
         return;
@@ -111,22 +112,22 @@ void HelperDialog::openEntry(int code) {
         if (last < 0)
             new MessageBox("Message", "This page is empty.");
         else
-            new RemoveDialog;
+            new RemoveDialog(session_.state);
         return;
     case CmdViewModify:
         if (last < 0)
             new MessageBox("Message", "This page is empty.");
         else
-            new ModifyChooserDialog;
+            new ModifyChooserDialog(session_);
         return;
     case CmdConfiguration:
-        new ConfigurationOptionsDialog();
+        new ConfigurationOptionsDialog(session_.state);
         return;
     case CmdColors:
-        new ColorOptionsDialog();
+        new ColorOptionsDialog(session_.state);
         return;
     case CmdBlanker:
-        new BlankerOptionsDialog();
+        new BlankerOptionsDialog(session_.state);
         return;
     default:
         return;

@@ -5,13 +5,16 @@
 
 #include "ui/Dialog.h"
 
+struct DeskSession;
+
 class HelperDialog : public Dialog {
   public:
-    HelperDialog();
+    explicit HelperDialog(DeskSession& session);
     void draw() override;
     void command(int code) override;
 
   private:
     void closeAndRefreshDesk();
     void openEntry(int code);
+    DeskSession& session_;
 };

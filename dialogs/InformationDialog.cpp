@@ -13,7 +13,7 @@ constexpr int Width = 324, Height = 254;
 constexpr const char* ProductName = "Tovandel";
 } // namespace
 
-InformationDialog::InformationDialog() {
+InformationDialog::InformationDialog(DeskState& state) : state_(state) {
     const int y = Graphics::maxY() > 350 ? 80 : 45;
     if (!open(156, y, Width, Height, 56, 1, 50, "Information")) return;
     addControl(new ImageButton(x_ + 7, y_ + 7, "TB-1.TBI", CmdClose, Scan::AltS));
@@ -29,7 +29,7 @@ void InformationDialog::draw() {
     // The version line opens with the product name; the trade mark stands
     // right after the name, and the rest of the line follows the mark.
     std::string rest = " Version 1.0";
-    if (!deskState().lockedMode.empty()) rest += "." + deskState().lockedMode;
+    if (!state_.lockedMode.empty()) rest += "." + state_.lockedMode;
     Graphics::setColor(56);
     Graphics::setTextStyle(SmallFont, HorizontalDir, 2);
     const int nameWidth = Graphics::textWidth(ProductName);

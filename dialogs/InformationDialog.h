@@ -3,9 +3,14 @@
 
 #include "ui/Dialog.h"
 
+struct DeskState;
+
 class InformationDialog : public Dialog {
   public:
-    InformationDialog();
+    explicit InformationDialog(DeskState& state);
     void draw() override;
     void command(int code) override;
+
+  private:
+    DeskState& state_;
 };

@@ -1,6 +1,7 @@
 #include "dialogs/ModifyChooserDialog.h"
 
 #include "core/DeskState.h"
+#include "desk/DeskSession.h"
 #include "deskfile/PageFile.h"
 #include "dialogs/ModifyDialog.h"
 #include "platform/graphics/Graphics.h"
@@ -9,7 +10,7 @@
 #include "ui/CommandRoute.h"
 #include "ui/Commands.h"
 
-ModifyChooserDialog::ModifyChooserDialog() {
+ModifyChooserDialog::ModifyChooserDialog(DeskSession& session) : session_(session) {
     const bool tall = Graphics::maxY() > 350;
     if (!open(Graphics::maxX() / 2 - 108, tall ? 55 : 30, 216, tall ? 370 : 290, 56, SolidFill, 25,
               "View/Modify"))
@@ -23,7 +24,7 @@ void ModifyChooserDialog::buildControls() {
     addControl(new ColourButton(x_ + 7, y_ + 7, 25, 25, 1, CmdClose));
     PageFile page;
     // A page that cannot be read shows as an empty one.
-    (void)page.read(deskState().desk, currentPageFile());
+    (void)page.read(session_.state.desk, session_.state.currentPageFile());
     for (int i = 0; i <= page.lastIndex(); ++i)
         addControl(new ChoiceItem(x_ + 20, y_ + 40 + 16 * i, page.entries()[i].title, 21));
 }
@@ -54,7 +55,7 @@ void ModifyChooserDialog::chooseMarked() {
         View* item = list.currentItem();
         if (item->isMarked()) {
             item->setMarked(0);
-            new ModifyDialog(index);
+            new ModifyDialog(session_, index);
             return;
         }
     }

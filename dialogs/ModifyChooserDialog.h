@@ -4,9 +4,11 @@
 
 #include "ui/Dialog.h"
 
+struct DeskSession;
+
 class ModifyChooserDialog : public Dialog {
   public:
-    ModifyChooserDialog();
+    explicit ModifyChooserDialog(DeskSession& session);
 
     void buildControls() override;
     void command(int code) override;
@@ -15,4 +17,5 @@ class ModifyChooserDialog : public Dialog {
     void nextItem();
     void previousItem();
     void chooseMarked();
+    DeskSession& session_;
 };

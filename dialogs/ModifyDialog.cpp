@@ -1,6 +1,7 @@
 #include "dialogs/ModifyDialog.h"
 
 #include "core/DeskState.h"
+#include "desk/DeskSession.h"
 #include "deskfile/DeskPages.h"
 #include "deskfile/PageChange.h"
 #include "deskfile/PageFile.h"
@@ -14,8 +15,8 @@ namespace {
 enum SaveResult { Saved, KeepsSubpages, NotSaved, Refused };
 } // namespace
 
-ModifyDialog::ModifyDialog(int editedIndex, Opener opener)
-    : editedIndex_(editedIndex), opener_(opener) {
+ModifyDialog::ModifyDialog(DeskSession& session, int editedIndex, Opener opener)
+    : ButtonEditorDialog(session), editedIndex_(editedIndex), opener_(opener) {
     if (!openForm("View/Modify Program or Page")) return;
     buildControls();
     draw();
@@ -25,7 +26,7 @@ ModifyDialog::ModifyDialog(int editedIndex, Opener opener)
 void ModifyDialog::buildControls() {
     PageFile page;
     // A page that cannot be read shows as an empty one.
-    (void)page.read(deskState().desk, currentPageFile());
+    (void)page.read(session_.state.desk, session_.state.currentPageFile());
     ButtonEntry shown;
     if (editedIndex_ >= 0 && editedIndex_ <= page.lastIndex()) shown = page.entries()[editedIndex_];
     ownPageFile_ = shown.isPage ? shown.path : "";
@@ -66,7 +67,7 @@ void ModifyDialog::ok() {
 // again from the page, the edited one focused, the title and colours the
 // desk's own.
 void ModifyDialog::showDeskAfresh() {
-    DeskState& state = deskState();
+    DeskState& state = session_.state;
     Dialog* desk = topWindow();
     if (!desk) return;
     desk->removeControls();
@@ -80,7 +81,7 @@ void ModifyDialog::showDeskAfresh() {
 // rather than that the clipboard has it.
 void ModifyDialog::copy() {
     if (pageMarked() && !ownPageFile_.empty() &&
-        PageFile::fileHasSubpages(deskState().desk, ownPageFile_)) {
+        PageFile::fileHasSubpages(session_.state.desk, ownPageFile_)) {
         new MessageBox("Message", "Pages containing subpages can't be copied.");
         return;
     }
@@ -95,7 +96,7 @@ bool ModifyDialog::pasteRefused() {
     // The paste would replace the file the button names: say why when that
     // file is not one of this desk's pages, rather than only that it failed.
     if (!pastedPageFile_.empty() && !ownPageFile_.empty() &&
-        !DeskPages::isOwnPageFile(deskState().desk, ownPageFile_)) {
+        !DeskPages::isOwnPageFile(session_.state.desk, ownPageFile_)) {
         new MessageBox("Message", DeskPages::notOwnPage);
         return true;
     }
@@ -112,7 +113,7 @@ int ModifyDialog::pageFileFor(ButtonEntry& entry, std::string& made, PageChange&
         if (!pastedPageFile_.empty()) change.keep(entry.path);
     }
     if (!pastedPageFile_.empty() &&
-        !PageFile::copyPageFile(deskState().desk, pastedPageFile_, entry.path)) {
+        !PageFile::copyPageFile(session_.state.desk, pastedPageFile_, entry.path)) {
         if (!made.empty()) Dos::remove(made);
         made.clear();
         new MessageBox("Message", "The pasted page was not saved.");
@@ -129,12 +130,13 @@ int ModifyDialog::pageFileFor(ButtonEntry& entry, std::string& made, PageChange&
 int ModifyDialog::save() {
     if (!storeFields()) return NotSaved;
     ButtonEntry entry = collect();
-    PageChange change(deskState().desk, currentPageFile(), "View/Modify Program or Page");
+    PageChange change(session_.state.desk, session_.state.currentPageFile(),
+                      "View/Modify Program or Page");
     afterward_ = change.refusal();
     if (afterward_) return Refused;
     const int index = change.find(shown_);
     if (index < 0) {
-        deskState().deskChanged = 1; // the desk shows the page as it is now
+        session_.state.deskChanged = 1; // the desk shows the page as it is now
         afterward_ = PageChange::changedElsewhere;
         return Refused;
     }
@@ -145,19 +147,19 @@ int ModifyDialog::save() {
         const int result = pageFileFor(entry, made, change);
         if (result != Saved) return result;
     } else if (!ownPageFile_.empty()) {
-        if (PageFile::fileHasSubpages(deskState().desk, ownPageFile_)) return KeepsSubpages;
+        if (PageFile::fileHasSubpages(session_.state.desk, ownPageFile_)) return KeepsSubpages;
         dropped = ownPageFile_;
     }
     change.select(index);
     const bool set = change.page().setCurrent(
         entry.title, entry.path, entry.program, entry.icon, entry.password, entry.key, entry.isPage,
         entry.waitAfter, entry.askVariables, entry.isBatchFile);
-    deskState().deskChanged = 1;
+    session_.state.deskChanged = 1;
     if (set && change.save()) {
-        const std::string gone = PageFile::locate(deskState().desk, dropped);
-        if (!dropped.empty() && DeskPages::isOwnPageFile(deskState().desk, gone)) {
+        const std::string gone = PageFile::locate(session_.state.desk, dropped);
+        if (!dropped.empty() && DeskPages::isOwnPageFile(session_.state.desk, gone)) {
             change.keep(gone);
-            Dos::remove(DeskPages::pagePath(deskState().desk, gone));
+            Dos::remove(DeskPages::pagePath(session_.state.desk, gone));
         }
         return Saved;
     }

@@ -15,7 +15,7 @@ class ModifyDialog : public ButtonEditorDialog {
     // the desk (a right click on the button), which it shows afresh on OK.
     enum class Opener { Chooser, Desk };
 
-    explicit ModifyDialog(int editedIndex, Opener opener = Opener::Chooser);
+    ModifyDialog(DeskSession& session, int editedIndex, Opener opener = Opener::Chooser);
 
     void buildControls() override;
     void command(int code) override;

@@ -7,7 +7,8 @@
 
 class ModifyPasswordPrompt : public PasswordPrompt {
   public:
-    ModifyPasswordPrompt(int px, int py) : px_(px), py_(py) {}
+    ModifyPasswordPrompt(DeskState& state, int px, int py)
+        : PasswordPrompt(state), px_(px), py_(py) {}
 
   protected:
     void accepted() override;

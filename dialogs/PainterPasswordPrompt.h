@@ -6,6 +6,9 @@
 #include "dialogs/PasswordPrompt.h"
 
 class PainterPasswordPrompt : public PasswordPrompt {
+  public:
+    using PasswordPrompt::PasswordPrompt;
+
   protected:
     void accepted() override;
 };

@@ -6,8 +6,8 @@
 #include "ui/CommandRoute.h"
 #include "ui/Commands.h"
 
-PasswordPrompt::PasswordPrompt()
-    : PromptDialog("Password", "Password", "", 10, PromptDialog::PasswordForm) {}
+PasswordPrompt::PasswordPrompt(DeskState& state)
+    : PromptDialog("Password", "Password", "", 10, PromptDialog::PasswordForm), state_(state) {}
 
 void PasswordPrompt::command(int code) {
     using D = PasswordPrompt;
@@ -17,12 +17,12 @@ void PasswordPrompt::command(int code) {
 
 void PasswordPrompt::ok() {
     const std::string stored = CodePageLetters::upper(text());
-    deskState().enteredText = clipText(stored, Capacity::enteredText);
+    state_.enteredText = clipText(stored, Capacity::enteredText);
     close();
     accepted();
 }
 
 void PasswordPrompt::cancel() {
-    deskState().enteredText.clear();
+    state_.enteredText.clear();
     close();
 }

@@ -5,13 +5,17 @@
 
 #include "ui/PromptDialog.h"
 
+struct DeskState;
+
 class PasswordPrompt : public PromptDialog {
   public:
-    PasswordPrompt();
+    // enteredText of `state` takes the answer.
+    explicit PasswordPrompt(DeskState& state);
     void command(int code) override;
 
   protected:
     virtual void accepted() = 0;
+    DeskState& state_;
 
   private:
     void ok();

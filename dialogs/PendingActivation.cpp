@@ -5,8 +5,8 @@
 #include "ui/Dialog.h"
 #include "ui/WindowStack.h"
 
-void PendingActivation::repeat() {
-    DeskButton* button = deskState().pendingButton;
+void PendingActivation::repeat(const DeskState& state) {
+    DeskButton* button = state.pendingButton;
     Dialog* window = topWindow();
     if (!button || !window) return;
     window->mouseButton(button->x(), button->y(), 1);

@@ -16,14 +16,14 @@
 #include <algorithm>
 #include <functional>
 
-RemoveDialog::RemoveDialog() {
+RemoveDialog::RemoveDialog(DeskState& state) : state_(state) {
     const bool tall = Graphics::maxY() > 350;
     const int x = Graphics::maxX() / 2 - 143;
     if (!open(x, tall ? 55 : 30, 286, tall ? 370 : 290, 56, SolidFill, 25,
               "Remove Program or Page"))
         return;
     // A page that cannot be read shows as an empty one.
-    (void)listed_.read(deskState().desk, currentPageFile());
+    (void)listed_.read(state_.desk, state_.currentPageFile());
     listedLast_ = listed_.lastIndex();
     addControl(new ColourButton(x_ + 7, y_ + 7, 25, 25, 1, CmdClose));
     for (int i = 0; i <= listedLast_; ++i)
@@ -73,7 +73,7 @@ std::vector<bool> RemoveDialog::selection() {
 // is removed. The page file of a removed page goes only once the page
 // without its button is saved.
 const char* RemoveDialog::removeSelected(const std::vector<bool>& selected) {
-    PageChange change(deskState().desk, currentPageFile(), "Remove Program or Page");
+    PageChange change(state_.desk, state_.currentPageFile(), "Remove Program or Page");
     if (const char* refused = change.refusal()) return refused;
     std::vector<int> doomed;
     bool pageKept = false;
@@ -81,11 +81,11 @@ const char* RemoveDialog::removeSelected(const std::vector<bool>& selected) {
         if (!selected[i]) continue;
         const int index = change.find(listed_.entries()[i], doomed);
         if (index < 0) {
-            deskState().deskChanged = 1;
+            state_.deskChanged = 1;
             return PageChange::changedElsewhere;
         }
         const ButtonEntry& entry = change.page().entries()[index];
-        if (entry.isPage == 1 && PageFile::fileHasSubpages(deskState().desk, entry.path))
+        if (entry.isPage == 1 && PageFile::fileHasSubpages(state_.desk, entry.path))
             pageKept = true;
         else
             doomed.push_back(index);
@@ -101,12 +101,12 @@ const char* RemoveDialog::removeSelected(const std::vector<bool>& selected) {
         change.select(index);
         dropped = change.page().dropCurrent() && dropped;
     }
-    deskState().deskChanged = 1;
+    state_.deskChanged = 1;
     if (!dropped || !change.save()) return "The buttons were not removed.";
     for (const std::string& file : pageFiles) {
-        if (!DeskPages::isOwnPageFile(deskState().desk, file)) continue;
+        if (!DeskPages::isOwnPageFile(state_.desk, file)) continue;
         change.keep(file);
-        Dos::remove(DeskPages::pagePath(deskState().desk, file));
+        Dos::remove(DeskPages::pagePath(state_.desk, file));
     }
     return kept;
 }

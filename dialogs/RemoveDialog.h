@@ -9,9 +9,11 @@
 #include "deskfile/PageFile.h"
 #include "ui/Dialog.h"
 
+struct DeskState;
+
 class RemoveDialog : public Dialog {
   public:
-    RemoveDialog();
+    explicit RemoveDialog(DeskState& state);
 
     void command(int code) override;
 
@@ -26,4 +28,5 @@ class RemoveDialog : public Dialog {
 
     std::int16_t listedLast_ = -1; // the page's last index when the list was made
     PageFile listed_;              // the page as the list shows it
+    DeskState& state_;
 };

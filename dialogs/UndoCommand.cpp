@@ -21,8 +21,7 @@ std::string ownName(const std::string& path) {
 
 // A level is still there while the page beneath it holds a page button
 // that opens it.
-int deepestLevelLeft() {
-    const DeskState& state = deskState();
+int deepestLevelLeft(const DeskState& state) {
     for (int level = 1; level <= state.currentLevel; ++level) {
         PageFile parent;
         // A page that cannot be read shows as an empty one.
@@ -39,8 +38,7 @@ int deepestLevelLeft() {
 
 // Closes every window above the desk window of that level (the Helper menu
 // included) and builds that one afresh from its page.
-void showLevel(int level) {
-    DeskState& state = deskState();
+void showLevel(DeskState& state, int level) {
     for (Dialog* top = topWindow(); top;) {
         auto* desk = dynamic_cast<DeskWindow*>(top);
         if (desk && desk->level() <= level) break;
@@ -64,8 +62,7 @@ void showLevel(int level) {
 
 } // namespace
 
-void UndoCommand::run(From from) {
-    DeskState& state = deskState();
+void UndoCommand::run(DeskState& state, From from) {
     const std::string shownPage = state.levelPageFile[state.currentLevel];
     const DeskUndo::Outcome outcome = DeskUndo::undoLast(state.desk);
     if (outcome.result != DeskUndo::Result::Undone) {
@@ -73,7 +70,7 @@ void UndoCommand::run(From from) {
         // change refused for it.
         if (outcome.result == DeskUndo::Result::ChangedElsewhere) {
             state.deskChanged = 1;
-            if (from == From::Desk) showLevel(deepestLevelLeft());
+            if (from == From::Desk) showLevel(state, deepestLevelLeft(state));
         }
         new MessageBox("Message", DeskUndo::messageOf(outcome.result));
         return;
@@ -82,15 +79,15 @@ void UndoCommand::run(From from) {
         // TB.GNF as it is now; none at all is the defaults, as at a start.
         DeskConfig config;
         (void)config.read(state.desk.file(DeskFiles::options));
-        deskSettings() = config.settings();
+        state.settings = config.settings();
         state.levelTitle[0] = config.mainTitle();
     }
     state.deskChanged = 1;
-    const int level = deepestLevelLeft();
+    const int level = deepestLevelLeft(state);
     const bool pageGone = level < state.currentLevel;
     // Under the Helper menu the desk is built again when the menu closes,
     // as after any change made from it.
-    if (from == From::Desk || pageGone) showLevel(level);
+    if (from == From::Desk || pageGone) showLevel(state, level);
     const bool seen = from == From::Desk && !pageGone && !outcome.optionsChanged &&
                       outcome.names.count(DeskUndo::upperCase(ownName(shownPage))) != 0;
     if (!seen) new MessageBox("Message", "Undone: " + outcome.label + ".");

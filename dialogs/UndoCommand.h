@@ -5,8 +5,11 @@
 // the pages leading to it, was taken away, the desk goes back to the
 // deepest page that is still there.
 
+struct DeskState;
+
 class UndoCommand {
   public:
     enum class From { Desk, HelperMenu };
-    static void run(From from);
+    // Undoes on the desk `state` describes, which the screen shows.
+    static void run(DeskState& state, From from);
 };

@@ -6,6 +6,9 @@
 #include "dialogs/PasswordPrompt.h"
 
 class UndoPasswordPrompt : public PasswordPrompt {
+  public:
+    using PasswordPrompt::PasswordPrompt;
+
   protected:
     void accepted() override;
 };

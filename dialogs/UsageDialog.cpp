@@ -25,26 +25,29 @@ std::string shownTitle(const std::string& title) {
 }
 } // namespace
 
-UsageDialog::UsageDialog(UsageSummary summary) : summary_(std::move(summary)) {
+UsageDialog::UsageDialog(DeskState& state, UsageSummary summary)
+    : summary_(std::move(summary)), state_(state) {
     const bool tall = Graphics::maxY() > 350;
     rows_ = tall ? 12 : 8;
-    const int height = 50 + Gap + 2 * (HeadingHeight + rows_ * RowHeight + Gap) + HeadingHeight + Gap;
+    const int height =
+        50 + Gap + 2 * (HeadingHeight + rows_ * RowHeight + Gap) + HeadingHeight + Gap;
     const int y = (Graphics::maxY() + 1 - height) / 2;
-    if (!open(20, y, Width, height, deskSettings().backgroundColor, 1, 50, "Usage")) return;
+    if (!open(20, y, Width, height, state_.settings.backgroundColor, 1, 50, "Usage")) return;
     addControl(new ImageButton(x_ + 7, y_ + 7, "TB-1.TBI", CmdClose, Scan::AltS));
     draw();
     focusControl(0);
 }
 
 int UsageDialog::drawPeriod(int top, const char* name, const UsageSummary::Period& period) {
-    const DeskSettings& settings = deskSettings();
+    const DeskSettings& settings = state_.settings;
     Graphics::setColor(settings.textColor);
     Graphics::setTextJustify(LeftText, TopText);
     Graphics::outTextXY(x_ + TitleColumn, top + 4, name);
     Graphics::setTextJustify(RightText, TopText);
     Graphics::outTextXY(x_ + TimeRight, top + 4,
                         runsText(period.runs) + "  " + UsageSummary::timeText(period.seconds));
-    Graphics::line(x_ + TitleColumn, top + HeadingHeight - 2, x_ + TimeRight, top + HeadingHeight - 2);
+    Graphics::line(x_ + TitleColumn, top + HeadingHeight - 2, x_ + TimeRight,
+                   top + HeadingHeight - 2);
     int y = top + HeadingHeight;
     if (period.programs.empty()) {
         Graphics::setTextJustify(LeftText, TopText);
@@ -70,10 +73,11 @@ int UsageDialog::drawPeriod(int top, const char* name, const UsageSummary::Perio
         Graphics::setColor(settings.textColor);
         Graphics::setTextJustify(LeftText, TopText);
         Graphics::outTextXY(x_ + TitleColumn, y + 2, title);
-        const int length = static_cast<int>(
-            (BarRight - BarLeft) * std::min<std::int64_t>(seconds, longest) / longest);
+        const int length = static_cast<int>((BarRight - BarLeft) *
+                                            std::min<std::int64_t>(seconds, longest) / longest);
         Graphics::setFillStyle(SolidFill, settings.barColor);
-        if (length > 0) Graphics::bar(x_ + BarLeft, y + 1, x_ + BarLeft + length, y + RowHeight - 2);
+        if (length > 0)
+            Graphics::bar(x_ + BarLeft, y + 1, x_ + BarLeft + length, y + RowHeight - 2);
         Graphics::setColor(settings.barColor);
         Graphics::rectangle(x_ + BarLeft, y + 1, x_ + BarRight, y + RowHeight - 2);
         Graphics::setColor(settings.textColor);
@@ -86,7 +90,7 @@ int UsageDialog::drawPeriod(int top, const char* name, const UsageSummary::Perio
 
 void UsageDialog::draw() {
     Dialog::draw();
-    const DeskSettings& settings = deskSettings();
+    const DeskSettings& settings = state_.settings;
     Graphics::setFillStyle(SolidFill, settings.textBoxColor);
     Graphics::bar(x_ + 8, y_ + 50 + Gap / 2, x_ + Width - 8, y_ + height_ - Gap / 2);
     Graphics::setTextStyle(DefaultFont, HorizontalDir, 0);
@@ -96,8 +100,7 @@ void UsageDialog::draw() {
     Graphics::setColor(settings.textColor);
     Graphics::setTextJustify(LeftText, TopText);
     const std::string note =
-        summary_.lines() == 0
-            ? std::string("The usage log is empty: no program was started yet.")
+        summary_.lines() == 0 ? std::string("The usage log is empty: no program was started yet.")
         : summary_.skipped() > 0
             ? std::to_string(summary_.skipped()) + " of " + std::to_string(summary_.lines()) +
                   " lines of USAGE.LOG were not the desk's and are left out."

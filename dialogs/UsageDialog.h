@@ -6,9 +6,11 @@
 #include "core/UsageSummary.h"
 #include "ui/Dialog.h"
 
+struct DeskState;
+
 class UsageDialog : public Dialog {
   public:
-    explicit UsageDialog(UsageSummary summary);
+    explicit UsageDialog(DeskState& state, UsageSummary summary);
     void draw() override;
     void command(int code) override;
 
@@ -18,4 +20,5 @@ class UsageDialog : public Dialog {
 
     UsageSummary summary_;
     int rows_ = 0; // programs shown for each period
+    DeskState& state_;
 };

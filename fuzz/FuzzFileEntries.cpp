@@ -68,10 +68,11 @@ bool sameSettings(const DeskSettings& a, const DeskSettings& b) {
            a.blankMinutes == b.blankMinutes;
 }
 
-void freshState() {
-    deskState() = DeskState();
-    deskSettings() = DeskSettings();
-    deskState().desk.dir = "D:\\";
+// The state a run of the desk on D: starts with.
+DeskState freshState() {
+    DeskState state;
+    state.desk.dir = "D:\\";
+    return state;
 }
 
 } // namespace
@@ -80,25 +81,24 @@ void freshState() {
 // line each, and writing it out and reading it back, or copying the file and
 // reading the copy, gives the same page.
 bool FuzzFileEntries::pageFile(const std::uint8_t* data, std::size_t size) {
+    const DeskState state = freshState();
     const FuzzDrive& drive = FuzzDrive::enter();
     drive.put("PF-AA.AAB", data, size);
     PageFile page;
-    const int result = page.read(deskState().desk, "D:\\PF-AA.AAB");
+    const int result = page.read(state.desk, "D:\\PF-AA.AAB");
     bool ok = page.lastIndex() >= -1 && page.lastIndex() < PageFile::capacity;
     if (result == 0) ok = ok && page.lastIndex() == -1;
     for (int i = 0; ok && i <= page.lastIndex(); ++i)
         ok = oneLineEach(page.entries()[i]);
-    ok = ok && page.write(deskState().desk, "D:\\PF-AA.AAC") == 1 &&
+    ok = ok && page.write(state.desk, "D:\\PF-AA.AAC") == 1 &&
          hasLines(drive.get("PF-AA.AAC"), 2 + 13 * (page.lastIndex() + 1));
     PageFile again;
-    ok = ok && again.read(deskState().desk, "D:\\PF-AA.AAC") == 1 && samePage(page, again);
+    ok = ok && again.read(state.desk, "D:\\PF-AA.AAC") == 1 && samePage(page, again);
     // A copy keeps the file line for line, as the user wrote it, so it need
     // not match what the desk writes; read as a page it must give the same.
     PageFile copy;
-    ok = ok &&
-         PageFile::copyPageFile(deskState().desk, "D:\\PF-AA.AAB", "D:\\PF-AA.AAD") == result &&
-         (result == 0 ||
-          (copy.read(deskState().desk, "D:\\PF-AA.AAD") == 1 && samePage(page, copy)));
+    ok = ok && PageFile::copyPageFile(state.desk, "D:\\PF-AA.AAB", "D:\\PF-AA.AAD") == result &&
+         (result == 0 || (copy.read(state.desk, "D:\\PF-AA.AAD") == 1 && samePage(page, copy)));
     return ok;
 }
 
@@ -106,7 +106,7 @@ bool FuzzFileEntries::pageFile(const std::uint8_t* data, std::size_t size) {
 // lines that read the same; start-up takes over exactly those settings.
 bool FuzzFileEntries::configFile(const std::uint8_t* data, std::size_t size) {
     const FuzzDrive& drive = FuzzDrive::enter();
-    freshState();
+    DeskState state = freshState();
     drive.put("TB.GNF", data, size);
     DeskConfig config;
     bool ok = config.read("D:\\TB.GNF") == 1;
@@ -114,9 +114,9 @@ bool FuzzFileEntries::configFile(const std::uint8_t* data, std::size_t size) {
          config.deskPassword().size() <= Capacity::password &&
          config.pcxFile().size() <= Capacity::pcxFile &&
          config.blankMinutes().size() <= Capacity::blankMinutes;
-    StartUp::readConfiguration(deskState().desk);
-    ok = ok && sameSettings(deskSettings(), config.settings()) &&
-         deskState().levelTitle[0] == config.mainTitle();
+    StartUp::readConfiguration(state);
+    ok = ok && sameSettings(state.settings, config.settings()) &&
+         state.levelTitle[0] == config.mainTitle();
     ok = ok && config.write("D:\\TB.GNF") == 1 && hasLines(drive.get("TB.GNF"), 20);
     DeskConfig again;
     ok = ok && again.read("D:\\TB.GNF") == 1 && sameSettings(again.settings(), config.settings()) &&
@@ -128,7 +128,7 @@ bool FuzzFileEntries::configFile(const std::uint8_t* data, std::size_t size) {
 // and fit, each name and title fits its array, and the file is gone.
 bool FuzzFileEntries::menusFile(const std::uint8_t* data, std::size_t size) {
     const FuzzDrive& drive = FuzzDrive::enter();
-    freshState();
+    DeskState state = freshState();
     const std::string input(reinterpret_cast<const char*>(data), size);
     const std::size_t cut = input.find('\n');
     const std::string level = input.substr(0, cut);
@@ -137,11 +137,11 @@ bool FuzzFileEntries::menusFile(const std::uint8_t* data, std::size_t size) {
     const CommandLine commandLine({"TOVANDEL", "V", "N", level, "D:\\"});
     const int asked = commandLine.levelCount();
     bool ok = commandLine.returnForm() && asked >= 0 && asked <= 4;
-    const int restored = StartUp::restoreLevels(deskState().desk, asked);
+    const int restored = StartUp::restoreLevels(state, asked);
     ok = ok && restored >= 0 && restored <= asked && !drive.has("MENUS.TMP");
     for (int k = 1; ok && k <= 4; ++k)
-        ok = deskState().levelPageFile[k].size() <= Capacity::levelPageFile &&
-             deskState().levelTitle[k].size() <= Capacity::levelTitle;
+        ok = state.levelPageFile[k].size() <= Capacity::levelPageFile &&
+             state.levelTitle[k].size() <= Capacity::levelTitle;
     return ok;
 }
 
@@ -149,11 +149,11 @@ bool FuzzFileEntries::menusFile(const std::uint8_t* data, std::size_t size) {
 // not at all.
 bool FuzzFileEntries::logFile(const std::uint8_t* data, std::size_t size) {
     const FuzzDrive& drive = FuzzDrive::enter();
-    freshState();
+    DeskState state = freshState();
     const std::string before = "OLD LINE\r\n";
     drive.put("USAGE.LOG", before);
     drive.put("LOG.TMP", data, size);
-    const int written = UsageLog::writeUsageLog(deskState().desk);
+    const int written = UsageLog::writeUsageLog(state.desk);
     const std::string after = drive.get("USAGE.LOG");
     bool ok = !drive.has("LOG.TMP") && after.compare(0, before.size(), before) == 0;
     const std::string added = after.substr(before.size());

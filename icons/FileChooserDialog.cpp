@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/DeskState.h"
+#include "core/DiskErrorNote.h"
 #include "core/TextFile.h"
 #include "desk/ImageButton.h"
 #include "platform/bios/KeyCodes.h"
@@ -147,17 +147,19 @@ void FileChooserDialog::enterDirectory(const std::string& entry) {
 // After a failure the previous drive is made current again, so that the list
 // on screen, which still shows its directory, goes on working.
 void FileChooserDialog::enterDrive(const std::string& entry) {
-    DeskState& state = deskState();
+    // A window with nowhere to note disk errors never learns of one.
+    DiskErrorNote none;
+    DiskErrorNote& errors = diskErrors_ ? *diskErrors_ : none;
     const int previous = Dos::currentDrive();
-    state.criticalError = 0;
+    errors.noted = 0;
     Dos::setDrive(entry[0] - 'A');
     TextFile::probeDrive();
-    if (state.criticalError == 0) {
+    if (errors.noted == 0) {
         freshListing();
         noteActed();
         return;
     }
-    state.criticalError = 0;
+    errors.noted = 0;
     Dos::setDrive(previous);
     new MessageBox("Message", "Unable to access this drive.");
 }

@@ -32,11 +32,11 @@ IconCanvas*& IconCanvas::shown() {
     return canvas;
 }
 
-IconCanvas::IconCanvas(int x, int y, int previewY) {
+IconCanvas::IconCanvas(DeskState& state, int x, int y, int previewY) : state_(state) {
     setPosition(x, y);
     setSize(size, size);
     setFill(SolidFill, 56);
-    preview_ = new IconPreview(x + previewOffset, previewY);
+    preview_ = new IconPreview(state, x + previewOffset, previewY);
 }
 
 IconCanvas::~IconCanvas() {
@@ -137,7 +137,7 @@ int IconCanvas::cellOf(int offset) {
 }
 
 void IconCanvas::showFocus(int on) {
-    if (deskSettings().cursorMark != 1) return;
+    if (state_.settings.cursorMark != 1) return;
     cursorShown_ = on != 0;
     drawCursor(on ? cursorColour : gridColour);
 }
@@ -148,7 +148,7 @@ bool IconCanvas::inCellArea(int px, int py) const {
 }
 
 void IconCanvas::paintCell(int column, int row) {
-    const int colour = paintColour() & 15;
+    const int colour = state_.paintColour & 15;
     showFocus(0);
     column_ = column;
     row_ = row;

@@ -10,6 +10,8 @@
 
 class IconPreview;
 
+struct DeskState;
+
 class IconCanvas : public View {
   public:
     static constexpr int cellCount = 32;
@@ -20,7 +22,7 @@ class IconCanvas : public View {
     static constexpr int previewOffset = 265; // preview x from the canvas x
 
     // The preview goes to (x + previewOffset, previewY).
-    IconCanvas(int x, int y, int previewY);
+    IconCanvas(DeskState& state, int x, int y, int previewY);
     ~IconCanvas() override;
 
     void draw() override;
@@ -58,4 +60,5 @@ class IconCanvas : public View {
     bool cursorShown_ = false;
     // Where the pointer of a stroke was seen last.
     int strokeX_ = 0, strokeY_ = 0;
+    DeskState& state_;
 };

@@ -1,6 +1,6 @@
 #include "icons/IconFileDialog.h"
 
-#include "core/DeskState.h"
+#include "core/DiskErrorNote.h"
 #include "desk/ImageButton.h"
 #include "icons/FileChooserDialog.h"
 #include "platform/bios/KeyCodes.h"
@@ -60,5 +60,5 @@ void IconFileDialog::focusField() {
 }
 
 void IconFileDialog::forgetDiskError() {
-    deskState().criticalError = 0;
+    if (diskErrors_) diskErrors_->noted = 0;
 }

@@ -35,7 +35,7 @@ class IconFileDialog : public Dialog {
     virtual void confirm(const std::string& name) = 0;
 
     // Disk errors have been answered with our own message.
-    static void forgetDiskError();
+    void forgetDiskError();
 
   private:
     void focusField();

@@ -1,5 +1,7 @@
 #include "icons/IconPainterDialog.h"
 
+#include <utility>
+
 #include "core/DeskState.h"
 #include "desk/ImageButton.h"
 #include "iconfile/IconBuffer.h"
@@ -34,16 +36,13 @@ struct IconPainterDialog::Gate {
     bool reading;
 };
 
-IconPainterDialog::PasswordPrompter& IconPainterDialog::passwordPrompter() {
-    static PasswordPrompter prompter = nullptr;
-    return prompter;
-}
-
 IconCanvas*& IconPainterDialog::canvas() {
     return IconCanvas::shown();
 }
 
-IconPainterDialog::IconPainterDialog(const std::string& title, int fillColour, int fillStyle) {
+IconPainterDialog::IconPainterDialog(DeskState& state, PasswordPrompter prompter,
+                                     const std::string& title, int fillColour, int fillStyle)
+    : state_(state), prompter_(std::move(prompter)) {
     if (!open(0, 0, Graphics::maxX(), Graphics::maxY(), fillColour, fillStyle, 50, title)) return;
     buildControls();
     draw();
@@ -68,9 +67,10 @@ void IconPainterDialog::buildControls() {
     for (int colour = 0; colour < 16; ++colour) {
         const int x = colour < coloursPerColumn ? 50 : 104;
         const int y = m - 67 + 29 * (colour % coloursPerColumn);
-        addControl(new PaletteButton(x, y, 50, 25, colour, CmdColour + colour));
+        addControl(new PaletteButton(x, y, 50, 25, colour, CmdColour + colour,
+                                     state_.settings.cursorMark == 1));
     }
-    canvas_ = new IconCanvas(198, m - 95, m);
+    canvas_ = new IconCanvas(state_, 198, m - 95, m);
     addControl(canvas_);
     canvas() = canvas_;
     addControl(new CaptionButton(462, m - 95, 25, 25, buttonColour, CmdFillAll, "Fill All", 10, 0,
@@ -88,7 +88,7 @@ void IconPainterDialog::draw() {
 
 void IconPainterDialog::drawSample() {
     const int m = middle();
-    Graphics::setFillStyle(SolidFill, paintColour());
+    Graphics::setFillStyle(SolidFill, state_.paintColour);
     Graphics::bar(70, m - 101, 130, m - 81);
     Graphics::setLineStyle(SolidLine, 0, NormalWidth);
     Graphics::setColor(0);
@@ -125,7 +125,7 @@ void IconPainterDialog::key(std::uint16_t code) {
 // Without the cell cursor the keyboard shows no place to act on, so Enter
 // does nothing.
 void IconPainterDialog::enterKey(std::uint16_t code) {
-    if (deskSettings().cursorMark != 1) return;
+    if (state_.settings.cursorMark != 1) return;
     if (onColour())
         clickFocused();
     else if (focused_)
@@ -187,7 +187,7 @@ void IconPainterDialog::command(int code) {
                                                  {CmdWriteIcon, &D::writeButton}};
     if (routeCommand(*this, code, routes)) return;
     if (code >= CmdColour && code < CmdColour + 16) {
-        paintColour() = static_cast<std::int16_t>(code - CmdColour);
+        state_.paintColour = static_cast<std::int16_t>(code - CmdColour);
         drawSample();
         return;
     }
@@ -195,19 +195,19 @@ void IconPainterDialog::command(int code) {
 }
 
 void IconPainterDialog::fillAll() {
-    IconBuffer::fill(paintColour());
+    IconBuffer::fill(state_.paintColour);
     if (canvas_) canvas_->draw();
 }
 
 void IconPainterDialog::readButton() {
-    if (deskSettings().diskAccess == 1)
+    if (state_.settings.diskAccess == 1)
         openFileDialog(true);
     else
         Beep::refuse();
 }
 
 void IconPainterDialog::writeButton() {
-    if (deskSettings().diskAccess == 1)
+    if (state_.settings.diskAccess == 1)
         openFileDialog(false);
     else
         Beep::refuse();
@@ -217,8 +217,8 @@ void IconPainterDialog::writeButton() {
 // Helper keys are. The prompt's return key comes back here once the user
 // confirms; it empties the accepted text so that the next use asks again.
 void IconPainterDialog::passGate(const Gate& gate, bool returned) {
-    DeskState& state = deskState();
-    const std::string& stored = deskSettings().deskPassword;
+    DeskState& state = state_;
+    const std::string& stored = state.settings.deskPassword;
     if (stored.empty() || PasswordScramble::sameStored(stored, state.enteredText)) {
         if (returned) state.enteredText.clear();
         openFileDialog(gate.reading);
@@ -226,8 +226,8 @@ void IconPainterDialog::passGate(const Gate& gate, bool returned) {
     }
     state.enteredText.clear();
     // Without a prompt to ask with, the guarded dialog stays shut.
-    if (PasswordPrompter prompt = passwordPrompter())
-        prompt(scanKey(gate.returnScan));
+    if (prompter_)
+        prompter_(scanKey(gate.returnScan));
     else
         Beep::refuse();
 }

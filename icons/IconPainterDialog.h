@@ -8,11 +8,14 @@
 // 8-15, 17 the canvas, 18 Fill All, 19 Read Icon, 20 Write Icon.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "ui/Dialog.h"
 
 class IconCanvas;
+
+struct DeskState;
 
 class IconPainterDialog : public Dialog {
   public:
@@ -21,15 +24,17 @@ class IconPainterDialog : public Dialog {
 
     // Opens the desk-password prompt that sends returnKey (Alt+S for the read
     // gate, Alt+H for the write gate) back to the window on top once the
-    // user confirms. The desk installs it: the prompts are the desk's own.
-    using PasswordPrompter = void (*)(std::uint16_t returnKey);
-    static PasswordPrompter& passwordPrompter();
+    // user confirms. The desk hands it in: the prompts are the desk's own.
+    // Without one, a gate that needs the password only beeps.
+    using PasswordPrompter = std::function<void(std::uint16_t returnKey)>;
 
     // The canvas of the open painter, or null; Read Icon shows a loaded
     // picture through it.
     static IconCanvas*& canvas();
 
-    IconPainterDialog(const std::string& title, int fillColour, int fillStyle);
+    // Paints in state.paintColour, behind the desk password of `state`.
+    IconPainterDialog(DeskState& state, PasswordPrompter prompter, const std::string& title,
+                      int fillColour, int fillStyle);
     ~IconPainterDialog() override;
 
     int open(int x, int y, int width, int height, int fillColour, int fillStyle, int titleHeight,
@@ -59,4 +64,6 @@ class IconPainterDialog : public Dialog {
     static bool isColour(int position) { return position >= FirstColour && position <= LastColour; }
 
     IconCanvas* canvas_ = nullptr;
+    DeskState& state_;
+    PasswordPrompter prompter_;
 };

@@ -4,7 +4,7 @@
 #include "iconfile/IconBuffer.h"
 #include "platform/graphics/Graphics.h"
 
-IconPreview::IconPreview(int x, int y) {
+IconPreview::IconPreview(DeskState& state, int x, int y) : state_(state) {
     setPosition(x, y);
     setSize(size, size);
     setFill(SolidFill, 56);
@@ -25,6 +25,6 @@ void IconPreview::draw() {
 int IconPreview::mouseButton(int down, int px, int py) {
     const int left = x_ + inset, top = y_ + inset;
     if (down && px >= left && px < left + 32 && py >= top && py < top + 32)
-        Graphics::putPixel(px, py, paintColour());
+        Graphics::putPixel(px, py, state_.paintColour);
     return 0;
 }

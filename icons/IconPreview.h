@@ -6,15 +6,20 @@
 
 #include "ui/Panel.h"
 
+struct DeskState;
+
 class IconPreview : public Panel {
   public:
     static constexpr int size = 50;
     static constexpr int inset = 9; // from the panel's corner to pixel (0, 0)
 
-    IconPreview(int x, int y);
+    IconPreview(DeskState& state, int x, int y);
     ~IconPreview() override;
 
     void draw() override;
     // down set: plots the point (px, py) of the picture area in paintColour.
     int mouseButton(int down, int px, int py) override;
+
+  private:
+    DeskState& state_;
 };

@@ -40,9 +40,9 @@ enum Command : std::int16_t {
     CmdScrollUp,
     CmdScrollDown,
     // A program button refused, each refusal with its own code; the window
-    // shows the message the refusing code left in criticalErrorMessage.
+    // shows the message the refusing code left in diskError.message.
     // (A disk error on the button's drive is CmdDriveError.)
-    CmdFieldTooLong,      // its Path or Program is longer than the field
-    CmdLaunchNotWritten,  // a launch file could not be written
-    CmdStateUnreachable,  // a read-only desk has no state directory to launch from
+    CmdFieldTooLong,     // its Path or Program is longer than the field
+    CmdLaunchNotWritten, // a launch file could not be written
+    CmdStateUnreachable, // a read-only desk has no state directory to launch from
 };

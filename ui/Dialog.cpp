@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/DeskState.h"
+#include "core/DiskErrorNote.h"
 #include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/Beep.h"
@@ -55,6 +55,7 @@ void Dialog::openOnTop(int x, int y, int width, int height, int fillColour, int 
     titleHeight_ = titleHeight;
     previous_ = topWindow();
     topWindow() = this;
+    if (previous_ && !diskErrors_) diskErrors_ = previous_->diskErrors_;
     if (previous_) showFocusOf(previous_->focused(), 0);
     buttonHeld_ = 0;
     dragging_ = 0;
@@ -252,10 +253,10 @@ void Dialog::mouseButton(int px, int py, int down) {
             cmd = focused_->mouseButton(0, px, py);
             // A disk error reported during the click has put a message box on
             // top; the focus mark would be drawn over it.
-            if (deskState().criticalError == 0)
+            if (!diskErrors_ || diskErrors_->noted == 0)
                 focused_->showFocus(1);
             else
-                deskState().criticalError = 0;
+                diskErrors_->noted = 0;
         }
     }
     if (cmd) command(cmd);

@@ -14,6 +14,7 @@
 
 class View;
 class WindowFrame;
+struct DiskErrorNote;
 
 class Dialog {
   public:
@@ -71,6 +72,11 @@ class Dialog {
     bool takeActed() { return std::exchange(acted_, false); }
     WindowFrame* frame() const { return frame_; }
     DisplayList& controls() { return controls_; }
+    // Where the program notes disk errors: a click that met one leaves the
+    // focus mark off (the error's message is on its way) and takes the
+    // note. The program's first window is given it; every window opened on
+    // top takes it from the one beneath unless given its own.
+    void noteDiskErrorsIn(DiskErrorNote& note) { diskErrors_ = &note; }
 
   protected:
     // What every opening does: the frame, the rectangle, and this window on
@@ -106,6 +112,7 @@ class Dialog {
     DisplayList controls_;
     WindowFrame* frame_ = nullptr;
     bool acted_ = false;
+    DiskErrorNote* diskErrors_ = nullptr;
 
   private:
     void leaveStack();

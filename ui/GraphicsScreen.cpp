@@ -2,7 +2,6 @@
 
 #include "core/Capacity.h"
 #include "core/DeskDisplay.h"
-#include "core/DeskState.h"
 #include "iconfile/IconPalette.h"
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
@@ -21,7 +20,7 @@ GraphicsScreen::GraphicsScreen(const std::vector<std::string>& arguments) {
     registerLinkedIn();
     Graphics::init(driver, mode, "");
     if (const int error = Graphics::result(); error != GrOk) abort(error);
-    deskState().pageCapacity = Graphics::driver() == VgaDriver ? vgaPageCapacity : egaPageCapacity;
+    pageCapacity_ = Graphics::driver() == VgaDriver ? vgaPageCapacity : egaPageCapacity;
     installPalette();
     Graphics::clearDevice();
 }
@@ -36,13 +35,13 @@ void GraphicsScreen::chooseDisplay(const std::vector<std::string>& arguments, in
     const bool vga = first == "V" || first == "v";
     const bool ega = first == "E" || first == "e";
     if (!vga && !ega) {
-        displayOption().assign(1, 'D'); // (a one-character assign keeps GCC 12 quiet)
+        displayOption_.assign(1, 'D'); // (a one-character assign keeps GCC 12 quiet)
         return;
     }
     driver = vga ? VgaDriver : EgaDriver;
     int low = 0;
     Graphics::modeRange(driver, low, mode);
-    displayOption() = clipText(first, displayOptionCapacity);
+    displayOption_ = clipText(first, displayOptionCapacity);
 }
 
 void GraphicsScreen::registerLinkedIn() {

@@ -3,8 +3,10 @@
 // the display from the command line, enters 16-colour graphics with the
 // linked-in driver and fonts, fixes the page capacity, installs the desk's
 // palette and clears the screen. A failure ends the program with status 1.
-// Destroying it returns to the text screen.
+// Destroying it returns to the text screen. What it chose is its own to tell
+// (the display option for the wrapper, the buttons a page can hold).
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,9 +18,17 @@ class GraphicsScreen {
     GraphicsScreen(const GraphicsScreen&) = delete;
     GraphicsScreen& operator=(const GraphicsScreen&) = delete;
 
+    // "V", "E" (as the command line wrote it, cut to its field) or "D".
+    const std::string& displayOption() const { return displayOption_; }
+    // How many buttons a page shows on this display.
+    std::int16_t pageCapacity() const { return pageCapacity_; }
+
   private:
-    static void chooseDisplay(const std::vector<std::string>& arguments, int& driver, int& mode);
+    void chooseDisplay(const std::vector<std::string>& arguments, int& driver, int& mode);
     static void registerLinkedIn();
     [[noreturn]] static void abort(int error);
     static void installPalette();
+
+    std::string displayOption_ = "D";
+    std::int16_t pageCapacity_ = 0;
 };

@@ -1,6 +1,5 @@
 #include "ui/InputManager.h"
 
-#include "core/DeskState.h"
 #include "platform/bios/Bios.h"
 #include "platform/bios/Clock.h"
 #include "platform/graphics/Graphics.h"
@@ -47,7 +46,7 @@ void InputManager::resetIdle() {
 int InputManager::idleExpired() {
     std::int32_t elapsed = readTicks() - lastActivity_;
     if (elapsed < 0) elapsed += static_cast<std::int32_t>(Clock::ticksPerDay);
-    return elapsed > blankDelay() ? 1 : 0;
+    return elapsed > blankDelay_ ? 1 : 0;
 }
 
 // Only the left button presses, releases and drags; the right button asks
@@ -150,7 +149,7 @@ std::int32_t InputManager::ticksUntilBlankerStep() {
     } else {
         std::int32_t elapsed = now - lastActivity_;
         if (elapsed < 0) elapsed += static_cast<std::int32_t>(Clock::ticksPerDay);
-        left = blankDelay() + 1 - elapsed;
+        left = blankDelay_ + 1 - elapsed;
     }
     return std::max<std::int32_t>(1, left);
 }

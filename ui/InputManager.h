@@ -24,7 +24,10 @@ class InputManager : public MouseDriver {
     // request goes to the window on top, which decides what it means.
     int pollKeyboard();
     void resetIdle();
-    int idleExpired(); // 1 once the idle time exceeds blankDelay
+    // The idle ticks before the screen blanks, as the options set them; the
+    // program's top hands in each change.
+    void setBlankDelay(std::int32_t ticks) { blankDelay_ = ticks; }
+    int idleExpired(); // 1 once the idle time exceeds the blank delay
     void blankTick();  // blanks on the first call, then animates
     std::int32_t readTicks();
     // Ticks until the blanker has its next step to take (blanking the screen
@@ -46,6 +49,7 @@ class InputManager : public MouseDriver {
 
     MouseState mouse_;
     std::int32_t lastActivity_ = 0;
+    std::int32_t blankDelay_ = 0;
     std::int32_t lastBlankStep_ = 0;
     // Every window open when blanking began, top first; all are redrawn on
     // wake-up, however many there are.

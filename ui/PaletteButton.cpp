@@ -1,13 +1,13 @@
 #include "ui/PaletteButton.h"
 
-#include "core/DeskState.h"
 #include "platform/graphics/Graphics.h"
 
-PaletteButton::PaletteButton(int x, int y, int width, int height, int squareColour, int command)
-    : ColourButton(x, y, width, height, squareColour, command) {}
+PaletteButton::PaletteButton(int x, int y, int width, int height, int squareColour, int command,
+                             bool marksFocus)
+    : ColourButton(x, y, width, height, squareColour, command), marksFocus_(marksFocus) {}
 
 void PaletteButton::showFocus(int on) {
-    if (deskSettings().cursorMark != 1) return;
+    if (!marksFocus_) return;
     const int r = x_ + width_, b = y_ + height_;
     Graphics::setLineStyle(SolidLine, 0, NormalWidth);
     Graphics::setColor(on ? 1 : 8);

@@ -2,12 +2,19 @@
 
 #include "platform/os/HostOs.h"
 
+#include <utility>
+
 namespace {
-constinit CriticalErrorHandler installed = nullptr;
+// Behind a function-local static: the desk installs its handler from a
+// static constructor, before this file's namespace-scope objects need exist.
+CriticalErrorHandler& installed() {
+    static CriticalErrorHandler handler;
+    return handler;
 }
+} // namespace
 
 void CriticalErrors::install(CriticalErrorHandler handler) {
-    installed = handler;
+    installed() = std::move(handler);
 }
 
 std::uint16_t CriticalErrors::deviceWord(int drive, bool writing) {
@@ -17,7 +24,8 @@ std::uint16_t CriticalErrors::deviceWord(int drive, bool writing) {
 }
 
 void CriticalErrors::raise(int drive, CriticalCode code, bool writing) {
-    if (installed) installed(deviceWord(drive, writing), code);
+    if (const CriticalErrorHandler& handler = installed())
+        handler(deviceWord(drive, writing), code);
 }
 
 bool CriticalErrors::raiseForHostError(int drive, int errorNumber, bool writing) {

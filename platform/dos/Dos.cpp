@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -423,7 +424,7 @@ bool Dos::parseFileNameDrive(const std::string& name) {
 }
 
 void Dos::setCriticalErrorHandler(CriticalErrorHandler handler) {
-    CriticalErrors::install(handler);
+    CriticalErrors::install(std::move(handler));
 }
 
 void Dos::useFileSystem(FileSystem* fileSystem) {

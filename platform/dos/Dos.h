@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,9 @@ struct DosFind {
 // The critical-error handler (the stand-in for interrupt 24h). deviceWord: bit
 // 15 clear for a disk error, low byte the drive number (0 = A). errorCode: the
 // DOS critical-error code. The answer is ignored: the layer always fails the
-// request.
-using CriticalErrorHandler = int (*)(std::uint16_t deviceWord, std::uint16_t errorCode);
+// request. The program's top installs it, with whatever it notes the errors
+// in; an empty one notes nothing.
+using CriticalErrorHandler = std::function<int(std::uint16_t deviceWord, std::uint16_t errorCode)>;
 
 class Dos {
   public:
@@ -116,7 +118,7 @@ class Dos {
     static int putChar(int c, DosFile* file); // the character, or -1
     static std::size_t read(void* buffer, std::size_t size, DosFile* file);
     static std::size_t write(const void* buffer, std::size_t size, DosFile* file);
-    static long length(DosFile* file);          // bytes, -1 on failure
+    static long length(DosFile* file); // bytes, -1 on failure
     // To a byte offset from the start, as DOS's move-file-pointer call does;
     // false on failure.
     static bool seek(DosFile* file, long offset);

@@ -20,18 +20,18 @@ TEST_F(CriticalErrorTest, DiskErrorsAreRecordedWithDriveAndText) {
         {0x0003, 0x0109, "Error: Printer out of paper on Drive D"}, // only the low byte counts
     };
     for (const Case& c : cases) {
-        deskState().criticalError = 0;
-        EXPECT_EQ(CriticalErrorRecorder::handle(c.device, c.code), 3);
-        EXPECT_EQ(deskState().criticalError, 1);
-        EXPECT_EQ(deskState().criticalErrorMessage, c.message);
+        testDeskState().diskError.noted = 0;
+        EXPECT_EQ(CriticalErrorRecorder::handle(testDeskState().diskError, c.device, c.code), 3);
+        EXPECT_EQ(testDeskState().diskError.noted, 1);
+        EXPECT_EQ(testDeskState().diskError.message, c.message);
     }
 }
 
 TEST_F(CriticalErrorTest, NonDiskDevicesChangeNothing) {
-    deskState().criticalErrorMessage = "Error: Seek error on Drive A";
-    EXPECT_EQ(CriticalErrorRecorder::handle(0x8000, 9), 0);
-    EXPECT_EQ(deskState().criticalError, 0);
-    EXPECT_EQ(deskState().criticalErrorMessage, "Error: Seek error on Drive A");
+    testDeskState().diskError.message = "Error: Seek error on Drive A";
+    EXPECT_EQ(CriticalErrorRecorder::handle(testDeskState().diskError, 0x8000, 9), 0);
+    EXPECT_EQ(testDeskState().diskError.noted, 0);
+    EXPECT_EQ(testDeskState().diskError.message, "Error: Seek error on Drive A");
 }
 
 TEST_F(CriticalErrorTest, CodeTexts) {
@@ -45,14 +45,14 @@ TEST_F(CriticalErrorTest, CodeTexts) {
 // Installed, a failing request on a drive that is not there fails quietly
 // and leaves its message; the next error overwrites it.
 TEST_F(CriticalErrorTest, InstalledHandlerSeesFailingDosRequests) {
-    CriticalErrorRecorder::install();
+    CriticalErrorRecorder::install(testDeskState().diskError);
     EXPECT_EQ(TextFile::openRead("Q:\\FILE.TXT"), nullptr);
-    EXPECT_EQ(deskState().criticalError, 1);
-    const std::string& message = deskState().criticalErrorMessage;
+    EXPECT_EQ(testDeskState().diskError.noted, 1);
+    const std::string& message = testDeskState().diskError.message;
     EXPECT_EQ(message.substr(0, 7), "Error: ");
     EXPECT_EQ(message.substr(message.size() - 11), " on Drive Q");
     EXPECT_EQ(TextFile::openRead("R:\\FILE.TXT"), nullptr);
-    EXPECT_EQ(deskState().criticalErrorMessage.back(), 'R');
+    EXPECT_EQ(testDeskState().diskError.message.back(), 'R');
 }
 
 } // namespace

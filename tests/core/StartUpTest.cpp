@@ -6,6 +6,12 @@
 
 namespace {
 
+// The tests' desk state, working on `desk`.
+DeskState& stateOf(const Desk& desk) {
+    testDeskState().desk = desk;
+    return testDeskState();
+}
+
 class StartUpTest : public TempDrive {};
 
 // The directory of the program's own file becomes current, on whichever
@@ -59,12 +65,12 @@ TEST_F(StartUpTest, AStaleLaunchFileInTheProgramDirectoryGoesToo) {
 }
 
 TEST_F(StartUpTest, ConfigurationDefaultsWithoutFile) {
-    deskSettings().backgroundColor = 99;
-    StartUp::readConfiguration(desk_);
-    EXPECT_EQ(deskSettings().backgroundColor, 6);
-    EXPECT_EQ(deskSettings().blankerOn, 0);
-    EXPECT_EQ(deskState().levelTitle[0], "Tovandel");
-    EXPECT_EQ(blankDelay(), 10 * 1092);
+    testDeskState().settings.backgroundColor = 99;
+    StartUp::readConfiguration(stateOf(desk_));
+    EXPECT_EQ(testDeskState().settings.backgroundColor, 6);
+    EXPECT_EQ(testDeskState().settings.blankerOn, 0);
+    EXPECT_EQ(testDeskState().levelTitle[0], "Tovandel");
+    EXPECT_EQ(testDeskState().blankDelay, 10 * 1092);
 }
 
 TEST_F(StartUpTest, BlankDelayFromMinutes) {
@@ -75,44 +81,44 @@ TEST_F(StartUpTest, BlankDelayFromMinutes) {
         for (int i = 0; i < 14; ++i)
             file += "1\r\n";
         put("TB.GNF", file + "Home\r\n\r\n\r\n" + minutes + "\r\n\r\n\r\n");
-        StartUp::readConfiguration(desk_);
-        EXPECT_EQ(blankDelay(), ticks) << minutes;
-        EXPECT_EQ(deskState().levelTitle[0], "Home");
+        StartUp::readConfiguration(stateOf(desk_));
+        EXPECT_EQ(testDeskState().blankDelay, ticks) << minutes;
+        EXPECT_EQ(testDeskState().levelTitle[0], "Home");
     }
 }
 
 TEST_F(StartUpTest, RootPageIsCreatedOnlyWhenMissing) {
     mkdir("CFG");
     desk_.dir = "D:\\CFG\\";
-    StartUp::ensureRootPage(desk_);
-    EXPECT_EQ(deskState().levelPageFile[0], "D:\\CFG\\PF-AA.AAA");
+    StartUp::ensureRootPage(stateOf(desk_));
+    EXPECT_EQ(testDeskState().levelPageFile[0], "D:\\CFG\\PF-AA.AAA");
     EXPECT_EQ(bytes("CFG/PF-AA.AAA"), "\r\n-1\r\n");
     put("CFG/PF-AA.AAA", "\r\n0\r\nkept");
-    StartUp::ensureRootPage(desk_);
+    StartUp::ensureRootPage(stateOf(desk_));
     EXPECT_EQ(bytes("CFG/PF-AA.AAA"), "\r\n0\r\nkept");
 }
 
 TEST_F(StartUpTest, LockMarkerLocksTheDeskAndStopsRearranging) {
-    StartUp::probeLockedDesk();
-    EXPECT_EQ(deskState().lockedMode, "");
-    EXPECT_EQ(deskSettings().arrangeIconsOption, 1);
+    StartUp::probeLockedDesk(testDeskState());
+    EXPECT_EQ(testDeskState().lockedMode, "");
+    EXPECT_EQ(testDeskState().settings.arrangeIconsOption, 1);
     put("TB-9.TBI", "");
-    StartUp::probeLockedDesk();
-    EXPECT_EQ(deskState().lockedMode, "NM");
-    EXPECT_EQ(deskSettings().arrangeIconsOption, 0);
+    StartUp::probeLockedDesk(testDeskState());
+    EXPECT_EQ(testDeskState().lockedMode, "NM");
+    EXPECT_EQ(testDeskState().settings.arrangeIconsOption, 0);
 }
 
 TEST_F(StartUpTest, UsageLineOnlyOnReturnWithLoggingOn) {
     const std::string log =
         "Editor\r\n" + std::to_string(Dos::time()) + "\r\nTue Mar 05 14:07:09 1996\r\n\r\n";
     put("LOG.TMP", log);
-    StartUp::logReturn(desk_, CommandLine({"P"}));
-    deskSettings().usageLog = 0;
-    StartUp::logReturn(desk_, CommandLine({"P", "D", "N", "0", "."}));
+    StartUp::logReturn(stateOf(desk_), CommandLine({"P"}));
+    testDeskState().settings.usageLog = 0;
+    StartUp::logReturn(stateOf(desk_), CommandLine({"P", "D", "N", "0", "."}));
     EXPECT_EQ(bytes("LOG.TMP"), log);
     EXPECT_FALSE(exists("USAGE.LOG"));
-    deskSettings().usageLog = 1;
-    StartUp::logReturn(desk_, CommandLine({"P", "D", "N", "0", "."}));
+    testDeskState().settings.usageLog = 1;
+    StartUp::logReturn(stateOf(desk_), CommandLine({"P", "D", "N", "0", "."}));
     EXPECT_FALSE(exists("LOG.TMP"));
     EXPECT_TRUE(exists("USAGE.LOG"));
 }
@@ -135,26 +141,26 @@ TEST_F(StartUpTest, SavedLevelsAreRestoredAsFarAsComplete) {
     };
     for (const LevelCase& c : cases) {
         SCOPED_TRACE(c.name);
-        deskState() = DeskState();
+        testDeskState() = DeskState();
         if (c.menus) put("MENUS.TMP", c.menus);
-        EXPECT_EQ(StartUp::restoreLevels(desk_, c.asked), c.restored);
+        EXPECT_EQ(StartUp::restoreLevels(stateOf(desk_), c.asked), c.restored);
         EXPECT_FALSE(exists("MENUS.TMP"));
         if (c.restored >= 1) {
-            EXPECT_EQ(deskState().levelPageFile[1], "D:\\PF-AA.AAB");
-            EXPECT_EQ(deskState().levelTitle[1], "Games");
+            EXPECT_EQ(testDeskState().levelPageFile[1], "D:\\PF-AA.AAB");
+            EXPECT_EQ(testDeskState().levelTitle[1], "Games");
         }
         if (c.restored >= 2) {
-            EXPECT_EQ(deskState().levelTitle[2], "Old games");
+            EXPECT_EQ(testDeskState().levelTitle[2], "Old games");
         }
-        EXPECT_EQ(deskState().levelPageFile[c.restored + 1], "");
+        EXPECT_EQ(testDeskState().levelPageFile[c.restored + 1], "");
     }
 }
 
 TEST_F(StartUpTest, OverlongLevelLinesAreCut) {
     put("MENUS.TMP", std::string(70, 'P') + "\r\n" + std::string(30, 'T') + "\r\n");
-    ASSERT_EQ(StartUp::restoreLevels(desk_, 1), 1);
-    EXPECT_EQ(deskState().levelPageFile[1], std::string(60, 'P'));
-    EXPECT_EQ(deskState().levelTitle[1], std::string(24, 'T'));
+    ASSERT_EQ(StartUp::restoreLevels(stateOf(desk_), 1), 1);
+    EXPECT_EQ(testDeskState().levelPageFile[1], std::string(60, 'P'));
+    EXPECT_EQ(testDeskState().levelTitle[1], std::string(24, 'T'));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "core/DeskState.h"
 #include "platform/dos/Dos.h"
 #include "support/ScratchFolder.h"
+#include "support/TestDesk.h"
 #include "support/WholeFile.h"
 
 class TempDrive : public ::testing::Test {
@@ -20,9 +21,9 @@ class TempDrive : public ::testing::Test {
         root_ = makeScratchFolder("tovandel-core-");
         Dos::configureDrives("C=/;D=" + root_.string());
         Dos::setDrive(3);
-        deskState() = DeskState();
-        deskSettings() = DeskSettings();
-        displayOption() = "D";
+        testDeskState() = DeskState();
+        testDeskState().settings = DeskSettings();
+        testDeskState().displayOption = "D";
     }
     void TearDown() override {
         Dos::setCriticalErrorHandler(nullptr);

@@ -29,7 +29,7 @@ class ButtonSearchTest : public TempDrive {
                 PageFile::gridX(static_cast<int>(i)), PageFile::gridY(static_cast<int>(i)), b.title,
                 b.path, b.isPage ? "" : b.program, "I.ICN", b.password, "", b.isPage, 0, 0, 0));
         }
-        ASSERT_EQ(p.write(deskState().desk, name), 1);
+        ASSERT_EQ(p.write(testDeskState().desk, name), 1);
     }
     static B sub(const std::string& title, const std::string& file, const std::string& pw = "") {
         return B{title, file, "", 1, pw};
@@ -45,7 +45,7 @@ class ButtonSearchTest : public TempDrive {
     ButtonSearch searchOf(const std::string& log = "") {
         if (!log.empty()) put("USAGE.LOG", log);
         ButtonSearch search;
-        search.load(deskState().desk, "D:\\PF-AA.AAA", "Main");
+        search.load(testDeskState().desk, "D:\\PF-AA.AAA", "Main");
         return search;
     }
     static std::string logLine(const std::string& title) {
@@ -68,7 +68,7 @@ TEST_F(ButtonSearchTest, IndexWalksEveryPageInReadingOrder) {
     page("D:\\PF-AA.AAB", {sub("Office", "D:\\PF-AA.AAC"), B{"Paint"}});
     page("D:\\PF-AA.AAC", {B{"Writer"}, B{"Sheets"}});
     DeskIndex index;
-    index.read(deskState().desk, "D:\\PF-AA.AAA", "Main");
+    index.read(testDeskState().desk, "D:\\PF-AA.AAA", "Main");
     std::vector<std::string> order, chains;
     for (const IndexedButton& b : index.buttons()) {
         order.push_back(b.entry.title);
@@ -102,7 +102,7 @@ TEST_F(ButtonSearchTest, IndexStopsAtLoopsMissingPagesAndTheDeepestLevel) {
     page("D:\\PF-AA.AAE", {sub("Deepest", "D:\\PF-AA.AAF")});
     page("D:\\PF-AA.AAF", {B{"Unreachable"}});
     DeskIndex index;
-    index.read(deskState().desk, "D:\\PF-AA.AAA", "Main");
+    index.read(testDeskState().desk, "D:\\PF-AA.AAA", "Main");
     std::vector<std::string> order;
     for (const IndexedButton& b : index.buttons())
         order.push_back(b.entry.title);
@@ -174,24 +174,50 @@ TEST_F(ButtonSearchTest, MatchClassesInOrder) {
 // The rows of what users of other languages and habits type.
 TEST_F(ButtonSearchTest, AccentsCaseAndWordOrderDoNotMatter) {
     // In the desk's character set: ü 0x81, Ü 0x9A, Ä 0x8E, ß 0xE1, é 0x82.
-    page("D:\\PF-AA.AAA", {B{"CV M\x81ller"}, B{"\x9A" "bersetzung"}, B{"\x8E" "rzte Liste"},
-                           B{"Stra\xE1" "e"}, B{"Strasse"}, B{"LibreOffice Writer"},
-                           B{"Caf\x82"}});
+    page("D:\\PF-AA.AAA", {B{"CV M\x81ller"},
+                           B{"\x9A"
+                             "bersetzung"},
+                           B{"\x8E"
+                             "rzte Liste"},
+                           B{"Stra\xE1"
+                             "e"},
+                           B{"Strasse"}, B{"LibreOffice Writer"}, B{"Caf\x82"}});
     ButtonSearch search = searchOf();
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {"muller", {"CV M\x81ller"}},
         {"M\x9ALLER", {"CV M\x81ller"}},
-        {"ubersetzung", {"\x9A" "bersetzung"}},
-        {"\x81" "bers", {"\x9A" "bersetzung"}},
-        {"arzte", {"\x8E" "rzte Liste"}},
-        {"ARZTE", {"\x8E" "rzte Liste"}},
-        {"\x84" "rzte", {"\x8E" "rzte Liste"}},
-        {"stra\xE1" "e", {"Stra\xE1" "e", "Strasse"}},
-        {"strasse", {"Stra\xE1" "e", "Strasse"}},
+        {"ubersetzung",
+         {"\x9A"
+          "bersetzung"}},
+        {"\x81"
+         "bers",
+         {"\x9A"
+          "bersetzung"}},
+        {"arzte",
+         {"\x8E"
+          "rzte Liste"}},
+        {"ARZTE",
+         {"\x8E"
+          "rzte Liste"}},
+        {"\x84"
+         "rzte",
+         {"\x8E"
+          "rzte Liste"}},
+        {"stra\xE1"
+         "e",
+         {"Stra\xE1"
+          "e",
+          "Strasse"}},
+        {"strasse",
+         {"Stra\xE1"
+          "e",
+          "Strasse"}},
         {"writer office", {"LibreOffice Writer"}},
         {"office libre", {"LibreOffice Writer"}},
         {"writer calc", {}},
-        {"liste arzte", {"\x8E" "rzte Liste"}},
+        {"liste arzte",
+         {"\x8E"
+          "rzte Liste"}},
         {"cafe", {"Caf\x82"}},
     };
     for (const auto& [text, expected] : cases)
@@ -214,8 +240,8 @@ TEST_F(ButtonSearchTest, AWholeWordRanksWithATitleStartAndUseDecides) {
 // latest run, then the page order. Recent runs outweigh old ones: a
 // button run 10 times long ago falls behind one run 3 times just now.
 TEST_F(ButtonSearchTest, OneScoreOfFrequencyAndRecency) {
-    page("D:\\PF-AA.AAA", {B{"Mail Old"}, B{"Mail New"}, B{"Mail Never"}, B{"Mail Twice"},
-                           B{"Other"}});
+    page("D:\\PF-AA.AAA",
+         {B{"Mail Old"}, B{"Mail New"}, B{"Mail Never"}, B{"Mail Twice"}, B{"Other"}});
     const std::string log = logLines("Mail Old", 10) + logLines("Other", 1500) +
                             logLines("Mail Twice", 2) + logLines("Mail New", 3);
     ButtonSearch search = searchOf(log);
@@ -234,7 +260,8 @@ TEST_F(ButtonSearchTest, UseIsCountedForTheButtonNotItsTitle) {
     for (const char* file : {"D:\\PF-AA.AAB", "D:\\PF-AA.AAC", "D:\\PF-AA.AAD"})
         page(file, {B{"Play"}, B{"Setup"}});
     // Quake's Setup started from the desk; its line then reaches the log.
-    ASSERT_TRUE(UsageIndex::recordLaunch("D:\\", UsageCounts::pageKey("D:\\PF-AA.AAD"), 1, "Setup"));
+    ASSERT_TRUE(
+        UsageIndex::recordLaunch("D:\\", UsageCounts::pageKey("D:\\PF-AA.AAD"), 1, "Setup"));
     ButtonSearch search = searchOf(logLine("Setup"));
     std::vector<std::string> chains;
     for (const IndexedButton* b : search.find("setup", 12))
@@ -252,8 +279,8 @@ TEST_F(ButtonSearchTest, UseIsCountedForTheButtonNotItsTitle) {
 // The words the import kept for its buttons are searched, and the word
 // that matched is told.
 TEST_F(ButtonSearchTest, ImportedGenericNamesAndKeywordsAreSearched) {
-    page("D:\\PF-AA.AAA", {B{"Mail Reader"}, B{"Thunderbird", "", "thunderbird"},
-                           B{"Editor", "", "gedit"}});
+    page("D:\\PF-AA.AAA",
+         {B{"Mail Reader"}, B{"Thunderbird", "", "thunderbird"}, B{"Editor", "", "gedit"}});
     put("IMPORT.LST", "# list\n"
                       "I\tapp:thunderbird.desktop\tD:\\\\PF-AA.AAA\tThunderbird\t\tthunderbird\t"
                       "I.ICN\t\t\t0,0,0,0\tTHUNDERB\tMail Client;Email;Mail;News\n"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestSession.h"
+
 #include <cstdio>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "platform/bios/KeyCodes.h"
 #include "support/ControlScreen.h"
 #include "support/TestButtons.h"
+#include "support/TestDesk.h"
 #include "ui/Button.h"
 #include "ui/CaptionButton.h"
 #include "ui/ChoiceItem.h"
@@ -49,7 +52,7 @@ class ShowcaseDialog : public Dialog {
         const int swatches[] = {9, 10, 11, 13, 6};
         for (int i = 0; i < 5; ++i)
             addControl(new PaletteButton(x + 130 + i * 58, y + 45, 50, 25, swatches[i],
-                                         1000 + swatches[i]));
+                                         1000 + swatches[i], true));
         addControl(new CaptionButton(x + 20, y + 88, 25, 25, 12, CmdProgramFiles, "Program Files",
                                      13, 8, 33));
         addControl(
@@ -70,7 +73,8 @@ class ShowcaseDialog : public Dialog {
                                  23, x + 480, y + 291));
         addControl(new ImageButton(x + 20, y + 350, binFile("/TB-4.TBI"), CmdOk, 24));
         addControl(new ImageButton(x + 80, y + 350, binFile("/TB-1.TBI"), CmdClose, 31));
-        addControl(new DeskButton(programButton(x + 200, y + 345, "Calculator", "CALC.EXE",
+        addControl(new DeskButton(testDeskState(), testSession().launcher,
+                                  programButton(x + 200, y + 345, "Calculator", "CALC.EXE",
                                                 binFile("/icons/CALC.ICN"), "C")));
         draw();
         focusControl(indexOf(title));
@@ -96,8 +100,8 @@ class ControlsShowcaseTest : public ::testing::Test {
     void SetUp() override {
         controlscreen::openVga();
         controlscreen::resetDesk();
-        deskSettings().textBoxColor = 63;
-        deskSettings().textColor = 0;
+        testDeskState().settings.textBoxColor = 63;
+        testDeskState().settings.textColor = 0;
         dialog = new ShowcaseDialog;
     }
     void TearDown() override {

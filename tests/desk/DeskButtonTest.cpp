@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TestDesk.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "platform/mouse/MouseDevice.h"
 #include "support/ControlScreen.h"
 #include "support/TestButtons.h"
+#include "support/TestDesk.h"
 #include "support/TestIcons.h"
 #include "ui/Commands.h"
 #include "ui/PasswordScramble.h"
@@ -44,9 +47,7 @@ class DeskButtonTest : public ::testing::Test {
         Graphics::setFillStyle(SolidFill, 6);
         Graphics::bar(0, 0, 639, 479);
         launches().clear();
-        DeskButton::setLauncher(recordLaunch);
     }
-    void TearDown() override { DeskButton::setLauncher(nullptr); }
 
     static DeskButton* program(const std::string& password, int askVariables,
                                const std::string& key = "G") {
@@ -55,14 +56,14 @@ class DeskButtonTest : public ::testing::Test {
         e.password = password;
         e.waitAfter = 1;
         e.askVariables = static_cast<std::int16_t>(askVariables);
-        return new DeskButton(e);
+        return new DeskButton(testDeskState(), recordLaunch, e);
     }
     static DeskButton* page(const std::string& password = "") {
         ButtonEntry e = programButton(100, 100, "Tools", "", "/tmp/tv-none.ICN", "T");
         e.path = "C:\\TV\\PF-AB.CDE";
         e.password = password;
         e.isPage = 1;
-        return new DeskButton(e);
+        return new DeskButton(testDeskState(), recordLaunch, e);
     }
     // The release over the button, as the dialog delivers it.
     static int activate(DeskButton& b) { return b.mouseButton(0, b.x() + 5, b.y() + 5); }
@@ -82,10 +83,11 @@ TEST_F(DeskButtonTest, KeyMatchesItsLetterInEitherCase) {
 }
 
 TEST_F(DeskButtonTest, TitleBoxIsEightPixelsWiderThanTextAndCentred) {
-    deskSettings().textBoxColor = 11;
-    deskSettings().textColor = 0;
+    testDeskState().settings.textBoxColor = 11;
+    testDeskState().settings.textColor = 0;
     const std::string title = "ABCDEFGHIJKLMNOPQRST";
-    DeskButton b(programButton(200, 100, title, "X.EXE", "/tmp/tv-none.ICN", "A"));
+    DeskButton b(testDeskState(), recordLaunch,
+                 programButton(200, 100, title, "X.EXE", "/tmp/tv-none.ICN", "A"));
     b.draw();
     Graphics::setTextStyle(SmallFont, HorizontalDir, 0);
     const int w = Graphics::textWidth(title);
@@ -108,8 +110,9 @@ TEST_F(DeskButtonTest, TitleBoxIsEightPixelsWiderThanTextAndCentred) {
 }
 
 TEST_F(DeskButtonTest, EmptyTitleDrawsNoBox) {
-    deskSettings().textBoxColor = 11;
-    DeskButton b(programButton(200, 100, "", "X.EXE", "/tmp/tv-none.ICN", "A"));
+    testDeskState().settings.textBoxColor = 11;
+    DeskButton b(testDeskState(), recordLaunch,
+                 programButton(200, 100, "", "X.EXE", "/tmp/tv-none.ICN", "A"));
     b.draw();
     EXPECT_EQ(countColour(150, 151, 300, 200, 11), 0);
     EXPECT_EQ(countColour(150, 151, 300, 200, 6), 151 * 50);
@@ -123,8 +126,8 @@ struct MarkCase {
 class DeskButtonMark : public DeskButtonTest, public ::testing::WithParamInterface<MarkCase> {};
 
 TEST_P(DeskButtonMark, FocusMarkIsExclusiveOrAndDrawnOnlyOnChange) {
-    deskSettings().cursorMark = static_cast<std::int16_t>(GetParam().cursorMark);
-    deskSettings().cursorColor = 7;
+    testDeskState().settings.cursorMark = static_cast<std::int16_t>(GetParam().cursorMark);
+    testDeskState().settings.cursorColor = 7;
     std::unique_ptr<DeskButton> b(program("", 0));
     b->draw();
     b->showFocus(1);
@@ -146,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(CursorOption, DeskButtonMark,
                          ::testing::Values(MarkCase{1, 1}, MarkCase{0, 6}));
 
 TEST_F(DeskButtonTest, PasswordThenCommandLineThenLaunchWithEditedCommand) {
-    DeskState& s = deskState();
+    DeskState& s = testDeskState();
     std::unique_ptr<DeskButton> b(program(PasswordScramble::scramble("OPEN"), 1));
 
     EXPECT_EQ(activate(*b), CmdAskPassword);
@@ -177,16 +180,16 @@ TEST_F(DeskButtonTest, PasswordThenCommandLineThenLaunchWithEditedCommand) {
 }
 
 TEST_F(DeskButtonTest, ButtonWithoutGuardsLaunchesAtOnce) {
-    deskState().enteredText = "left over";
+    testDeskState().enteredText = "left over";
     std::unique_ptr<DeskButton> b(program("", 0));
     EXPECT_EQ(activate(*b), CmdDriveError);
     ASSERT_EQ(launches().size(), 1u);
     EXPECT_EQ(launches()[0].program, "GAME.EXE");
-    EXPECT_EQ(deskState().enteredText, "");
+    EXPECT_EQ(testDeskState().enteredText, "");
 }
 
 TEST_F(DeskButtonTest, PageButtonOpensNextLevel) {
-    DeskState& s = deskState();
+    DeskState& s = testDeskState();
     s.currentLevel = 1;
     std::unique_ptr<DeskButton> b(page(PasswordScramble::scramble("KEY")));
     EXPECT_EQ(activate(*b), CmdAskPassword);
@@ -199,7 +202,7 @@ TEST_F(DeskButtonTest, PageButtonOpensNextLevel) {
 }
 
 TEST_F(DeskButtonTest, PageButtonOnLevelFourReportsLevelLimit) {
-    DeskState& s = deskState();
+    DeskState& s = testDeskState();
     s.currentLevel = 4;
     s.levelPageFile[4] = "C:\\TV\\PF-XX.XXX";
     std::unique_ptr<DeskButton> b(page());
@@ -264,8 +267,8 @@ TEST_F(DeskButtonDrag, ClampedToTheScreenTitleIncluded) {
     EXPECT_EQ(b->drag(0, 0, -2000, -2000), 1);
     EXPECT_EQ(b->x(), 0);
     EXPECT_EQ(b->y(), 0);
-    std::unique_ptr<DeskButton> untitled(
-        new DeskButton(programButton(100, 100, "", "X", "N.ICN", "")));
+    std::unique_ptr<DeskButton> untitled(new DeskButton(
+        testDeskState(), recordLaunch, programButton(100, 100, "", "X", "N.ICN", "")));
     startDrag(*untitled);
     untitled->drag(0, 0, 2000, 2000);
     EXPECT_EQ(untitled->y(), Graphics::maxY() - 50);
@@ -308,11 +311,11 @@ TEST_F(DeskButtonDrag, ALongTitleIsNeverCutByTheScreenEdge) {
         controlscreen::resetDesk();
         Graphics::setFillStyle(SolidFill, 6);
         Graphics::bar(0, 0, 639, 479);
-        DeskButton b(programButton(x, 200, title, "X", "N.ICN", ""));
+        DeskButton b(testDeskState(), recordLaunch, programButton(x, 200, title, "X", "N.ICN", ""));
         b.draw();
         Graphics::setTextStyle(SmallFont, HorizontalDir, 0);
         const int boxWidth = Graphics::textWidth(title) + 9;
-        const int boxColour = deskSettings().textBoxColor & 15;
+        const int boxColour = testDeskState().settings.textBoxColor & 15;
         EXPECT_EQ(countColour(0, 263, 639, 263, 6), 640 - boxWidth) << "at x " << x;
         EXPECT_NE(pixel(x == 0 ? 0 : 639, 263), 6) << "the box reaches the edge at x " << x;
         EXPECT_EQ(pixel(x == 0 ? 0 : 639, 256), boxColour);
@@ -320,7 +323,7 @@ TEST_F(DeskButtonDrag, ALongTitleIsNeverCutByTheScreenEdge) {
 }
 
 TEST_F(DeskButtonDrag, NeverMovesWithArrangeIconsOff) {
-    deskSettings().arrangeIconsOption = 0;
+    testDeskState().settings.arrangeIconsOption = 0;
     std::unique_ptr<DeskButton> b(program("", 0));
     EXPECT_EQ(b->drag(0, 0, 0, 0), 0);
     Clock::advance(100);

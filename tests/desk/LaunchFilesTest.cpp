@@ -9,6 +9,7 @@
 #include "core/TempDrive.h"
 #include "core/TextFile.h"
 #include "core/UsageIndex.h"
+#include "support/TestDesk.h"
 #include "ui/Commands.h"
 
 namespace {
@@ -19,7 +20,7 @@ class LaunchFilesTest : public TempDrive {
   protected:
     void SetUp() override {
         TempDrive::SetUp();
-        deskSettings().usageLog = 0;
+        testDeskState().settings.usageLog = 0;
     }
 };
 
@@ -68,9 +69,9 @@ TEST_F(LaunchFilesTest, LaunchFileLinesByteForByte) {
     };
     for (const BatchCase& c : cases) {
         SCOPED_TRACE(c.name);
-        displayOption() = c.display;
-        deskState().currentLevel = static_cast<std::int16_t>(c.level);
-        ASSERT_EQ(LaunchFiles::prepare(c.button, deskPath), CmdNone);
+        testDeskState().displayOption = c.display;
+        testDeskState().currentLevel = static_cast<std::int16_t>(c.level);
+        ASSERT_EQ(LaunchFiles(testDeskState()).prepare(c.button, deskPath), CmdNone);
         EXPECT_EQ(bytes("APPBATCH.BAT"), c.expected);
         EXPECT_EQ(Dos::currentDirectory(), "D:\\");
     }
@@ -78,20 +79,21 @@ TEST_F(LaunchFilesTest, LaunchFileLinesByteForByte) {
 
 TEST_F(LaunchFilesTest, ConfigDirIsPassedOnAndMadeCurrent) {
     mkdir("CFG");
-    deskState().desk.dir = "D:\\CFG\\";
+    testDeskState().desk.dir = "D:\\CFG\\";
     LaunchTarget button{"", "WP", "Write", 1, 0, "", -1};
-    ASSERT_EQ(LaunchFiles::prepare(button, "C:\\TOVAN.EXE"), CmdNone);
+    ASSERT_EQ(LaunchFiles(testDeskState()).prepare(button, "C:\\TOVAN.EXE"), CmdNone);
     EXPECT_EQ(bytes("CFG/APPBATCH.BAT"),
               "@echo off\r\nWP\r\nC:\r\ncd \\\r\nTOVAN.BAT D Y 0 D:\\CFG\\\r\n");
     EXPECT_EQ(Dos::currentDirectory(), "D:\\CFG");
 }
 
 TEST_F(LaunchFilesTest, MenusHoldEveryLevelAboveTheRoot) {
-    DeskState& state = deskState();
+    DeskState& state = testDeskState();
     state.levelPageFile = {"PF-AA.AAA", "PF-AA.AAB", "PF-AA.AAC", "", ""};
     state.levelTitle = {"Tovandel", "Games", "Old games", "", ""};
     state.currentLevel = 2;
-    ASSERT_EQ(LaunchFiles::prepare({"", "X", "X", 0, 0, "", -1}, deskPath), CmdNone);
+    ASSERT_EQ(LaunchFiles(testDeskState()).prepare({"", "X", "X", 0, 0, "", -1}, deskPath),
+              CmdNone);
     EXPECT_EQ(bytes("MENUS.TMP"), "PF-AA.AAB\r\nGames\r\nPF-AA.AAC\r\nOld games\r\n");
     EXPECT_NE(bytes("APPBATCH.BAT").find("TOVAN.BAT D N 2 .\r\n"), std::string::npos);
 }
@@ -103,14 +105,14 @@ TEST_F(LaunchFilesTest, ControlCharactersNeverMakeALineOfALaunchFile) {
     std::string controls;
     for (int c = 0; c < 32; ++c)
         controls += static_cast<char>(c);
-    deskSettings().usageLog = 1;
-    DeskState& state = deskState();
+    testDeskState().settings.usageLog = 1;
+    DeskState& state = testDeskState();
     state.levelPageFile = {"PF-AA.AAA", "PF-AA.AAB" + controls, "", "", ""};
     state.levelTitle = {"Tovandel", "Sub" + controls, "", "", ""};
     state.currentLevel = 1;
     const LaunchTarget button{
         "C:\\A" + controls + "\\", "RUN\nrm -rf ~", "T\r\n" + controls, 1, 0, "", -1};
-    ASSERT_EQ(LaunchFiles::prepare(button, deskPath), CmdNone);
+    ASSERT_EQ(LaunchFiles(testDeskState()).prepare(button, deskPath), CmdNone);
     const struct {
         const char* file;
         long lines;
@@ -130,14 +132,17 @@ TEST_F(LaunchFilesTest, ControlCharactersNeverMakeALineOfALaunchFile) {
 }
 
 TEST_F(LaunchFilesTest, RootPageWritesNoMenus) {
-    ASSERT_EQ(LaunchFiles::prepare({"", "X", "X", 0, 0, "", -1}, deskPath), CmdNone);
+    ASSERT_EQ(LaunchFiles(testDeskState()).prepare({"", "X", "X", 0, 0, "", -1}, deskPath),
+              CmdNone);
     EXPECT_FALSE(exists("MENUS.TMP"));
 }
 
 TEST_F(LaunchFilesTest, UsageLogRecordsTitleAndLaunchTime) {
-    deskSettings().usageLog = 1;
+    testDeskState().settings.usageLog = 1;
     const std::int32_t before = Dos::time();
-    ASSERT_EQ(LaunchFiles::prepare({"", "WP", "Word Processor", 0, 0, "", -1}, deskPath), CmdNone);
+    ASSERT_EQ(
+        LaunchFiles(testDeskState()).prepare({"", "WP", "Word Processor", 0, 0, "", -1}, deskPath),
+        CmdNone);
     const std::string log = bytes("LOG.TMP");
     std::smatch m;
     ASSERT_TRUE(std::regex_match(log, m, std::regex("Word Processor\r\n(\\d+)\r\n(.*)\r\n\r\n")))
@@ -154,11 +159,11 @@ TEST_F(LaunchFilesTest, UsageLogRecordsTitleAndLaunchTime) {
 // place; with the usage log off it notes nothing, as it writes no record.
 TEST_F(LaunchFilesTest, TheLaunchRecordNotesWhichButtonRan) {
     LaunchTarget button{"", "SETUP", "Setup", 0, 0, "d:\\pf-aa.aad", 1};
-    ASSERT_EQ(LaunchFiles::prepare(button, deskPath), CmdNone);
+    ASSERT_EQ(LaunchFiles(testDeskState()).prepare(button, deskPath), CmdNone);
     EXPECT_FALSE(exists("USAGE.IDX"));
-    deskSettings().usageLog = 1;
-    ASSERT_EQ(LaunchFiles::prepare(button, deskPath), CmdNone);
-    ASSERT_EQ(LaunchFiles::prepare(button, deskPath), CmdNone);
+    testDeskState().settings.usageLog = 1;
+    ASSERT_EQ(LaunchFiles(testDeskState()).prepare(button, deskPath), CmdNone);
+    ASSERT_EQ(LaunchFiles(testDeskState()).prepare(button, deskPath), CmdNone);
     const UsageCounts counts = UsageIndex::load("D:\\");
     EXPECT_EQ(counts.of("D:\\PF-AA.AAD", 1, "Setup").runs, 2);
     EXPECT_EQ(counts.of("D:\\PF-AA.AAB", 1, "Setup").runs, 0);
@@ -166,17 +171,19 @@ TEST_F(LaunchFilesTest, TheLaunchRecordNotesWhichButtonRan) {
 
 TEST_F(LaunchFilesTest, UsageLogOffLeavesAnOldLogAlone) {
     put("LOG.TMP", "old\r\n");
-    ASSERT_EQ(LaunchFiles::prepare({"", "WP", "Write", 0, 0, "", -1}, deskPath), CmdNone);
+    ASSERT_EQ(LaunchFiles(testDeskState()).prepare({"", "WP", "Write", 0, 0, "", -1}, deskPath),
+              CmdNone);
     EXPECT_EQ(bytes("LOG.TMP"), "old\r\n");
 }
 
 TEST_F(LaunchFilesTest, DriveErrorRefusesBeforeAnyFile) {
-    CriticalErrorRecorder::install();
-    deskSettings().usageLog = 1;
-    deskState().currentLevel = 1;
-    EXPECT_EQ(LaunchFiles::prepare({"Q:\\APPS\\", "X", "X", 0, 0, "", -1}, deskPath),
-              CmdDriveError);
-    EXPECT_EQ(deskState().criticalError, 1);
+    CriticalErrorRecorder::install(testDeskState().diskError);
+    testDeskState().settings.usageLog = 1;
+    testDeskState().currentLevel = 1;
+    EXPECT_EQ(
+        LaunchFiles(testDeskState()).prepare({"Q:\\APPS\\", "X", "X", 0, 0, "", -1}, deskPath),
+        CmdDriveError);
+    EXPECT_EQ(testDeskState().diskError.noted, 1);
     EXPECT_FALSE(exists("APPBATCH.BAT"));
     EXPECT_FALSE(exists("MENUS.TMP"));
     EXPECT_FALSE(exists("LOG.TMP"));
@@ -186,11 +193,12 @@ TEST_F(LaunchFilesTest, DriveErrorRefusesBeforeAnyFile) {
 // An error left from start-up (a drive that was not there) is not the
 // button's: a button on a drive that answers launches.
 TEST_F(LaunchFilesTest, AnEarlierDriveErrorIsNotBlamedOnTheButton) {
-    CriticalErrorRecorder::install();
-    deskState().criticalError = 1;
-    deskState().criticalErrorMessage = "Error: Drive not ready on Drive C";
-    EXPECT_EQ(LaunchFiles::prepare({"D:\\", "X", "X", 0, 0, "", -1}, deskPath), CmdNone);
-    EXPECT_EQ(deskState().criticalError, 0);
+    CriticalErrorRecorder::install(testDeskState().diskError);
+    testDeskState().diskError.noted = 1;
+    testDeskState().diskError.message = "Error: Drive not ready on Drive C";
+    EXPECT_EQ(LaunchFiles(testDeskState()).prepare({"D:\\", "X", "X", 0, 0, "", -1}, deskPath),
+              CmdNone);
+    EXPECT_EQ(testDeskState().diskError.noted, 0);
     EXPECT_TRUE(exists("APPBATCH.BAT"));
 }
 
@@ -198,20 +206,22 @@ TEST_F(LaunchFilesTest, AnEarlierDriveErrorIsNotBlamedOnTheButton) {
 // nothing of the attempt behind.
 TEST_F(LaunchFilesTest, UnwritableLaunchFileRefusesAndCleansUp) {
     mkdir("APPBATCH.BAT");
-    deskSettings().usageLog = 1;
-    deskState().currentLevel = 1;
-    deskState().levelPageFile[1] = "PF-AA.AAB";
-    EXPECT_EQ(LaunchFiles::prepare({"", "X", "X", 0, 0, "", -1}, deskPath), CmdLaunchNotWritten);
-    EXPECT_EQ(deskState().criticalErrorMessage, "Cannot write the launch file.");
-    EXPECT_LE(deskState().criticalErrorMessage.size(), Capacity::criticalErrorMessage);
+    testDeskState().settings.usageLog = 1;
+    testDeskState().currentLevel = 1;
+    testDeskState().levelPageFile[1] = "PF-AA.AAB";
+    EXPECT_EQ(LaunchFiles(testDeskState()).prepare({"", "X", "X", 0, 0, "", -1}, deskPath),
+              CmdLaunchNotWritten);
+    EXPECT_EQ(testDeskState().diskError.message, "Cannot write the launch file.");
+    EXPECT_LE(testDeskState().diskError.message.size(), Capacity::criticalErrorMessage);
     EXPECT_FALSE(exists("MENUS.TMP"));
     EXPECT_FALSE(exists("LOG.TMP"));
 }
 
 TEST_F(LaunchFilesTest, UnwritableMenusRefusesWithoutLaunchFile) {
     mkdir("MENUS.TMP");
-    deskState().currentLevel = 1;
-    EXPECT_EQ(LaunchFiles::prepare({"", "X", "X", 0, 0, "", -1}, deskPath), CmdLaunchNotWritten);
+    testDeskState().currentLevel = 1;
+    EXPECT_EQ(LaunchFiles(testDeskState()).prepare({"", "X", "X", 0, 0, "", -1}, deskPath),
+              CmdLaunchNotWritten);
     EXPECT_FALSE(exists("APPBATCH.BAT"));
 }
 

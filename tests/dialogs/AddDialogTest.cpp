@@ -1,6 +1,5 @@
 #include "dialogs/ManageFixture.h"
 
-#include "desk/ButtonClipboard.h"
 #include "dialogs/AddDialog.h"
 #include "dialogs/ModifyChooserDialog.h"
 #include "dialogs/ModifyDialog.h"
@@ -8,6 +7,7 @@
 #include "icons/FileChooserDialog.h"
 #include "platform/bios/KeyCodes.h"
 #include "support/TestIcons.h"
+#include "support/TestSession.h"
 #include "ui/PasswordScramble.h"
 
 namespace {
@@ -59,11 +59,11 @@ TEST_F(AddDialogTest, ProgramButtonKeepsWhatWasTypedAndGoesToTheFirstGridSlot) {
     EXPECT_EQ(lines("PF-AA.AAA"),
               layout({{47, 95, "Editor", "C:\\TOOLS\\", "EDIT.COM /N", "D:\\FACE.ICN",
                        PasswordScramble::scramble("SE1"), "E", 0, 1, 0, 1}}));
-    EXPECT_EQ(deskState().deskChanged, 1);
+    EXPECT_EQ(testDeskState().deskChanged, 1);
     press(Esc); // the Helper menu closes and the desk shows the new button
     EXPECT_EQ(topWindow(), desk);
     EXPECT_EQ(desk->lastIndex(), desk->toolbarCount());
-    EXPECT_EQ(deskState().deskChanged, 0);
+    EXPECT_EQ(testDeskState().deskChanged, 0);
 }
 
 TEST_F(AddDialogTest, FileButtonsFillPathAndProgramOrIconThroughTheChooser) {
@@ -232,8 +232,8 @@ TEST_F(AddDialogTest, PageButtonGetsNewEmptyPageFileThatOpensAsSubpage) {
     auto* subpage = dynamic_cast<DeskWindow*>(topWindow());
     ASSERT_NE(subpage, nullptr);
     EXPECT_NE(subpage, desk);
-    EXPECT_EQ(deskState().currentLevel, 1);
-    EXPECT_EQ(deskState().levelPageFile[1], "D:\\PF-AA.AAB");
+    EXPECT_EQ(testDeskState().currentLevel, 1);
+    EXPECT_EQ(testDeskState().levelPageFile[1], "D:\\PF-AA.AAB");
     EXPECT_EQ(subpage->lastIndex() + 1, subpage->toolbarCount()); // no page buttons
 }
 
@@ -254,7 +254,7 @@ TEST_F(AddDialogTest, CopyAndPasteCarryEveryFieldAndThePassword) {
     press(AltC);
     expectMessage("Button information has been copied to clipboard.");
     press(Enter);
-    const ButtonEntry& clip = buttonClipboard();
+    const ButtonEntry& clip = testSession().clipboard;
     EXPECT_EQ(clip.password, PasswordScramble::scramble("PW"));
     EXPECT_EQ(clip.isPage, 0);
     EXPECT_EQ(clip.isBatchFile, 1);
@@ -277,7 +277,7 @@ TEST_F(AddDialogTest, PageCopiedHereRefersToNoPageSoThePasteStartsEmpty) {
     press(AltE);
     press(AltC);
     press(Enter);
-    EXPECT_EQ(buttonClipboard().path, "");
+    EXPECT_EQ(testSession().clipboard.path, "");
     press(Esc);
     openAdd();
     press(AltP);
@@ -300,7 +300,7 @@ TEST_F(AddDialogTest, PageCopiedInViewModifyIsPastedAsACopyOfItsButtons) {
     press(AltC);
     expectMessage("Button information has been copied to clipboard.");
     press(Enter);
-    EXPECT_EQ(buttonClipboard().path, "D:\\PF-AA.AAB");
+    EXPECT_EQ(testSession().clipboard.path, "D:\\PF-AA.AAB");
     press(Esc); // editor
     press(Esc); // chooser
     openAdd();
@@ -319,7 +319,7 @@ TEST_F(AddDialogTest, PageCopiedInViewModifyIsPastedAsACopyOfItsButtons) {
 TEST_F(AddDialogTest, PastedPageThatGainedSubpagesIsNotCopied) {
     writePage("D:\\PF-AA.AAA", {{"Tools", "T", 1, "D:\\PF-AA.AAB", ""}});
     writePage("D:\\PF-AA.AAB", {{"Calc", "C"}});
-    buttonClipboard().setFields("Tools", "D:\\PF-AA.AAB", "", "", "", "T", 1, 0, 0, 0);
+    testSession().clipboard.setFields("Tools", "D:\\PF-AA.AAB", "", "", "", "T", 1, 0, 0, 0);
     writePage("D:\\PF-AA.AAB", {{"Calc", "C"}, {"Deeper", "D", 1, "D:\\PF-AA.AAC", ""}});
     const std::vector<std::string> before = lines("PF-AA.AAA");
     openHelper();
@@ -353,8 +353,8 @@ TEST_F(AddDialogTest, NoPageFileNameLeftShowsMessageAndAddsNothing) {
     // A page file name in this directory would not fit a button's path.
     const std::string dir = "D:\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\AB\\";
     std::filesystem::create_directories(root_ / "ABCDEFGH/ABCDEFGH/ABCDEFGH/ABCDEFGH/AB");
-    deskState().desk.dir = dir;
-    deskState().levelPageFile[0] = dir + "PF-AA.AAA";
+    testDeskState().desk.dir = dir;
+    testDeskState().levelPageFile[0] = dir + "PF-AA.AAA";
     writePage(dir + "PF-AA.AAA", {});
     openHelper();
     AddDialog* add = openAdd();
@@ -365,7 +365,7 @@ TEST_F(AddDialogTest, NoPageFileNameLeftShowsMessageAndAddsNothing) {
     press(Enter);
     EXPECT_EQ(topWindow(), add);
     EXPECT_EQ(lines("ABCDEFGH/ABCDEFGH/ABCDEFGH/ABCDEFGH/AB/PF-AA.AAA"), layout({}));
-    EXPECT_EQ(deskState().deskChanged, 0);
+    EXPECT_EQ(testDeskState().deskChanged, 0);
 }
 
 } // namespace

@@ -13,7 +13,7 @@ constexpr int Timer = BlankerOptionsDialog::TimerPosition;
 class BlankerOptionsTest : public OptionsFixture {
   protected:
     BlankerOptionsDialog* openDialog() {
-        dialog = new BlankerOptionsDialog();
+        dialog = new BlankerOptionsDialog(testDeskState());
         return dialog;
     }
     void retypeTimer(const std::string& text) {
@@ -32,9 +32,9 @@ TEST_F(BlankerOptionsTest, OpensAtItsPlaceWithTheRunningSettingsAndTheFocusOnTim
     for (const Screen s : {Screen{Adapter::Vga, 90}, Screen{Adapter::Ega, 25}}) {
         SCOPED_TRACE(s.top);
         openScreen(s.adapter);
-        deskSettings().blankerOn = 1;
-        deskSettings().blankerMouse = 0;
-        deskSettings().blankMinutes = "7";
+        testDeskState().settings.blankerOn = 1;
+        testDeskState().settings.blankerMouse = 0;
+        testDeskState().settings.blankMinutes = "7";
         openDialog();
         const int t = s.top;
         EXPECT_EQ(dialog->x(), 222);
@@ -89,7 +89,7 @@ TEST_F(BlankerOptionsTest, OkStoresTheTextAsTypedAndRunsWithTheClampedMinutes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         putGnf(sampleGnf());
-        deskSettings() = DeskSettings{};
+        testDeskState().settings = DeskSettings{};
         openDialog();
         press(Key::AltB); // blanker on
         retypeTimer(c.typed);
@@ -100,9 +100,9 @@ TEST_F(BlankerOptionsTest, OkStoresTheTextAsTypedAndRunsWithTheClampedMinutes) {
         expected[13] = "1";
         expected[17] = c.typed;
         EXPECT_EQ(gnfLines(), expected);
-        EXPECT_EQ(deskSettings().blankerOn, 1);
-        EXPECT_EQ(deskSettings().blankMinutes, c.running);
-        EXPECT_EQ(blankDelay(), c.delay);
+        EXPECT_EQ(testDeskState().settings.blankerOn, 1);
+        EXPECT_EQ(testDeskState().settings.blankMinutes, c.running);
+        EXPECT_EQ(testDeskState().blankDelay, c.delay);
         destroyAllWindows();
     }
 }
@@ -110,9 +110,9 @@ TEST_F(BlankerOptionsTest, OkStoresTheTextAsTypedAndRunsWithTheClampedMinutes) {
 // The desk as start-up leaves it after reading TB.GNF; one toggle changed.
 TEST_F(BlankerOptionsTest, ChangingOnlyMouseChangesOnlyMouse) {
     putGnf(sampleGnf());
-    StartUp::readConfiguration(deskState().desk);
-    const DeskSettings before = deskSettings();
-    const std::int32_t delayBefore = blankDelay();
+    StartUp::readConfiguration(testDeskState());
+    const DeskSettings before = testDeskState().settings;
+    const std::int32_t delayBefore = testDeskState().blankDelay;
     openDialog();
     press(Key::AltM);
     press(Key::AltO);
@@ -121,8 +121,8 @@ TEST_F(BlankerOptionsTest, ChangingOnlyMouseChangesOnlyMouse) {
     EXPECT_EQ(gnfLines(), expected);
     std::vector<std::string> settings = fields(before);
     settings[13] = "1";
-    EXPECT_EQ(fields(deskSettings()), settings);
-    EXPECT_EQ(blankDelay(), delayBefore);
+    EXPECT_EQ(fields(testDeskState().settings), settings);
+    EXPECT_EQ(testDeskState().blankDelay, delayBefore);
 }
 
 TEST_F(BlankerOptionsTest, CancelAfterEditingChangesNothing) {
@@ -135,12 +135,12 @@ TEST_F(BlankerOptionsTest, CancelAfterEditingChangesNothing) {
     press(Key::Esc);
     EXPECT_EQ(topWindow(), nullptr);
     EXPECT_EQ(bytes("TB.GNF"), before);
-    EXPECT_EQ(fields(deskSettings()), fields(DeskSettings{}));
-    EXPECT_EQ(blankDelay(), 10 * 1092);
+    EXPECT_EQ(fields(testDeskState().settings), fields(DeskSettings{}));
+    EXPECT_EQ(testDeskState().blankDelay, 10 * 1092);
 }
 
 TEST_F(BlankerOptionsTest, OkWithoutTbGnfWritesDefaultsBesideTheBlanker) {
-    deskSettings().backgroundColor = 3;
+    testDeskState().settings.backgroundColor = 3;
     openDialog();
     retypeTimer("4");
     press(Key::AltO);
@@ -148,7 +148,7 @@ TEST_F(BlankerOptionsTest, OkWithoutTbGnfWritesDefaultsBesideTheBlanker) {
                                                "0",        "4", "63", "63", "7", "0", "1",
                                                "Tovandel", "",  "",   "4",  "",  ""};
     EXPECT_EQ(gnfLines(), expected);
-    EXPECT_EQ(blankDelay(), 4 * 1092);
+    EXPECT_EQ(testDeskState().blankDelay, 4 * 1092);
 }
 
 // Over the desk: the picture for the documentation, and the desk put back

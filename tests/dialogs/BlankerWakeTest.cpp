@@ -27,7 +27,8 @@ class BlankerWakeTest : public DeskFixture {
         MouseDevice::setState(600, 470, 0);
         Bios::clearKeys();
         writePage("D:\\PF-AA.AAA", {{"Editor", "E"}, {"Games", "G", 1, "D:\\PF-AA.AAB"}});
-        desk = new DeskWindow(deskSettings().backgroundColor, 1, "Tovandel");
+        desk =
+            new DeskWindow(testSession(), testDeskState().settings.backgroundColor, 1, "Tovandel");
         desk->draw();
         desk->focusControl(desk->toolbarCount());
     }
@@ -39,7 +40,7 @@ class BlankerWakeTest : public DeskFixture {
     // Blanks the screen for a while, then wakes it with a key or a move.
     void blankAndWake(bool byKey) {
         input = std::make_unique<InputManager>();
-        blankDelay() = 10;
+        testDeskState().blankDelay = 10;
         Clock::advance(11);
         for (int i = 0; i < 30; ++i) {
             Clock::advance(4);
@@ -72,14 +73,14 @@ TEST_F(BlankerWakeTest, WakingRestoresTheScreenByteForByte) {
          [] { new MessageBox("Message", "Unable to access this drive."); }, false},
         {"password prompt with a typed password",
          [] {
-             new AltSPasswordPrompt();
+             new AltSPasswordPrompt(testDeskState());
              type("secret");
          },
          true},
         {"command-line prompt, caret at the end",
          [] {
-             deskState().enteredText = "EDIT README.TXT";
-             (new CommandLinePrompt())->placeCaretAtEnd();
+             testDeskState().enteredText = "EDIT README.TXT";
+             (new CommandLinePrompt(testDeskState()))->placeCaretAtEnd();
          },
          false},
         {"Helper menu", [] { press(Key::AltH); }, true},

@@ -12,7 +12,7 @@ using Colours = ColorOptionsDialog::Colours;
 class ColorOptionsTest : public OptionsFixture {
   protected:
     ColorOptionsDialog* openDialog() {
-        dialog = new ColorOptionsDialog();
+        dialog = new ColorOptionsDialog(testDeskState());
         return dialog;
     }
     int sample(int dx, int dy) const {
@@ -45,8 +45,8 @@ TEST_F(ColorOptionsTest, OpensWithTheRunningColoursAndTheFocusOnTitle) {
     for (const Screen s : {Screen{Adapter::Vga, 117}, Screen{Adapter::Ega, 58}}) {
         SCOPED_TRACE(s.top);
         openScreen(s.adapter);
-        deskSettings() = DeskSettings{};
-        deskSettings().cursorColor = 9;
+        testDeskState().settings = DeskSettings{};
+        testDeskState().settings.cursorColor = 9;
         openDialog();
         EXPECT_EQ(dialog->x(), 180);
         EXPECT_EQ(dialog->y(), s.top);
@@ -119,7 +119,7 @@ TEST_F(ColorOptionsTest, StepsCountUpAndFifteenComesBackToZero) {
 // Sixteen presses of Background run through every colour back to the start,
 // and the cursor stays visible on every fresh background.
 TEST_F(ColorOptionsTest, BackgroundRunsThroughAllColoursWithTheCursorKeptOnTop) {
-    deskSettings().cursorColor = 12;
+    testDeskState().settings.cursorColor = 12;
     openDialog();
     for (int i = 1; i <= 16; ++i) {
         SCOPED_TRACE(i);
@@ -148,8 +148,8 @@ TEST_F(ColorOptionsTest, PieceByPieceRedrawsMatchAFreshSample) {
 }
 
 TEST_F(ColorOptionsTest, PressingCursorLeavesNoTraceOfTheOldColour) {
-    deskSettings().backgroundColor = 2;
-    deskSettings().cursorColor = 3;
+    testDeskState().settings.backgroundColor = 2;
+    testDeskState().settings.cursorColor = 3;
     openDialog();
     press(Key::AltC);
     for (int dy = 29; dy <= 61; ++dy)
@@ -184,19 +184,19 @@ TEST_F(ColorOptionsTest, OkSavesTheColoursAndWritesTheOtherGroupsBackFromTheFile
     for (int i = 0; i < 6; ++i)
         expected[6 + i] = colours[i];
     EXPECT_EQ(gnfLines(), expected);
-    const DeskSettings& s = deskSettings();
+    const DeskSettings& s = testDeskState().settings;
     EXPECT_EQ(s.backgroundColor, 7);
     EXPECT_EQ(s.titleColor, 64);
     EXPECT_EQ(s.cursorColor, 9);
     EXPECT_EQ(s.stopButton, 1); // the running options stay; the file's 0 is not taken
     EXPECT_EQ(s.blankMinutes, "10");
-    EXPECT_EQ(deskState().deskChanged, 1);
+    EXPECT_EQ(testDeskState().deskChanged, 1);
     EXPECT_EQ(topWindow(), nullptr);
 }
 
 TEST_F(ColorOptionsTest, OkWithoutTbGnfWritesDefaultsBesideTheColours) {
-    deskSettings().stopButton = 0;
-    deskSettings().blankerOn = 1;
+    testDeskState().settings.stopButton = 0;
+    testDeskState().settings.blankerOn = 1;
     openDialog();
     press(Key::AltB);
     press(Key::AltO);
@@ -215,8 +215,8 @@ TEST_F(ColorOptionsTest, CancelAfterSeveralPressesChangesNothing) {
     press(Key::Esc);
     EXPECT_EQ(topWindow(), nullptr);
     EXPECT_EQ(bytes("TB.GNF"), before);
-    EXPECT_EQ(fields(deskSettings()), fields(DeskSettings{}));
-    EXPECT_EQ(deskState().deskChanged, 0);
+    EXPECT_EQ(fields(testDeskState().settings), fields(DeskSettings{}));
+    EXPECT_EQ(testDeskState().deskChanged, 0);
 }
 
 // Over the desk: the picture for the documentation, and the desk put back

@@ -19,7 +19,7 @@ constexpr int PcxFile = ConfigurationOptionsDialog::PcxFilePosition;
 class ConfigurationOptionsTest : public OptionsFixture {
   protected:
     ConfigurationOptionsDialog* openDialog() {
-        dialog = new ConfigurationOptionsDialog();
+        dialog = new ConfigurationOptionsDialog(testDeskState());
         return dialog;
     }
     View* at(int index) { return control(dialog, index); }
@@ -64,7 +64,7 @@ TEST_F(ConfigurationOptionsTest, OpensAtItsPlaceOnBothScreensWithTheFocusOnMainT
 }
 
 TEST_F(ConfigurationOptionsTest, StartsFromTheRunningSettingsAndTheTopPageTitle) {
-    DeskSettings& s = deskSettings();
+    DeskSettings& s = testDeskState().settings;
     s.arrangeIconsOption = 0;
     s.cursorMark = 1;
     s.diskAccess = 0;
@@ -73,7 +73,7 @@ TEST_F(ConfigurationOptionsTest, StartsFromTheRunningSettingsAndTheTopPageTitle)
     s.usageLog = 1;
     s.deskPassword = PasswordScramble::scramble("OPEN");
     s.pcxFile = "C:\\PICS\\SKY.PCX";
-    deskState().levelTitle[0] = "Front Desk";
+    testDeskState().levelTitle[0] = "Front Desk";
     openDialog();
     const int expected[6] = {0, 1, 0, 1, 0, 1};
     for (int i = 0; i < 6; ++i)
@@ -119,7 +119,7 @@ TEST_F(ConfigurationOptionsTest, TheKeyboardStaysOnTheThreeFields) {
 TEST_F(ConfigurationOptionsTest, OkSavesItsOwnGroupAndWritesTheOthersBackAsTheFileHadThem) {
     putGnf(sampleGnf());
     // The running colours and blanker differ from the file's.
-    deskState().enteredText = "OPEN";
+    testDeskState().enteredText = "OPEN";
     openDialog();
     press(Key::AltA); // Arrange Icons off
     click(at(6));     // Usage Log off
@@ -140,25 +140,25 @@ TEST_F(ConfigurationOptionsTest, OkSavesItsOwnGroupAndWritesTheOthersBackAsTheFi
     expected[16] = "C:\\PICS\\SKY.PCX";
     EXPECT_EQ(gnfLines(), expected);
 
-    const DeskSettings& s = deskSettings();
+    const DeskSettings& s = testDeskState().settings;
     EXPECT_EQ(s.usageLog, 0);
     EXPECT_EQ(s.arrangeIconsOption, 0);
     EXPECT_EQ(s.stopButton, 1);
     EXPECT_EQ(s.deskPassword, PasswordScramble::scramble("secret"));
     EXPECT_EQ(s.pcxFile, "C:\\PICS\\SKY.PCX");
-    EXPECT_EQ(deskState().levelTitle[0], "My Desk");
+    EXPECT_EQ(testDeskState().levelTitle[0], "My Desk");
     // The groups of the other dialogs keep their running values.
     EXPECT_EQ(s.backgroundColor, 6);
     EXPECT_EQ(s.blankerOn, 0);
     EXPECT_EQ(s.blankMinutes, "10");
-    EXPECT_EQ(deskState().deskChanged, 1);
-    EXPECT_EQ(deskState().enteredText, "");
+    EXPECT_EQ(testDeskState().deskChanged, 1);
+    EXPECT_EQ(testDeskState().enteredText, "");
     EXPECT_EQ(topWindow(), nullptr);
 }
 
 TEST_F(ConfigurationOptionsTest, OkWithoutTbGnfCreatesItWithDefaultsForTheOtherGroups) {
-    deskSettings().backgroundColor = 12;
-    deskSettings().blankMinutes = "3";
+    testDeskState().settings.backgroundColor = 12;
+    testDeskState().settings.blankMinutes = "3";
     openDialog();
     press(Key::AltU);
     press(Key::AltO);
@@ -173,8 +173,8 @@ TEST_F(ConfigurationOptionsTest, CancelChangesNothingAndForgetsTheEnteredPasswor
         SCOPED_TRACE(byKey ? "Esc" : "close box");
         putGnf(sampleGnf());
         const std::string before = bytes("TB.GNF");
-        deskSettings() = DeskSettings{};
-        deskState().enteredText = "OPEN";
+        testDeskState().settings = DeskSettings{};
+        testDeskState().enteredText = "OPEN";
         openDialog();
         press(Key::AltD);
         click(at(4));
@@ -187,10 +187,10 @@ TEST_F(ConfigurationOptionsTest, CancelChangesNothingAndForgetsTheEnteredPasswor
             click(at(0));
         EXPECT_EQ(topWindow(), nullptr);
         EXPECT_EQ(bytes("TB.GNF"), before);
-        EXPECT_EQ(fields(deskSettings()), fields(DeskSettings{}));
-        EXPECT_EQ(deskState().levelTitle[0], "Tovandel");
-        EXPECT_EQ(deskState().enteredText, "");
-        EXPECT_EQ(deskState().deskChanged, 0);
+        EXPECT_EQ(fields(testDeskState().settings), fields(DeskSettings{}));
+        EXPECT_EQ(testDeskState().levelTitle[0], "Tovandel");
+        EXPECT_EQ(testDeskState().enteredText, "");
+        EXPECT_EQ(testDeskState().deskChanged, 0);
         destroyAllWindows();
     }
 }
@@ -198,15 +198,15 @@ TEST_F(ConfigurationOptionsTest, CancelChangesNothingAndForgetsTheEnteredPasswor
 // Options that cannot be saved are told, and the running desk goes on with
 // what it had: it must not show what the next start will not.
 TEST_F(ConfigurationOptionsTest, AFileThatCannotBeWrittenIsToldAndChangesNothing) {
-    deskState().desk.dir = "D:\\NOWHERE\\";
-    const std::string title = deskState().levelTitle[0];
-    const int arrange = deskSettings().arrangeIconsOption;
+    testDeskState().desk.dir = "D:\\NOWHERE\\";
+    const std::string title = testDeskState().levelTitle[0];
+    const int arrange = testDeskState().settings.arrangeIconsOption;
     openDialog();
     press(Key::AltA);
     retype("Still Here");
     press(Key::AltO);
-    EXPECT_EQ(deskSettings().arrangeIconsOption, arrange);
-    EXPECT_EQ(deskState().levelTitle[0], title);
+    EXPECT_EQ(testDeskState().settings.arrangeIconsOption, arrange);
+    EXPECT_EQ(testDeskState().levelTitle[0], title);
     EXPECT_FALSE(exists("NOWHERE"));
     auto* box = dynamic_cast<MessageBox*>(topWindow());
     ASSERT_NE(box, nullptr);
@@ -243,7 +243,7 @@ TEST_F(ConfigurationOptionsTest, PcxFilesPutsTheChosenPictureIntoPcxFile) {
     EXPECT_EQ(dialog->focusedIndex(), PcxFile);
     EXPECT_EQ(at(PcxFile)->text(), "D:\\SKY.PCX");
     press(Key::AltO);
-    EXPECT_EQ(deskSettings().pcxFile, "D:\\SKY.PCX");
+    EXPECT_EQ(testDeskState().settings.pcxFile, "D:\\SKY.PCX");
     EXPECT_EQ(gnfLines()[16], "D:\\SKY.PCX");
 }
 

@@ -125,11 +125,11 @@ TEST_F(ConfigurationOptionsRunTest, EveryGroupSavedInTheDeskIsInEffectAfterARest
     ASSERT_EQ(runDesk(restartAndIdle), 2) << bytes("err.txt");
 
     // The desk as start-up builds it from that TB.GNF, drawn here.
-    deskState().desk.dir = "D:\\CFG\\";
-    deskState().levelPageFile[0] = "D:\\CFG\\PF-AA.AAA";
-    StartUp::readConfiguration(deskState().desk);
-    EXPECT_EQ(deskState().levelTitle[0], "Work Desk");
-    EXPECT_EQ(blankDelay(), 1092);
+    testDeskState().desk.dir = "D:\\CFG\\";
+    testDeskState().levelPageFile[0] = "D:\\CFG\\PF-AA.AAA";
+    StartUp::readConfiguration(testDeskState());
+    EXPECT_EQ(testDeskState().levelTitle[0], "Work Desk");
+    EXPECT_EQ(testDeskState().blankDelay, 1092);
     showDesk();
     EXPECT_EQ(Graphics::getPixel(140, 45), 5); // the bar, in its new colour
     EXPECT_EQ(Graphics::getPixel(320, 300), 7);

@@ -22,6 +22,8 @@
 #include "platform/dos/Dos.h"
 #include "support/GraphicsFixture.h"
 #include "support/ScratchFolder.h"
+#include "support/TestDesk.h"
+#include "support/TestSession.h"
 #include "ui/Commands.h"
 #include "ui/WindowStack.h"
 
@@ -47,20 +49,18 @@ class DeskFixture : public GraphicsFixture {
         Dos::configureDrives("C=/;D=" + root_.string());
         Dos::setDrive(3);
         Dos::changeDirectory("D:\\");
-        deskState() = DeskState{};
-        deskSettings() = DeskSettings{};
-        deskState().desk.dir = "D:\\";
-        deskState().levelPageFile[0] = "D:\\PF-AA.AAA";
-        deskState().levelTitle[0] = "Tovandel";
-        deskState().pageCapacity = 20;
-        launches().clear();
+        testDeskState() = DeskState{};
+        testDeskState().settings = DeskSettings{};
+        testDeskState().desk.dir = "D:\\";
+        testDeskState().levelPageFile[0] = "D:\\PF-AA.AAA";
+        testDeskState().levelTitle[0] = "Tovandel";
+        testDeskState().pageCapacity = 20;
+        resetTestSession();
         tones().clear();
-        DeskButton::setLauncher(recordLaunch);
         PlatformHooks::setTones(recordTones);
     }
 
     void TearDown() override {
-        DeskButton::setLauncher(nullptr);
         PlatformHooks::setTones(nullptr);
         destroyAllWindows();
         GraphicsFixture::TearDown();
@@ -82,11 +82,11 @@ class DeskFixture : public GraphicsFixture {
         }
         // The desk writes only its own page files; any other name (a page
         // button pointing elsewhere) is put in place on the host.
-        if (DeskPages::isOwnPageFile(deskState().desk, dosName)) {
-            ASSERT_EQ(page.write(deskState().desk, dosName), 1);
+        if (DeskPages::isOwnPageFile(testDeskState().desk, dosName)) {
+            ASSERT_EQ(page.write(testDeskState().desk, dosName), 1);
             return;
         }
-        ASSERT_EQ(page.write(deskState().desk, "D:\\PF-ZZ.ZZZ"), 1);
+        ASSERT_EQ(page.write(testDeskState().desk, "D:\\PF-ZZ.ZZZ"), 1);
         std::filesystem::rename(Dos::hostPath("D:\\PF-ZZ.ZZZ"), Dos::hostPath(dosName));
     }
 
@@ -103,10 +103,7 @@ class DeskFixture : public GraphicsFixture {
 
     std::string hostFile(const std::string& name) const { return (root_ / name).string(); }
 
-    static std::vector<LaunchTarget>& launches() {
-        static std::vector<LaunchTarget> list;
-        return list;
-    }
+    static std::vector<LaunchTarget>& launches() { return recordedLaunches(); }
     static std::vector<Tone>& tones() {
         static std::vector<Tone> list;
         return list;
@@ -115,10 +112,6 @@ class DeskFixture : public GraphicsFixture {
     std::filesystem::path root_;
 
   private:
-    static int recordLaunch(const LaunchTarget& target) {
-        launches().push_back(target);
-        return CmdNone;
-    }
     static void recordTones(const Tone* list, int count) {
         for (int i = 0; i < count; ++i)
             tones().push_back(list[i]);

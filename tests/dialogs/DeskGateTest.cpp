@@ -22,9 +22,10 @@ class DeskGateTest : public DeskFixture {
         writePage("D:\\PF-AA.AAA", {{"One", "O"}});
     }
     DeskWindow* openDesk(int level = 0) {
-        deskState().currentLevel = static_cast<std::int16_t>(level);
-        deskState().levelPageFile[level] = "D:\\PF-AA.AAA";
-        auto* desk = new DeskWindow(deskSettings().backgroundColor, 1, "Page");
+        testDeskState().currentLevel = static_cast<std::int16_t>(level);
+        testDeskState().levelPageFile[level] = "D:\\PF-AA.AAA";
+        auto* desk =
+            new DeskWindow(testSession(), testDeskState().settings.backgroundColor, 1, "Page");
         desk->draw();
         desk->focusControl(desk->toolbarCount());
         return desk;
@@ -56,7 +57,7 @@ TEST_F(DeskGateTest, EveryWayToStopOrToTheHelperAsksTheDeskPassword) {
         {"Alt+H", [] { press(AltH); }, false}, {"click on Helper", [] { click(600, 20); }, false},
     };
     for (const Way& way : ways) {
-        deskSettings().deskPassword = PasswordScramble::scramble("Key");
+        testDeskState().settings.deskPassword = PasswordScramble::scramble("Key");
         openDesk();
         way.act();
         if (way.stops)
@@ -72,7 +73,7 @@ TEST_F(DeskGateTest, EveryWayToStopOrToTheHelperAsksTheDeskPassword) {
         }
         destroyAllWindows();
         EXPECT_EQ(topWindow(), nullptr);
-        deskState().enteredText.clear();
+        testDeskState().enteredText.clear();
     }
 }
 
@@ -87,13 +88,13 @@ TEST_F(DeskGateTest, WithoutAPasswordStopAndHelperActAtOnce) {
 
 // A window close is what STOP or the back button does on the page on top.
 TEST_F(DeskGateTest, AWindowCloseHonoursStopSubpagesAndTheOpenPrompt) {
-    deskSettings().deskPassword = PasswordScramble::scramble("Key");
-    deskSettings().stopButton = 0;
+    testDeskState().settings.deskPassword = PasswordScramble::scramble("Key");
+    testDeskState().settings.stopButton = 0;
     DeskWindow* root = openDesk();
     openDesk(1);
     openDesk(2);
     closeWindow(); // one level back, as Esc: no password for that
-    EXPECT_EQ(deskState().currentLevel, 1);
+    EXPECT_EQ(testDeskState().currentLevel, 1);
     closeWindow();
     ASSERT_EQ(topWindow(), root);
     EXPECT_FALSE(refused());
@@ -101,7 +102,7 @@ TEST_F(DeskGateTest, AWindowCloseHonoursStopSubpagesAndTheOpenPrompt) {
     EXPECT_EQ(topWindow(), root);
     EXPECT_TRUE(refused());
 
-    deskSettings().stopButton = 1;
+    testDeskState().settings.stopButton = 1;
     tones().clear();
     closeWindow();
     Dialog* prompt = topWindow();
@@ -118,18 +119,18 @@ TEST_F(DeskGateTest, AWindowCloseHonoursStopSubpagesAndTheOpenPrompt) {
 
 // A locked desk has no Helper, but STOP keeps its own rules there.
 TEST_F(DeskGateTest, InLockedModeAWindowCloseFollowsStop) {
-    deskState().lockedMode = "NM";
-    deskSettings().stopButton = 0;
+    testDeskState().lockedMode = "NM";
+    testDeskState().settings.stopButton = 0;
     DeskWindow* root = openDesk();
     closeWindow();
     EXPECT_EQ(topWindow(), root);
     EXPECT_TRUE(refused());
-    deskSettings().stopButton = 1;
-    deskSettings().deskPassword = PasswordScramble::scramble("Key");
+    testDeskState().settings.stopButton = 1;
+    testDeskState().settings.deskPassword = PasswordScramble::scramble("Key");
     closeWindow();
     EXPECT_NE(dynamic_cast<AltSPasswordPrompt*>(topWindow()), nullptr);
     press(Esc);
-    deskSettings().deskPassword.clear();
+    testDeskState().settings.deskPassword.clear();
     EXPECT_EXIT(closeWindow(), ::testing::ExitedWithCode(0), "");
 }
 

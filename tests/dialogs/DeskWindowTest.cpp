@@ -17,8 +17,8 @@ namespace {
 class DeskWindowTest : public DeskFixture {
   protected:
     DeskWindow* openDesk(int focus = -1) {
-        auto* desk = new DeskWindow(deskSettings().backgroundColor, 1,
-                                    deskState().levelTitle[deskState().currentLevel]);
+        auto* desk = new DeskWindow(testSession(), testDeskState().settings.backgroundColor, 1,
+                                    testDeskState().levelTitle[testDeskState().currentLevel]);
         desk->draw();
         desk->focusControl(focus < 0 ? desk->toolbarCount() : focus);
         return desk;
@@ -61,9 +61,9 @@ TEST_F(DeskWindowTest, ToolbarDependsOnLevelAndLockedMode) {
     };
     for (const Case c :
          {Case{0, false, 4}, Case{0, true, 2}, Case{1, false, 2}, Case{1, true, 1}}) {
-        deskState().currentLevel = static_cast<std::int16_t>(c.level);
-        deskState().levelPageFile[c.level] = "D:\\PF-AA.AAA";
-        deskState().lockedMode = c.locked ? "NM" : "";
+        testDeskState().currentLevel = static_cast<std::int16_t>(c.level);
+        testDeskState().levelPageFile[c.level] = "D:\\PF-AA.AAA";
+        testDeskState().lockedMode = c.locked ? "NM" : "";
         DeskWindow* desk = openDesk();
         EXPECT_EQ(desk->toolbarCount(), c.toolbar);
         EXPECT_EQ(desk->lastIndex() + 1, c.toolbar);
@@ -101,7 +101,7 @@ TEST_F(DeskWindowTest, ArrangeSnapsScatteredButtonsToTheGridNearestFirst) {
     openDesk();
     press(AltA);
     PageFile page;
-    ASSERT_EQ(page.read(deskState().desk, "D:\\PF-AA.AAA"), 1);
+    ASSERT_EQ(page.read(testDeskState().desk, "D:\\PF-AA.AAA"), 1);
     ASSERT_EQ(page.lastIndex(), 6);
     // Each slot in turn takes the nearest free button, in tens of pixels:
     // slot 0 (47,95) BB at d 1, slot 1 (171,95) BD at 0, slot 2 (295,95) BG
@@ -131,7 +131,7 @@ TEST_F(DeskWindowTest, ArrangeGivesATiedSlotToTheEarlierButton) {
     openDesk();
     press(AltA);
     PageFile page;
-    ASSERT_EQ(page.read(deskState().desk, "D:\\PF-AA.AAA"), 1);
+    ASSERT_EQ(page.read(testDeskState().desk, "D:\\PF-AA.AAA"), 1);
     const std::string expected[4] = {"BA", "BC", "BD", "BB"};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(page.entries()[i].title, expected[i]) << "slot " << i;
@@ -158,7 +158,7 @@ TEST_F(DeskWindowTest, KeyboardMoveWaitsForTheHoldThenMovesAndEnterSavesIt) {
     press(Enter);
     EXPECT_FALSE(desk->isDragging());
     PageFile page;
-    EXPECT_TRUE(page.read(deskState().desk, "D:\\PF-AA.AAA"));
+    EXPECT_TRUE(page.read(testDeskState().desk, "D:\\PF-AA.AAA"));
     EXPECT_EQ(page.entries()[1].x, x0 + 2);
     EXPECT_TRUE(launches().empty());
 }
@@ -180,7 +180,7 @@ TEST_F(DeskWindowTest, AMouseDragDropsTheButtonUnderThePointer) {
     desk->mouseButton(320, 310, 0);
     EXPECT_FALSE(desk->isDragging());
     PageFile page;
-    EXPECT_TRUE(page.read(deskState().desk, "D:\\PF-AA.AAA"));
+    EXPECT_TRUE(page.read(testDeskState().desk, "D:\\PF-AA.AAA"));
     EXPECT_EQ(page.entries()[0].x, 307);
     EXPECT_EQ(page.entries()[0].y, 295);
     EXPECT_TRUE(launches().empty());
@@ -220,7 +220,7 @@ TEST_F(DeskWindowTest, AButtonDroppedOnAnotherOrOnTheToolbarMovesToTheNearestFre
         desk->mouseMove(c.dropX, c.dropY);
         desk->mouseButton(c.dropX, c.dropY, 0);
         PageFile page;
-        EXPECT_TRUE(page.read(deskState().desk, "D:\\PF-AA.AAA"));
+        EXPECT_TRUE(page.read(testDeskState().desk, "D:\\PF-AA.AAA"));
         EXPECT_EQ(page.entries()[0].x, c.storedX) << c.what;
         EXPECT_EQ(page.entries()[0].y, c.storedY) << c.what;
         EXPECT_EQ(desk->focused()->x(), c.storedX) << c.what << ": shown where it is stored";
@@ -249,7 +249,7 @@ TEST_F(DeskWindowTest, ARightClickOnAButtonOpensItsViewModifyBehindTheDeskPasswo
     EXPECT_EQ(desk->focusedIndex(), desk->toolbarCount() + 1);
     EXPECT_TRUE(launches().empty());
 
-    deskSettings().deskPassword = PasswordScramble::scramble("Secret");
+    testDeskState().settings.deskPassword = PasswordScramble::scramble("Secret");
     desk->secondaryClick(x1, y1);
     ASSERT_NE(dynamic_cast<ModifyPasswordPrompt*>(topWindow()), nullptr);
     type("wrong");
@@ -260,13 +260,13 @@ TEST_F(DeskWindowTest, ARightClickOnAButtonOpensItsViewModifyBehindTheDeskPasswo
     modify = dynamic_cast<ModifyDialog*>(topWindow());
     ASSERT_NE(modify, nullptr);
     EXPECT_EQ(modify->editedIndex(), 1);
-    EXPECT_TRUE(deskState().enteredText.empty()) << "the password opens nothing else";
+    EXPECT_TRUE(testDeskState().enteredText.empty()) << "the password opens nothing else";
     press(Esc);
     EXPECT_EQ(topWindow(), desk);
 
     destroyAllWindows();
-    deskSettings().deskPassword.clear();
-    deskState().lockedMode = "NM";
+    testDeskState().settings.deskPassword.clear();
+    testDeskState().lockedMode = "NM";
     desk = openDesk();
     desk->secondaryClick(x1, y1);
     EXPECT_EQ(topWindow(), desk);
@@ -275,14 +275,14 @@ TEST_F(DeskWindowTest, ARightClickOnAButtonOpensItsViewModifyBehindTheDeskPasswo
 TEST_F(DeskWindowTest, CloseOnSubpageLowersTheLevelAndStopCanBeSwitchedOff) {
     writePage("D:\\PF-AA.AAA", lettered(1));
     DeskWindow* root = openDesk();
-    deskState().currentLevel = 1;
-    deskState().levelPageFile[1] = "D:\\PF-AA.AAA";
-    deskState().levelTitle[1] = "Sub";
+    testDeskState().currentLevel = 1;
+    testDeskState().levelPageFile[1] = "D:\\PF-AA.AAA";
+    testDeskState().levelTitle[1] = "Sub";
     openDesk();
     press(Esc);
-    EXPECT_EQ(deskState().currentLevel, 0);
+    EXPECT_EQ(testDeskState().currentLevel, 0);
     EXPECT_EQ(topWindow(), root);
-    deskSettings().stopButton = 0;
+    testDeskState().settings.stopButton = 0;
     press(Esc);
     EXPECT_EQ(topWindow(), root);
     ASSERT_GE(tones().size(), 2u);
@@ -301,13 +301,13 @@ TEST_F(DeskWindowTest, PageButtonOpensTheNextLevelUntilTheFifth) {
     openDesk();
     for (int level = 1; level <= 4; ++level) {
         press('d');
-        EXPECT_EQ(deskState().currentLevel, level);
+        EXPECT_EQ(testDeskState().currentLevel, level);
         auto* desk = dynamic_cast<DeskWindow*>(topWindow());
         ASSERT_NE(desk, nullptr);
         EXPECT_EQ(desk->level(), level);
     }
     press('d');
-    EXPECT_EQ(deskState().currentLevel, 4);
+    EXPECT_EQ(testDeskState().currentLevel, 4);
     EXPECT_NE(dynamic_cast<MessageBox*>(topWindow()), nullptr);
 }
 
@@ -319,7 +319,7 @@ TEST_F(DeskWindowTest, HelperMenuRefusesFullAndEmptyPages) {
     topWindow()->command(CmdRemove);
     EXPECT_NE(dynamic_cast<MessageBox*>(topWindow()), nullptr);
     press(Esc);
-    deskState().pageCapacity = 15;
+    testDeskState().pageCapacity = 15;
     writePage("D:\\PF-AA.AAA", lettered(15));
     topWindow()->command(CmdAdd);
     EXPECT_NE(dynamic_cast<MessageBox*>(topWindow()), nullptr);
@@ -334,16 +334,16 @@ TEST_F(DeskWindowTest, HelperCloseRebuildsTheDeskOnlyAfterAChange) {
     EXPECT_EQ(desk->lastIndex(), 5);
     press(AltH);
     writePage("D:\\PF-AA.AAA", lettered(3)); // as the Add dialog would
-    deskState().deskChanged = 1;
+    testDeskState().deskChanged = 1;
     press(Esc);
     EXPECT_EQ(desk->lastIndex(), 6);
     EXPECT_EQ(desk->focusedIndex(), 4);
-    EXPECT_EQ(deskState().deskChanged, 0);
+    EXPECT_EQ(testDeskState().deskChanged, 0);
 }
 
 TEST_F(DeskWindowTest, MainPasswordGuardsAltHWhateverCaseAndTrailingBlanks) {
     writePage("D:\\PF-AA.AAA", {});
-    deskSettings().deskPassword = PasswordScramble::scramble("Secret");
+    testDeskState().settings.deskPassword = PasswordScramble::scramble("Secret");
     openDesk();
     press(AltH);
     ASSERT_NE(dynamic_cast<AltHPasswordPrompt*>(topWindow()), nullptr);
@@ -357,12 +357,12 @@ TEST_F(DeskWindowTest, MainPasswordGuardsAltHWhateverCaseAndTrailingBlanks) {
 
 TEST_F(DeskWindowTest, CancelOnThePasswordPromptLeavesTheDesk) {
     writePage("D:\\PF-AA.AAA", {});
-    deskSettings().deskPassword = PasswordScramble::scramble("X");
+    testDeskState().settings.deskPassword = PasswordScramble::scramble("X");
     DeskWindow* desk = openDesk();
     press(AltH);
     press(Esc);
     EXPECT_EQ(topWindow(), desk);
-    EXPECT_TRUE(deskState().enteredText.empty());
+    EXPECT_TRUE(testDeskState().enteredText.empty());
 }
 
 TEST_F(DeskWindowTest, ButtonPasswordAndCommandLineThenLaunchWithTheEditedCommand) {
@@ -378,7 +378,7 @@ TEST_F(DeskWindowTest, ButtonPasswordAndCommandLineThenLaunchWithTheEditedComman
     ASSERT_EQ(launches().size(), 1u);
     EXPECT_EQ(launches()[0].program, "VI NOTES MORE");
     PageFile page;
-    EXPECT_TRUE(page.read(deskState().desk, "D:\\PF-AA.AAA"));
+    EXPECT_TRUE(page.read(testDeskState().desk, "D:\\PF-AA.AAA"));
     EXPECT_EQ(page.entries()[0].program, "VI NOTES");
 }
 
@@ -391,7 +391,7 @@ TEST_F(DeskWindowTest, CancellingTheCommandLineAsksForThePasswordAgain) {
     press(Enter);
     press(Esc);
     EXPECT_EQ(topWindow(), desk);
-    EXPECT_EQ(deskState().passwordAccepted, 0);
+    EXPECT_EQ(testDeskState().passwordAccepted, 0);
     press('e');
     EXPECT_EQ(dynamic_cast<DeskWindow*>(topWindow()), nullptr); // the password prompt
     EXPECT_TRUE(launches().empty());
@@ -409,7 +409,7 @@ TEST_F(DeskWindowTest, InformationBoxClosesWithAltS) {
 TEST_F(DeskWindowTest, DisabledHelperButtonBeepsWhileAltHStillOpensTheMenu) {
     writePage("D:\\PF-AA.AAA", {});
     DeskWindow* desk = openDesk();
-    deskSettings().helperButton = 0;
+    testDeskState().settings.helperButton = 0;
     desk->command(CmdHelper);
     EXPECT_EQ(topWindow(), desk);
     ASSERT_EQ(tones().size(), 3u);
@@ -425,13 +425,14 @@ TEST_F(DeskWindowTest, EachRefusalShowsTheRecordedMessageAndClearsTheFlag) {
     DeskWindow* desk = openDesk();
     for (const Command code :
          {CmdDriveError, CmdFieldTooLong, CmdLaunchNotWritten, CmdStateUnreachable}) {
-        deskState().criticalError = 1;
-        deskState().criticalErrorMessage = "Refused " + std::to_string(code);
+        testDeskState().diskError.noted = 1;
+        testDeskState().diskError.message = "Refused " + std::to_string(code);
         desk->command(code);
         auto* box = dynamic_cast<MessageBox*>(topWindow());
         ASSERT_NE(box, nullptr) << code;
-        EXPECT_EQ(box->width(), static_cast<int>(deskState().criticalErrorMessage.size()) * 8 + 30);
-        EXPECT_EQ(deskState().criticalError, 0) << code;
+        EXPECT_EQ(box->width(),
+                  static_cast<int>(testDeskState().diskError.message.size()) * 8 + 30);
+        EXPECT_EQ(testDeskState().diskError.noted, 0) << code;
         press(Esc);
         EXPECT_EQ(topWindow(), desk) << code;
     }
@@ -439,11 +440,11 @@ TEST_F(DeskWindowTest, EachRefusalShowsTheRecordedMessageAndClearsTheFlag) {
 
 TEST_F(DeskWindowTest, AltSOnlyOnTheRootPageAndBehindTheDeskPassword) {
     writePage("D:\\PF-AA.AAA", {});
-    deskSettings().deskPassword = PasswordScramble::scramble("go");
-    deskSettings().stopButton = 0; // Alt+S never asks the STOP option
+    testDeskState().settings.deskPassword = PasswordScramble::scramble("go");
+    testDeskState().settings.stopButton = 0; // Alt+S never asks the STOP option
     DeskWindow* root = openDesk();
-    deskState().currentLevel = 1;
-    deskState().levelPageFile[1] = "D:\\PF-AA.AAA";
+    testDeskState().currentLevel = 1;
+    testDeskState().levelPageFile[1] = "D:\\PF-AA.AAA";
     DeskWindow* sub = openDesk();
     press(AltS);
     EXPECT_EQ(topWindow(), sub); // nothing on a subpage
@@ -453,7 +454,7 @@ TEST_F(DeskWindowTest, AltSOnlyOnTheRootPageAndBehindTheDeskPassword) {
     ASSERT_NE(dynamic_cast<AltSPasswordPrompt*>(topWindow()), nullptr);
     press(Esc); // Cancel: the desk stays
     EXPECT_EQ(topWindow(), root);
-    EXPECT_TRUE(deskState().enteredText.empty());
+    EXPECT_TRUE(testDeskState().enteredText.empty());
     press(AltS);
     type("no");
     press(Enter);
@@ -466,7 +467,7 @@ TEST_F(DeskWindowTest, AltSOnlyOnTheRootPageAndBehindTheDeskPassword) {
 // Enter there must not end the desk unannounced.
 TEST_F(DeskWindowTest, OnAnEmptyTopPageTheFocusedStopButtonIsMarked) {
     writePage("D:\\PF-AA.AAA", {});
-    deskSettings().cursorColor = 12;
+    testDeskState().settings.cursorColor = 12;
     DeskWindow* desk = openDesk();
     ASSERT_EQ(desk->focusedIndex(), 0);
     // The STOP button spans (7, 7) to (57, 57); its mark lies one and two
@@ -527,7 +528,7 @@ TEST_F(DeskWindowTest, AButtonWhoseCommandIsTooLongIsShownButNotRun) {
     ASSERT_NE(box, nullptr);
     const std::string text = "The Program of this button is too long: it is not used.";
     EXPECT_EQ(box->width(), static_cast<int>(text.size()) * 8 + 30);
-    EXPECT_EQ(deskState().criticalErrorMessage, text);
+    EXPECT_EQ(testDeskState().diskError.message, text);
 }
 
 } // namespace

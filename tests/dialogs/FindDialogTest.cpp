@@ -32,8 +32,8 @@ class FindDialogTest : public DeskFixture {
         writePage("D:\\PF-AA.AAD", {{"Wrench", "W", 0, "D:\\", "WRENCH"}});
     }
     DeskWindow* openDesk() {
-        auto* desk = new DeskWindow(deskSettings().backgroundColor, 1,
-                                    deskState().levelTitle[deskState().currentLevel]);
+        auto* desk = new DeskWindow(testSession(), testDeskState().settings.backgroundColor, 1,
+                                    testDeskState().levelTitle[testDeskState().currentLevel]);
         desk->draw();
         desk->focusControl(desk->toolbarCount());
         return desk;
@@ -57,9 +57,9 @@ class FindDialogTest : public DeskFixture {
     }
     std::string bytes(const std::string& name) const { return readWholeFile(root_ / name); }
     static std::string levels() {
-        std::string out = std::to_string(deskState().currentLevel);
-        for (int i = 1; i <= deskState().currentLevel; ++i)
-            out += " " + deskState().levelPageFile[i] + " " + deskState().levelTitle[i];
+        std::string out = std::to_string(testDeskState().currentLevel);
+        for (int i = 1; i <= testDeskState().currentLevel; ++i)
+            out += " " + testDeskState().levelPageFile[i] + " " + testDeskState().levelTitle[i];
         return out;
     }
 };
@@ -68,7 +68,7 @@ class FindDialogTest : public DeskFixture {
 // follows each key, Backspace included.
 TEST_F(FindDialogTest, FindKeysOpenTheDialogAndTheListFollowsTheTyping) {
     for (const bool locked : {false, true}) {
-        deskState().lockedMode = locked ? "NM" : "";
+        testDeskState().lockedMode = locked ? "NM" : "";
         for (const std::uint16_t code : {F3, CtrlF}) {
             openDeskAt("a");
             press(code);
@@ -82,7 +82,7 @@ TEST_F(FindDialogTest, FindKeysOpenTheDialogAndTheListFollowsTheTyping) {
             EXPECT_EQ(find()->text(), "wr");
             EXPECT_EQ(shown().size(), 2u);
             destroyAllWindows();
-            deskState().currentLevel = 0;
+            testDeskState().currentLevel = 0;
         }
     }
 }
@@ -110,7 +110,7 @@ TEST_F(FindDialogTest, EnterStartsAButtonTwoLevelsDownFromItsOwnPage) {
 // chains share; a button of an open page is started where it is.
 TEST_F(FindDialogTest, FromAnotherBranchTheDeskGoesBackFirst) {
     openDeskAt("ao");
-    ASSERT_EQ(deskState().currentLevel, 2);
+    ASSERT_EQ(testDeskState().currentLevel, 2);
     press(F3);
     type("wre");
     press(Enter);

@@ -71,8 +71,9 @@ class FullDisk : public ManageFixture {
         return out;
     }
     DeskWindow* openDesk() {
-        deskState().currentLevel = 0;
-        auto* desk = new DeskWindow(deskSettings().backgroundColor, 1, "Tovandel");
+        testDeskState().currentLevel = 0;
+        auto* desk =
+            new DeskWindow(testSession(), testDeskState().settings.backgroundColor, 1, "Tovandel");
         desk->draw();
         desk->focusControl(desk->toolbarCount());
         return desk;

@@ -21,14 +21,11 @@ class IconPainterDeskTest : public ManageFixture {
         ManageFixture::SetUp();
         copyPictures();
         IconBuffer::fill(8);
-        paintColour() = 8;
-    }
-    void TearDown() override {
-        IconPainterDialog::passwordPrompter() = nullptr;
-        ManageFixture::TearDown();
+        testDeskState().paintColour = 8;
     }
     DeskWindow* openDesk() {
-        auto* desk = new DeskWindow(deskSettings().backgroundColor, 1, "Tovandel");
+        auto* desk =
+            new DeskWindow(testSession(), testDeskState().settings.backgroundColor, 1, "Tovandel");
         desk->draw();
         desk->focusControl(desk->toolbarCount());
         return desk;
@@ -57,7 +54,7 @@ TEST_F(IconPainterDeskTest, ThePainterButtonAndAltPOpenItAndClosingRedrawsTheDes
     EXPECT_EQ(painter->focusedIndex(), IconPainterDialog::FirstColour);
     press(Esc);
     EXPECT_EQ(topWindow(), desk);
-    EXPECT_EQ(pixel(300, 240), deskSettings().backgroundColor); // the canvas is gone
+    EXPECT_EQ(pixel(300, 240), testDeskState().settings.backgroundColor); // the canvas is gone
     press(AltP);
     EXPECT_NE(painterOnTop(), nullptr);
 }
@@ -66,8 +63,8 @@ TEST_F(IconPainterDeskTest, ThePainterButtonAndAltPOpenItAndClosingRedrawsTheDes
 // desk password; a wrong one asks again, the right one opens the painter,
 // then Read Icon.
 TEST_F(IconPainterDeskTest, TheKeysAskForTheDeskPasswordUntilItIsRight) {
-    deskSettings().deskPassword = PasswordScramble::scramble("SECRET");
-    deskSettings().diskAccess = 0;
+    testDeskState().settings.deskPassword = PasswordScramble::scramble("SECRET");
+    testDeskState().settings.diskAccess = 0;
     DeskWindow* desk = openDesk();
     for (const bool byButton : {false, true}) {
         if (byButton)
@@ -95,7 +92,7 @@ TEST_F(IconPainterDeskTest, TheKeysAskForTheDeskPasswordUntilItIsRight) {
     type("secret");
     press(Enter);
     EXPECT_NE(dynamic_cast<ReadIconDialog*>(topWindow()), nullptr);
-    EXPECT_EQ(deskState().enteredText, "");
+    EXPECT_EQ(testDeskState().enteredText, "");
     press(Esc);
     EXPECT_EQ(topWindow(), painter);
 
@@ -105,7 +102,7 @@ TEST_F(IconPainterDeskTest, TheKeysAskForTheDeskPasswordUntilItIsRight) {
     type("secret");
     press(Esc);
     EXPECT_EQ(topWindow(), painter);
-    EXPECT_EQ(deskState().enteredText, "");
+    EXPECT_EQ(testDeskState().enteredText, "");
     press(AltW);
     type("Secret");
     press(Enter);
@@ -118,7 +115,7 @@ TEST_F(IconPainterDeskTest, AnIconSavedInThePainterShowsOnAButtonAddedWithIt) {
     DeskWindow* desk = openDesk();
     press(AltP);
     ASSERT_NE(painterOnTop(), nullptr);
-    paintColour() = 4;
+    testDeskState().paintColour = 4;
     for (int i = 0; i < 32; ++i)
         clickCell(i, i); // a blue diagonal
     press(AltW);

@@ -29,7 +29,8 @@ class ManageFixture : public DeskFixture {
 
     // The desk of the root page with the Helper menu open over it.
     DeskWindow* openHelper() {
-        auto* desk = new DeskWindow(deskSettings().backgroundColor, 1, "Tovandel");
+        auto* desk =
+            new DeskWindow(testSession(), testDeskState().settings.backgroundColor, 1, "Tovandel");
         desk->draw();
         desk->focusControl(desk->toolbarCount());
         press(AltH);

@@ -1,9 +1,9 @@
 #include "dialogs/ManageFixture.h"
 
-#include "desk/ButtonClipboard.h"
 #include "dialogs/AddDialog.h"
 #include "dialogs/ModifyChooserDialog.h"
 #include "dialogs/ModifyDialog.h"
+#include "support/TestSession.h"
 #include "ui/PasswordField.h"
 #include "ui/PasswordScramble.h"
 
@@ -76,7 +76,7 @@ TEST_F(ModifyDialogTest, RenamedTitleShowsInTheChooserAtOnceAndInThePageFile) {
     renamed[1].title = "Writer";
     EXPECT_EQ(lines("PF-AA.AAA"),
               layout({entryOf(renamed[0], 0), entryOf(renamed[1], 1), entryOf(renamed[2], 2)}));
-    EXPECT_EQ(deskState().deskChanged, 1);
+    EXPECT_EQ(testDeskState().deskChanged, 1);
 }
 
 // A key another button of the page has is told of once; OK again keeps it.
@@ -182,13 +182,13 @@ TEST_F(ModifyDialogTest, PageWithSubpagesIsNeitherTurnedIntoProgramNorCopied) {
     writePage("D:\\PF-AA.AAB", {{"More", "M", 1, "D:\\PF-AA.AAC", ""}});
     writePage("D:\\PF-AA.AAC", {});
     const std::vector<std::string> before = lines("PF-AA.AAA");
-    buttonClipboard().title = "Earlier";
+    testSession().clipboard.title = "Earlier";
     openChooser();
     ModifyDialog* editor = edit(0);
     press(AltC);
     expectMessage("Pages containing subpages can't be copied.");
     press(Enter);
-    EXPECT_EQ(buttonClipboard().title, "Earlier");
+    EXPECT_EQ(testSession().clipboard.title, "Earlier");
     press(AltE); // Page NO
     press(AltO);
     expectMessage("Can't delete a page that contains subpages.");
@@ -197,7 +197,7 @@ TEST_F(ModifyDialogTest, PageWithSubpagesIsNeitherTurnedIntoProgramNorCopied) {
     EXPECT_EQ(control(editor, ModifyDialog::PageIndex)->isMarked(), 0); // the input stays
     EXPECT_EQ(lines("PF-AA.AAA"), before);
     EXPECT_TRUE(exists("PF-AA.AAB"));
-    EXPECT_EQ(deskState().deskChanged, 0);
+    EXPECT_EQ(testDeskState().deskChanged, 0);
 }
 
 TEST_F(ModifyDialogTest, PastedPageReplacesTheButtonsOfTheEditedPage) {

@@ -23,6 +23,8 @@
 #include "platform/graphics/Graphics.h"
 #include "support/GraphicsFixture.h"
 #include "support/ScratchFolder.h"
+#include "support/TestDesk.h"
+#include "support/TestSession.h"
 #include "support/WholeFile.h"
 #include "ui/Dialog.h"
 #include "ui/DisplayList.h"
@@ -38,12 +40,12 @@ class OptionsFixture : public GraphicsFixture {
         Dos::configureDrives("C=/;D=" + root_.string() + ";E=" TOVANDEL_BIN_DIR);
         Dos::setDrive(4);
         Dos::changeDirectory("\\");
-        deskState() = DeskState{};
-        deskSettings() = DeskSettings{};
-        deskState().desk.dir = "D:\\";
-        deskState().levelTitle[0] = "Tovandel";
-        deskState().levelPageFile[0] = "D:\\PF-AA.AAA";
-        blankDelay() = 10 * 1092;
+        testDeskState() = DeskState{};
+        testDeskState().settings = DeskSettings{};
+        testDeskState().desk.dir = "D:\\";
+        testDeskState().levelTitle[0] = "Tovandel";
+        testDeskState().levelPageFile[0] = "D:\\PF-AA.AAA";
+        testDeskState().blankDelay = 10 * 1092;
     }
 
     void TearDown() override {
@@ -56,9 +58,9 @@ class OptionsFixture : public GraphicsFixture {
     // The desk window of a level, drawn, with the focus on its first page
     // button as its creator leaves it.
     static DeskWindow* showDesk(int level = 0) {
-        deskState().currentLevel = static_cast<std::int16_t>(level);
-        auto* desk = new DeskWindow(deskSettings().backgroundColor, SolidFill,
-                                    deskState().levelTitle[level]);
+        testDeskState().currentLevel = static_cast<std::int16_t>(level);
+        auto* desk = new DeskWindow(testSession(), testDeskState().settings.backgroundColor,
+                                    SolidFill, testDeskState().levelTitle[level]);
         desk->draw();
         desk->focusControl(desk->toolbarCount());
         return desk;
@@ -75,7 +77,7 @@ class OptionsFixture : public GraphicsFixture {
                                  "", "X.EXE", std::string("E:\\ICONS\\") + names[i][1] + ".ICN", "",
                                  "", 0, 0, 0, 0));
         }
-        ASSERT_TRUE(page.write(deskState().desk, deskState().levelPageFile[0]));
+        ASSERT_TRUE(page.write(testDeskState().desk, testDeskState().levelPageFile[0]));
     }
 
     // --- input, as the input manager delivers it -------------------------

@@ -6,12 +6,12 @@
 #include "dialogs/ManageFixture.h"
 
 #include "core/StartUp.h"
-#include "desk/ButtonClipboard.h"
 #include "deskfile/DeskPages.h"
 #include "dialogs/ModifyChooserDialog.h"
 #include "dialogs/ModifyDialog.h"
 #include "dialogs/RemoveDialog.h"
 #include "platform/bios/Clock.h"
+#include "support/TestSession.h"
 #include "support/WholeFile.h"
 
 namespace {
@@ -52,8 +52,8 @@ class OutsideDeskTest : public ManageFixture {
         fs::create_directories(root_ / "DESK" / "SUB");
         fs::create_directories(root_ / "OTHER");
         fs::create_directories(root_ / "ETC");
-        deskState().desk.dir = "D:\\DESK\\";
-        deskState().levelPageFile[0] = "D:\\DESK\\PF-AA.AAA";
+        testDeskState().desk.dir = "D:\\DESK\\";
+        testDeskState().levelPageFile[0] = "D:\\DESK\\PF-AA.AAA";
         for (const Outside& o : outside)
             std::ofstream(root_ / o.host, std::ios::binary)
                 << (o.pageShaped ? pageBytes(o.what) : "root:x:0:0:root:/root:/bin/sh\n");
@@ -70,8 +70,8 @@ class OutsideDeskTest : public ManageFixture {
     void openFromMenus(const Outside& o) {
         std::ofstream(root_ / "DESK" / "MENUS.TMP", std::ios::binary)
             << o.path << "\r\nOutside\r\n";
-        ASSERT_EQ(StartUp::restoreLevels(deskState().desk, 1), 1);
-        deskState().currentLevel = 1;
+        ASSERT_EQ(StartUp::restoreLevels(testDeskState(), 1), 1);
+        testDeskState().currentLevel = 1;
     }
     static void refusedWithMessage() {
         expectMessage(DeskPages::notOwnPage);
@@ -83,8 +83,9 @@ TEST_F(OutsideDeskTest, APageButtonOpensAnOutsidePageAndShowsIt) {
     for (const Outside& o : outside) {
         SCOPED_TRACE(o.what);
         writePage("D:\\DESK\\PF-AA.AAA", {{"Out", "O", 1, o.path, ""}});
-        deskState().currentLevel = 0;
-        auto* root = new DeskWindow(deskSettings().backgroundColor, 1, "Tovandel");
+        testDeskState().currentLevel = 0;
+        auto* root =
+            new DeskWindow(testSession(), testDeskState().settings.backgroundColor, 1, "Tovandel");
         root->draw();
         root->focusControl(root->toolbarCount());
         press('o');
@@ -124,10 +125,10 @@ TEST_F(OutsideDeskTest, NoChangeReachesAFileOutsideTheDesk) {
             refusedWithMessage();
         }
         // Add with a page pasted from the clipboard.
-        buttonClipboard() = ButtonEntry{};
-        buttonClipboard().title = "Pasted";
-        buttonClipboard().isPage = 1;
-        buttonClipboard().path = o.path;
+        testSession().clipboard = ButtonEntry{};
+        testSession().clipboard.title = "Pasted";
+        testSession().clipboard.isPage = 1;
+        testSession().clipboard.path = o.path;
         press(AltH);
         press(AltA);
         press(AltP);
@@ -172,7 +173,7 @@ TEST_F(OutsideDeskTest, PastingNeverWritesOutside) {
         writePage("D:\\DESK\\PF-AA.AAA",
                   {{"Out", "O", 1, o.path, ""}, {"In", "I", 1, "D:\\DESK\\PF-AA.AAB", ""}});
         writePage("D:\\DESK\\PF-AA.AAB", {{"Inner", "N"}});
-        deskState().currentLevel = 0;
+        testDeskState().currentLevel = 0;
         openHelper();
         press(AltV);
         press(Down);
@@ -195,7 +196,7 @@ TEST_F(OutsideDeskTest, PastingNeverWritesOutside) {
         press(AltC);
         expectMessage("Button information has been copied to clipboard.");
         press(Enter);
-        EXPECT_EQ(buttonClipboard().path, o.path);
+        EXPECT_EQ(testSession().clipboard.path, o.path);
         press(Esc);
         press(Esc);
         press(AltA);
@@ -206,9 +207,9 @@ TEST_F(OutsideDeskTest, PastingNeverWritesOutside) {
         press(AltO);
         EXPECT_NE(dynamic_cast<HelperDialog*>(topWindow()), nullptr) << "no message";
         PageFile root;
-        ASSERT_EQ(root.read(deskState().desk, "D:\\DESK\\PF-AA.AAA"), 1);
+        ASSERT_EQ(root.read(testDeskState().desk, "D:\\DESK\\PF-AA.AAA"), 1);
         ASSERT_EQ(root.lastIndex(), 2);
-        EXPECT_TRUE(DeskPages::isOwnPageFile(deskState().desk, root.entries()[2].path))
+        EXPECT_TRUE(DeskPages::isOwnPageFile(testDeskState().desk, root.entries()[2].path))
             << root.entries()[2].path;
         destroyAllWindows();
         EXPECT_EQ(snapshot(), before);
@@ -222,13 +223,13 @@ TEST_F(OutsideDeskTest, ARelativePagePathIsTakenInTheConfigurationDirectory) {
     std::ofstream(root_ / "DESK" / "PF-AA.AAB", std::ios::binary) << pageBytes("Ours", 300);
     const std::string parent = bytesOf("PF-AA.AAB");
     writePage("D:\\DESK\\PF-AA.AAA", {{"Sub", "S", 1, "PF-AA.AAB", ""}});
-    deskState().currentLevel = 1;
-    deskState().levelPageFile[1] = "PF-AA.AAB";
+    testDeskState().currentLevel = 1;
+    testDeskState().levelPageFile[1] = "PF-AA.AAB";
     DeskWindow* desk = openHelper();
     press(Esc);
     ASSERT_EQ(topWindow(), desk);
     PageFile shown;
-    EXPECT_TRUE(shown.read(deskState().desk, "PF-AA.AAB"));
+    EXPECT_TRUE(shown.read(testDeskState().desk, "PF-AA.AAB"));
     EXPECT_EQ(shown.entries()[0].title, "Ours");
     press(AltA);
     EXPECT_EQ(topWindow(), desk); // saved, no message

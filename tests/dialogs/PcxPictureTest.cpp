@@ -26,8 +26,8 @@ class PcxPictureTest : public OptionsFixture {
   protected:
     void SetUp() override {
         OptionsFixture::SetUp();
-        deskState().levelPageFile[1] = "D:\\PF-AA.AAB";
-        deskState().levelTitle[1] = "Games";
+        testDeskState().levelPageFile[1] = "D:\\PF-AA.AAB";
+        testDeskState().levelTitle[1] = "Games";
     }
 
     // A light magenta picture with a light cyan 10 x 10 square in its
@@ -74,7 +74,7 @@ TEST_F(PcxPictureTest, ShownCentredBehindTheTopPageOnBothScreens) {
                      (c.adapter == Adapter::Vga ? " VGA" : " EGA"));
         openScreen(c.adapter);
         ASSERT_TRUE(makePicture("SKY.PCX", c.width, c.height));
-        deskSettings().pcxFile = "D:\\SKY.PCX";
+        testDeskState().settings.pcxFile = "D:\\SKY.PCX";
         showDesk(0);
         const int right = std::min(c.x + c.width - 1, 639);
         const int bottom = std::min(c.y + c.height - 1, Graphics::maxY());
@@ -130,13 +130,13 @@ TEST_F(PcxPictureTest, NothingIsShownWhenThereIsNoPictureToShow) {
     const int toldWidth = static_cast<int>(std::string(DeskWindow::pictureRefused).size()) * 8 + 30;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pcxFile);
-        deskSettings().pcxFile = "";
+        testDeskState().settings.pcxFile = "";
         showDesk(c.level);
         const auto plain = screen();
         destroyAllWindows();
         for (int run = 0; run < 2; ++run) {
             Graphics::clearDevice();
-            deskSettings().pcxFile = c.pcxFile;
+            testDeskState().settings.pcxFile = c.pcxFile;
             DeskWindow* desk = showDesk(c.level);
             if (c.told && run == 0) {
                 auto* box = dynamic_cast<MessageBox*>(topWindow());
@@ -162,7 +162,7 @@ TEST_F(PcxPictureTest, PngAndJpegPicturesAreShownCentredAndDithered) {
             "convert -size 360x512 gradient:black-white -rotate 270 '" + host(name).string() + "'";
         ASSERT_EQ(std::system(cmd.c_str()), 0);
         writeDemoPage({});
-        deskSettings().pcxFile = std::string("D:\\") + name;
+        testDeskState().settings.pcxFile = std::string("D:\\") + name;
         showDesk(0);
         const int left = (640 - 511) / 2, top = (Graphics::maxY() - 359) / 2;
         for (int y = top + 100; y < top + 300; y += 20) {
@@ -195,7 +195,7 @@ TEST_F(PcxPictureTest, ScreenshotOfADeskWithAPicture) {
         host("SUN.PCX").string() + "' 2>/dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     writeDemoPage({0, 2, 4});
-    deskSettings().pcxFile = "D:\\SUN.PCX";
+    testDeskState().settings.pcxFile = "D:\\SUN.PCX";
     showDesk(0);
     // The picture fills its middle, the background shows round it, and the
     // page buttons stand on top of it.

@@ -61,7 +61,7 @@ TEST_F(RemoveDialogTest, SelectedButtonsGoAndAPageWithSubpagesStaysWithOneMessag
     EXPECT_FALSE(exists("PF-AA.AAD"));
     for (const char* kept : {"PF-AA.AAB", "PF-AA.AAC", "PF-AA.AAE"})
         EXPECT_TRUE(exists(kept)) << kept;
-    EXPECT_EQ(deskState().deskChanged, 1);
+    EXPECT_EQ(testDeskState().deskChanged, 1);
 }
 
 TEST_F(RemoveDialogTest, PageButtonNamingAnotherFileGoesButTheFileStays) {
@@ -97,7 +97,7 @@ TEST_F(RemoveDialogTest, ClosingWithItemsSelectedRemovesNothing) {
     press(Esc);
     EXPECT_NE(dynamic_cast<HelperDialog*>(topWindow()), nullptr);
     EXPECT_EQ(lines("PF-AA.AAA"), before);
-    EXPECT_EQ(deskState().deskChanged, 0);
+    EXPECT_EQ(testDeskState().deskChanged, 0);
 }
 
 TEST_F(RemoveDialogTest, FocusWrapsBetweenFirstAndLastTitleAndClickSelects) {

@@ -77,12 +77,12 @@ TEST_F(UndoTest, APageTakenAwayUnderTheDeskTakesTheDeskBackALevel) {
     ASSERT_TRUE(exists("PF-AA.AAB"));
     desk->focusControl(desk->toolbarCount());
     press(Enter); // opens the new page
-    ASSERT_EQ(deskState().currentLevel, 1);
+    ASSERT_EQ(testDeskState().currentLevel, 1);
     press(CtrlZ);
     expectMessage("Undone: Add Program or Page.");
     press(Enter);
     EXPECT_EQ(topWindow(), desk);
-    EXPECT_EQ(deskState().currentLevel, 0);
+    EXPECT_EQ(testDeskState().currentLevel, 0);
     EXPECT_FALSE(exists("PF-AA.AAB"));
     EXPECT_EQ(buttonsShown(desk), 0);
     // The undo is a change in its turn: after the next change it comes back.
@@ -95,7 +95,7 @@ TEST_F(UndoTest, APageTakenAwayUnderTheDeskTakesTheDeskBackALevel) {
     ASSERT_TRUE(exists("PF-AA.AAB"));
     EXPECT_EQ(buttonsShown(desk), 1);
     PageFile page;
-    EXPECT_TRUE(page.read(deskState().desk, "D:\\PF-AA.AAA"));
+    EXPECT_TRUE(page.read(testDeskState().desk, "D:\\PF-AA.AAA"));
     EXPECT_EQ(page.entries()[0].title, "Games");
 }
 
@@ -108,16 +108,16 @@ TEST_F(UndoTest, TheHelpersUndoOfThePageItIsOnClosesItWithThePage) {
     press(Esc);
     desk->focusControl(desk->toolbarCount());
     press(Enter);
-    ASSERT_EQ(deskState().currentLevel, 1);
+    ASSERT_EQ(testDeskState().currentLevel, 1);
     press(AltH);
     ASSERT_NE(dynamic_cast<HelperDialog*>(topWindow()), nullptr);
-    deskState().enteredText = "SECRET";
+    testDeskState().enteredText = "SECRET";
     press(AltU);
     expectMessage("Undone: Add Program or Page.");
     press(Enter);
     EXPECT_EQ(topWindow(), desk);
-    EXPECT_EQ(deskState().currentLevel, 0);
-    EXPECT_TRUE(deskState().enteredText.empty());
+    EXPECT_EQ(testDeskState().currentLevel, 0);
+    EXPECT_TRUE(testDeskState().enteredText.empty());
     EXPECT_EQ(buttonsShown(desk), 0);
 }
 
@@ -168,16 +168,16 @@ TEST_F(UndoTest, AChangeOfAnotherDeskMeanwhileIsNotOverwritten) {
 
 TEST_F(UndoTest, TheHelpersUndoTakesBackOptionsAndTheDeskShowsThemAgain) {
     DeskWindow* desk = openHelper();
-    const int background = deskSettings().backgroundColor;
+    const int background = testDeskState().settings.backgroundColor;
     press(scanKey(Scan::AltL));
     ASSERT_NE(dynamic_cast<ColorOptionsDialog*>(topWindow()), nullptr);
     press(AltG); // the background colour steps on
     press(AltO);
-    ASSERT_NE(deskSettings().backgroundColor, background);
+    ASSERT_NE(testDeskState().settings.backgroundColor, background);
     ASSERT_TRUE(exists("TB.GNF"));
     press(AltU);
     expectMessage("Undone: Options.");
-    EXPECT_EQ(deskSettings().backgroundColor, background);
+    EXPECT_EQ(testDeskState().settings.backgroundColor, background);
     EXPECT_FALSE(exists("TB.GNF")); // there was none before
     press(Enter);
     press(Esc);
@@ -188,7 +188,8 @@ TEST_F(UndoTest, TheHelpersUndoTakesBackOptionsAndTheDeskShowsThemAgain) {
 TEST_F(UndoTest, AnArrangedPageAndADraggedButtonComeBack) {
     writePage("D:\\PF-AA.AAA", {{"Alpha", "A", 0, "", "TRUE", "", 0, 300, 300}, {"Beta", "B"}});
     const std::string original = readWholeFile(root_ / "PF-AA.AAA");
-    auto* desk = new DeskWindow(deskSettings().backgroundColor, 1, "Tovandel");
+    auto* desk =
+        new DeskWindow(testSession(), testDeskState().settings.backgroundColor, 1, "Tovandel");
     desk->draw();
     desk->focusControl(desk->toolbarCount());
     press(AltA);
@@ -208,21 +209,21 @@ TEST_F(UndoTest, TheDeskPasswordGuardsCtrlZAndALockedDeskIgnoresIt) {
     DeskWindow* desk = openHelper();
     removeFirst();
     press(Esc);
-    deskSettings().deskPassword = PasswordScramble::scramble("KEY");
+    testDeskState().settings.deskPassword = PasswordScramble::scramble("KEY");
     press(CtrlZ);
     ASSERT_NE(dynamic_cast<UndoPasswordPrompt*>(topWindow()), nullptr);
     type("key");
     press(Enter);
     EXPECT_EQ(topWindow(), desk);
     EXPECT_EQ(buttonsShown(desk), 1);
-    EXPECT_TRUE(deskState().enteredText.empty());
+    EXPECT_TRUE(testDeskState().enteredText.empty());
 
-    deskSettings().deskPassword.clear();
+    testDeskState().settings.deskPassword.clear();
     press(AltH);
     removeFirst();
     press(Esc);
     const std::string removed = readWholeFile(root_ / "PF-AA.AAA");
-    deskState().lockedMode = "NM";
+    testDeskState().lockedMode = "NM";
     press(CtrlZ);
     EXPECT_EQ(topWindow(), desk);
     EXPECT_EQ(readWholeFile(root_ / "PF-AA.AAA"), removed);
@@ -239,8 +240,8 @@ TEST_F(UndoTest, TheHelperMenuEndsWithUndoAndKeepsItsOtherEntries) {
     for (const Case& c :
          {Case{0, 290, 240, {42, 72, 102, 141, 171, 201}}, Case{1, 191, 141, {42, 72, 102}}}) {
         destroyAllWindows();
-        deskState().currentLevel = static_cast<std::int16_t>(c.level);
-        deskState().levelPageFile[1] = "D:\\PF-AA.AAA";
+        testDeskState().currentLevel = static_cast<std::int16_t>(c.level);
+        testDeskState().levelPageFile[1] = "D:\\PF-AA.AAA";
         openHelper();
         Dialog* helper = topWindow();
         EXPECT_EQ(helper->height(), c.height);

@@ -19,11 +19,12 @@ class UsageDialogTest : public DeskFixture {
         std::ofstream(hostFile("USAGE.LOG"), std::ios::binary)
             << UsageLog::line("Game", date, 4000) << "\r\n"
             << UsageLog::line("Editor", date, 1000) << "\r\n";
-        deskSettings().barColor = 12;
-        deskSettings().textBoxColor = 15;
+        testDeskState().settings.barColor = 12;
+        testDeskState().settings.textBoxColor = 15;
     }
     DeskWindow* openDesk() {
-        auto* desk = new DeskWindow(deskSettings().backgroundColor, 1, "Page");
+        auto* desk =
+            new DeskWindow(testSession(), testDeskState().settings.backgroundColor, 1, "Page");
         desk->draw();
         desk->focusControl(desk->toolbarCount());
         return desk;
@@ -32,7 +33,8 @@ class UsageDialogTest : public DeskFixture {
     static int barLength(int y) {
         const int left = topWindow()->x() + 222;
         int length = 0;
-        while (Graphics::getPixel(left + length + 1, y) == deskSettings().barColor) ++length;
+        while (Graphics::getPixel(left + length + 1, y) == testDeskState().settings.barColor)
+            ++length;
         return length;
     }
 };
@@ -52,7 +54,7 @@ TEST_F(UsageDialogTest, AltUShowsEachProgramsTimeAsABarAndEscCloses) {
 }
 
 TEST_F(UsageDialogTest, ALockedDeskShowsNoUsage) {
-    deskState().lockedMode = "NM";
+    testDeskState().lockedMode = "NM";
     DeskWindow* desk = openDesk();
     press(AltU);
     EXPECT_EQ(topWindow(), desk);

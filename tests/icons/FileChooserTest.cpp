@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/CriticalErrorRecorder.h"
@@ -16,6 +16,7 @@
 #include "support/ControlScreen.h"
 #include "support/ScratchFolder.h"
 #include "support/Screenshot.h"
+#include "support/TestDesk.h"
 #include "ui/ColourButton.h"
 #include "ui/Commands.h"
 #include "ui/MessageBox.h"
@@ -52,7 +53,7 @@ class FileChooserTest : public ::testing::Test {
         root_ = makeScratchFolder("tovandel-chooser-");
         Dos::configureDrives("C=/;D=" + root_.string());
         Dos::setDrive(3);
-        CriticalErrorRecorder::install();
+        CriticalErrorRecorder::install(testDeskState().diskError);
     }
     void TearDown() override {
         while (topWindow() && topWindow() != base_)
@@ -80,7 +81,12 @@ class FileChooserTest : public ::testing::Test {
         }
     }
 
-    FieldWindow* base(int pathChars = 50) { return base_ = new FieldWindow(pathChars); }
+    // The window beneath the chooser, which hands it the note of disk errors.
+    FieldWindow* base(int pathChars = 50) {
+        base_ = new FieldWindow(pathChars);
+        base_->noteDiskErrorsIn(testDeskState().diskError);
+        return base_;
+    }
     FileChooserDialog* iconChooser() {
         return new FileChooserDialog("Icon Files", ".ICN", ":", ":", FileChooserDialog::FullPath);
     }
@@ -331,7 +337,7 @@ TEST_F(FileChooserTest, DriveNotReadyShowsMessageAndChooserGoesOnWithTheDirector
     auto* box = dynamic_cast<MessageBox*>(topWindow());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->previousWindow(), chooser);
-    EXPECT_EQ(deskState().criticalError, 0);
+    EXPECT_EQ(testDeskState().diskError.noted, 0);
     EXPECT_EQ(Dos::currentDrive(), 3);
     keys({Key::Enter}); // closes the message
     EXPECT_EQ(topWindow(), chooser);

@@ -3,6 +3,7 @@
 #include "desk/DeskButton.h"
 #include "icons/ReadIconDialog.h"
 #include "support/TestButtons.h"
+#include "support/TestSession.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ class IconPainterDeskButtonTest : public IconPainterFixture {
             painter->controls().goNext();
         View* v = painter->controls().currentItem();
         click(v->x() + 5, v->y() + 5);
-        ASSERT_EQ(paintColour(), colour);
+        ASSERT_EQ(testDeskState().paintColour, colour);
     }
     // Clicks every cell of one letter of the face in its colour.
     void paintLetter(char letter) {
@@ -82,7 +83,7 @@ TEST_F(IconPainterDeskButtonTest, AnIconSavedInThePainterShowsOnADeskButtonWithT
     // A button of the desk naming the new file shows the face.
     ButtonEntry smile = programButton(47, 95, "Smile", "SMILE.EXE", "A:\\SMILE.ICN", "S");
     smile.path = "A:\\";
-    auto* button = new DeskButton(smile);
+    auto* button = new DeskButton(testDeskState(), testSession().launcher, smile);
     below->addControl(button);
     button->draw();
     for (int y = 0; y < 32; ++y)

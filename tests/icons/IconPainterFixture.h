@@ -25,6 +25,7 @@
 #include "support/ScratchFolder.h"
 #include "support/Screenshot.h"
 #include "support/StandInDesk.h"
+#include "support/TestDesk.h"
 #include "support/WholeFile.h"
 #include "ui/MessageBox.h"
 #include "ui/WindowStack.h"
@@ -40,10 +41,10 @@ class IconPainterFixture : public GraphicsFixture {
         Dos::configureDrives("C=/;A=" + scratch_.string());
         Dos::setDrive(2);
         Dos::changeDirectory(Dos::dosPathOf(TOVANDEL_BIN_DIR));
-        deskState() = DeskState{};
-        deskSettings() = DeskSettings{};
+        testDeskState() = DeskState{};
+        testDeskState().settings = DeskSettings{};
         IconBuffer::fill(8);
-        paintColour() = 8;
+        testDeskState().paintColour = 8;
         tones().clear();
         PlatformHooks::setTones(recordTones);
         below = new StandInDesk;
@@ -52,7 +53,6 @@ class IconPainterFixture : public GraphicsFixture {
 
     void TearDown() override {
         PlatformHooks::setTones(nullptr);
-        IconPainterDialog::passwordPrompter() = nullptr;
         destroyAllWindows();
         GraphicsFixture::TearDown();
         Dos::configureDrives("");
@@ -60,8 +60,11 @@ class IconPainterFixture : public GraphicsFixture {
         std::filesystem::remove_all(scratch_, ec);
     }
 
+    // How the painter opened next asks for the desk password (none: refused).
+    IconPainterDialog::PasswordPrompter prompter;
+
     IconPainterDialog* openPainter() {
-        painter = new IconPainterDialog("Painter", 56, SolidFill);
+        painter = new IconPainterDialog(testDeskState(), prompter, "Painter", 56, SolidFill);
         canvas = IconPainterDialog::canvas();
         return painter;
     }

@@ -48,7 +48,7 @@ TEST_F(IconPainterRoundTripTest, APaintedPictureIsWrittenByteForByteAndReadsBack
     for (int i = 0; i < 6; ++i)
         press(Down);
     press(Enter);
-    ASSERT_EQ(paintColour(), 14);
+    ASSERT_EQ(testDeskState().paintColour, 14);
     press(Space);
     ASSERT_EQ(painter->focusedIndex(), IconPainterDialog::Canvas);
     for (int i = 0; i < 4; ++i)

@@ -64,7 +64,7 @@ TEST_F(IconPainterTest, AClickPaintsTheCellRightOfOrBelowAGridLineAndTheMarginNo
         {50, -10, -1, -1},                    // the canvas's top edge
         {50, 224, -1, -1},
     };
-    paintColour() = 4;
+    testDeskState().paintColour = 4;
     for (const Case& c : cases) {
         IconBuffer::fill(8);
         canvas->draw();
@@ -97,7 +97,7 @@ TEST_F(IconPainterTest, AClickPaintsTheCellRightOfOrBelowAGridLineAndTheMarginNo
 // and out past the canvas's edge, where it stops.
 TEST_F(IconPainterTest, SweepingWithTheButtonHeldPaintsEveryCellCrossed) {
     clickControl(1 + 12); // colour 12
-    ASSERT_EQ(paintColour(), 12);
+    ASSERT_EQ(testDeskState().paintColour, 12);
     const auto stroke = [&](std::initializer_list<std::pair<int, int>> points) {
         auto at = points.begin();
         painter->mouseButton(at->first, at->second, 1);
@@ -123,7 +123,7 @@ TEST_F(IconPainterTest, SweepingWithTheButtonHeldPaintsEveryCellCrossed) {
 }
 
 TEST_F(IconPainterTest, KeysMoveTheCursorAndCtrlKeysPaintThenMove) {
-    paintColour() = 2;
+    testDeskState().paintColour = 2;
     focusCanvas();
     EXPECT_TRUE(cursorAt(16, 16));
     press(Right);
@@ -162,7 +162,7 @@ TEST_F(IconPainterTest, EdgesStopTheCursorAndTheCtrlKeys) {
                           {Left, CtrlLeft, 0, 16},
                           {Up, CtrlPageUp, 16, 0},
                           {Down, CtrlPageDown, 16, 31}};
-    paintColour() = 2;
+    testDeskState().paintColour = 2;
     focusCanvas();
     for (const Edge& e : edges) {
         for (int i = 0; i < 40; ++i)
@@ -184,11 +184,11 @@ TEST_F(IconPainterTest, EdgesStopTheCursorAndTheCtrlKeys) {
 
 TEST_F(IconPainterTest, WithTheCursorOptionOffNoCursorShowsAndEnterDoesNothing) {
     delete painter;
-    deskSettings().cursorMark = 0;
+    testDeskState().settings.cursorMark = 0;
     IconBuffer::fill(8);
     below->draw();
     openPainter();
-    paintColour() = 2;
+    testDeskState().paintColour = 2;
     focusCanvas();
     press(Right);
     press(Enter);
@@ -196,7 +196,7 @@ TEST_F(IconPainterTest, WithTheCursorOptionOffNoCursorShowsAndEnterDoesNothing) 
     EXPECT_EQ(cellsOf(2), 0);
     painter->focusControl(1 + 5);
     press(Enter);
-    EXPECT_EQ(paintColour(), 2);
+    EXPECT_EQ(testDeskState().paintColour, 2);
     // The mouse still paints, and still without a cursor.
     click(cellX(3), cellY(3));
     EXPECT_EQ(picture(3, 3), 2);
@@ -233,10 +233,10 @@ TEST_F(IconPainterTest, ColourButtonsChooseTheColourAndTheSampleShowsIt) {
     for (int i = 0; i < 4; ++i)
         press(Down);
     press(Enter);
-    EXPECT_EQ(paintColour(), 12);
+    EXPECT_EQ(testDeskState().paintColour, 12);
     EXPECT_EQ(pixel(sampleX, sampleY), 12);
     clickControl(1 + 3);
-    EXPECT_EQ(paintColour(), 3);
+    EXPECT_EQ(testDeskState().paintColour, 3);
     EXPECT_EQ(pixel(sampleX, sampleY), 3);
     EXPECT_EQ(painter->focusedIndex(), 1 + 3);
 }
@@ -251,7 +251,7 @@ TEST_F(IconPainterTest, FillAllPaintsEveryCellAndEveryPreviewPixel) {
             ASSERT_EQ(shownCell(c, r), 4) << c << "," << r;
             ASSERT_EQ(shownPreview(c, r), 4) << c << "," << r;
         }
-    paintColour() = 9;
+    testDeskState().paintColour = 9;
     focusCanvas();
     press(AltF);
     EXPECT_EQ(cellsOf(9), 32 * 32);
@@ -272,7 +272,7 @@ TEST_F(IconPainterTest, ClosingRedrawsTheWindowBelowAndReopeningKeepsPictureAndC
     EXPECT_EQ(pixel(x, y), 6); // the window below is back
 
     openPainter();
-    EXPECT_EQ(paintColour(), 5);
+    EXPECT_EQ(testDeskState().paintColour, 5);
     EXPECT_EQ(shownCell(7, 9), 5);
     EXPECT_EQ(shownPreview(7, 9), 5);
     EXPECT_EQ(pixel(100, middle() - 91), 5);
@@ -281,7 +281,7 @@ TEST_F(IconPainterTest, ClosingRedrawsTheWindowBelowAndReopeningKeepsPictureAndC
 }
 
 TEST_F(IconPainterTest, DiskAccessGovernsTheButtonsAndNotTheKeys) {
-    deskSettings().diskAccess = 0;
+    testDeskState().settings.diskAccess = 0;
     for (int button : {19, 20}) {
         tones().clear();
         clickControl(button);
@@ -297,7 +297,7 @@ TEST_F(IconPainterTest, DiskAccessGovernsTheButtonsAndNotTheKeys) {
     press(Esc);
     EXPECT_TRUE(tones().empty());
 
-    deskSettings().diskAccess = 1;
+    testDeskState().settings.diskAccess = 1;
     clickControl(19);
     EXPECT_NE(dynamic_cast<ReadIconDialog*>(topWindow()), nullptr);
     press(Esc);
@@ -311,39 +311,42 @@ TEST_F(IconPainterTest, DiskAccessGovernsTheButtonsAndNotTheKeys) {
 TEST_F(IconPainterTest, WithADeskPasswordTheKeysAskAndTheReturnKeysCheckAgain) {
     static std::vector<std::uint16_t> asked;
     asked.clear();
-    deskSettings().deskPassword = PasswordScramble::scramble("SECRET");
-    deskState().enteredText = "LEFTOVER";
+    testDeskState().settings.deskPassword = PasswordScramble::scramble("SECRET");
+    testDeskState().enteredText = "LEFTOVER";
 
     // No prompt to ask with: refused.
     press(AltR);
     EXPECT_TRUE(refused());
     EXPECT_EQ(topWindow(), painter);
 
-    IconPainterDialog::passwordPrompter() = [](std::uint16_t key) { asked.push_back(key); };
+    painter->close();
+    destroyClosedWindows();
+    prompter = [](std::uint16_t key) { asked.push_back(key); };
+    openPainter();
     press(AltR);
     press(AltW);
     EXPECT_EQ(asked, (std::vector<std::uint16_t>{AltS, AltH}));
-    EXPECT_EQ(deskState().enteredText, "");
+    EXPECT_EQ(testDeskState().enteredText, "");
     EXPECT_EQ(topWindow(), painter);
 
     // A prompt answered wrongly sends its key back: asked again.
-    deskState().enteredText = PasswordScramble::scramble("WRONG");
+    testDeskState().enteredText = PasswordScramble::scramble("WRONG");
     press(AltS);
     EXPECT_EQ(asked.size(), 3u);
     EXPECT_EQ(topWindow(), painter);
 
     // Answered rightly: the dialog opens and the answer is used up.
-    deskState().enteredText = PasswordScramble::scramble("SECRET");
+    testDeskState().enteredText = PasswordScramble::scramble("SECRET");
     press(AltH);
     EXPECT_NE(dynamic_cast<WriteIconDialog*>(topWindow()), nullptr);
-    EXPECT_EQ(deskState().enteredText, "");
+    EXPECT_EQ(testDeskState().enteredText, "");
     press(Esc);
 
     // A password accepted earlier in the run still counts for the keys.
-    deskState().enteredText = PasswordScramble::scramble("secret");
+    testDeskState().enteredText = PasswordScramble::scramble("secret");
     press(AltR);
     EXPECT_NE(dynamic_cast<ReadIconDialog*>(topWindow()), nullptr);
-    EXPECT_EQ(deskState().enteredText, PasswordScramble::scramble("secret"));
+    EXPECT_EQ(testDeskState().enteredText, PasswordScramble::scramble("secret"));
     EXPECT_EQ(asked.size(), 3u);
 }
 

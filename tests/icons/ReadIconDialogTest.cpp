@@ -104,7 +104,7 @@ TEST_F(ReadIconDialogTest, AWindowsIconLoadsWithItsMaskInColour8) {
     const Bytes ico = readFileBytes(TOVANDEL_FIXTURES "/icons/WIN16.ICO");
     ASSERT_EQ(ico.size(), 766u);
     putFile("WIN16.ICO", ico);
-    paintColour() = 8;
+    testDeskState().paintColour = 8;
     IconBuffer::fill(3); // so that colour 8 can only come from the mask
     canvas->draw();
     readName("A:\\WIN16.ICO");

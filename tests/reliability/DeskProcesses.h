@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestDesk.h"
+
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -57,7 +59,7 @@ class DeskProcesses : public ::testing::Test {
             EXPECT_TRUE(page.add(PageFile::gridX(n), PageFile::gridY(n), titles[i], "", "true", "",
                                  "GUARD", "", 0, 0, 0, 0));
         }
-        ASSERT_EQ(page.write(deskState().desk, "D:\\PF-AA.AAA"), 1);
+        ASSERT_EQ(page.write(testDeskState().desk, "D:\\PF-AA.AAA"), 1);
         Dos::configureDrives("");
     }
 
@@ -71,8 +73,8 @@ class DeskProcesses : public ::testing::Test {
     pid_t startDesk(const std::string& script, const std::string& output,
                     const std::string& deskDir = "DESK",
                     const std::vector<std::string>& launcher = {}) const {
-        const std::string drives = "TOVANDEL_DRIVES=C=" + (root_ / "PROG").string() +
-                                   ";D=" + (root_ / deskDir).string();
+        const std::string drives =
+            "TOVANDEL_DRIVES=C=" + (root_ / "PROG").string() + ";D=" + (root_ / deskDir).string();
         const std::string scriptSetting = "TOVANDEL_SCRIPT=" + (root_ / script).string();
         const std::string program = (root_ / "PROG" / "tovandel").string();
         const std::string out = (root_ / output).string();

@@ -17,7 +17,8 @@ class DeskRebuild : public DeskFixture {};
 TEST_F(DeskRebuild, AKeyboardMoveGoesOnWithTheRebuiltButton) {
     Clock::useVirtual(0x10000, 0);
     writePage("D:\\PF-AA.AAA", {{"One", "O"}, {"Two", "T"}});
-    auto* desk = new DeskWindow(deskSettings().backgroundColor, 1, "Tovandel");
+    auto* desk =
+        new DeskWindow(testSession(), testDeskState().settings.backgroundColor, 1, "Tovandel");
     desk->draw();
     desk->focusControl(desk->toolbarCount());
     press(CtrlRight); // the hold begins

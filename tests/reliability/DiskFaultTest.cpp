@@ -49,9 +49,7 @@ class DiskFault : public ManageFixture {
         criticalCodes().clear();
         Dos::setCriticalErrorHandler(recordCritical);
     }
-    void TearDown() override {
-        ManageFixture::TearDown();
-    }
+    void TearDown() override { ManageFixture::TearDown(); }
     std::string bytes(const std::string& name) const { return readWholeFile(root_ / name); }
     bool exists(const std::string& name) const { return std::filesystem::exists(root_ / name); }
 
@@ -94,12 +92,12 @@ TEST_F(DiskFault, AFailedSaveOfAPageOrTheConfigurationLeavesTheOldFile) {
     DeskConfig oldConfig;
     ASSERT_EQ(oldConfig.write("D:\\TB.GNF"), 1);
     PageFile page;
-    EXPECT_TRUE(page.read(deskState().desk, "D:\\PF-AA.AAB"));
+    EXPECT_TRUE(page.read(testDeskState().desk, "D:\\PF-AA.AAB"));
     page.last();
     EXPECT_TRUE(page.add(47, 265, "New", "", "TRUE", "NONE.ICN", "", "N", 0, 0, 0, 0));
     DeskConfig newConfig;
     newConfig.setColors(12, 1, 2, 3, 4, 5);
-    ASSERT_EQ(page.write(deskState().desk, "D:\\PF-ZZ.ZZZ"), 1);
+    ASSERT_EQ(page.write(testDeskState().desk, "D:\\PF-ZZ.ZZZ"), 1);
     ASSERT_EQ(newConfig.write("D:\\CONFIG.NEW"), 1);
     const std::string oldPage = bytes("PF-AA.AAB"), oldTb = bytes("TB.GNF");
     const long pageSize = static_cast<long>(bytes("PF-ZZ.ZZZ").size());
@@ -109,7 +107,7 @@ TEST_F(DiskFault, AFailedSaveOfAPageOrTheConfigurationLeavesTheOldFile) {
         for (long cut : cuts(pageSize)) {
             SCOPED_TRACE(std::string(fault.name) + " page cut " + std::to_string(cut));
             disk_.arm(cut, fault.kind);
-            EXPECT_EQ(page.write(deskState().desk, "D:\\PF-AA.AAB"), 0);
+            EXPECT_EQ(page.write(testDeskState().desk, "D:\\PF-AA.AAB"), 0);
             disk_.arm(0, FaultyDisk::Fault::None);
             EXPECT_EQ(bytes("PF-AA.AAB"), oldPage);
         }
@@ -122,7 +120,7 @@ TEST_F(DiskFault, AFailedSaveOfAPageOrTheConfigurationLeavesTheOldFile) {
         }
     }
     disk_.arm(pageSize + tbSize, FaultyDisk::Fault::NoSpace);
-    EXPECT_EQ(page.write(deskState().desk, "D:\\PF-AA.AAB"), 1);
+    EXPECT_EQ(page.write(testDeskState().desk, "D:\\PF-AA.AAB"), 1);
     EXPECT_EQ(newConfig.write("D:\\TB.GNF"), 1);
     EXPECT_EQ(bytes("PF-AA.AAB"), bytes("PF-ZZ.ZZZ"));
     EXPECT_EQ(bytes("TB.GNF"), bytes("CONFIG.NEW"));
@@ -132,12 +130,14 @@ TEST_F(DiskFault, AFailedSaveOfAPageOrTheConfigurationLeavesTheOldFile) {
 // ending the program, the desk shows why, no launch file is left for the
 // wrapper to run, and the next launch goes ahead as usual.
 TEST_F(DiskFault, AFailedLaunchFileWriteKeepsTheDeskRunningAndSaysSo) {
-    deskState().currentLevel = 1;
-    deskState().levelPageFile[1] = "D:\\PF-AA.AAB";
-    deskState().levelTitle[1] = "Sub";
+    testDeskState().currentLevel = 1;
+    testDeskState().levelPageFile[1] = "D:\\PF-AA.AAB";
+    testDeskState().levelTitle[1] = "Sub";
     writePage("D:\\PF-AA.AAB", {{"Editor", "E", 0, "D:\\", "vi notes.txt"}});
-    DeskButton::setLauncher(launchButton);
-    auto* desk = new DeskWindow(deskSettings().backgroundColor, 1, "Sub");
+    testSession().launcher = [](const LaunchTarget& target) {
+        return launchButton(testDeskState(), target);
+    };
+    auto* desk = new DeskWindow(testSession(), testDeskState().settings.backgroundColor, 1, "Sub");
     desk->draw();
     desk->focusControl(desk->toolbarCount());
     for (const Fault& fault : faults) {
@@ -150,7 +150,7 @@ TEST_F(DiskFault, AFailedLaunchFileWriteKeepsTheDeskRunningAndSaysSo) {
             EXPECT_FALSE(exists("APPBATCH.BAT"));
             press(Enter); // the message goes; the desk is still there
             EXPECT_EQ(topWindow(), desk);
-            EXPECT_EQ(deskState().criticalError, 0);
+            EXPECT_EQ(testDeskState().diskError.noted, 0);
         }
     }
 }

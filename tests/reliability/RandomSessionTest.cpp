@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestDesk.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -120,9 +122,9 @@ class RandomSession : public ::testing::Test {
         EXPECT_TRUE(sub.add(171, 95, "More", "D:\\PF-AA.AAC", "", "", "", "Q", 1, 0, 0, 0));
         deeper.last();
         EXPECT_TRUE(deeper.add(47, 95, "Deep", "", "echo deep", "", "", "D", 0, 0, 1, 0));
-        ASSERT_EQ(root.write(deskState().desk, "D:\\PF-AA.AAA"), 1);
-        ASSERT_EQ(sub.write(deskState().desk, "D:\\PF-AA.AAB"), 1);
-        ASSERT_EQ(deeper.write(deskState().desk, "D:\\PF-AA.AAC"), 1);
+        ASSERT_EQ(root.write(testDeskState().desk, "D:\\PF-AA.AAA"), 1);
+        ASSERT_EQ(sub.write(testDeskState().desk, "D:\\PF-AA.AAB"), 1);
+        ASSERT_EQ(deeper.write(testDeskState().desk, "D:\\PF-AA.AAC"), 1);
     }
 
     // One run of the desk on the given steps; its exit status.
@@ -165,7 +167,7 @@ class RandomSession : public ::testing::Test {
             const std::string name = todo.back();
             todo.pop_back();
             PageFile page;
-            EXPECT_TRUE(page.read(deskState().desk, "D:\\" + name));
+            EXPECT_TRUE(page.read(testDeskState().desk, "D:\\" + name));
             for (int i = 0; i <= page.lastIndex(); ++i) {
                 const ButtonEntry& e = page.entries()[i];
                 const std::string path = upper(e.path);
@@ -252,7 +254,7 @@ TEST_F(RandomSession, TheDeskSurvivesALongRandomSessionWithItsFilesWhole) {
         ++pageFiles;
         const std::string bytes = readWholeFile(entry.path());
         PageFile page;
-        const int read = page.read(deskState().desk, "D:\\" + name);
+        const int read = page.read(testDeskState().desk, "D:\\" + name);
         if (!bytes.empty()) {
             EXPECT_EQ(read, 1) << name;
             EXPECT_EQ(linesOf(bytes).size(), 2u + 13u * static_cast<unsigned>(page.lastIndex() + 1))

@@ -91,7 +91,7 @@ TEST_F(ReadOnlyDesk, ShowsItsPageRefusesChangesAndLaunches) {
     PageFile page;
     page.last();
     EXPECT_TRUE(page.add(300, 300, "Run", "D:\\", "echo ran", "", "", "R", 0, 0, 0, 0));
-    ASSERT_EQ(page.write(deskState().desk, "D:\\PF-AA.AAA"), 1);
+    ASSERT_EQ(page.write(testDeskState().desk, "D:\\PF-AA.AAA"), 1);
     Dos::configureDrives("");
     chmod((root_ / "DESK").c_str(), 0755); // root's: nobody may only read it
     const auto before = deskFiles();

@@ -11,6 +11,7 @@
 #include "core/DeskState.h"
 #include "platform/graphics/Graphics.h"
 #include "support/Screenshot.h"
+#include "support/TestDesk.h"
 #include "ui/GraphicsScreen.h"
 #include "ui/WindowStack.h"
 
@@ -27,8 +28,8 @@ inline void openVga() {
 }
 
 inline void resetDesk() {
-    deskState() = DeskState{};
-    deskSettings() = DeskSettings{};
+    testDeskState() = DeskState{};
+    testDeskState().settings = DeskSettings{};
     topWindow() = nullptr;
     pendingDeletion().clear();
 }

@@ -8,6 +8,7 @@
 #include "support/GraphicsFixture.h"
 #include "support/RecordingWindow.h"
 #include "support/Screenshot.h"
+#include "support/TestDesk.h"
 #include "ui/InputManager.h"
 #include "ui/WindowStack.h"
 
@@ -34,7 +35,7 @@ class BlankerTest : public GraphicsFixture {
         window = std::make_unique<RecordingWindow>("W", log);
         topWindow() = window.get();
         input = std::make_unique<InputManager>();
-        blankDelay() = 10;
+        testDeskState().blankDelay = 10;
         Clock::advance(11);
     }
     void TearDown() override {

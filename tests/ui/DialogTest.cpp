@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/DeskState.h"
+#include "core/DiskErrorNote.h"
 #include "platform/bios/KeyCodes.h"
 #include "support/GraphicsFixture.h"
 #include "support/RecordingDialog.h"
@@ -19,9 +20,10 @@ class DialogTest : public GraphicsFixture {
   protected:
     void SetUp() override {
         GraphicsFixture::SetUp();
-        deskState().criticalError = 0;
+        diskErrors = DiskErrorNote{};
         dialog = new RecordingDialog(100, 100, 300, 200);
         ASSERT_EQ(dialog->opened, 1);
+        dialog->noteDiskErrorsIn(diskErrors);
         dialog->addControl(a = control("A", 110));
         dialog->addControl(b = control("B", 160));
         dialog->addControl(c = control("C", 210));
@@ -49,6 +51,7 @@ class DialogTest : public GraphicsFixture {
     }
 
     CallLog log;
+    DiskErrorNote diskErrors; // where the program would note disk errors
     RecordingDialog* dialog = nullptr;
     RecordingView *a = nullptr, *b = nullptr, *c = nullptr;
 };
@@ -287,10 +290,38 @@ TEST_F(DialogTest, MovementWithoutAHeldButtonDragsNothing) {
 
 TEST_F(DialogTest, ADiskErrorDuringAClickLeavesTheFocusMarkOff) {
     press(115, 145);
-    deskState().criticalError = 1; // as a failing disk access inside the click would
+    diskErrors.noted = 1; // as a failing disk access inside the click would
     release(115, 145);
     EXPECT_EQ(log.str(), "A.down A.focus1 A.up");
-    EXPECT_EQ(deskState().criticalError, 0);
+    EXPECT_EQ(diskErrors.noted, 0);
+}
+
+// The note reaches every window through the one beneath it; a window with
+// none to take from knows of no disk error.
+TEST_F(DialogTest, AWindowOnTopTakesTheDiskErrorNoteOfTheOneBeneath) {
+    auto* above = new RecordingDialog(120, 120, 200, 150);
+    above->addControl(control("D", 130));
+    above->focusControl(0);
+    log.clear();
+    above->mouseButton(135, 145, 1);
+    diskErrors.noted = 1;
+    above->mouseButton(135, 145, 0);
+    EXPECT_EQ(log.str(), "D.down D.focus1 D.up");
+    EXPECT_EQ(diskErrors.noted, 0);
+    above->close();
+    destroyClosedWindows();
+
+    topWindow() = nullptr;
+    RecordingDialog alone(120, 120, 200, 150);
+    alone.addControl(control("E", 130));
+    alone.focusControl(0);
+    log.clear();
+    alone.mouseButton(135, 145, 1);
+    diskErrors.noted = 1;
+    alone.mouseButton(135, 145, 0);
+    EXPECT_EQ(log.str(), "E.down E.focus1 E.up E.focus1");
+    EXPECT_EQ(diskErrors.noted, 1);
+    topWindow() = dialog;
 }
 
 TEST_F(DialogTest, ControlAtPrefersTheLastAddedOfOverlappingControls) {

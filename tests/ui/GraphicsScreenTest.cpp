@@ -45,14 +45,13 @@ TEST_F(GraphicsScreenStart, TheFirstArgumentChoosesTheDisplay) {
     for (const Case& c : cases) {
         const std::string name = c.arguments.size() > 1 ? c.arguments[1] : "(none)";
         Graphics::setAdapter(c.adapter);
-        deskState().pageCapacity = 0;
         {
             GraphicsScreen screen(c.arguments);
             EXPECT_TRUE(Graphics::isOpen()) << name;
-            EXPECT_EQ(displayOption(), c.option) << name;
+            EXPECT_EQ(screen.displayOption(), c.option) << name;
             EXPECT_EQ(Graphics::driver(), c.driver) << name;
             EXPECT_EQ(Graphics::maxY(), c.maxY) << name;
-            EXPECT_EQ(deskState().pageCapacity, c.capacity) << name;
+            EXPECT_EQ(screen.pageCapacity(), c.capacity) << name;
         }
         EXPECT_FALSE(Graphics::isOpen()) << "destroying the screen closes graphics";
     }

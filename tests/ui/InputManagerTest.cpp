@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/DeskState.h"
 #include "platform/bios/Bios.h"
 #include "platform/bios/Clock.h"
 #include "platform/graphics/Graphics.h"
@@ -27,10 +26,10 @@ class InputManagerTest : public GraphicsFixture {
         Bios::clearKeys();
         MouseDevice::setInstalled(true);
         MouseDevice::setState(0, 0, 0);
-        blankDelay() = 100;
         window = std::make_unique<RecordingWindow>("W", log);
         topWindow() = window.get();
         input = std::make_unique<InputManager>();
+        input->setBlankDelay(blankDelay);
     }
     void TearDown() override {
         input.reset();
@@ -43,7 +42,7 @@ class InputManagerTest : public GraphicsFixture {
         return input->pollMouse();
     }
     void blankNow() {
-        Clock::advance(blankDelay() + 1);
+        Clock::advance(blankDelay + 1);
         ASSERT_EQ(input->idleExpired(), 1);
         input->blankTick();
         ASSERT_EQ(input->isBlanking(), 1);
@@ -51,6 +50,7 @@ class InputManagerTest : public GraphicsFixture {
     }
 
     static constexpr std::uint32_t startTicks = 1000;
+    static constexpr std::int32_t blankDelay = 100;
     CallLog log;
     std::unique_ptr<RecordingWindow> window;
     std::unique_ptr<InputManager> input;
@@ -239,10 +239,10 @@ TEST_F(InputManagerTest, IdleTimeAcrossMidnightCountsOnFromTheDaysEnd) {
     Clock::useVirtual(Clock::ticksPerDay - 100, 0);
     input->resetIdle();
     Clock::advance(150); // 100 ticks to midnight, 50 after it
-    blankDelay() = 149;
+    input->setBlankDelay(149);
     EXPECT_EQ(input->idleExpired(), 1);
     EXPECT_EQ(Bios::midnightFlag(), 1); // left for the system to advance the date
-    blankDelay() = 150;
+    input->setBlankDelay(150);
     EXPECT_EQ(input->idleExpired(), 0);
 }
 

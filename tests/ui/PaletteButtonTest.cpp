@@ -21,8 +21,7 @@ TEST_P(PaletteButtonTest, FocusFrameOneAndTwoPixelsOutside) {
     Graphics::setFillStyle(SolidFill, 6);
     Graphics::bar(0, 0, 639, 479);
     const FocusCase c = GetParam();
-    deskSettings().cursorMark = static_cast<std::int16_t>(c.cursorMark);
-    PaletteButton swatch(100, 100, 50, 25, 11, 1011);
+    PaletteButton swatch(100, 100, 50, 25, 11, 1011, c.cursorMark == 1);
     swatch.draw();
     swatch.showFocus(c.on);
     EXPECT_EQ(pixel(99, 110), c.frameColour);

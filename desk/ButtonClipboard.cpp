@@ -1,6 +1,0 @@
-#include "desk/ButtonClipboard.h"
-
-ButtonEntry& buttonClipboard() {
-    static ButtonEntry clipboard;
-    return clipboard;
-}
