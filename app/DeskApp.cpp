@@ -6,7 +6,7 @@
 #include "desk/DeskSession.h"
 #include "desk/Launch.h"
 #include "dialogs/DeskWindow.h"
-#include "iconfile/IconBuffer.h"
+#include "iconfile/IconPixels.h"
 #include "platform/bios/PlatformHooks.h"
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
@@ -23,7 +23,7 @@ static DeskApp deskApp;
 
 DeskApp::DeskApp()
     : session_{state_, [this](const LaunchTarget& target) { return launchButton(state_, target); },
-               ButtonEntry(), std::string()} {
+               ButtonEntry(), std::string(), IconPixels{}} {
     runDesk();
 }
 
@@ -49,7 +49,7 @@ void DeskApp::runDesk() {
     StartUp::readConfiguration(state_);
     StartUp::ensureRootPage(state_);
     StartUp::recordDisplay(state_);
-    IconBuffer::fill(state_.paintColour);
+    fillPixels(session_.iconPicture, state_.paintColour);
     StartUp::logReturn(state_, commandLine);
     StartUp::probeLockedDesk(state_);
     buildRootWindow();

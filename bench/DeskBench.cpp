@@ -44,7 +44,7 @@ DeskState& benchDesk() {
 }
 DeskSession& benchSession() {
     static DeskSession session{benchDesk(), [](const LaunchTarget&) { return CmdNone; },
-                               ButtonEntry(), std::string()};
+                               ButtonEntry(), std::string(), IconPixels{}};
     return session;
 }
 

@@ -594,7 +594,7 @@ void DeskWindow::openPainter() {
         else
             new AltHPasswordPrompt(state);
     };
-    new IconPainterDialog(state, prompter, "Painter", 56, SolidFill);
+    new IconPainterDialog(state, session_.iconPicture, prompter, "Painter", 56, SolidFill);
 }
 
 // The wrapper runs a launch file it finds where the desk leaves it; after a

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "iconfile/IconBuffer.h"
+#include "iconfile/IconPixels.h"
 
 enum IconReadResult { Failed = 0, Loaded = 1, Reserved = 30 };
 
@@ -33,14 +33,8 @@ class IconFile {
     // Besides icon files and 32 x 32 16-colour Windows icons, any picture
     // the host reads (by its extension, see PictureIcon) is converted.
     [[nodiscard]] static IconReadResult read(const std::string& name, IconPixels& pixels);
-    [[nodiscard]] static IconReadResult read(const std::string& name) {
-        return read(name, IconBuffer::pixels());
-    }
     // 1 when written, 0 when the file cannot be created or written completely.
     [[nodiscard]] static int write(const std::string& name, const IconPixels& pixels);
-    [[nodiscard]] static int write(const std::string& name) {
-        return write(name, IconBuffer::pixels());
-    }
 
     // The 515-byte layout alone, from the path exactly as given. Failed unless
     // the file is 515 bytes long with a header of at most 31, 31; Reserved for

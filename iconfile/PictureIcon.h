@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "iconfile/IconBuffer.h"
+#include "iconfile/IconPixels.h"
 #include "platform/image/ImageCodec.h"
 
 class PictureIcon {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "core/DeskState.h"
-#include "iconfile/IconBuffer.h"
+#include "iconfile/IconPixels.h"
 #include "icons/IconPreview.h"
 #include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
@@ -27,16 +27,12 @@ constexpr CursorKey cursorKeys[] = {
 };
 } // namespace
 
-IconCanvas*& IconCanvas::shown() {
-    static IconCanvas* canvas = nullptr;
-    return canvas;
-}
-
-IconCanvas::IconCanvas(DeskState& state, int x, int y, int previewY) : state_(state) {
+IconCanvas::IconCanvas(DeskState& state, IconPixels& picture, int x, int y, int previewY)
+    : state_(state), picture_(picture) {
     setPosition(x, y);
     setSize(size, size);
     setFill(SolidFill, 56);
-    preview_ = new IconPreview(state, x + previewOffset, previewY);
+    preview_ = new IconPreview(state, picture, x + previewOffset, previewY);
 }
 
 IconCanvas::~IconCanvas() {
@@ -46,7 +42,7 @@ IconCanvas::~IconCanvas() {
 void IconCanvas::draw() {
     paintBackground();
     drawGrid();
-    const IconPixels& pixels = IconBuffer::pixels();
+    const IconPixels& pixels = picture_;
     for (int c = 0; c < cellCount; ++c)
         for (int r = 0; r < cellCount; ++r)
             fillCell(c, r, pixels[c][r]);
@@ -155,7 +151,7 @@ void IconCanvas::paintCell(int column, int row) {
     fillCell(column, row, colour);
     preview_->mouseButton(1, preview_->x() + IconPreview::inset + column,
                           preview_->y() + IconPreview::inset + row);
-    IconBuffer::pixels()[column][row] = static_cast<std::int16_t>(colour);
+    picture_[column][row] = static_cast<std::int16_t>(colour);
     showFocus(1);
 }
 

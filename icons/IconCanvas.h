@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "iconfile/IconPixels.h"
 #include "ui/View.h"
 
 class IconPreview;
@@ -22,7 +23,8 @@ class IconCanvas : public View {
     static constexpr int previewOffset = 265; // preview x from the canvas x
 
     // The preview goes to (x + previewOffset, previewY).
-    IconCanvas(DeskState& state, int x, int y, int previewY);
+    // Paints `picture` in state.paintColour; both outlive the canvas.
+    IconCanvas(DeskState& state, IconPixels& picture, int x, int y, int previewY);
     ~IconCanvas() override;
 
     void draw() override;
@@ -38,10 +40,6 @@ class IconCanvas : public View {
     int cellLeft() const { return x_ + margin; }
     int cellTop() const { return y_ + margin; }
     IconPreview* preview() const { return preview_; }
-
-    // The canvas on the screen, or null. The painter sets it; Read Icon
-    // redraws it after a load without knowing the painter.
-    static IconCanvas*& shown();
 
   private:
     bool inCellArea(int px, int py) const;
@@ -61,4 +59,5 @@ class IconCanvas : public View {
     // Where the pointer of a stroke was seen last.
     int strokeX_ = 0, strokeY_ = 0;
     DeskState& state_;
+    IconPixels& picture_;
 };

@@ -4,7 +4,7 @@
 
 #include "core/DeskState.h"
 #include "desk/ImageButton.h"
-#include "iconfile/IconBuffer.h"
+#include "iconfile/IconPixels.h"
 #include "icons/IconCanvas.h"
 #include "icons/ReadIconDialog.h"
 #include "icons/WriteIconDialog.h"
@@ -36,22 +36,17 @@ struct IconPainterDialog::Gate {
     bool reading;
 };
 
-IconCanvas*& IconPainterDialog::canvas() {
-    return IconCanvas::shown();
-}
-
-IconPainterDialog::IconPainterDialog(DeskState& state, PasswordPrompter prompter,
-                                     const std::string& title, int fillColour, int fillStyle)
-    : state_(state), prompter_(std::move(prompter)) {
+IconPainterDialog::IconPainterDialog(DeskState& state, IconPixels& picture,
+                                     PasswordPrompter prompter, const std::string& title,
+                                     int fillColour, int fillStyle)
+    : state_(state), picture_(picture), prompter_(std::move(prompter)) {
     if (!open(0, 0, Graphics::maxX(), Graphics::maxY(), fillColour, fillStyle, 50, title)) return;
     buildControls();
     draw();
     focusControl(FirstColour);
 }
 
-IconPainterDialog::~IconPainterDialog() {
-    if (canvas_ && canvas() == canvas_) canvas() = nullptr;
-}
+IconPainterDialog::~IconPainterDialog() = default;
 
 // The painter covers the whole screen, so nothing beneath is saved.
 int IconPainterDialog::open(int x, int y, int width, int height, int fillColour, int fillStyle,
@@ -70,9 +65,8 @@ void IconPainterDialog::buildControls() {
         addControl(new PaletteButton(x, y, 50, 25, colour, CmdColour + colour,
                                      state_.settings.cursorMark == 1));
     }
-    canvas_ = new IconCanvas(state_, 198, m - 95, m);
+    canvas_ = new IconCanvas(state_, picture_, 198, m - 95, m);
     addControl(canvas_);
-    canvas() = canvas_;
     addControl(new CaptionButton(462, m - 95, 25, 25, buttonColour, CmdFillAll, "Fill All", 10, 0,
                                  Scan::AltF));
     addControl(new CaptionButton(462, m + 88, 25, 25, buttonColour, CmdReadIcon, "Read Icon", 10, 0,
@@ -195,7 +189,7 @@ void IconPainterDialog::command(int code) {
 }
 
 void IconPainterDialog::fillAll() {
-    IconBuffer::fill(state_.paintColour);
+    fillPixels(picture_, state_.paintColour);
     if (canvas_) canvas_->draw();
 }
 
@@ -234,14 +228,13 @@ void IconPainterDialog::passGate(const Gate& gate, bool returned) {
 
 void IconPainterDialog::openFileDialog(bool reading) {
     if (reading)
-        new ReadIconDialog();
+        new ReadIconDialog(picture_, canvas_);
     else
-        new WriteIconDialog();
+        new WriteIconDialog(picture_);
 }
 
 // Nothing of the screen was saved: the window below is drawn afresh.
 void IconPainterDialog::close() {
-    if (canvas() == canvas_) canvas() = nullptr;
     canvas_ = nullptr;
     closeFullScreen();
 }

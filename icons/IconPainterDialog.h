@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "iconfile/IconPixels.h"
 #include "ui/Dialog.h"
 
 class IconCanvas;
@@ -28,13 +29,10 @@ class IconPainterDialog : public Dialog {
     // Without one, a gate that needs the password only beeps.
     using PasswordPrompter = std::function<void(std::uint16_t returnKey)>;
 
-    // The canvas of the open painter, or null; Read Icon shows a loaded
-    // picture through it.
-    static IconCanvas*& canvas();
-
-    // Paints in state.paintColour, behind the desk password of `state`.
-    IconPainterDialog(DeskState& state, PasswordPrompter prompter, const std::string& title,
-                      int fillColour, int fillStyle);
+    // Paints `picture` in state.paintColour, behind the desk password of
+    // `state`; both outlive the painter.
+    IconPainterDialog(DeskState& state, IconPixels& picture, PasswordPrompter prompter,
+                      const std::string& title, int fillColour, int fillStyle);
     ~IconPainterDialog() override;
 
     int open(int x, int y, int width, int height, int fillColour, int fillStyle, int titleHeight,
@@ -45,6 +43,9 @@ class IconPainterDialog : public Dialog {
     void key(std::uint16_t code) override;
     void command(int code) override;
     void close() override;
+
+    // The canvas, while the painter is open (else null).
+    IconCanvas* canvas() const { return canvas_; }
 
   private:
     struct Gate;
@@ -59,11 +60,12 @@ class IconPainterDialog : public Dialog {
     void writeButton();
     // returned: the key is the prompt's return key, not the button's.
     void passGate(const Gate& gate, bool returned);
-    static void openFileDialog(bool reading);
+    void openFileDialog(bool reading);
     bool onColour() { return isColour(focusedIndex()); }
     static bool isColour(int position) { return position >= FirstColour && position <= LastColour; }
 
     IconCanvas* canvas_ = nullptr;
     DeskState& state_;
+    IconPixels& picture_;
     PasswordPrompter prompter_;
 };

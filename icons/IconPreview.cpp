@@ -1,10 +1,11 @@
 #include "icons/IconPreview.h"
 
 #include "core/DeskState.h"
-#include "iconfile/IconBuffer.h"
+#include "iconfile/IconPixels.h"
 #include "platform/graphics/Graphics.h"
 
-IconPreview::IconPreview(DeskState& state, int x, int y) : state_(state) {
+IconPreview::IconPreview(DeskState& state, const IconPixels& picture, int x, int y)
+    : state_(state), picture_(picture) {
     setPosition(x, y);
     setSize(size, size);
     setFill(SolidFill, 56);
@@ -15,7 +16,7 @@ IconPreview::~IconPreview() = default;
 
 void IconPreview::draw() {
     Panel::draw();
-    const IconPixels& pixels = IconBuffer::pixels();
+    const IconPixels& pixels = picture_;
     for (int c = 0; c < 32; ++c)
         for (int r = 0; r < 32; ++r)
             Graphics::putPixel(x_ + inset + c, y_ + inset + r, pixels[c][r]);

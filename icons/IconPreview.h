@@ -4,6 +4,7 @@
 // painted pixel into it through mouseButton, so it never needs a full redraw
 // while painting.
 
+#include "iconfile/IconPixels.h"
 #include "ui/Panel.h"
 
 struct DeskState;
@@ -13,7 +14,8 @@ class IconPreview : public Panel {
     static constexpr int size = 50;
     static constexpr int inset = 9; // from the panel's corner to pixel (0, 0)
 
-    IconPreview(DeskState& state, int x, int y);
+    // Shows `picture`, plotting in state.paintColour; both outlive it.
+    IconPreview(DeskState& state, const IconPixels& picture, int x, int y);
     ~IconPreview() override;
 
     void draw() override;
@@ -22,4 +24,5 @@ class IconPreview : public Panel {
 
   private:
     DeskState& state_;
+    const IconPixels& picture_;
 };

@@ -3,7 +3,7 @@
 #include "dialogs/AltSPasswordPrompt.h"
 #include "dialogs/ManageFixture.h"
 #include "dialogs/PainterPasswordPrompt.h"
-#include "iconfile/IconBuffer.h"
+#include "iconfile/IconPixels.h"
 #include "icons/IconCanvas.h"
 #include "icons/IconPainterDialog.h"
 #include "icons/ReadIconDialog.h"
@@ -20,7 +20,7 @@ class IconPainterDeskTest : public ManageFixture {
     void SetUp() override {
         ManageFixture::SetUp();
         copyPictures();
-        IconBuffer::fill(8);
+        fillPixels(testSession().iconPicture, 8);
         testDeskState().paintColour = 8;
     }
     DeskWindow* openDesk() {
@@ -39,7 +39,7 @@ class IconPainterDeskTest : public ManageFixture {
         destroyClosedWindows();
     }
     static void clickCell(int column, int row) {
-        IconCanvas* canvas = IconPainterDialog::canvas();
+        IconCanvas* canvas = painterOnTop()->canvas();
         click(canvas->cellLeft() + 7 * column + 3, canvas->cellTop() + 7 * row + 3);
     }
 };

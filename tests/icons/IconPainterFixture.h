@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/DeskState.h"
-#include "iconfile/IconBuffer.h"
+#include "iconfile/IconPixels.h"
 #include "icons/IconCanvas.h"
 #include "icons/IconPainterDialog.h"
 #include "icons/IconPreview.h"
@@ -26,6 +26,7 @@
 #include "support/Screenshot.h"
 #include "support/StandInDesk.h"
 #include "support/TestDesk.h"
+#include "support/TestSession.h"
 #include "support/WholeFile.h"
 #include "ui/MessageBox.h"
 #include "ui/WindowStack.h"
@@ -43,7 +44,7 @@ class IconPainterFixture : public GraphicsFixture {
         Dos::changeDirectory(Dos::dosPathOf(TOVANDEL_BIN_DIR));
         testDeskState() = DeskState{};
         testDeskState().settings = DeskSettings{};
-        IconBuffer::fill(8);
+        fillPixels(testSession().iconPicture, 8);
         testDeskState().paintColour = 8;
         tones().clear();
         PlatformHooks::setTones(recordTones);
@@ -64,8 +65,9 @@ class IconPainterFixture : public GraphicsFixture {
     IconPainterDialog::PasswordPrompter prompter;
 
     IconPainterDialog* openPainter() {
-        painter = new IconPainterDialog(testDeskState(), prompter, "Painter", 56, SolidFill);
-        canvas = IconPainterDialog::canvas();
+        painter = new IconPainterDialog(testDeskState(), testSession().iconPicture, prompter,
+                                        "Painter", 56, SolidFill);
+        canvas = painter->canvas();
         return painter;
     }
 
@@ -94,7 +96,7 @@ class IconPainterFixture : public GraphicsFixture {
         IconPreview* p = canvas->preview();
         return pixel(p->x() + IconPreview::inset + column, p->y() + IconPreview::inset + row);
     }
-    static int picture(int column, int row) { return IconBuffer::pixels()[column][row]; }
+    static int picture(int column, int row) { return testSession().iconPicture[column][row]; }
 
     // The colour button of a colour: position colour + 1 in the painter.
     View* colourButton(int colour) {

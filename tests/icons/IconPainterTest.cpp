@@ -16,7 +16,7 @@ class IconPainterTest : public IconPainterFixture {
     // Cells of the picture in a colour.
     static int cellsOf(int colour) {
         int n = 0;
-        for (const auto& column : IconBuffer::pixels())
+        for (const auto& column : testSession().iconPicture)
             for (std::int16_t c : column)
                 n += c == colour;
         return n;
@@ -66,7 +66,7 @@ TEST_F(IconPainterTest, AClickPaintsTheCellRightOfOrBelowAGridLineAndTheMarginNo
     };
     testDeskState().paintColour = 4;
     for (const Case& c : cases) {
-        IconBuffer::fill(8);
+        fillPixels(testSession().iconPicture, 8);
         canvas->draw();
         painter->focusControl(IconPainterDialog::Canvas);
         click(canvas->cellLeft() + c.dx, canvas->cellTop() + c.dy);
@@ -141,7 +141,7 @@ TEST_F(IconPainterTest, KeysMoveTheCursorAndCtrlKeysPaintThenMove) {
         {CtrlPageUp, 17, 17, 17, 16}, {Enter, 17, 16, 17, 16},
     };
     for (const Step& s : steps) {
-        IconBuffer::fill(8);
+        fillPixels(testSession().iconPicture, 8);
         press(s.key);
         EXPECT_EQ(cellsOf(2), 1) << std::hex << s.key;
         EXPECT_EQ(picture(s.paintedColumn, s.paintedRow), 2) << std::hex << s.key;
@@ -185,7 +185,7 @@ TEST_F(IconPainterTest, EdgesStopTheCursorAndTheCtrlKeys) {
 TEST_F(IconPainterTest, WithTheCursorOptionOffNoCursorShowsAndEnterDoesNothing) {
     delete painter;
     testDeskState().settings.cursorMark = 0;
-    IconBuffer::fill(8);
+    fillPixels(testSession().iconPicture, 8);
     below->draw();
     openPainter();
     testDeskState().paintColour = 2;
@@ -268,7 +268,6 @@ TEST_F(IconPainterTest, ClosingRedrawsTheWindowBelowAndReopeningKeepsPictureAndC
     press(Esc);
     EXPECT_EQ(topWindow(), below);
     EXPECT_EQ(below->draws, drawsBefore + 1);
-    EXPECT_EQ(IconPainterDialog::canvas(), nullptr);
     EXPECT_EQ(pixel(x, y), 6); // the window below is back
 
     openPainter();

@@ -105,7 +105,7 @@ TEST_F(ReadIconDialogTest, AWindowsIconLoadsWithItsMaskInColour8) {
     ASSERT_EQ(ico.size(), 766u);
     putFile("WIN16.ICO", ico);
     testDeskState().paintColour = 8;
-    IconBuffer::fill(3); // so that colour 8 can only come from the mask
+    fillPixels(testSession().iconPicture, 3); // so that colour 8 can only come from the mask
     canvas->draw();
     readName("A:\\WIN16.ICO");
     ASSERT_EQ(topWindow(), painter);

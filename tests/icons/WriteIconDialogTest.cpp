@@ -16,7 +16,7 @@ class WriteIconDialogTest : public IconPainterFixture {
         openPainter();
         for (int x = 0; x < 32; ++x)
             for (int y = 0; y < 32; ++y)
-                IconBuffer::pixels()[x][y] = static_cast<std::int16_t>((3 * x + y) % 16);
+                testSession().iconPicture[x][y] = static_cast<std::int16_t>((3 * x + y) % 16);
         press(AltW);
         dialog = dynamic_cast<WriteIconDialog*>(topWindow());
         ASSERT_NE(dialog, nullptr);
@@ -57,7 +57,7 @@ TEST_F(WriteIconDialogTest, AReservedFileIsReplacedByOneThatReadsBack) {
     EXPECT_EQ(fileBytes("OLD.ICN"), expectedFile());
     IconPixels back{};
     EXPECT_EQ(IconFile::read("A:\\OLD", back), Loaded);
-    EXPECT_EQ(back, IconBuffer::pixels());
+    EXPECT_EQ(back, testSession().iconPicture);
 }
 
 // An empty name would make a nameless ".ICN" file; a new file needs a name

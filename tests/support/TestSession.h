@@ -20,7 +20,8 @@ inline int recordLaunch(const LaunchTarget& target) {
 }
 
 inline DeskSession& testSession() {
-    static DeskSession session{testDeskState(), recordLaunch, ButtonEntry(), std::string()};
+    static DeskSession session{testDeskState(), recordLaunch, ButtonEntry(), std::string(),
+                               IconPixels{}};
     return session;
 }
 
@@ -31,5 +32,6 @@ inline void resetTestSession() {
     session.launcher = recordLaunch;
     session.clipboard = ButtonEntry();
     session.pictureRefusedTold.clear();
+    session.iconPicture = IconPixels{};
     recordedLaunches().clear();
 }

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "iconfile/IconBuffer.h"
+#include "iconfile/IconPixels.h"
 
 class IconConverter {
   public:

@@ -6,7 +6,7 @@
 #include <istream>
 #include <string>
 
-#include "iconfile/IconBuffer.h"
+#include "iconfile/IconPixels.h"
 
 class PictureText {
   public:

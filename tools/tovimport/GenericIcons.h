@@ -3,7 +3,7 @@
 // application, a prompt on a screen for a DOS program, a stack of cards for
 // a page of imported buttons.
 
-#include "iconfile/IconBuffer.h"
+#include "iconfile/IconPixels.h"
 
 class GenericIcons {
   public:

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "iconfile/IconBuffer.h"
+#include "iconfile/IconPixels.h"
 
 class IconTheme {
   public:

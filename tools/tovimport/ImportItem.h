@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "iconfile/IconBuffer.h"
+#include "iconfile/IconPixels.h"
 
 struct ImportItem {
     std::string key;     // stable name of its source ("app:org.example.Editor.desktop")
