@@ -4,7 +4,7 @@
 #include "core/DeskFiles.h"
 #include "core/DeskLock.h"
 #include "platform/dos/Dos.h"
-#include "platform/os/HostProcess.h"
+#include "platform/os/HostRun.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -12,8 +12,7 @@
 
 namespace {
 
-constexpr char wrapperOwner[] = "wrapper ";
-constexpr char processOwner[] = "desk ";
+constexpr char runOwner[] = "run ";
 
 bool startsWith(const std::string& text, const char* prefix) {
     return text.rfind(prefix, 0) == 0;
@@ -81,18 +80,20 @@ std::string DeskUndo::journalPath(const Desk& desk) {
     return desk.file(DeskFiles::undoJournal);
 }
 
+// The run a desk belongs to is the wrapper's, which holds its state file
+// for as long as it runs, launches between included; a desk started
+// without the wrapper is a run of its own.
 std::string DeskUndo::owner() {
     const char* wrapper = std::getenv("TOVANDEL_DOS_STATE");
-    if (wrapper && *wrapper) return std::string(wrapperOwner) + wrapper;
-    return processOwner + std::to_string(HostProcess::processId());
+    return runOwner + HostRun::identity(wrapper && *wrapper ? wrapper : HostRun::ownRunFile());
 }
 
+// A run this desk cannot see (of another machine, or of a container with a
+// temporary directory of its own) is taken to be running: its changes stay
+// its own. An owner of an earlier version's form has ended.
 bool DeskUndo::ownerRunning(const std::string& owner) {
-    if (startsWith(owner, wrapperOwner))
-        return HostProcess::pathExists(owner.substr(sizeof wrapperOwner - 1));
-    if (startsWith(owner, processOwner))
-        return HostProcess::running(std::atoi(owner.c_str() + sizeof processOwner - 1));
-    return false;
+    if (!startsWith(owner, runOwner)) return false;
+    return HostRun::state(owner.substr(sizeof runOwner - 1)) != HostRun::State::Ended;
 }
 
 void DeskUndo::record(const Desk& desk, JournalEntry entry) {

@@ -1,6 +1,7 @@
 #include "platform/os/HostLock.h"
 
 #include "platform/os/HostFiles.h"
+#include "platform/os/HostIdentity.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -57,16 +58,8 @@ bool readSmall(const std::string& path, std::string& text) {
     return true;
 }
 
-std::string hostName() {
-    char name[256] = {};
-    if (gethostname(name, sizeof name - 1) != 0 || !name[0]) return "unknown";
-    std::string text(name);
-    std::replace(text.begin(), text.end(), ' ', '_');
-    return text;
-}
-
 bool heldByThisHost(const std::string& text) {
-    return text.rfind("host " + hostName() + " ", 0) == 0;
+    return text.rfind("host " + HostIdentity::hostName() + " ", 0) == 0;
 }
 
 std::string newId() {
@@ -208,7 +201,7 @@ std::string HostLock::holderText(const std::string& id, double since, double now
     // Fixed widths: every refresh writes the same number of bytes over the last.
     char text[400];
     std::snprintf(text, sizeof text, "host %s pid %d since %.0f refreshed %017.3f id %s\n",
-                  hostName().c_str(), static_cast<int>(getpid()), since, now, id.c_str());
+                  HostIdentity::hostName().c_str(), static_cast<int>(getpid()), since, now, id.c_str());
     return text;
 }
 

@@ -3,6 +3,10 @@
 #include "core/DeskUndo.h"
 
 #include "core/TempDrive.h"
+#include "platform/os/HostProcess.h"
+#include "platform/os/HostRun.h"
+
+#include <cstdio>
 
 #include <vector>
 
@@ -31,9 +35,54 @@ class UndoJournalTest : public TempDrive {
     Desk desk_;
 };
 
-// A process that surely runs (the system's first) and one that surely does not.
-const std::string runningDesk = "desk 1";
-const std::string endedDesk = "desk 2147483646";
+// Desks as the journal names them: by the run file their run holds locked.
+// This test holds the one of the running desk; no one holds the other's.
+struct Runs {
+    Runs() {
+        for (std::string* path : {&heldFile, &freeFile})
+            *path = HostProcess::createTemporaryFile("tovandel-test-run-");
+        held = HostRun::hold(heldFile);
+        running = "run " + HostRun::identity(heldFile);
+        ended = "run " + HostRun::identity(freeFile);
+    }
+    ~Runs() {
+        std::remove(heldFile.c_str());
+        std::remove(freeFile.c_str());
+    }
+    std::string heldFile, freeFile, running, ended;
+    bool held = false;
+};
+const Runs& runs() {
+    static Runs r;
+    return r;
+}
+
+// The same identity with one of its words put in another's place.
+std::string with(std::string identity, const std::string& word, const std::string& value) {
+    const std::size_t at = identity.find(" " + word + " ") + word.size() + 2;
+    return identity.replace(at, identity.find(' ', at) - at, value);
+}
+
+TEST_F(UndoJournalTest, ARunIsJudgedByTheLockOfItsRunFileAndItsMachine) {
+    ASSERT_TRUE(runs().held);
+    const std::string& running = runs().running;
+    const struct {
+        std::string owner;
+        bool runs;
+        const char* what;
+    } cases[] = {
+        {running, true, "its run file locked"},
+        {runs().ended, false, "its run file there but no longer locked (a desk killed)"},
+        {"run " + HostRun::identity("/nonexistent/tovandel-run"), false, "its run file gone"},
+        {with(with(running, "machine", "other-machine"), "boot", "other-boot"), true,
+         "another machine, whose locks are not seen from here: kept as running"},
+        {with(running, "boot", "an-earlier-boot"), false, "this machine before its last start"},
+        {DeskUndo::owner(), true, "this desk itself"},
+        {"desk 1", false, "an earlier version's process number"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DeskUndo::ownerRunning(c.owner), c.runs) << c.what << ": " << c.owner;
+}
 
 TEST_F(UndoJournalTest, TextReadsBackByteForByteAndADamagedTailIsDropped) {
     UndoJournal out;
@@ -174,6 +223,8 @@ TEST_F(UndoJournalTest, AFileChangedSinceIsNeverOverwritten) {
 // A desk still running keeps its changes; a desk that has ended leaves its
 // changes to whoever comes next.
 TEST_F(UndoJournalTest, ChangesOfADeskStillRunningAreNotTakenBack) {
+    const std::string& runningDesk = runs().running;
+    const std::string& endedDesk = runs().ended;
     ASSERT_TRUE(DeskUndo::ownerRunning(runningDesk));
     ASSERT_FALSE(DeskUndo::ownerRunning(endedDesk));
     UndoJournal j;

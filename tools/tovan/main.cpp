@@ -8,6 +8,7 @@
 #include "platform/dos/PathKinds.h"
 #include "platform/os/HostOs.h"
 #include "platform/os/HostProcess.h"
+#include "platform/os/HostRun.h"
 #include "tools/options/ToolOptions.h"
 #include "tools/tovan/BatchInterpreter.h"
 #include "tools/tovan/BatchLine.h"
@@ -48,6 +49,11 @@ void shareMachineState() {
         return;
     }
     ownStateFile() = path;
+    // Held while this run lasts: a desk of this run names it as its own in
+    // the undo journal, and the lock tells every other desk that the run
+    // still goes, from any process namespace (HostRun). Where it cannot be
+    // locked, other desks take this run for ended, as they would one killed.
+    (void)HostRun::hold(path);
     std::atexit(removeOwnStateFile);
     // A wrapper ended from outside (its session closed, kill) leaves no
     // state file behind in the temporary directory either.
