@@ -11,6 +11,8 @@ inline constexpr char launchLog[] = "LOG.TMP";  // the program being run, for th
 inline constexpr char usageLog[] = "USAGE.LOG";
 // The desk's own record of which button ran and its index of USAGE.LOG.
 inline constexpr char usageIndex[] = "USAGE.IDX";
+// What Find last read of every page, while the page files stay unchanged.
+inline constexpr char pageIndex[] = "PAGES.IDX";
 inline constexpr char launchBatch[] = "APPBATCH.BAT"; // run by TOVAN.BAT, then deleted
 inline constexpr char lockedMarker[] = "TB-9.TBI";    // present: the desk is locked
 inline constexpr char importList[] = "IMPORT.LST"; // what tovimport put on the desk

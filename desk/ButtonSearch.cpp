@@ -5,6 +5,7 @@
 #include "core/ImportWords.h"
 #include "core/StateDirectory.h"
 #include "core/UsageIndex.h"
+#include "desk/PageCache.h"
 #include "platform/bios/CodePageLetters.h"
 
 namespace {
@@ -92,7 +93,9 @@ const ButtonSearch::Words noWords;
 void ButtonSearch::load(const Desk& desk, const std::string& topPage,
                         const std::string& mainTitle) {
     DeskIndex index;
-    index.read(desk, topPage, mainTitle);
+    PageCache cache(desk, StateDirectory::forLaunch(desk), PageCache::settledNow());
+    index.read(desk, topPage, mainTitle, &cache);
+    (void)cache.save(); // a cache: when it cannot be written, the next open reads the pages
     const ImportWords imported(desk.dir);
     std::vector<Words> words;
     if (!imported.empty()) {

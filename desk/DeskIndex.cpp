@@ -2,20 +2,39 @@
 
 #include "core/UsageCounts.h"
 #include "deskfile/PageFile.h"
+#include "desk/PageCache.h"
 #include "platform/bios/CodePageLetters.h"
 
 std::string DeskIndex::pageKey(const std::string& file) {
     return UsageCounts::pageKey(file);
 }
 
-void DeskIndex::read(const Desk& desk, const std::string& topPage, const std::string& mainTitle) {
+void DeskIndex::read(const Desk& desk, const std::string& topPage, const std::string& mainTitle,
+                     PageCache* cache) {
     desk_ = desk;
+    cache_ = cache;
     buttons_.clear();
     pages_.clear();
     seen_.clear();
     topPage_ = topPage;
     mainTitle_ = mainTitle;
+    if (cache) buttons_.reserve(cache->entriesKept());
     readPage(topPage, -1, PageStep{}, 0);
+    cache_ = nullptr;
+}
+
+// A page's entries, their places in today's form.
+bool DeskIndex::readEntries(const std::string& file, std::vector<ButtonEntry>& entries) {
+    if (cache_) {
+        if (!cache_->read(file, entries)) return false;
+    } else {
+        PageFile page;
+        if (!page.readAsStored(desk_, file)) return false;
+        entries.assign(page.entries().begin(), page.entries().begin() + (page.lastIndex() + 1));
+    }
+    for (ButtonEntry& entry : entries)
+        PageFile::settlePlaces(desk_, entry);
+    return true;
 }
 
 // Depth first, each page's buttons in file order, a page button followed by
@@ -24,8 +43,8 @@ void DeskIndex::read(const Desk& desk, const std::string& topPage, const std::st
 // page naming a page above it) is read only the first time.
 void DeskIndex::readPage(const std::string& file, int parent, const PageStep& step, int level) {
     if (!seen_.insert(pageKey(file)).second) return;
-    PageFile page;
-    if (!page.read(desk_, file)) return;
+    std::vector<ButtonEntry> entries;
+    if (!readEntries(file, entries)) return;
     const int self = static_cast<int>(pages_.size());
     IndexedPage indexed;
     indexed.file = file;
@@ -41,8 +60,8 @@ void DeskIndex::readPage(const std::string& file, int parent, const PageStep& st
                                 : above + " > " + step.title;
     }
     pages_.push_back(std::move(indexed));
-    for (int i = 0; i <= page.lastIndex(); ++i) {
-        ButtonEntry& entry = page.entries()[static_cast<std::size_t>(i)];
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+        ButtonEntry& entry = entries[static_cast<std::size_t>(i)];
         const bool opens = entry.isPage == 1 && !entry.path.empty() && level + 1 < levels;
         const PageStep next = opens ? PageStep{entry.path, entry.title, entry.password, i} : PageStep{};
         add(std::move(entry), i, self);

@@ -13,7 +13,7 @@
 #include "core/Desk.h"
 #include "deskfile/ButtonEntry.h"
 
-class PageFile;
+class PageCache;
 
 // One page button on the way to a button: it lies on the page of the level
 // before it, as entry `entryIndex`, and opens the page of the next level.
@@ -48,8 +48,10 @@ class DeskIndex {
     static constexpr int levels = 5;
 
     // Reads the desk from its top page. A page that cannot be read, or one
-    // already read through another page button, adds nothing.
-    void read(const Desk& desk, const std::string& topPage, const std::string& mainTitle);
+    // already read through another page button, adds nothing. With a cache,
+    // each page unchanged since it was last read is taken from it.
+    void read(const Desk& desk, const std::string& topPage, const std::string& mainTitle,
+              PageCache* cache = nullptr);
 
     const std::vector<IndexedButton>& buttons() const { return buttons_; }
     const std::vector<IndexedPage>& pages() const { return pages_; }
@@ -68,11 +70,13 @@ class DeskIndex {
   private:
     void readPage(const std::string& file, int parent, const PageStep& step, int level);
     void add(ButtonEntry&& entry, int index, int page);
+    bool readEntries(const std::string& file, std::vector<ButtonEntry>& entries);
 
     std::vector<IndexedButton> buttons_;
     std::vector<IndexedPage> pages_;
     std::unordered_set<std::string> seen_;
     Desk desk_;
+    PageCache* cache_ = nullptr;
     std::string topPage_;
     std::string mainTitle_;
 };

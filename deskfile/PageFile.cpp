@@ -76,6 +76,17 @@ bool PageFile::readEntry(const std::vector<std::string>& lines, std::size_t& at,
 // empty, 0 over five buttons) must not make the next save drop the buttons
 // it does not count. The save writes the count of what was read.
 bool PageFile::read(const Desk& desk, const std::string& stored) {
+    if (!readAsStored(desk, stored)) return false;
+    for (int i = 0; i <= lastIndex_; ++i)
+        settlePlaces(desk, entries_[static_cast<std::size_t>(i)]);
+    return true;
+}
+
+void PageFile::settlePlaces(const Desk& desk, ButtonEntry& entry) {
+    RecordPlaces::settle(desk, entry);
+}
+
+bool PageFile::readAsStored(const Desk& desk, const std::string& stored) {
     lastIndex_ = -1;
     // The name as it stands first: Find reads every page of the desk, and
     // a look whether the file is there would cost one more lookup each.
@@ -91,7 +102,6 @@ bool PageFile::read(const Desk& desk, const std::string& stored) {
     std::size_t at = 2;
     for (int i = 0; i < capacity; ++i) {
         if (!readEntry(lines, at, entries_[i])) break;
-        RecordPlaces::settle(desk, entries_[i]);
         lastIndex_ = static_cast<std::int16_t>(i);
     }
     return true;

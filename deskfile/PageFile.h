@@ -26,6 +26,12 @@ class PageFile : public TextFile {
     // lines may end in CR LF, LF or CR. An entry cut short by the end of the
     // file is dropped with all after it.
     [[nodiscard]] bool read(const Desk& desk, const std::string& path);
+    // The same, each entry as the file holds it: the old forms of places an
+    // earlier version wrote are not yet turned into today's (settlePlaces
+    // does that, as read does).
+    [[nodiscard]] bool readAsStored(const Desk& desk, const std::string& path);
+    // Today's form of the places of an entry read as stored.
+    static void settlePlaces(const Desk& desk, ButtonEntry& entry);
     // Replaces the file as a whole; false (old file untouched) when that fails,
     // or when the file is there but cannot be read: it was never read into
     // this page, and its buttons would be lost.

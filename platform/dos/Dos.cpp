@@ -329,6 +329,34 @@ bool Dos::directoryStamp(const std::string& directory, std::string& stamp) {
     return true;
 }
 
+bool Dos::fileStamp(const std::string& path, std::string& stamp, std::int64_t& lastChange) {
+    stamp.clear();
+    // A file there under the very names given is the one they resolve to:
+    // one look settles the common case.
+    std::string host;
+    bool below = false;
+    FileStamp s;
+    if (!DosPathResolver::asNamed(path, host, below) || !below || !HostOs::fileStamp(host, s)) {
+        const ResolvedPath file = DosPathResolver::resolve(path);
+        if (!file.found() || file.directory || !HostOs::fileStamp(file.host, s)) return false;
+        host = file.host;
+    }
+    stamp = host + "|" + std::to_string(s.device) + ":" + std::to_string(s.inode) + ":" +
+            std::to_string(s.size) + ":" + std::to_string(s.modified) + ":" +
+            std::to_string(s.changed);
+    lastChange = s.lastChange();
+    return true;
+}
+
+std::int64_t Dos::clockNow() {
+    return HostOs::clockNow();
+}
+
+bool Dos::onNetworkDrive(const std::string& path) {
+    const ResolvedPath target = DosPathResolver::resolve(path.empty() ? "." : path);
+    return target.found() && HostFiles::onNetworkFileSystem(target.host);
+}
+
 bool Dos::flushDisk(const std::string& directory) {
     const ResolvedPath dir = DosPathResolver::resolve(directory);
     return dir.found() && HostFiles::syncFileSystem(dir.host);

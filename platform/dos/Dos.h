@@ -172,6 +172,21 @@ class Dos {
     // when that cannot be told, or the directory changed a moment ago, so
     // that a second change could leave the text as it was.
     static bool directoryStamp(const std::string& directory, std::string& stamp);
+    // A text that stays the same while the regular file a DOS path names is
+    // neither written, replaced nor renamed over: its host name, who it is,
+    // its size and times, in one look at it. `lastChange` is the later of
+    // its times (host clock, see clockNow): a stamp whose change lies less
+    // than a tick of the file system's clock before the file was read may
+    // survive a second write, so a program keeping what it read trusts a
+    // stamp only when the change lies well before its reading. False (no
+    // text) when the path names no regular file.
+    static bool fileStamp(const std::string& path, std::string& stamp, std::int64_t& lastChange);
+    // The host's clock in nanoseconds, as file times are given.
+    static std::int64_t clockNow();
+    // True when the path (a file or directory) lies on a network drive,
+    // where this machine may see old times and sizes of files another
+    // machine changed: no stamp tells a change there.
+    static bool onNetworkDrive(const std::string& path);
 
     // --- sharing -------------------------------------------------------------
     // Locks a directory's files against other programs, on this machine or

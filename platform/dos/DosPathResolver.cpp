@@ -106,6 +106,24 @@ std::size_t exactParts(const std::string& root, const std::vector<std::string>& 
 
 } // namespace
 
+bool DosPathResolver::asNamed(const std::string& dosPath, std::string& host,
+                              bool& belowCurrent) {
+    DosMachine& machine = DosMachine::instance();
+    std::string rest;
+    const int drive = splitDrive(dosPath, rest);
+    if (drive == -2) return false;
+    const int number = drive >= 0 ? drive : machine.currentDrive();
+    const std::string& root = machine.drives().root(number);
+    if (root.empty()) return false;
+    const bool absolute = !rest.empty() && isSeparator(rest[0]);
+    std::size_t kept = 0;
+    const std::vector<std::string> parts =
+        namedParts(machine.directory(number), absolute, rest, kept);
+    belowCurrent = parts.size() > kept;
+    host = DriveTable::join(root, parts);
+    return true;
+}
+
 // The same as walking the path part by part from the root, each part
 // matched exactly, else without regard to case, else by its short name,
 // and the current directory's parts only as they are; but the parts that

@@ -25,6 +25,11 @@ struct ResolvedPath {
 class DosPathResolver {
   public:
     static ResolvedPath resolve(const std::string& dosPath);
+    // The host path of the names exactly as given, without a look at the
+    // disk: what resolve() gives whenever that path exists and is not the
+    // current directory itself (`belowCurrent`). False for a bad or
+    // unmapped drive.
+    static bool asNamed(const std::string& dosPath, std::string& host, bool& belowCurrent);
     // resolve, and a drive that is not ready raises the critical error as
     // DOS does before the call fails.
     static ResolvedPath resolveOrRaise(const std::string& dosPath);

@@ -42,6 +42,18 @@ struct DirectoryStamp {
     }
 };
 
+// Who a regular file is, its size and when it was last written or had its
+// entry changed (nanoseconds of the host's clock): any write, replacement,
+// rename over it or change of its times gives another stamp, except a
+// second write within the same tick of the file system's clock, which the
+// caller must rule out by the times (see lastChange).
+struct FileStamp {
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t modified = 0, changed = 0;
+    std::int64_t lastChange() const { return modified > changed ? modified : changed; }
+    bool operator==(const FileStamp&) const = default;
+};
+
 class HostOs {
   public:
     // The entries of a directory but "." and "..", in the order the system
@@ -54,6 +66,11 @@ class HostOs {
                               std::vector<HostDirEntry>& entries);
     // The stamp of a directory (links followed). False when there is none.
     static bool directoryStamp(const std::string& hostDir, DirectoryStamp& stamp);
+    // The stamp of a regular file (links followed), in one look. False when
+    // it is not there or not a regular file.
+    static bool fileStamp(const std::string& hostPath, FileStamp& stamp);
+    // The host's clock, nanoseconds since 1970, as file times are given.
+    static std::int64_t clockNow();
     // True when the owner's write bit is set: what DOS shows as the
     // read-only attribute being clear, whoever runs the program.
     static bool writable(const std::string& hostPath);
