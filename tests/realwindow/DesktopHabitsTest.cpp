@@ -1,7 +1,8 @@
 // The desk under a window manager (openbox), used with the habits every
 // desktop taught its users, through the installed wrapper and with real
 // events: double clicks (xdotool's click --repeat 2 --delay 150) that start
-// a program, open a page or close one once; the right button's View/Modify,
+// a program, open a page or close one, close the Information box or pick a
+// page in Find once; the right button's View/Modify,
 // the middle button that does nothing, the wheel over the file chooser and
 // a double click on its parent entry; full screen the window manager's way,
 // back in the same place every time and again after a program; a maximised
@@ -59,13 +60,19 @@ class DesktopHabits : public ::testing::Test {
     void SetUp() override {
         if (!x.start(1400, 1050))
             GTEST_SKIP() << "no X server for the window-manager test: " << x.why();
-        if (!x.run("command -v openbox > /dev/null"))
-            GTEST_SKIP() << "openbox is not installed (scripts/install-deps installs it)";
-        ASSERT_TRUE(x.run("openbox > openbox.log 2>&1 &"));
+        const std::string manager = windowManager();
+        if (!x.run("command -v " + manager + " > /dev/null"))
+            GTEST_SKIP() << manager << " is not installed (scripts/install-deps installs it)";
+        ASSERT_TRUE(x.run(managerCommand(manager) + " > " + (x.scratch() / "wm.log").string() +
+                          " 2>&1 &"));
+        // The manager names itself on the window it keeps for the check, in
+        // its own spelling ("Openbox", "Xfwm4").
         ASSERT_TRUE(XSession::eventually([&] {
-            return x.output("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") !=
-                   std::string::npos;
-        })) << "openbox did not start";
+            const std::string name = x.output(
+                "xprop -id $(xprop -root _NET_SUPPORTING_WM_CHECK | awk '{print $NF}') "
+                "_NET_WM_NAME | tr A-Z a-z");
+            return name.find("\"" + manager + "\"") != std::string::npos;
+        })) << manager << " did not start: " << readWholeFile(x.scratch() / "wm.log");
         desk = x.scratch() / "DESK";
         fs::create_directory(desk);
         std::ofstream(desk / "COUNT.SH") << "echo run >> COUNT\n";
@@ -75,6 +82,16 @@ class DesktopHabits : public ::testing::Test {
                                        {171, 95, "Sub", "D:\\PF-AA.AAB", "", "S", 1},
                                        {295, 95, "Other", "D:\\", "true", "O"}});
         writePage(desk / "PF-AA.AAB", {{171, 95, "Inner", "D:\\", "touch INNER", "I"}});
+    }
+
+    virtual std::string windowManager() const { return "openbox"; }
+    // xfwm4 reads its settings from the Xfce settings daemon, which it finds
+    // on a session bus: one of its own, ended with it. Its compositor is off,
+    // as on a machine without a GPU; the settings it may write go to scratch.
+    std::string managerCommand(const std::string& manager) const {
+        if (manager != "xfwm4") return manager;
+        return "NO_AT_BRIDGE=1 XDG_CONFIG_HOME=" + (x.scratch() / "config").string() +
+               " dbus-run-session -- xfwm4 --compositor=off --sm-client-disable";
     }
 
     void startDesk(const std::string& settings = "") {
@@ -161,6 +178,34 @@ TEST_F(DesktopHabits, ADoubleClickActsOnce) {
     EXPECT_TRUE(XSession::eventually([&] { return ended(); })) << log();
 }
 
+// A double click that closes a window or opens a page through Find acts
+// once too: the second click on the Information box's close button does not
+// open the page button beneath it, and the one on a Find result that is a
+// page does not start the button that lies beneath on the page it opened.
+TEST_F(DesktopHabits, ADoubleClickClosingInformationOrPickingAPageInFindActsOnce) {
+    // The subpage's button lies under the first line of Find's results.
+    writePage(desk / "PF-AA.AAB", {{47, 180, "Inner", "D:\\", "touch INNER", "I"}});
+    ASSERT_NO_FATAL_FAILURE(startDesk());
+    const auto bareDesk = [](const RgbImage& s) { return probe(s, 420, 135) == teal; };
+    ASSERT_TRUE(x.keys("alt+i"));
+    ASSERT_TRUE(shows([&](const RgbImage& s) { return !bareDesk(s); })) << log();
+    pause(500);
+    ASSERT_TRUE(doubleClick(176, 100)); // the close button, over Sub's icon
+    ASSERT_TRUE(shows(bareDesk)) << log();
+    pause(1500);
+    EXPECT_TRUE(topPage(shot())) << "the second click opened the page button beneath";
+
+    ASSERT_TRUE(x.keys("F3"));
+    ASSERT_TRUE(shows([&](const RgbImage& s) { return !bareDesk(s); })) << log();
+    ASSERT_TRUE(x.keys("s u b"));
+    pause(800);
+    ASSERT_TRUE(doubleClick(60, 188)); // the first result, over Inner on the subpage
+    ASSERT_TRUE(shows([&](const RgbImage& s) { return subpage(s) && bareDesk(s); })) << log();
+    pause(1500);
+    EXPECT_FALSE(fs::exists(desk / "INNER")) << "the second click started the button beneath";
+    EXPECT_FALSE(ended());
+}
+
 // The right button opens the button's View/Modify dialog (the middle one
 // starts nothing). There the file chooser of Icon Files scrolls with the
 // wheel, and a double click on its parent entry goes up one level: the icon
@@ -203,10 +248,17 @@ TEST_F(DesktopHabits, TheRightButtonModifiesTheWheelScrollsAndTheParentIsOneLeve
     EXPECT_EQ(runs(), 0);
 }
 
-// Alt+Enter asks openbox for full screen: the window covers the display and
-// says so, and comes back to the same place each time. A desk that was full
-// screen comes back full screen after a program.
-TEST_F(DesktopHabits, FullScreenIsTheWindowManagersAndOutlivesAProgram) {
+// The same desk under another window manager.
+class UnderWindowManager : public DesktopHabits,
+                           public ::testing::WithParamInterface<const char*> {
+  protected:
+    std::string windowManager() const override { return GetParam(); }
+};
+
+// Alt+Enter asks the window manager for full screen: the window covers the
+// display and says so, and comes back to the same place each time. A desk
+// that was full screen comes back full screen after a program.
+TEST_P(UnderWindowManager, FullScreenIsTheWindowManagersAndOutlivesAProgram) {
     ASSERT_NO_FATAL_FAILURE(startDesk());
     const std::string windowed = geometry();
     for (int round = 0; round < 3; ++round) {
@@ -232,6 +284,9 @@ TEST_F(DesktopHabits, FullScreenIsTheWindowManagersAndOutlivesAProgram) {
     })) << state()
         << geometry();
 }
+
+INSTANTIATE_TEST_SUITE_P(DesktopHabits, UnderWindowManager, ::testing::Values("openbox", "xfwm4"),
+                         [](const auto& manager) { return std::string(manager.param); });
 
 // Maximised, the window shows the desk at the largest factor that fits,
 // centred; made small, at factor 1, centred; clicks land on what the
