@@ -1,6 +1,10 @@
 #include "platform/graphics/ErrorDiffusion.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <memory>
+#include <mutex>
 
 namespace {
 
@@ -20,40 +24,86 @@ struct ErrorRow {
 // The nearest colour of each 6-bit-per-channel cell of colour space, worked
 // out the first time a cell is asked for: a picture's pixels with their
 // diffused error fall into a few thousand cells, so each reduction does a
-// few thousand searches instead of one per pixel. The 16 colours lie far
-// apart, so a cell never straddles two of them where it matters. The cells
+// few thousand searches instead of one per pixel. A cell is taken whole only
+// when its eight corners have the same nearest colour: the colours nearest
+// to one colour (ties to the lower number) form a convex region, so then
+// every colour of the cell has it. A cell that straddles two regions is
+// searched colour by colour. What a pixel gets is therefore always its
+// nearest colour, whatever was asked before, so that a picture comes out
+// the same alone, after a thousand others or on another thread. The cells
 // are kept while the colours stay the same, so that a thousand icons in a
 // row (an import) share them instead of clearing a quarter megabyte each.
+// The 16 colours' channels apart, for a search that the compiler can run
+// on all 16 at once.
+struct Channels {
+    explicit Channels(const ErrorDiffusion::Colours& colours) {
+        for (std::size_t n = 0; n < 16; ++n) {
+            red[n] = channel(colours[n], 16);
+            green[n] = channel(colours[n], 8);
+            blue[n] = channel(colours[n], 0);
+        }
+    }
+    int nearest(int r, int g, int b) const {
+        std::array<int, 16> distance{};
+        for (std::size_t n = 0; n < 16; ++n)
+            distance[n] = (r - red[n]) * (r - red[n]) + (g - green[n]) * (g - green[n]) +
+                          (b - blue[n]) * (b - blue[n]);
+        int best = 0;
+        for (int n = 1; n < 16; ++n)
+            if (distance[static_cast<std::size_t>(n)] < distance[static_cast<std::size_t>(best)])
+                best = n;
+        return best;
+    }
+    std::array<int, 16> red{}, green{}, blue{};
+};
+
 class NearestCache {
   public:
-    explicit NearestCache(const ErrorDiffusion::Colours& colours) : colours_(colours) {
-        Kept& kept = last();
-        if (kept.cells.empty() || kept.colours != colours) {
-            kept.colours = colours;
-            kept.cells.assign(1u << 18, unknown);
-        }
-        cells_ = kept.cells.data();
-    }
+    explicit NearestCache(const ErrorDiffusion::Colours& colours)
+        : channels_(colours), table_(tableFor(colours)) {}
     int operator()(int r, int g, int b) {
-        std::uint8_t& cell =
-            cells_[static_cast<std::size_t>((r >> 2) << 12 | (g >> 2) << 6 | (b >> 2))];
-        if (cell == unknown)
-            cell = static_cast<std::uint8_t>(ErrorDiffusion::nearest(r, g, b, colours_));
-        return cell;
+        std::atomic<std::uint8_t>& cell =
+            table_->cells[static_cast<std::size_t>((r >> 2) << 12 | (g >> 2) << 6 | (b >> 2))];
+        // Several threads may work a cell out at once: all find the same.
+        std::uint8_t known = cell.load(std::memory_order_relaxed);
+        if (known == unknown) {
+            known = wholeCell(r & ~3, g & ~3, b & ~3);
+            cell.store(known, std::memory_order_relaxed);
+        }
+        return known == straddling ? channels_.nearest(r, g, b) : known;
     }
 
   private:
-    struct Kept {
+    struct Table {
         ErrorDiffusion::Colours colours{};
-        std::vector<std::uint8_t> cells;
+        std::vector<std::atomic<std::uint8_t>> cells;
+        explicit Table(const ErrorDiffusion::Colours& c) : colours(c), cells(1u << 18) {
+            for (auto& cell : cells)
+                cell.store(unknown, std::memory_order_relaxed);
+        }
     };
-    static Kept& last() {
-        thread_local Kept kept;
-        return kept;
+    // The table of the colours last asked for, shared by every thread.
+    static std::shared_ptr<Table> tableFor(const ErrorDiffusion::Colours& colours) {
+        static std::mutex guard;
+        static std::shared_ptr<Table> last;
+        const std::lock_guard<std::mutex> hold(guard);
+        if (!last || last->colours != colours) last = std::make_shared<Table>(colours);
+        return last;
     }
-    static constexpr std::uint8_t unknown = 0xFF;
-    const ErrorDiffusion::Colours& colours_;
-    std::uint8_t* cells_ = nullptr;
+    // The nearest colour of every colour of the cell from (r, g, b) to
+    // (r + 3, g + 3, b + 3), or `straddling`.
+    std::uint8_t wholeCell(int r, int g, int b) const {
+        const int first = channels_.nearest(r, g, b);
+        for (int corner = 1; corner < 8; ++corner)
+            if (channels_.nearest(r + (corner & 1 ? 3 : 0), g + (corner & 2 ? 3 : 0),
+                                  b + (corner & 4 ? 3 : 0)) != first)
+                return straddling;
+        return static_cast<std::uint8_t>(first);
+    }
+
+    static constexpr std::uint8_t unknown = 0xFF, straddling = 0xFE;
+    const Channels channels_;
+    const std::shared_ptr<Table> table_;
 };
 
 void spread(int* target, const int (&error)[3], int weight) {
@@ -64,19 +114,7 @@ void spread(int* target, const int (&error)[3], int weight) {
 } // namespace
 
 int ErrorDiffusion::nearest(int red, int green, int blue, const Colours& colours) {
-    int best = 0;
-    long bestDistance = -1;
-    for (int n = 0; n < 16; ++n) {
-        const long dr = red - channel(colours[n], 16);
-        const long dg = green - channel(colours[n], 8);
-        const long db = blue - channel(colours[n], 0);
-        const long d = dr * dr + dg * dg + db * db;
-        if (bestDistance < 0 || d < bestDistance) {
-            best = n;
-            bestDistance = d;
-        }
-    }
-    return best;
+    return Channels(colours).nearest(red, green, blue);
 }
 
 std::vector<std::uint8_t> ErrorDiffusion::reduce(int width, int height,

@@ -9,7 +9,10 @@
 #include "platform/host/SdlImages.h"
 #include "support/ScratchFolder.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <random>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -161,6 +164,60 @@ TEST(PictureIcon, PictureNamesByExtensionInAnyCase) {
         EXPECT_TRUE(PictureIcon::isPictureName(yes)) << yes;
     for (const char* no : {"A.ICN", "A.ICO", "PNG", "dir.png\\file", "x.png.txt", ""})
         EXPECT_FALSE(PictureIcon::isPictureName(no)) << no;
+}
+
+} // namespace
+
+namespace {
+
+// Floyd-Steinberg as ErrorDiffusion describes it, each pixel searched
+// colour by colour: what reduce must give, whatever it keeps between calls.
+std::vector<std::uint8_t> diffusedByHand(int w, int h, const std::vector<std::uint32_t>& pixels,
+                                         const ErrorDiffusion::Colours& colours) {
+    std::vector<std::uint8_t> out(pixels.size());
+    std::vector<std::array<int, 3>> error((w + 2) * (h + 1), {0, 0, 0});
+    auto at = [&](int x, int y) -> std::array<int, 3>& { return error[y * (w + 2) + x + 1]; };
+    for (int y = 0; y < h; ++y) {
+        const int step = y % 2 == 0 ? 1 : -1;
+        for (int i = 0; i < w; ++i) {
+            const int x = step > 0 ? i : w - 1 - i;
+            int wanted[3];
+            for (int c = 0; c < 3; ++c) {
+                const int e = at(x, y)[c];
+                const int rounded = e >= 0 ? (e + 8) / 16 : -((-e + 8) / 16);
+                wanted[c] = std::clamp(channel(pixels[y * w + x], 16 - 8 * c) + rounded, 0, 255);
+            }
+            const int n = ErrorDiffusion::nearest(wanted[0], wanted[1], wanted[2], colours);
+            out[y * w + x] = static_cast<std::uint8_t>(n);
+            for (int c = 0; c < 3; ++c) {
+                const int miss = wanted[c] - channel(colours[n], 16 - 8 * c);
+                at(x + step, y)[c] += miss * 7;
+                at(x - step, y + 1)[c] += miss * 3;
+                at(x, y + 1)[c] += miss * 5;
+                at(x + step, y + 1)[c] += miss * 1;
+            }
+        }
+    }
+    return out;
+}
+
+// Each pixel gets its nearest colour, never the colour an earlier picture's
+// pixel of the same neighbourhood got: a picture comes out the same alone,
+// after others, or on another thread (an import converts thousands at once).
+TEST(PictureIcon, ErrorDiffusionGivesTheNearestColourWhateverCameBefore) {
+    std::mt19937 random(28);
+    const ErrorDiffusion::Colours& colours = IconPalette::rgb();
+    for (int picture = 0; picture < 200; ++picture) {
+        const int w = 8 + picture % 25, h = 8 + picture % 7;
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+        const std::uint32_t base = random() & 0xFFFFFF;
+        for (std::uint32_t& p : pixels)
+            // Flat pictures and noisy ones, so that every colour's borders are crossed.
+            p = picture % 2 ? base : random() & 0xFFFFFF;
+        ASSERT_EQ(ErrorDiffusion::reduce(w, h, pixels, colours),
+                  diffusedByHand(w, h, pixels, colours))
+            << "picture " << picture;
+    }
 }
 
 } // namespace
