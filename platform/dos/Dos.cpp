@@ -357,6 +357,25 @@ bool Dos::onNetworkDrive(const std::string& path) {
     return target.found() && HostFiles::onNetworkFileSystem(target.host);
 }
 
+std::vector<bool> Dos::createWholeFiles(const std::string& directory,
+                                        const std::vector<NewFile>& wanted) {
+    std::vector<bool> made(wanted.size(), false);
+    const ResolvedPath dir = DosPathResolver::resolve(directory.empty() ? "." : directory);
+    if (!dir.found() || !dir.directory) return made;
+    std::vector<HostFiles::NewFile> host;
+    std::vector<std::size_t> from;
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+        if (SafeReplace::validNewName(wanted[i].name)) {
+            host.push_back({wanted[i].name, wanted[i].bytes});
+            from.push_back(i);
+        }
+    const std::vector<bool> done = files().createWhole(dir.host, host);
+    for (std::size_t k = 0; k < done.size() && k < from.size(); ++k)
+        made[from[k]] = done[k];
+    DirectoryListing::forgetHeld();
+    return made;
+}
+
 bool Dos::flushDisk(const std::string& directory) {
     const ResolvedPath dir = DosPathResolver::resolve(directory);
     return dir.found() && HostFiles::syncFileSystem(dir.host);

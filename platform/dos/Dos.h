@@ -152,6 +152,20 @@ class Dos {
     // flushDisk for them all.
     static void beginReplacingWithoutSync();
     static void endReplacingWithoutSync();
+    // Makes new files in a directory (a DOS path) at once, several at a time:
+    // each appears whole in one step, never a part of one and no scratch
+    // file, whenever the program is cut off; an existing file is never
+    // touched and nothing is flushed to the disk (flushDisk). Each name must
+    // be a valid new name (validNewName) that no file has in any case.
+    // made[i] tells whether files[i] was made; one not made (its name
+    // taken, a medium that cannot make files so, a full disk) is left for
+    // the usual way (openReplace), which also says why it fails.
+    struct NewFile {
+        std::string name;
+        std::string bytes;
+    };
+    static std::vector<bool> createWholeFiles(const std::string& directory,
+                                              const std::vector<NewFile>& files);
     // Flushes everything written to the disk that holds the directory (a
     // DOS path); false when that fails.
     static bool flushDisk(const std::string& directory);

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 class FileSystem {
   public:
@@ -38,6 +39,9 @@ class FileSystem {
                                            const std::string& bytes) = 0;
     [[nodiscard]] virtual bool replace(const std::string& from, const std::string& to,
                                        bool durable) = 0;
+    // HostFiles::createWhole: made[i] tells whether files[i] was made.
+    [[nodiscard]] virtual std::vector<bool>
+    createWhole(const std::string& hostDirectory, const std::vector<HostFiles::NewFile>& files) = 0;
     // Removes a file (not a directory); renames a file or directory.
     [[nodiscard]] virtual bool remove(const std::string& hostPath) = 0;
     [[nodiscard]] virtual bool rename(const std::string& from, const std::string& to) = 0;

@@ -56,3 +56,8 @@ bool HostFileSystem::makeDirectory(const std::string& hostPath) {
 bool HostFileSystem::removeDirectory(const std::string& hostPath) {
     return HostOs::removeDirectory(hostPath);
 }
+
+std::vector<bool> HostFileSystem::createWhole(const std::string& hostDirectory,
+                                              const std::vector<HostFiles::NewFile>& files) {
+    return HostFiles::createWhole(hostDirectory, files);
+}

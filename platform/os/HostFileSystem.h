@@ -16,6 +16,8 @@ class HostFileSystem : public FileSystem {
     bool sync(std::FILE* stream) override;
     bool appendWhole(const std::string& hostPath, const std::string& bytes) override;
     bool replace(const std::string& from, const std::string& to, bool durable) override;
+    std::vector<bool> createWhole(const std::string& hostDirectory,
+                                  const std::vector<HostFiles::NewFile>& files) override;
     bool remove(const std::string& hostPath) override;
     bool rename(const std::string& from, const std::string& to) override;
     bool makeDirectory(const std::string& hostPath) override;

@@ -1,5 +1,8 @@
 #include "platform/os/HostFiles.h"
 
+#include "platform/os/WorkerThreads.h"
+
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -300,4 +303,53 @@ bool HostFiles::removeAbandonedScratch(const std::string& hostPath, double quiet
     const bool removed = abandoned && unlink(hostPath.c_str()) == 0;
     close(fd);
     return removed;
+}
+
+namespace {
+
+bool writeAll(int fd, const std::string& bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Gives an unnamed file its name, through its entry in /proc (any user may),
+// or where /proc is missing by its descriptor (which needs the right to
+// look up any file).
+bool nameUnnamed(int fd, int directory, const std::string& name) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (linkat(AT_FDCWD, self.c_str(), directory, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    return errno == ENOENT && linkat(fd, "", directory, name.c_str(), AT_EMPTY_PATH) == 0;
+}
+
+} // namespace
+
+std::vector<bool> HostFiles::createWhole(const std::string& hostDirectory,
+                                         const std::vector<NewFile>& files) {
+    std::vector<char> made(files.size(), 0); // one byte each: written from several threads
+    const int directory = ::open(hostDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory >= 0) {
+        std::atomic<bool> unsupported{false};
+        WorkerThreads::forEach(files.size(), [&](std::size_t i) {
+            if (unsupported.load(std::memory_order_relaxed) || files[i].name.empty() ||
+                files[i].name.find('/') != std::string::npos)
+                return;
+            const int fd = openat(directory, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+            if (fd < 0) {
+                // No unnamed files here (an older kernel, a network file system).
+                if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)
+                    unsupported.store(true, std::memory_order_relaxed);
+                return;
+            }
+            made[i] = writeAll(fd, files[i].bytes) && nameUnnamed(fd, directory, files[i].name);
+            close(fd);
+        }, 4);
+        close(directory);
+    }
+    return std::vector<bool>(made.begin(), made.end());
 }

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 class HostFiles {
   public:
@@ -63,6 +64,22 @@ class HostFiles {
     // and a medium that takes writing (unlike the owner's write bit of a
     // file, this is a question about the user).
     static bool canCreateIn(const std::string& hostDirectory);
+
+    // Makes new files in a directory, each holding its bytes, several at a
+    // time on worker threads: each name appears with the whole file behind
+    // it in one step (an unnamed file written, then given its name), so that
+    // a program cut off leaves a file whole or not at all, and no scratch
+    // name. Nothing is flushed to the disk (syncFileSystem does that for
+    // all). An existing name is never touched. made[i] tells whether
+    // files[i] was made; one not made (its name taken, a file system
+    // without unnamed files, a full disk) leaves no trace, for the caller to
+    // make the usual way.
+    struct NewFile {
+        std::string name; // within the directory
+        std::string bytes;
+    };
+    static std::vector<bool> createWhole(const std::string& hostDirectory,
+                                         const std::vector<NewFile>& files);
 
     // createExclusive for a scratch file, locked while it is written (an
     // advisory lock of the open file, which every program of this machine

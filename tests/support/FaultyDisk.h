@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 class FaultyDisk : public HostFileSystem {
   public:
@@ -61,6 +62,22 @@ class FaultyDisk : public HostFileSystem {
     }
     bool replace(const std::string& from, const std::string& to, bool durable) override {
         return !refusesChange() && HostFileSystem::replace(from, to, durable);
+    }
+    // Only the files the budget still covers are made.
+    std::vector<bool> createWhole(const std::string& hostDirectory,
+                                  const std::vector<HostFiles::NewFile>& files) override {
+        std::vector<HostFiles::NewFile> granted;
+        std::vector<std::size_t> from;
+        for (std::size_t i = 0; i < files.size(); ++i)
+            if (!refusesChange() && take(files[i].bytes.size()) == files[i].bytes.size()) {
+                granted.push_back(files[i]);
+                from.push_back(i);
+            }
+        std::vector<bool> made(files.size(), false);
+        const std::vector<bool> done = HostFileSystem::createWhole(hostDirectory, granted);
+        for (std::size_t k = 0; k < done.size(); ++k)
+            made[from[k]] = done[k];
+        return made;
     }
     bool remove(const std::string& hostPath) override {
         return !refusesChange() && HostFileSystem::remove(hostPath);
