@@ -35,27 +35,51 @@ std::uint32_t channel(std::uint32_t rgb, int shift) {
     return rgb >> shift & 0xFF;
 }
 
+// The target pixels one source pixel of an axis falls into, from `first`
+// on, with its share of each: worked out once for each row and column
+// instead of again for every pixel.
+struct Span {
+    int first = 0;
+    std::vector<std::uint64_t> shares;
+};
+
+std::vector<Span> spansOf(int n, int m) {
+    std::vector<Span> spans(static_cast<std::size_t>(n));
+    for (int s = 0; s < n; ++s) {
+        Span& span = spans[static_cast<std::size_t>(s)];
+        span.first = s * m / n;
+        const int last = std::min(m - 1, ((s + 1) * m - 1) / n);
+        for (int t = span.first; t <= last; ++t)
+            span.shares.push_back(share(s, t, n, m));
+    }
+    return spans;
+}
+
 // Averages the picture into a box of w x h target pixels.
 void average(const RgbImage& image, int w, int h, std::vector<Sums>& sums) {
     sums.assign(static_cast<std::size_t>(w) * h, Sums{});
+    const std::vector<Span> rows = spansOf(image.height, h), columns = spansOf(image.width, w);
     for (int sy = 0; sy < image.height; ++sy) {
-        const int lastTy = std::min(h - 1, ((sy + 1) * h - 1) / image.height);
-        for (int ty = sy * h / image.height; ty <= lastTy; ++ty) {
-            const std::uint64_t dy = share(sy, ty, image.height, h);
+        const Span& row = rows[static_cast<std::size_t>(sy)];
+        for (std::size_t i = 0; i < row.shares.size(); ++i) {
+            const std::uint64_t dy = row.shares[i];
             if (!dy) continue;
+            Sums* line = &sums[(static_cast<std::size_t>(row.first) + i) * w];
             for (int sx = 0; sx < image.width; ++sx) {
                 const std::size_t at = static_cast<std::size_t>(sy) * image.width + sx;
                 const std::uint32_t rgb = image.pixels[at];
                 const std::uint64_t a = image.alpha.empty() ? 255 : image.alpha[at];
-                const int lastTx = std::min(w - 1, ((sx + 1) * w - 1) / image.width);
-                for (int tx = sx * w / image.width; tx <= lastTx; ++tx) {
-                    const std::uint64_t area = dy * share(sx, tx, image.width, w);
-                    Sums& s = sums[static_cast<std::size_t>(ty) * w + tx];
+                const std::uint64_t r = a * channel(rgb, 16), g = a * channel(rgb, 8),
+                                    b = a * channel(rgb, 0);
+                const Span& column = columns[static_cast<std::size_t>(sx)];
+                for (std::size_t j = 0; j < column.shares.size(); ++j) {
+                    const std::uint64_t area = dy * column.shares[j];
+                    Sums& s = line[static_cast<std::size_t>(column.first) + j];
                     s.weight += area;
                     s.opacity += area * a;
-                    s.red += area * a * channel(rgb, 16);
-                    s.green += area * a * channel(rgb, 8);
-                    s.blue += area * a * channel(rgb, 0);
+                    s.red += area * r;
+                    s.green += area * g;
+                    s.blue += area * b;
                 }
             }
         }

@@ -5,6 +5,9 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <mutex>
+
 namespace {
 
 // The host's image library is loaded on first use, not with the program: it
@@ -64,18 +67,33 @@ std::string extensionOf(const std::string& hostPath) {
 // read as one at once: the library's general load would first ask each of a
 // dozen other formats whether it is theirs. A drawing is rendered at the
 // width asked for.
+//
+// Pictures are decoded on several threads at once by an import. The PNG
+// decoder keeps nothing between pictures, so PNGs (once the first has set
+// the library up) decode side by side; the other decoders, some of which
+// keep state of their own (XPM's line buffer), take turns.
 SDL_Surface* loadSurface(const std::string& bytes, const std::string& extension,
                          const PictureSize::Measure& measure, int svgWidth) {
+    static std::mutex oneAtATime;
+    static std::atomic<bool> pngReady{false};
     const ImageLibrary& lib = library();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) return nullptr;
     SDL_Surface* loaded = nullptr;
-    if (measure.kind == PictureSize::Kind::Drawing && svgWidth > 0 && lib.loadSizedSvg)
-        loaded = lib.loadSizedSvg(source, svgWidth, 0);
-    else if (lib.isPng && lib.loadPng && lib.isPng(source))
+    const bool png = measure.kind != PictureSize::Kind::Drawing && lib.isPng && lib.loadPng &&
+                     lib.isPng(source);
+    if (png && pngReady.load(std::memory_order_acquire)) {
         loaded = lib.loadPng(source);
-    else
-        loaded = lib.loadTyped(source, 0, extension.c_str());
+    } else {
+        const std::lock_guard<std::mutex> turn(oneAtATime);
+        if (measure.kind == PictureSize::Kind::Drawing && svgWidth > 0 && lib.loadSizedSvg)
+            loaded = lib.loadSizedSvg(source, svgWidth, 0);
+        else if (png)
+            loaded = lib.loadPng(source);
+        else
+            loaded = lib.loadTyped(source, 0, extension.c_str());
+        if (png) pngReady.store(true, std::memory_order_release);
+    }
     SDL_RWclose(source);
     return loaded;
 }

@@ -464,6 +464,39 @@ TEST_F(ImportApps, ASectionTooLongForItsPagesIsSplitByFirstLetters) {
 
 // The entries of a large system, 20,000 over the menu's sections, all get
 // a button within the fifth level.
+// Entries are read and their pictures converted several at a time, the new
+// files made several at a time: what comes out is what one thread makes,
+// byte for byte, pictures of every kind (PNG, XPM, drawings, ones that show
+// nothing) among them.
+TEST_F(ImportApps, ThreadsMakeTheSameDeskAsOneThread) {
+    const std::string icons = "data/icons/hicolor/48x48/apps/";
+    box.picture(icons + "g0.png", "-size 48x48 gradient:'#FF0000'-'#0000FF'");
+    box.picture(icons + "g1.png", "-size 40x48 gradient:'#30C0A0'-'#F0F020' -rotate 90");
+    box.picture(icons + "g2.xpm", "-size 48x48 gradient:'#808080'-'#00FF80'");
+    box.write(icons + "g3.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='48' height='48'>"
+                                "<circle cx='24' cy='24' r='20' fill='#C08040'/></svg>");
+    box.picture(icons + "g4.png", "-size 48x48 xc:none"); // shows nothing: generic icon
+    for (int i = 0; i < 150; ++i)
+        entry("data/applications/t" + std::to_string(i) + ".desktop",
+              "Name=Tool " + std::to_string(i) + "\nExec=tool" + std::to_string(i) +
+                  "\nIcon=g" + std::to_string(i % 6) + "\nCategories=Utility;\n");
+    auto deskBytes = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& e : fs::directory_iterator(box.root / "DESK"))
+            files[e.path().filename().string()] = box.read("DESK/" + e.path().filename().string());
+        return files;
+    };
+    ASSERT_EQ(box.run("apps 'D:\\DESK'", "TOVANDEL_THREADS=1").status, 0);
+    const auto alone = deskBytes();
+    fs::remove_all(box.root / "DESK");
+    fs::create_directories(box.root / "DESK");
+    const ImportSandbox::Result r = box.run("apps 'D:\\DESK'", "TOVANDEL_THREADS=8");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("154 added"), std::string::npos) << r.out;
+    EXPECT_EQ(deskBytes(), alone);
+    EXPECT_GT(alone.size(), 100u); // an icon for each of the 100 entries with a picture, and more
+}
+
 TEST_F(ImportApps, TwentyThousandEntriesAllGetButtons) {
     const char* categories[] = {"Game", "Office", "Development", "Graphics"};
     for (int i = 0; i < 20000; ++i)

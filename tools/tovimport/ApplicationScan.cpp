@@ -1,5 +1,7 @@
 #include "tools/tovimport/ApplicationScan.h"
 
+#include "platform/os/WorkerThreads.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -61,22 +63,29 @@ std::vector<std::string> ApplicationScan::folders() {
     return out;
 }
 
+// The first entry of each id, in the folders' order; the files are then
+// read several at a time, and sorted out in that order.
 void ApplicationScan::run() {
     std::set<std::string> seen;
-    for (const std::string& folder : folders()) {
-        for (const auto& [id, file] : entriesIn(folder)) {
-            if (!seen.insert(id).second) continue;
-            ++read;
-            DesktopEntry entry;
-            entry.id = id;
-            const bool readable = entry.read(file);
-            if (readable && isTovandel(entry)) {
-                entry.skipReason = "Tovandel itself";
-                skipped.push_back(std::move(entry));
-            } else if (readable) {
-                shown.push_back(std::move(entry));
-            } else
-                skipped.push_back(std::move(entry));
-        }
+    std::vector<std::pair<std::string, std::string>> first;
+    for (const std::string& folder : folders())
+        for (auto& [id, file] : entriesIn(folder))
+            if (seen.insert(id).second) first.emplace_back(std::move(id), std::move(file));
+    std::vector<DesktopEntry> entries(first.size());
+    std::vector<char> readable(first.size(), 0);
+    WorkerThreads::forEach(first.size(), [&](std::size_t i) {
+        entries[i].id = first[i].first;
+        readable[i] = entries[i].read(first[i].second);
+    });
+    read += static_cast<int>(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        DesktopEntry& entry = entries[i];
+        if (readable[i] && isTovandel(entry)) {
+            entry.skipReason = "Tovandel itself";
+            skipped.push_back(std::move(entry));
+        } else if (readable[i]) {
+            shown.push_back(std::move(entry));
+        } else
+            skipped.push_back(std::move(entry));
     }
 }

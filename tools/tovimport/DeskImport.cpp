@@ -486,6 +486,7 @@ void DeskImport::importItem(Chain& chain, const ImportItem& item) {
     }
     ledger_.items[item.key] = ImportLedger::Item{file, wanted, name, item.words};
     files_.reserve(name);
+    addedHere_[name] = item.key;
     ++counts_.added;
     say("added", DeskText::forTerminal(item.title));
 }
@@ -589,8 +590,36 @@ void DeskImport::sweepOrphanPages() {
     if (removed > 0) say("removed", std::to_string(removed) + " pages no page shows");
 }
 
+// A button added by this run whose new files could not be made would start
+// nothing: it goes again, as if it had found no room.
+void DeskImport::unwritten(const std::string& name) {
+    const auto added = addedHere_.find(name);
+    if (added == addedHere_.end()) {
+        skip(name, "cannot write its files in the desk directory");
+        return;
+    }
+    const auto record = ledger_.items.find(added->second);
+    if (record == ledger_.items.end()) return;
+    PageFile& p = page(record->second.page);
+    for (int i = 0; i <= p.lastIndex(); ++i)
+        if (ImportLedger::sameFields(p.entries()[i], record->second.fields)) {
+            p.first();
+            while (p.entryCursor() < i)
+                p.next();
+            (void)p.dropCurrent();
+            dirty_[record->second.page] = true;
+            break;
+        }
+    --counts_.added;
+    skip(record->second.fields.title, "cannot write its files in the desk directory");
+    ledger_.items.erase(record);
+}
+
 bool DeskImport::finish() {
     bool ok = true;
+    // The new icons, batch files and scripts, before the pages that name them.
+    for (const std::string& name : files_.writeNew())
+        unwritten(name);
     const struct {
         const char* name;
         IconPixels (*picture)();

@@ -89,6 +89,7 @@ class DeskImport {
     ButtonEntry* find(const Chain& chain, const ButtonEntry& fields, std::string& file);
 
     void importItem(Chain& chain, const ImportItem& item);
+    void unwritten(const std::string& name);
     bool removedFrom(const Chain& chain, const ButtonEntry& wanted);
     bool exists(const std::string& path) const;
     bool writePages();
@@ -110,5 +111,6 @@ class DeskImport {
     std::vector<std::string> newPages_; // in the order made: each after its parent
     std::vector<std::string> dropped_;  // pages no page shows any more, deleted at the end
     std::map<std::string, std::string> keptName_; // entries placed again keep their files' name
+    std::map<std::string, std::string> addedHere_; // base name -> key of the entries this run added
     Counts counts_;
 };

@@ -15,7 +15,15 @@ struct KeyFileDeleter {
     void operator()(GKeyFile* k) const { g_key_file_free(k); }
 };
 
+// Only keys that are there are asked for: GLib translates the message of
+// a missing key, made even when no one takes it, and its translation table
+// is shared by every thread (entries are read several at a time).
+bool has(GKeyFile* keys, const std::string& key) {
+    return g_key_file_has_key(keys, group, key.c_str(), nullptr) == TRUE;
+}
+
 std::string stringOf(GKeyFile* keys, const char* key) {
+    if (!has(keys, key)) return {};
     gchar* value = g_key_file_get_string(keys, group, key, nullptr);
     std::string out = value ? value : "";
     g_free(value);
@@ -23,16 +31,39 @@ std::string stringOf(GKeyFile* keys, const char* key) {
 }
 
 bool booleanOf(GKeyFile* keys, const char* key) {
-    return g_key_file_get_boolean(keys, group, key, nullptr) == TRUE;
+    return has(keys, key) && g_key_file_get_boolean(keys, group, key, nullptr) == TRUE;
 }
 
 std::vector<std::string> listOf(GKeyFile* keys, const char* key) {
     std::vector<std::string> out;
+    if (!has(keys, key)) return out;
     gchar** values = g_key_file_get_string_list(keys, group, key, nullptr, nullptr);
     for (gchar** v = values; v && *v; ++v)
         if (**v) out.emplace_back(*v);
     g_strfreev(values);
     return out;
+}
+
+// The key in the first of the user's languages that the entry has, as
+// g_key_file_get_locale_string finds it ("Name[de_DE]", "Name[de]", ...,
+// then "Name"); the key itself when there is none.
+std::string localizedKey(GKeyFile* keys, const char* key) {
+    for (const gchar* const* language = g_get_language_names(); *language; ++language) {
+        const std::string candidate = std::string(key) + "[" + *language + "]";
+        if (has(keys, candidate)) return candidate;
+    }
+    return key;
+}
+
+// Null when the key is missing or holds nothing GLib can read.
+gchar* localeString(GKeyFile* keys, const char* key) {
+    for (const gchar* const* language = g_get_language_names(); *language; ++language) {
+        const std::string candidate = std::string(key) + "[" + *language + "]";
+        if (!has(keys, candidate)) continue;
+        if (gchar* value = g_key_file_get_string(keys, group, candidate.c_str(), nullptr))
+            return value;
+    }
+    return has(keys, key) ? g_key_file_get_string(keys, group, key, nullptr) : nullptr;
 }
 
 } // namespace
@@ -102,7 +133,7 @@ bool DesktopEntry::read(const std::string& path) {
         return false;
     }
     // The name in the first of the user's languages that the entry has.
-    gchar* localized = g_key_file_get_locale_string(k, group, "Name", nullptr, nullptr);
+    gchar* localized = localeString(k, "Name");
     name = localized ? localized : "";
     g_free(localized);
     if (name.empty()) {
@@ -119,12 +150,14 @@ bool DesktopEntry::read(const std::string& path) {
     terminal = booleanOf(k, "Terminal");
     categories = listOf(k, "Categories");
     otherWords.clear();
-    if (gchar* generic = g_key_file_get_locale_string(k, group, "GenericName", nullptr, nullptr)) {
+    if (gchar* generic = localeString(k, "GenericName")) {
         if (*generic) otherWords.emplace_back(generic);
         g_free(generic);
     }
-    gchar** keywords = g_key_file_get_locale_string_list(k, group, "Keywords", nullptr, nullptr,
-                                                         nullptr);
+    gchar** keywords = has(k, localizedKey(k, "Keywords"))
+                           ? g_key_file_get_locale_string_list(k, group, "Keywords", nullptr,
+                                                               nullptr, nullptr)
+                           : nullptr;
     for (gchar** w = keywords; w && *w; ++w)
         if (**w) otherWords.emplace_back(*w);
     g_strfreev(keywords);

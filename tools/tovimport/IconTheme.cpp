@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* extensions[] = {".png", ".svg", ".xpm"};
-constexpr char pixmaps[] = "/usr/share/pixmaps/";
+constexpr char pixmaps[] = "/usr/share/pixmaps";
 
 bool isFile(const std::string& path) {
     std::error_code ec;
@@ -211,10 +211,9 @@ bool IconTheme::rendersSomething(const std::string& file, IconPixels& pixels) {
     return false;
 }
 
-std::string IconTheme::find(const std::string& icon) {
+std::vector<std::string> IconTheme::candidates(const std::string& icon) {
     if (icon.empty()) return {};
-    if (icon.front() == '/')
-        return isFile(icon) && rendersSomething(icon, pixels_) ? icon : std::string();
+    if (icon.front() == '/') return isFile(icon) ? std::vector<std::string>{icon} : std::vector<std::string>{};
     // An old-style name with its extension is looked up without it.
     std::string name = icon;
     for (const char* ext : extensions)
@@ -225,15 +224,22 @@ std::string IconTheme::find(const std::string& icon) {
     std::set<std::string> visited;
     lookUp(name, user.empty() ? "hicolor" : user, visited, found);
     lookUp(name, "hicolor", visited, found);
-    // The pixmaps folder holds a name as it is or with its size after it.
+    // The pixmaps folder holds a name as it is or with its size after it;
+    // it is listed once, as the themes' folders are.
+    const std::set<std::string>& loose = filesIn(pixmaps);
     for (const char* size : {"", "_32x32", "_48x48", "_16x16"})
         for (const char* ext : extensions)
-            if (const std::string file = pixmaps + name + size + ext; isFile(file))
-                found.push_back(file);
-    for (std::size_t i = 0; i < found.size(); ++i)
-        if (std::find(found.begin(), found.begin() + static_cast<long>(i), found[i]) ==
-                found.begin() + static_cast<long>(i) &&
-            rendersSomething(found[i], pixels_))
-            return found[i];
+            if (loose.count(name + size + ext))
+                found.push_back(std::string(pixmaps) + "/" + name + size + ext);
+    std::vector<std::string> distinct;
+    for (std::string& file : found)
+        if (std::find(distinct.begin(), distinct.end(), file) == distinct.end())
+            distinct.push_back(std::move(file));
+    return distinct;
+}
+
+std::string IconTheme::find(const std::string& icon) {
+    for (const std::string& file : candidates(icon))
+        if (rendersSomething(file, pixels_)) return file;
     return {};
 }

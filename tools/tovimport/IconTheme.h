@@ -23,6 +23,9 @@ class IconTheme {
     IconTheme();
     // The host path of the picture, or empty when none is found.
     std::string find(const std::string& icon);
+    // Every picture file find would try, best first, each once (find takes
+    // the first that renders something).
+    std::vector<std::string> candidates(const std::string& icon);
     // The icon the picture last found makes (find tries each picture it
     // finds as an icon): an import uses it instead of converting it again.
     const IconPixels& foundPixels() const { return pixels_; }

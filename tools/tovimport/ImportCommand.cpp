@@ -18,6 +18,7 @@
 #include "tools/tovimport/DeskText.h"
 #include "tools/tovimport/DesktopEntry.h"
 #include "tools/tovimport/DosImport.h"
+#include "tools/tovimport/EntryIcons.h"
 #include "tools/tovimport/IconTheme.h"
 #include "tools/tovimport/ImportRemoval.h"
 #include "tools/tovimport/WriteFailure.h"
@@ -127,12 +128,16 @@ int ImportCommand::apps(const std::string& desk) {
     std::fprintf(out_, "Reading the desktop entries of %zu folders...\n",
                  ApplicationScan::folders().size());
     scan.run();
-    IconTheme icons;
+    IconTheme theme;
+    std::vector<std::string> iconNames;
+    for (const DesktopEntry& entry : scan.shown)
+        iconNames.push_back(entry.icon);
+    const std::vector<EntryIcons::Found> icons = EntryIcons::of(theme, iconNames);
     std::vector<ImportItem> items;
-    for (const DesktopEntry& entry : scan.shown) {
-        items.push_back(AppsImport::itemOf(entry, icons.find(entry.icon)));
+    for (std::size_t i = 0; i < scan.shown.size(); ++i) {
+        items.push_back(AppsImport::itemOf(scan.shown[i], icons[i].picture));
         if (!items.back().picture.empty()) {
-            items.back().pixels = icons.foundPixels();
+            items.back().pixels = icons[i].pixels;
             items.back().converted = true;
         }
     }

@@ -159,9 +159,33 @@ bool ItemFiles::writeIfDifferent(const std::string& name, const std::string& byt
 }
 
 bool ItemFiles::write(const Plan& p) {
-    return (p.script.empty() || writeIfDifferent(p.name + ".SH", p.script)) &&
-           (p.batch.empty() || writeIfDifferent(p.name + ".BAT", p.batch)) &&
-           (p.icon.empty() || writeIfDifferent(p.name + ".ICN", p.icon));
+    for (const auto& [kind, bytes] : {std::pair{".SH", &p.script}, {".BAT", &p.batch},
+                                      {".ICN", &p.icon}}) {
+        if (bytes->empty()) continue;
+        const std::string name = p.name + kind;
+        if (folder_.has(name)) {
+            if (!writeIfDifferent(name, *bytes)) return false;
+            continue;
+        }
+        new_.push_back({name, *bytes});
+        newOf_.push_back(p.name);
+        folder_.added(name);
+    }
+    return true;
+}
+
+std::set<std::string> ItemFiles::writeNew() {
+    const std::vector<bool> made = Dos::createWholeFiles(folder_.directory(), new_);
+    std::set<std::string> failed;
+    for (std::size_t i = 0; i < new_.size(); ++i) {
+        if (made[i]) continue;
+        // The usual way: a scratch file put in its place.
+        folder_.removed(new_[i].name);
+        if (!writeIfDifferent(new_[i].name, new_[i].bytes)) failed.insert(newOf_[i]);
+    }
+    new_.clear();
+    newOf_.clear();
+    return failed;
 }
 
 bool ItemFiles::holds(const Plan& p) const {

@@ -3,7 +3,7 @@
 // its picture), and for a command too long for a button its batch file and,
 // past a batch line, its shell script. Each is planned first and written
 // only once the button has a place, and only when its bytes differ from the
-// file there. The names come from the desk directory's listing. The files
+// file there; the new ones are made together at the end, several at a time. The names come from the desk directory's listing. The files
 // earlier runs made for entries that got no button (no record names them)
 // are found by their name and bytes and removed.
 
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "deskfile/ButtonEntry.h"
+#include "platform/dos/Dos.h"
 #include "tools/tovimport/DeskFolder.h"
 #include "tools/tovimport/ImportItem.h"
 
@@ -41,8 +42,13 @@ class ItemFiles {
     // The button's fields and its files' bytes; false (and why) when the
     // entry cannot have a button.
     bool plan(const ImportItem& item, const std::string& name, Plan& plan, std::string& why);
-    // Writes the planned files that differ from what is there; false when one cannot be written.
+    // Writes the planned files that differ from what is there; false when
+    // one cannot be written. A file the directory does not hold yet is only
+    // noted (its name is taken at once) and made by writeNew.
     bool write(const Plan& plan);
+    // Makes the new files noted by write, many at a time, each whole in one
+    // step. The base names of the plans whose files could not be made.
+    std::set<std::string> writeNew();
     // Keeps an entry's planned bytes to tell its leftovers by.
     void remember(const std::string& key, const Plan& plan);
     // Removes files of the listing, named after a remembered entry with the
@@ -61,6 +67,8 @@ class ItemFiles {
     std::string scriptLine(const std::string& name) const;
 
     DeskFolder& folder_;
+    std::vector<Dos::NewFile> new_;   // noted by write, made by writeNew
+    std::vector<std::string> newOf_;  // the base name of each
     std::set<std::string> used_;
     std::map<std::string, long> nextNumber_; // by cut stem and count of digits
     // By stem: the bytes each kind of file of such an entry would hold.
