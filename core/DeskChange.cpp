@@ -38,7 +38,7 @@ bool DeskChange::readWhole(const std::string& path, std::string& bytes) {
     char buffer[4096];
     for (std::size_t n; (n = Dos::read(buffer, sizeof buffer, file)) > 0;)
         bytes.append(buffer, n);
-    Dos::close(file);
+    Dos::closeAfterReading(file);
     return true;
 }
 

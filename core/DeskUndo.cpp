@@ -26,11 +26,11 @@ bool holdsWhatWasLeft(const Desk& desk, const JournalFile& file) {
 
 bool putBack(const Desk& desk, const std::string& name, bool exists, const std::string& bytes) {
     const std::string path = desk.file(name);
-    if (!exists) return Dos::remove(path) == 0;
+    if (!exists) return Dos::remove(path);
     DosFile* file = Dos::openReplace(path, "wb");
     if (!file) return false;
     const bool complete = Dos::write(bytes.data(), bytes.size(), file) == bytes.size();
-    return Dos::commitReplace(file, complete) == 0;
+    return Dos::commitReplace(file, complete);
 }
 
 // Every file back as the change found it; when one cannot be, those already

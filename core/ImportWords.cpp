@@ -47,7 +47,7 @@ ImportWords::ImportWords(const std::string& deskDir) {
     std::vector<char> block(16 * 1024);
     for (std::size_t got; (got = Dos::read(block.data(), block.size(), file)) > 0;)
         text.append(block.data(), got);
-    Dos::close(file);
+    Dos::closeAfterReading(file);
     for (const std::string& line : TabFields::lines(text)) {
         if (line.compare(0, 2, "I\t") != 0) continue;
         const std::vector<std::string> f = TabFields::split(line);

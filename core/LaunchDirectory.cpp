@@ -88,7 +88,7 @@ std::string LaunchDirectory::forLaunch(const Desk& desk, bool& made) {
     unsigned number = static_cast<unsigned>(Dos::time()) * 2654435761u;
     for (int tries = 0; tries < 100; ++tries, number += 7919u) {
         const std::string fresh = base + nameFor(number % 2176782336u);
-        if (Dos::makeDirectory(fresh) != 0) continue;
+        if (!Dos::makeDirectory(fresh)) continue;
         Dos::setSharedNote(noteName, Dos::hostPath(fresh));
         Dos::saveSharedState();
         return fresh + "\\";
@@ -103,7 +103,7 @@ void LaunchDirectory::endSession() {
     const std::string dir = host.empty() ? std::string() : Dos::dosPathOf(host);
     if (dir.empty() || !isOwnName(DosPath(dir).name())) return;
     removeLaunchFiles(dir + "\\");
-    if (Dos::removeDirectory(dir) == 0) Dos::setSharedNote(noteName, "");
+    if (Dos::removeDirectory(dir)) Dos::setSharedNote(noteName, "");
 }
 
 void LaunchDirectory::release(const Desk& desk) {
@@ -112,7 +112,9 @@ void LaunchDirectory::release(const Desk& desk) {
     const std::string dir = current(desk, named);
     if (!named) return;
     removeLaunchFiles(dir);
-    Dos::removeDirectory(dir.substr(0, dir.size() - 1));
+    // A run directory that cannot go (a file someone put there) stays
+    // behind, harmless: the next wrapper run names a fresh one.
+    static_cast<void>(Dos::removeDirectory(dir.substr(0, dir.size() - 1)));
     Dos::setSharedNote(noteName, "");
     Dos::saveSharedState();
 }

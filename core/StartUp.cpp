@@ -105,7 +105,7 @@ void StartUp::logReturn(const DeskState& state, const CommandLine& commandLine) 
 void StartUp::probeLockedDesk(DeskState& state) {
     state.lockedMode.clear();
     if (DosFile* marker = Dos::open(DeskFiles::lockedMarker, "rb")) {
-        Dos::close(marker);
+        Dos::closeAfterReading(marker);
         state.lockedMode = "NM";
         state.settings.arrangeIconsOption = 0;
     }

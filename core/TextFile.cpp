@@ -16,11 +16,11 @@ DosFile* TextFile::openAppend(const std::string& path) {
     return Dos::open(path, "at");
 }
 
-int TextFile::close(DosFile* handle) {
-    return handle ? Dos::close(handle) : -1;
+bool TextFile::close(DosFile* handle) {
+    return handle && Dos::close(handle);
 }
 
-int TextFile::remove(const std::string& path) {
+bool TextFile::remove(const std::string& path) {
     return Dos::remove(path);
 }
 
@@ -45,12 +45,12 @@ void TextFile::writeLine(const std::string& text, DosFile* handle) {
         return;
     }
     for (char c : oneLine(text))
-        if (Dos::putChar(static_cast<unsigned char>(c), handle) == -1) writeFailed_ = true;
-    if (Dos::putChar('\n', handle) == -1) writeFailed_ = true;
+        if (!Dos::putChar(static_cast<unsigned char>(c), handle)) writeFailed_ = true;
+    if (!Dos::putChar('\n', handle)) writeFailed_ = true;
 }
 
 void TextFile::probeDrive() {
-    if (DosFile* f = Dos::open("TEST.TMP", "rt")) Dos::close(f);
+    if (DosFile* f = Dos::open("TEST.TMP", "rt")) Dos::closeAfterReading(f);
 }
 
 DosFile* TextFile::openReplace(const std::string& path) {
@@ -60,7 +60,7 @@ DosFile* TextFile::openReplace(const std::string& path) {
 
 bool TextFile::commitReplace(DosFile* handle, const std::string&) {
     if (!handle) return 0;
-    return Dos::commitReplace(handle, !writeFailed_) == 0;
+    return Dos::commitReplace(handle, !writeFailed_);
 }
 
 std::int32_t TextFile::toInt32(const std::string& text) {

@@ -19,8 +19,8 @@ class TextFile {
     [[nodiscard]] static DosFile* openWrite(const std::string& path);  // "wt", null on failure
     [[nodiscard]] static DosFile* openRead(const std::string& path);   // "rt", null on failure
     [[nodiscard]] static DosFile* openAppend(const std::string& path); // "at", null on failure
-    [[nodiscard]] static int close(DosFile* handle);                   // 0 on success
-    [[nodiscard]] static int remove(const std::string& path); // 0 on success; missing is fine
+    [[nodiscard]] static bool close(DosFile* handle);                  // false on failure
+    [[nodiscard]] static bool remove(const std::string& path); // true when gone; missing is fine
 
     // Reads up to the next line feed. A line longer than 79 characters keeps
     // its first 79; the rest up to the line feed is dropped so that files of

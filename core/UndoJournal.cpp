@@ -107,7 +107,7 @@ void UndoJournal::load(const std::string& path) {
     char buffer[4096];
     for (std::size_t n; (n = Dos::read(buffer, sizeof buffer, file)) > 0;)
         text.append(buffer, n);
-    Dos::close(file);
+    Dos::closeAfterReading(file);
     parse(text);
 }
 
@@ -116,7 +116,7 @@ bool UndoJournal::save(const std::string& path) const {
     if (!file) return false;
     const std::string out = text();
     const bool complete = Dos::write(out.data(), out.size(), file) == out.size();
-    return Dos::commitReplace(file, complete) == 0;
+    return Dos::commitReplace(file, complete);
 }
 
 void UndoJournal::append(JournalEntry entry) {

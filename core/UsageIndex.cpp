@@ -93,7 +93,7 @@ std::string wholeFile(const std::string& path) {
     std::vector<char> block(blockSize);
     for (std::size_t got; (got = Dos::read(block.data(), block.size(), file)) > 0;)
         text.append(block.data(), got);
-    Dos::close(file);
+    Dos::closeAfterReading(file);
     return text;
 }
 
@@ -189,7 +189,7 @@ bool UsageIndex::write(const std::string& dir, const Contents& contents) {
     if (!file) return false;
     const std::string out = text(contents);
     const bool complete = Dos::write(out.data(), out.size(), file) == out.size();
-    return Dos::commitReplace(file, complete) == 0;
+    return Dos::commitReplace(file, complete);
 }
 
 // Counts the log's lines after the counted part; true when anything was
@@ -248,7 +248,7 @@ bool UsageIndex::catchUp(const std::string& logPath, Contents& c) {
             if (tail.size() > tailBytes) tail.erase(0, tail.size() - tailBytes);
         }
     }
-    Dos::close(log);
+    Dos::closeAfterReading(log);
     return changed;
 }
 

@@ -59,5 +59,5 @@ int UsageLog::writeUsageLog(const Desk& desk) {
 int UsageLog::append(const Desk& desk, const std::string& dir, const std::string& text) {
     DeskLock lock(desk);
     if (lock.busy()) return 0;
-    return Dos::appendWhole(dir + DeskFiles::usageLog, text + "\n") == 0 ? 1 : 0;
+    return Dos::appendWhole(dir + DeskFiles::usageLog, text + "\n") ? 1 : 0;
 }

@@ -147,7 +147,7 @@ bool UsageSummary::readFile(const std::string& path) {
         carried.assign(piece.substr(lastEnd + 1));
     }
     addText(carried);
-    Dos::close(file);
+    Dos::closeAfterReading(file);
     return true;
 }
 

@@ -101,7 +101,7 @@ bool LaunchFiles::enterConfigDir() const {
     const DosPath config(dir);
     const int remembered = Dos::currentDrive();
     if (config.driveNumber() >= 0) Dos::setDrive(config.driveNumber());
-    if (config.directory().empty() || Dos::changeDirectory(config.cdDirectory()) == 0) return true;
+    if (config.directory().empty() || Dos::changeDirectory(config.cdDirectory())) return true;
     Dos::setDrive(remembered);
     return false;
 }

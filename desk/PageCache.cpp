@@ -59,7 +59,7 @@ std::string wholeFile(const std::string& path) {
         text.resize(static_cast<std::size_t>(length));
         text.resize(Dos::read(text.data(), text.size(), file));
     }
-    Dos::close(file);
+    Dos::closeAfterReading(file);
     return text;
 }
 
@@ -213,7 +213,7 @@ bool PageCache::save() {
     bool saved = false;
     if (file) {
         const bool complete = Dos::write(out.data(), out.size(), file) == out.size();
-        saved = Dos::commitReplace(file, complete) == 0;
+        saved = Dos::commitReplace(file, complete);
     }
     Dos::endReplacingWithoutSync();
     if (saved) changed_ = false;

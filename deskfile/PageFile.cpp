@@ -162,7 +162,9 @@ bool PageFile::removeCurrent(const Desk& desk) {
     if (!currentValid()) return false;
     const ButtonEntry& gone = entries_[entryCursor_];
     if (gone.isPage == 1 && DeskPages::isOwnPageFile(desk, locate(desk, gone.path)))
-        Dos::remove(DeskPages::pagePath(desk, locate(desk, gone.path)));
+        // A page file that cannot go stays behind, opened by no button: the
+        // removal the user asked for does not wait on it.
+        static_cast<void>(Dos::remove(DeskPages::pagePath(desk, locate(desk, gone.path))));
     return dropCurrent();
 }
 
@@ -258,7 +260,7 @@ bool PageFile::createEmpty(const Desk& desk, const std::string& path) {
     if (!DeskPages::isOwnPageFile(desk, path)) return false;
     DosFile* file = Dos::createNew(DeskPages::pagePath(desk, path), "wt");
     if (!file) return false;
-    return close(file) == 0;
+    return close(file);
 }
 
 bool PageFile::fileHasSubpages(const Desk& desk, const std::string& path) {

@@ -62,7 +62,8 @@ void AddDialog::addButton() {
         change.keepNew(subpage);
         if (!pastedPageFile_.empty() &&
             !PageFile::copyPageFile(session_.state.desk, pastedPageFile_, subpage)) {
-            Dos::remove(subpage);
+            // A page that cannot go stays behind, opened by no button.
+            static_cast<void>(Dos::remove(subpage));
             new MessageBox("Message", "The pasted page was not saved.");
             return;
         }
@@ -74,14 +75,16 @@ void AddDialog::addButton() {
     if (!page.add(PageFile::gridX(n), PageFile::gridY(n), entry.title, entry.path, entry.program,
                   entry.icon, entry.password, entry.key, entry.isPage, entry.waitAfter,
                   entry.askVariables, entry.isBatchFile)) {
-        if (!subpage.empty()) Dos::remove(subpage); // no button refers to it
+        // No button refers to it; one that cannot go stays behind unopened.
+        if (!subpage.empty()) static_cast<void>(Dos::remove(subpage));
         close();
         new MessageBox("Message", pageFilled);
         return;
     }
     state.deskChanged = 1;
     const bool saved = change.save() != 0;
-    if (!saved && !subpage.empty()) Dos::remove(subpage); // no button refers to it
+    // No button refers to it; one that cannot go stays behind unopened.
+    if (!saved && !subpage.empty()) static_cast<void>(Dos::remove(subpage));
     close();
     if (!saved) new MessageBox("Message", "The new button was not saved.");
 }

@@ -601,7 +601,9 @@ void DeskWindow::openPainter() {
 // stop there must be none.
 void DeskWindow::leaveProgram() {
     LaunchDirectory::release(state_.desk);
-    Dos::remove(DeskFiles::launchBatch);
+    // Nothing more can be done on the way out: a launch file that cannot be
+    // removed cannot be written over either.
+    static_cast<void>(Dos::remove(DeskFiles::launchBatch));
     Dos::exit(0);
 }
 

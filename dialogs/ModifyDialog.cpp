@@ -114,7 +114,8 @@ int ModifyDialog::pageFileFor(ButtonEntry& entry, std::string& made, PageChange&
     }
     if (!pastedPageFile_.empty() &&
         !PageFile::copyPageFile(session_.state.desk, pastedPageFile_, entry.path)) {
-        if (!made.empty()) Dos::remove(made);
+        // A page that cannot go stays behind, opened by no button.
+        if (!made.empty()) static_cast<void>(Dos::remove(made));
         made.clear();
         new MessageBox("Message", "The pasted page was not saved.");
         return NotSaved;
@@ -159,11 +160,13 @@ int ModifyDialog::save() {
         const std::string gone = PageFile::locate(session_.state.desk, dropped);
         if (!dropped.empty() && DeskPages::isOwnPageFile(session_.state.desk, gone)) {
             change.keep(gone);
-            Dos::remove(DeskPages::pagePath(session_.state.desk, gone));
+            // The button is saved without it: a page that cannot go stays
+            // behind, opened by no button.
+            static_cast<void>(Dos::remove(DeskPages::pagePath(session_.state.desk, gone)));
         }
         return Saved;
     }
-    if (!made.empty()) Dos::remove(made);
+    if (!made.empty()) static_cast<void>(Dos::remove(made)); // as above: left unopened
     afterward_ = "The changes to the button were not saved.";
     return Refused;
 }

@@ -106,7 +106,9 @@ const char* RemoveDialog::removeSelected(const std::vector<bool>& selected) {
     for (const std::string& file : pageFiles) {
         if (!DeskPages::isOwnPageFile(state_.desk, file)) continue;
         change.keep(file);
-        Dos::remove(DeskPages::pagePath(state_.desk, file));
+        // The buttons are gone: a page that cannot go stays behind, opened
+        // by no button.
+        static_cast<void>(Dos::remove(DeskPages::pagePath(state_.desk, file)));
     }
     return kept;
 }

@@ -1,5 +1,6 @@
 #include "fuzz/FuzzDrive.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -32,7 +33,7 @@ FuzzDrive& FuzzDrive::enter() {
     if (Dos::driveRoot(driveD) != drive.root_ || !Dos::driveRoot(2).empty())
         Dos::configureDrives("D=" + drive.root_);
     Dos::setDrive(driveD);
-    Dos::changeDirectory("D:\\");
+    if (!Dos::changeDirectory("D:\\")) std::abort(); // the fuzz drive is gone: nothing to test
     drive.clear();
     return drive;
 }

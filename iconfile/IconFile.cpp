@@ -16,15 +16,9 @@ class OpenFile {
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() {
-        if (file_) Dos::close(file_);
+        if (file_) Dos::closeAfterReading(file_); // opened "rb": nothing to lose
     }
     DosFile* get() const { return file_; }
-    // Closes now and tells whether the close went well.
-    bool close() {
-        const bool ok = Dos::close(file_) == 0;
-        file_ = nullptr;
-        return ok;
-    }
 
   private:
     DosFile* file_;
@@ -194,5 +188,5 @@ int IconFile::write(const std::string& name, const IconPixels& pixels) {
     const IconBytes bytes = encode(pixels, currentVersion);
     // A full disk must not pass for a saved icon.
     const bool written = Dos::write(bytes.data(), bytes.size(), file) == bytes.size();
-    return Dos::commitReplace(file, written) == 0 ? 1 : 0;
+    return Dos::commitReplace(file, written) ? 1 : 0;
 }

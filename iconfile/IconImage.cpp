@@ -21,7 +21,7 @@ bool readPixelBlock(const std::string& path, std::array<std::uint8_t, pixelBytes
     if (!file) return false;
     std::array<std::uint8_t, headerBytes + pixelBytes> bytes{};
     const bool complete = Dos::read(bytes.data(), bytes.size(), file) == bytes.size();
-    Dos::close(file);
+    Dos::closeAfterReading(file);
     if (complete) std::copy(bytes.begin() + headerBytes, bytes.end(), block.begin());
     return complete;
 }

@@ -95,7 +95,9 @@ void FileChooserDialog::scrollDown() {
 // Directories changed on other drives stay changed, as they would under DOS.
 void FileChooserDialog::restoreStart() {
     Dos::setDrive(startDrive_);
-    Dos::changeDirectory(startDirectory_);
+    // A start directory removed meanwhile leaves the drive where it is: there
+    // is nothing else to go back to.
+    static_cast<void>(Dos::changeDirectory(startDirectory_));
 }
 
 void FileChooserDialog::leave() {
@@ -137,7 +139,7 @@ void FileChooserDialog::pick() {
 void FileChooserDialog::enterDirectory(const std::string& entry) {
     std::string target = currentPath_ + entry;
     target.pop_back();
-    Dos::changeDirectory(target);
+    static_cast<void>(Dos::changeDirectory(target)); // refused: the list stays where it was
     freshListing();
     noteActed(); // the second click of a double click lands on the new list
 }

@@ -13,8 +13,8 @@ class DirectoryDrive {
     // table): the drive whose root it already is, else D:, else the first
     // free letter after D:. False, with reason() set, when the path cannot
     // serve.
-    bool settle(const std::string& argument, const std::string& startDirectory,
-                const std::string& driveSetting);
+    [[nodiscard]] bool settle(const std::string& argument, const std::string& startDirectory,
+                              const std::string& driveSetting);
 
     const std::string& directory() const { return directory_; } // absolute host path
     const std::string& reason() const { return reason_; }

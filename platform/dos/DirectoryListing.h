@@ -22,14 +22,14 @@ class DirectoryListing {
     // attributes hold only the directory and hidden bits and sizes stay 0,
     // which is all that name resolution and a list of names need, and no
     // entry but a link is looked at. False when the directory cannot be read.
-    static bool read(const std::string& hostDir, std::vector<DirectoryEntry>& entries,
-                     bool details = true);
+    [[nodiscard]] static bool read(const std::string& hostDir, std::vector<DirectoryEntry>& entries,
+                                   bool details = true);
     // Calls `each` with the host name of every entry (regular files and
     // directories), from the listing kept for name lookups when there is
     // one (as during a start), else from a reading of the names alone,
     // kept for those lookups. False when the directory cannot be read.
-    static bool forEachHostName(const std::string& hostDir,
-                                const std::function<void(const std::string&)>& each);
+    [[nodiscard]] static bool forEachHostName(const std::string& hostDir,
+                                              const std::function<void(const std::string&)>& each);
     // The host name a DOS name stands for in the directory: the exact name,
     // else a name equal but for case, else the entry with that DOS name.
     // Empty when there is none.

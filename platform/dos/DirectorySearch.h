@@ -12,8 +12,8 @@
 class DirectorySearch {
   public:
     // details off: names and the directory and hidden bits only (no stat).
-    static bool first(const std::string& pattern, int attributeMask, DosFind& find,
-                      bool details = true);
-    static bool next(DosFind& find);
+    [[nodiscard]] static bool first(const std::string& pattern, int attributeMask, DosFind& find,
+                                    bool details = true);
+    [[nodiscard]] static bool next(DosFind& find);
     static bool maskAdmits(int attributeMask, std::uint8_t attribute);
 };

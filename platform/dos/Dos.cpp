@@ -105,13 +105,13 @@ int Dos::logicalDrives() {
     return DriveTable::driveCount;
 }
 
-int Dos::changeDirectory(const std::string& path) {
-    if (path.empty()) return -1;
+bool Dos::changeDirectory(const std::string& path) {
+    if (path.empty()) return false;
     const ResolvedPath target = DosPathResolver::resolve(path);
-    if (!touch(target, false) || !target.directory) return -1;
+    if (!touch(target, false) || !target.directory) return false;
     machine().setDirectory(target.drive, target.parts);
     directoryChanged();
-    return 0;
+    return true;
 }
 
 std::string Dos::currentDirectory(int drive) {
@@ -186,11 +186,16 @@ DosFile* Dos::open(const std::string& path, const char* mode) {
     return file;
 }
 
-int Dos::close(DosFile* file) {
-    if (!file) return -1;
-    const int result = file->close();
+bool Dos::close(DosFile* file) {
+    if (!file) return false;
+    const bool closed = file->close();
     delete file;
-    return result;
+    return closed;
+}
+
+void Dos::closeAfterReading(DosFile* file) {
+    // A failed close of a file only read loses nothing.
+    static_cast<void>(close(file));
 }
 
 int Dos::getChar(DosFile* file) {
@@ -202,8 +207,8 @@ bool Dos::readLine(DosFile* file, std::string& line, std::size_t keep) {
     return file && file->readLine(line, keep);
 }
 
-int Dos::putChar(int c, DosFile* file) {
-    return file ? file->putChar(c) : -1;
+bool Dos::putChar(int c, DosFile* file) {
+    return file && file->putChar(c);
 }
 
 std::size_t Dos::read(void* buffer, std::size_t size, DosFile* file) {
@@ -222,58 +227,58 @@ long Dos::length(DosFile* file) {
     return file ? file->length() : -1;
 }
 
-int Dos::remove(const std::string& path) {
+bool Dos::remove(const std::string& path) {
     const ResolvedPath target = DosPathResolver::resolve(path);
-    if (!touch(target, true)) return -1;
-    if (!target.found() || target.parts.empty()) return 0;
+    if (!touch(target, true)) return false;
+    if (!target.found() || target.parts.empty()) return true;
     // DOS refuses to delete directories and read-only files.
-    if (target.directory || !HostOs::writable(target.host)) return -1;
+    if (target.directory || !HostOs::writable(target.host)) return false;
     HostOs::clearError();
     const bool removed = files().remove(target.host);
     DirectoryListing::forgetHeld();
-    if (removed) return 0;
+    if (removed) return true;
     CriticalErrors::raiseForHostError(target.drive, HostOs::lastError(), true);
-    return -1;
+    return false;
 }
 
-int Dos::rename(const std::string& from, const std::string& to) {
+bool Dos::rename(const std::string& from, const std::string& to) {
     const ResolvedPath source = DosPathResolver::resolve(from);
-    if (!touch(source, true)) return -1;
+    if (!touch(source, true)) return false;
     const ResolvedPath target = DosPathResolver::resolve(to);
-    if (!touch(target, true)) return -1;
-    if (!source.found() || source.parts.empty() || target.drive != source.drive) return -1;
-    if (target.found() || !target.parentFound() || target.parts.empty()) return -1;
+    if (!touch(target, true)) return false;
+    if (!source.found() || source.parts.empty() || target.drive != source.drive) return false;
+    if (target.found() || !target.parentFound() || target.parts.empty()) return false;
     HostOs::clearError();
     const bool renamed = files().rename(source.host, target.host);
     DirectoryListing::forgetHeld();
-    if (renamed) return 0;
+    if (renamed) return true;
     CriticalErrors::raiseForHostError(source.drive, HostOs::lastError(), true);
-    return -1;
+    return false;
 }
 
-int Dos::makeDirectory(const std::string& path) {
+bool Dos::makeDirectory(const std::string& path) {
     const ResolvedPath target = DosPathResolver::resolve(path);
     if (!touch(target, true) || target.parts.empty() || target.found() || !target.parentFound())
-        return -1;
-    if (!SafeReplace::validNewName(target.parts.back())) return -1;
+        return false;
+    if (!SafeReplace::validNewName(target.parts.back())) return false;
     HostOs::clearError();
     const bool made = files().makeDirectory(target.host);
     DirectoryListing::forgetHeld();
-    if (made) return 0;
+    if (made) return true;
     CriticalErrors::raiseForHostError(target.drive, HostOs::lastError(), true);
-    return -1;
+    return false;
 }
 
-int Dos::removeDirectory(const std::string& path) {
+bool Dos::removeDirectory(const std::string& path) {
     const ResolvedPath target = DosPathResolver::resolve(path);
     if (!touch(target, true) || target.parts.empty() || !target.found() || !target.directory)
-        return -1;
+        return false;
     HostOs::clearError();
     const bool removed = files().removeDirectory(target.host);
     DirectoryListing::forgetHeld();
-    if (removed) return 0;
+    if (removed) return true;
     CriticalErrors::raiseForHostError(target.drive, HostOs::lastError(), true);
-    return -1;
+    return false;
 }
 
 bool Dos::exists(const std::string& path) {
@@ -306,7 +311,7 @@ DosFile* Dos::openReplace(const std::string& path, const char* mode) {
     return SafeReplace::open(path, mode);
 }
 
-int Dos::commitReplace(DosFile* file, bool complete) {
+bool Dos::commitReplace(DosFile* file, bool complete) {
     return SafeReplace::finish(file, complete);
 }
 
@@ -419,12 +424,12 @@ void Dos::unlock(int handle) {
     DirectoryListing::forgetHeld();
 }
 
-int Dos::appendWhole(const std::string& path, const std::string& text) {
+bool Dos::appendWhole(const std::string& path, const std::string& text) {
     const ResolvedPath target = DosPathResolver::resolve(path);
-    if (!touch(target, true) || target.parts.empty() || !target.parentFound()) return -1;
+    if (!touch(target, true) || target.parts.empty() || !target.parentFound()) return false;
     if (target.found() ? !HostOs::writable(target.host)
                        : !SafeReplace::validNewName(target.parts.back()))
-        return -1;
+        return false;
     std::string bytes;
     for (char c : text) {
         if (c == '\n') bytes += '\r';
@@ -433,9 +438,9 @@ int Dos::appendWhole(const std::string& path, const std::string& text) {
     HostOs::clearError();
     const bool appended = files().appendWhole(target.host, bytes);
     DirectoryListing::forgetHeld();
-    if (appended) return 0;
+    if (appended) return true;
     CriticalErrors::raiseForHostError(target.drive, HostOs::lastError(), true);
-    return -1;
+    return false;
 }
 
 bool Dos::uniqueName(std::string& pattern) {

@@ -64,10 +64,10 @@ class Dos {
     static std::string driveRoot(int drive);
 
     // --- current drive and directory ----------------------------------------
-    static int currentDrive();                           // 0 = A
-    static int setDrive(int drive);                      // selects a drive; returns logicalDrives()
-    static int logicalDrives();                          // 26
-    static int changeDirectory(const std::string& path); // 0 on success, -1 on failure
+    static int currentDrive();      // 0 = A
+    static int setDrive(int drive); // selects a drive; returns logicalDrives()
+    static int logicalDrives();     // 26
+    [[nodiscard]] static bool changeDirectory(const std::string& path); // false on failure
     // Current directory of a drive in DOS form, "C:\HOME\ME" ("C:\" at the root);
     // drive -1 means the current drive. Empty for an unmapped drive.
     static std::string currentDirectory(int drive = -1);
@@ -101,7 +101,7 @@ class Dos {
     // exactly as spelt is missing there: it is not looked for in another
     // case. Each new file then costs no reading of the directory. False
     // when the directory is not found.
-    static bool holdDirectory(const std::string& directory, bool on);
+    [[nodiscard]] static bool holdDirectory(const std::string& directory, bool on);
 
     // --- files ----------------------------------------------------------
     // Modes "rt", "wt", "at", "rb", "wb" (and "r", "w", "a" as text), and
@@ -109,29 +109,33 @@ class Dos {
     // cut, read and overwritten where it lies.
     // Text mode writes CR LF for LF and reads LF or CR LF as LF.
     // Returns null on failure.
-    static DosFile* open(const std::string& path, const char* mode);
-    static int close(DosFile* file);   // 0 on success
+    [[nodiscard]] static DosFile* open(const std::string& path, const char* mode);
+    // False when what was written did not all reach the file.
+    [[nodiscard]] static bool close(DosFile* file);
+    // Closes a file that was only read: nothing of it can be lost.
+    static void closeAfterReading(DosFile* file);
     static int getChar(DosFile* file); // -1 at end of file
     // The next line without its line feed, at most `keep` characters of it
     // (the rest up to the line feed is skipped); false at the end of the file.
-    static bool readLine(DosFile* file, std::string& line, std::size_t keep);
-    static int putChar(int c, DosFile* file); // the character, or -1
-    static std::size_t read(void* buffer, std::size_t size, DosFile* file);
-    static std::size_t write(const void* buffer, std::size_t size, DosFile* file);
-    static long length(DosFile* file); // bytes, -1 on failure
+    [[nodiscard]] static bool readLine(DosFile* file, std::string& line, std::size_t keep);
+    [[nodiscard]] static bool putChar(int c, DosFile* file); // false when not written
+    [[nodiscard]] static std::size_t read(void* buffer, std::size_t size, DosFile* file);
+    [[nodiscard]] static std::size_t write(const void* buffer, std::size_t size, DosFile* file);
+    [[nodiscard]] static long length(DosFile* file); // bytes, -1 on failure
     // To a byte offset from the start, as DOS's move-file-pointer call does;
     // false on failure.
-    static bool seek(DosFile* file, long offset);
-    static int remove(const std::string& path); // 0 on success; missing file is 0
-    static int rename(const std::string& from, const std::string& to); // 0 on success
-    static bool exists(const std::string& path);
+    [[nodiscard]] static bool seek(DosFile* file, long offset);
+    // True when the file is gone (a missing file too).
+    [[nodiscard]] static bool remove(const std::string& path);
+    [[nodiscard]] static bool rename(const std::string& from, const std::string& to);
+    [[nodiscard]] static bool exists(const std::string& path);
     // Makes a new directory (its name a valid DOS name) and removes an empty
-    // one, as DOS's mkdir and rmdir do. 0 on success.
-    static int makeDirectory(const std::string& path);
-    static int removeDirectory(const std::string& path);
+    // one, as DOS's mkdir and rmdir do. False on failure.
+    [[nodiscard]] static bool makeDirectory(const std::string& path);
+    [[nodiscard]] static bool removeDirectory(const std::string& path);
     // Creates a file that must not exist yet ("create new file"), for writing
     // in the mode given ("wt" or "wb"); null when it exists or cannot be made.
-    static DosFile* createNew(const std::string& path, const char* mode);
+    [[nodiscard]] static DosFile* createNew(const std::string& path, const char* mode);
 
     // --- safe replacement ---------------------------------------------------
     // Opens ("wt" or "wb") a scratch file of this process beside the file the
@@ -140,11 +144,11 @@ class Dos {
     // or the new one. An existing file keeps its host name, its permissions
     // and its symbolic link; a new file needs a valid DOS name (validNewName).
     // A read-only file is refused. Null on failure.
-    static DosFile* openReplace(const std::string& path, const char* mode);
+    [[nodiscard]] static DosFile* openReplace(const std::string& path, const char* mode);
     // Closes a file from openReplace. When `complete` the new content takes
-    // the file's place (0); otherwise, or when that fails, the scratch file
-    // goes and the old file stays as it was (-1).
-    static int commitReplace(DosFile* file, bool complete);
+    // the file's place (true); otherwise, or when that fails, the scratch
+    // file goes and the old file stays as it was (false).
+    [[nodiscard]] static bool commitReplace(DosFile* file, bool complete);
     // Replacements committed between these two are not flushed to the disk
     // (no fsync): they are hand-over files, read by the next program within
     // moments and then deleted, and replace in one step as ever.
@@ -168,7 +172,7 @@ class Dos {
                                               const std::vector<NewFile>& files);
     // Flushes everything written to the disk that holds the directory (a
     // DOS path); false when that fails.
-    static bool flushDisk(const std::string& directory);
+    [[nodiscard]] static bool flushDisk(const std::string& directory);
     // Removes scratch files that saves of programs no longer running left in
     // a directory; the number removed. Never touches any other file.
     static int removeLeftoverScratch(const std::string& directory);
@@ -185,7 +189,7 @@ class Dos {
     // a program that keeps what it made of a listing. False (and no text)
     // when that cannot be told, or the directory changed a moment ago, so
     // that a second change could leave the text as it was.
-    static bool directoryStamp(const std::string& directory, std::string& stamp);
+    [[nodiscard]] static bool directoryStamp(const std::string& directory, std::string& stamp);
     // A text that stays the same while the regular file a DOS path names is
     // neither written, replaced nor renamed over: its host name, who it is,
     // its size and times, in one look at it. `lastChange` is the later of
@@ -194,7 +198,8 @@ class Dos {
     // survive a second write, so a program keeping what it read trusts a
     // stamp only when the change lies well before its reading. False (no
     // text) when the path names no regular file.
-    static bool fileStamp(const std::string& path, std::string& stamp, std::int64_t& lastChange);
+    [[nodiscard]] static bool fileStamp(const std::string& path, std::string& stamp,
+                                        std::int64_t& lastChange);
     // The host's clock in nanoseconds, as file times are given.
     static std::int64_t clockNow();
     // True when the path (a file or directory) lies on a network drive,
@@ -219,24 +224,26 @@ class Dos {
     static void unlock(int handle);
     // Appends text (a text-mode line, "\n" written as CR LF) to a file,
     // creating it, in one write, so lines of several programs never mix.
-    // 0 on success.
-    static int appendWhole(const std::string& path, const std::string& text);
+    // False on failure.
+    [[nodiscard]] static bool appendWhole(const std::string& path, const std::string& text);
 
     // Unique name from a pattern ending in six X: the X become two letters, a
     // point and three letters, the first free name of AA.AAA, AA.AAB, ...,
     // ZZ.ZZZ. Returns false (pattern unchanged) when every name is taken.
-    static bool uniqueName(std::string& pattern);
+    [[nodiscard]] static bool uniqueName(std::string& pattern);
 
     // --- directory search ------------------------------------------------
     // Pattern such as "*.*" or "C:\ICONS\*.ICN"; attribute mask as DOS uses
     // it (directories, hidden and system entries only when asked for).
     // Returns true when a first match was found.
-    static bool findFirst(const std::string& pattern, int attributeMask, DosFind& find);
-    static bool findNext(DosFind& find);
+    [[nodiscard]] static bool findFirst(const std::string& pattern, int attributeMask,
+                                        DosFind& find);
+    [[nodiscard]] static bool findNext(DosFind& find);
     // The same search when only names and the directory bit matter (a file
     // list on the screen): sizes stay 0 and no read-only bit is reported,
     // so a large directory is read without looking at each file.
-    static bool findFirstName(const std::string& pattern, int attributeMask, DosFind& find);
+    [[nodiscard]] static bool findFirstName(const std::string& pattern, int attributeMask,
+                                            DosFind& find);
 
     // --- machine ---------------------------------------------------------
     static std::uint16_t equipmentWord(); // bits 6-7: diskette drives - 1; bit 0 set

@@ -104,13 +104,13 @@ void DosFile::reportError(bool writing) {
     if (CriticalErrors::raiseForHostError(drive_, HostOs::lastError(), writing)) failed_ = true;
 }
 
-int DosFile::close() {
-    if (!stream_) return 0;
+bool DosFile::close() {
+    if (!stream_) return true;
     HostOs::clearError();
     const int result = std::fclose(stream_);
     stream_ = nullptr;
     if (result != 0) reportError(true);
-    return result == 0 ? 0 : -1;
+    return result == 0;
 }
 
 int DosFile::rawGet() {
@@ -152,11 +152,11 @@ bool DosFile::readLine(std::string& line, std::size_t keep) {
     return length >= 0;
 }
 
-int DosFile::putChar(int c) {
+bool DosFile::putChar(int c) {
     const auto byte = static_cast<unsigned char>(c);
-    if (!stream_) return byte;
-    if (text_ && byte == '\n' && !rawPut('\r')) return -1;
-    return rawPut(byte) ? byte : -1;
+    if (!stream_) return true;
+    if (text_ && byte == '\n' && !rawPut('\r')) return false;
+    return rawPut(byte);
 }
 
 std::size_t DosFile::read(void* buffer, std::size_t size) {
@@ -184,7 +184,7 @@ std::size_t DosFile::write(const void* buffer, std::size_t size) {
         return put;
     }
     std::size_t put = 0;
-    while (put < size && putChar(bytes[put]) != -1)
+    while (put < size && putChar(bytes[put]))
         ++put;
     return put;
 }

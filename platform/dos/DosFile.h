@@ -20,8 +20,8 @@ class DosFile {
     // null when the mode is not one DOS offers or the file system refuses.
     // drive is the DOS drive the file lies on (for errors). Everything
     // written goes through `files`, which outlives the file.
-    static DosFile* open(FileSystem& files, const std::string& hostPath, const char* mode,
-                         int drive);
+    [[nodiscard]] static DosFile* open(FileSystem& files, const std::string& hostPath,
+                                       const char* mode, int drive);
     // The NUL device: reads end at once, writes vanish.
     static DosFile* openDevice(int drive);
     // A scratch file already created on the host, whose content is to take
@@ -35,33 +35,35 @@ class DosFile {
     DosFile(const DosFile&) = delete;
     DosFile& operator=(const DosFile&) = delete;
 
-    int close(); // 0 on success; the object is deleted by the caller
+    // False when what was written did not all reach the file; the object
+    // is deleted by the caller.
+    [[nodiscard]] bool close();
     int getChar();
     // The next line, up to its line feed (CR LF in text mode), at most
     // `keep` characters of it; the same as getChar() to the line feed.
     // False at the end of the file with nothing read.
-    bool readLine(std::string& line, std::size_t keep);
-    int putChar(int c);
-    std::size_t read(void* buffer, std::size_t size);
-    std::size_t write(const void* buffer, std::size_t size);
-    long length();
+    [[nodiscard]] bool readLine(std::string& line, std::size_t keep);
+    [[nodiscard]] bool putChar(int c); // false when not written
+    [[nodiscard]] std::size_t read(void* buffer, std::size_t size);
+    [[nodiscard]] std::size_t write(const void* buffer, std::size_t size);
+    [[nodiscard]] long length();
     // Moves to a byte offset from the start (binary files); false on failure.
-    bool seek(long offset);
+    [[nodiscard]] bool seek(long offset);
     // Flushes what was written to the disk itself; false on failure.
-    bool sync();
+    [[nodiscard]] bool sync();
     const std::string& scratchHost() const { return scratchHost_; }
     int scratchGuard() const { return scratchGuard_; }
     const std::string& targetHost() const { return targetHost_; }
     int drive() const { return drive_; }
 
     // Splits a C mode text; false when it is not one of the DOS modes.
-    static bool parseMode(const char* mode, Access& access, bool& text);
+    [[nodiscard]] static bool parseMode(const char* mode, Access& access, bool& text);
 
   private:
     DosFile(FileSystem* files, std::FILE* stream, bool text, int drive)
         : files_(files), stream_(stream), text_(text), drive_(drive) {}
     int rawGet();
-    bool rawPut(int c);
+    [[nodiscard]] bool rawPut(int c);
     void reportError(bool writing);
 
     FileSystem* files_ = nullptr; // null for the NUL device

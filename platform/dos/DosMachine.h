@@ -34,7 +34,7 @@ class DosMachine {
     void startIn(const std::string& hostDir);
     // The drive and directory of the program's own file become current;
     // false (and nothing changes) when no drive holds it.
-    bool enterProgramDirectory();
+    [[nodiscard]] bool enterProgramDirectory();
     // Makes the host working directory follow the current directory, so
     // that programs started from here begin in it.
     void followOnHost() const;
@@ -49,7 +49,7 @@ class DosMachine {
     // host names, then "#name value" for each note. parse() takes it over
     // only when it is well-formed.
     std::string stateText() const;
-    bool parseState(const std::string& text);
+    [[nodiscard]] bool parseState(const std::string& text);
     void loadShared();
     void saveShared() const;
 

@@ -40,6 +40,7 @@ class DosPathResolver {
     static std::vector<std::string> split(const std::string& path);
     // Splits a path into its directory (with the drive, if any, so that it
     // resolves on its own) and its last name. False for a bad drive letter.
-    static bool splitName(const std::string& path, std::string& directory, std::string& name);
+    [[nodiscard]] static bool splitName(const std::string& path, std::string& directory,
+                                        std::string& name);
     static bool isSeparator(char c) { return c == '\\' || c == '/'; }
 };

@@ -121,15 +121,15 @@ void SafeReplace::setDurable(bool durable) {
     durableReplacements() = durable;
 }
 
-int SafeReplace::finish(DosFile* file, bool complete) {
-    if (!file) return -1;
+bool SafeReplace::finish(DosFile* file, bool complete) {
+    if (!file) return false;
     const std::string scratch = file->scratchHost();
     const std::string finalHost = file->targetHost();
     const int drive = file->drive();
     const int guard = file->scratchGuard();
     const bool durable = durableReplacements();
     if (complete && durable && !file->sync()) complete = false;
-    if (file->close() != 0) complete = false;
+    if (!file->close()) complete = false;
     delete file;
     FileSystem& files = DosMachine::instance().files();
     HostOs::clearError();
@@ -142,7 +142,7 @@ int SafeReplace::finish(DosFile* file, bool complete) {
         static_cast<void>(files.remove(scratch));
     }
     HostFiles::unlockScratch(guard); // only once the scratch name is gone
-    return replaced ? 0 : -1;
+    return replaced;
 }
 
 int SafeReplace::removeLeftovers(const std::string& dosDirectory) {

@@ -23,10 +23,10 @@ class SafeReplace {
     // not a device (CON, NUL, PRN, AUX, COM1-4, LPT1-3, CLOCK$).
     static bool validNewName(const std::string& name);
 
-    static DosFile* open(const std::string& dosPath, const char* mode);
-    // Commits when `complete`, else throws the new content away. 0 when the
-    // file now holds the new content; -1 (old file untouched) otherwise.
-    static int finish(DosFile* file, bool complete);
+    [[nodiscard]] static DosFile* open(const std::string& dosPath, const char* mode);
+    // Commits when `complete`, else throws the new content away. True when
+    // the file now holds the new content; false (old file untouched) otherwise.
+    [[nodiscard]] static bool finish(DosFile* file, bool complete);
     // Whether finish flushes the file and its directory to the disk (the
     // default); hand-over files read back at once need not wait for it.
     static void setDurable(bool durable);

@@ -9,7 +9,7 @@
 
 class UniqueNames {
   public:
-    static bool fill(std::string& pattern);
+    [[nodiscard]] static bool fill(std::string& pattern);
     // The first free name for a head (the pattern's file-name part before
     // the X) among taken upper-case names; empty when every one is taken.
     static std::string firstFree(const std::string& head, const std::set<std::string>& taken);

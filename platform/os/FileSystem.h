@@ -23,8 +23,7 @@ class FileSystem {
     virtual ~FileSystem() = default;
 
     // A binary stream as HostFiles::open gives it (Read: HostFiles::openRead).
-    [[nodiscard]] virtual std::FILE* open(const std::string& hostPath,
-                                          HostFiles::OpenFor how) = 0;
+    [[nodiscard]] virtual std::FILE* open(const std::string& hostPath, HostFiles::OpenFor how) = 0;
     // HostFiles::createExclusive and HostFiles::createScratch.
     [[nodiscard]] virtual std::FILE* createExclusive(const std::string& hostPath,
                                                      const std::string& likeFile) = 0;

@@ -20,8 +20,8 @@ std::FILE* HostFileSystem::createExclusive(const std::string& hostPath,
     return HostFiles::createExclusive(hostPath, likeFile);
 }
 
-std::FILE* HostFileSystem::createScratch(const std::string& hostPath,
-                                         const std::string& likeFile, int& guard) {
+std::FILE* HostFileSystem::createScratch(const std::string& hostPath, const std::string& likeFile,
+                                         int& guard) {
     return HostFiles::createScratch(hostPath, likeFile, guard);
 }
 

@@ -197,7 +197,11 @@ bool HostFiles::replace(const std::string& from, const std::string& to, bool dur
     if (std::rename(from.c_str(), to.c_str()) != 0) return false;
     if (!durable) return true;
     const std::size_t cut = to.find_last_of('/');
-    syncDirectory(cut == std::string::npos ? "." : (cut == 0 ? "/" : to.substr(0, cut)));
+    // The new file is in place whatever the flush says: a directory that
+    // cannot be flushed (some network file systems refuse it) leaves the
+    // rename to the system's own schedule, with nothing to undo.
+    static_cast<void>(
+        syncDirectory(cut == std::string::npos ? "." : (cut == 0 ? "/" : to.substr(0, cut))));
     return true;
 }
 

@@ -17,10 +17,11 @@ class HostFiles {
     // may write the directory could point at a file of the user's elsewhere
     // (errno ELOOP); Write empties the file only once it is known to be a
     // regular one. Null on failure.
-    static std::FILE* open(const std::string& hostPath, OpenFor how);
+    [[nodiscard]] static std::FILE* open(const std::string& hostPath, OpenFor how);
     // The whole content of a regular file, when it holds at most `limit`
     // bytes; false otherwise (errno EFBIG when it holds more).
-    static bool readWhole(const std::string& hostPath, std::string& bytes, std::size_t limit);
+    [[nodiscard]] static bool readWhole(const std::string& hostPath, std::string& bytes,
+                                        std::size_t limit);
     // True when the path itself (not what it leads to) is a symbolic link.
     static bool isLink(const std::string& hostPath);
     // The file a path ends at once symbolic links are followed; the path
@@ -29,36 +30,39 @@ class HostFiles {
     // Creates a file that must not exist yet, for writing in binary, with the
     // permission bits of `likeFile` when that exists (else the usual 0666
     // less the umask). Null on failure.
-    static std::FILE* createExclusive(const std::string& hostPath, const std::string& likeFile);
+    [[nodiscard]] static std::FILE* createExclusive(const std::string& hostPath,
+                                                    const std::string& likeFile);
     // Opens a file for reading in binary. On a network file system the file
     // is read whole at once past what this machine keeps of it (a size it
     // noted before another machine replaced the file would cut the read
     // short) and served from memory. Null on failure, errno telling why.
-    static std::FILE* openRead(const std::string& hostPath);
+    [[nodiscard]] static std::FILE* openRead(const std::string& hostPath);
     // True for a file on a network file system (NFS, SMB, FUSE such as sshfs).
     static bool onNetworkFileSystem(const std::string& hostPath);
     // Flushes the stream and its file to the disk; false on any failure.
-    static bool syncStream(std::FILE* stream);
+    [[nodiscard]] static bool syncStream(std::FILE* stream);
     // Puts `from` in place of `to` in one step (no moment without `to`), then
     // flushes the directory so that the new name survives a power cut
     // (unless not `durable`: the rename alone still shows readers the old
     // file or the new, never a part).
-    static bool replace(const std::string& from, const std::string& to, bool durable = true);
-    static bool syncDirectory(const std::string& hostDirectory);
+    [[nodiscard]] static bool replace(const std::string& from, const std::string& to,
+                                      bool durable = true);
+    [[nodiscard]] static bool syncDirectory(const std::string& hostDirectory);
     // Flushes every file written on the file system that holds the path:
     // one flush for many files replaced without one each.
-    static bool syncFileSystem(const std::string& hostPath);
+    [[nodiscard]] static bool syncFileSystem(const std::string& hostPath);
     // Appends the bytes with a single write to a file opened for appending,
     // so that lines from several processes never interleave. Only a regular
     // file, never through a final symbolic link.
-    static bool appendWhole(const std::string& hostPath, const std::string& bytes);
+    [[nodiscard]] static bool appendWhole(const std::string& hostPath, const std::string& bytes);
     // Reads through the next line feed (taken, not stored) or the end of
     // the stream, keeping at most `keep` bytes of the line in `line`, so a
     // file without line feeds costs no more memory. Returns the length of
     // the whole line without its line feed, -1 when nothing was left; `fed`
     // tells whether a line feed ended it. On a read error the stream's
     // error mark tells.
-    static long readLine(std::FILE* stream, std::string& line, std::size_t keep, bool& fed);
+    [[nodiscard]] static long readLine(std::FILE* stream, std::string& line, std::size_t keep,
+                                       bool& fed);
 
     // True when this user may create files in the directory: its rights
     // and a medium that takes writing (unlike the owner's write bit of a
@@ -89,12 +93,13 @@ class HostFiles {
     // could be had on this file system). Null with errno EEXIST when the name
     // is taken or a sweep removed the new file before it was locked: try
     // another name.
-    static std::FILE* createScratch(const std::string& hostPath, const std::string& likeFile,
-                                    int& guard);
+    [[nodiscard]] static std::FILE* createScratch(const std::string& hostPath,
+                                                  const std::string& likeFile, int& guard);
     static void unlockScratch(int guard);
     // Removes a scratch file left by a save that died: one no program holds
     // locked, on a disk of this machine (where every program sees the lock);
     // on a network file system, whose locks may not reach other machines,
     // only one also untouched for `quietSeconds`. True when removed.
-    static bool removeAbandonedScratch(const std::string& hostPath, double quietSeconds);
+    [[nodiscard]] static bool removeAbandonedScratch(const std::string& hostPath,
+                                                     double quietSeconds);
 };

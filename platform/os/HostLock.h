@@ -37,7 +37,7 @@ class HostLock {
     static constexpr int unavailable = -1;
 
     // Takes both locks; a handle (0 or more), busy or unavailable.
-    static int take(const HostLockFiles& files, const HostLockTiming& timing);
+    [[nodiscard]] static int take(const HostLockFiles& files, const HostLockTiming& timing);
     // Stops the refreshing, removes the holder file if it is still this
     // holder's own, lets the advisory lock go.
     static void release(int handle);

@@ -62,13 +62,13 @@ class HostOs {
     // looked up; with details, each regular file costs one stat, relative
     // to the open directory (size and the owner's write bit, as writable()
     // reads it). False when the directory cannot be read.
-    static bool readDirectory(const std::string& hostDir, bool details,
-                              std::vector<HostDirEntry>& entries);
+    [[nodiscard]] static bool readDirectory(const std::string& hostDir, bool details,
+                                            std::vector<HostDirEntry>& entries);
     // The stamp of a directory (links followed). False when there is none.
-    static bool directoryStamp(const std::string& hostDir, DirectoryStamp& stamp);
+    [[nodiscard]] static bool directoryStamp(const std::string& hostDir, DirectoryStamp& stamp);
     // The stamp of a regular file (links followed), in one look. False when
     // it is not there or not a regular file.
-    static bool fileStamp(const std::string& hostPath, FileStamp& stamp);
+    [[nodiscard]] static bool fileStamp(const std::string& hostPath, FileStamp& stamp);
     // The host's clock, nanoseconds since 1970, as file times are given.
     static std::int64_t clockNow();
     // True when the owner's write bit is set: what DOS shows as the
@@ -76,8 +76,8 @@ class HostOs {
     static bool writable(const std::string& hostPath);
     // Makes a directory (rights 0777 less the umask) that must not exist yet;
     // removes an empty directory. False on failure.
-    static bool makeDirectory(const std::string& hostPath);
-    static bool removeDirectory(const std::string& hostPath);
+    [[nodiscard]] static bool makeDirectory(const std::string& hostPath);
+    [[nodiscard]] static bool removeDirectory(const std::string& hostPath);
     // Host path of the running executable, empty if unknown.
     static std::string executablePath();
     // The process working directory, empty if unknown.

@@ -12,21 +12,22 @@ class HostProcess {
     // Runs the command through /bin/sh -c in the host directory (empty: the
     // current one). Returns the exit status 0-255, 128 + the signal number
     // for a program killed by a signal, -1 when no process could be started.
-    static int runShell(const std::string& command, const std::string& directory);
+    [[nodiscard]] static int runShell(const std::string& command, const std::string& directory);
     // Runs the program (host path) with the arguments after argument 0.
     // Results as for runShell; -1 also when the program cannot be executed.
-    static int runProgram(const std::string& program, const std::vector<std::string>& arguments,
-                          const std::string& directory);
+    [[nodiscard]] static int runProgram(const std::string& program,
+                                        const std::vector<std::string>& arguments,
+                                        const std::string& directory);
     // What the program (host path) writes to its standard output, at most
     // limit bytes; its input and error output are the null device. Empty
     // when it cannot be started.
     static std::string outputOf(const std::string& program,
                                 const std::vector<std::string>& arguments, std::size_t limit);
     // Sets an environment variable for this process and its children.
-    static bool setEnvironment(const std::string& name, const std::string& value);
+    [[nodiscard]] static bool setEnvironment(const std::string& name, const std::string& value);
     // Creates a new empty file with a unique name in the host's temporary
     // directory ($TMPDIR, else /tmp); returns its path, empty on failure.
-    static std::string createTemporaryFile(const std::string& prefix);
+    [[nodiscard]] static std::string createTemporaryFile(const std::string& prefix);
     // Removes the file (at most one) when this process is ended by a hang-up
     // (its terminal or session closed), an interrupt or a termination request,
     // and then ends as the signal would have ended it.

@@ -93,7 +93,7 @@ int Pcx::readHeader(const std::string& path, PcxHeader& header) {
     if (!file) return PcxFileError;
     std::array<std::uint8_t, headerSize> b{};
     std::size_t got = Dos::read(b.data(), b.size(), file);
-    Dos::close(file);
+    Dos::closeAfterReading(file);
     if (got != b.size() || b[0] != 10) return pictureHeader(path, header);
     PcxHeader h;
     h.manufacturer = b[0];

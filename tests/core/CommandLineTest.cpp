@@ -132,7 +132,7 @@ TEST_F(ConfigDirTest, EveryUnusableDirectoryIsNamedWithItsReason) {
 // must already name the directory the user meant.
 TEST_F(ConfigDirTest, RelativeNamesAreMadeWholeFromWhereTheDeskStarted) {
     mkdir("WORK/DESK");
-    ASSERT_EQ(Dos::changeDirectory("D:\\WORK"), 0);
+    ASSERT_TRUE(Dos::changeDirectory("D:\\WORK"));
     const struct {
         const char* argument;
         const char* stored;
@@ -148,7 +148,7 @@ TEST_F(ConfigDirTest, RelativeNamesAreMadeWholeFromWhereTheDeskStarted) {
     for (const auto& c : cases) {
         EXPECT_EQ(CommandLine::checkedConfigDir(c.argument), c.stored) << c.argument;
     }
-    ASSERT_EQ(Dos::changeDirectory("D:\\"), 0);
+    ASSERT_TRUE(Dos::changeDirectory("D:\\"));
     EXPECT_TRUE(CommandLine::directoryExists("D:\\WORK\\.\\DESK\\"));
 }
 

@@ -29,7 +29,7 @@ TEST_F(StartUpTest, ProgramDirectoryBecomesCurrent) {
     for (const auto& [table, drive] : tables) {
         Dos::configureDrives(table);
         Dos::setDrive(3);
-        Dos::changeDirectory("D:\\");
+        EXPECT_TRUE(Dos::changeDirectory("D:\\"));
         StartUp::enterProgramDirectory();
         const std::string entered = Dos::currentDirectory();
         EXPECT_EQ(std::filesystem::current_path(), programDirectory) << table;
@@ -37,7 +37,7 @@ TEST_F(StartUpTest, ProgramDirectoryBecomesCurrent) {
         const DosPath program(Dos::programPath());
         Dos::setDrive(3);
         Dos::setDrive(program.driveNumber());
-        ASSERT_EQ(Dos::changeDirectory(program.cdDirectory()), 0) << table;
+        ASSERT_TRUE(Dos::changeDirectory(program.cdDirectory())) << table;
         EXPECT_EQ(entered, Dos::currentDirectory()) << table;
         EXPECT_EQ(entered[0], drive) << table;
     }
@@ -58,7 +58,7 @@ TEST_F(StartUpTest, AStaleLaunchFileInTheProgramDirectoryGoesToo) {
     put("BIN/APPBATCH.BAT", "@echo off\r\n");
     put("CFG/APPBATCH.BAT", "@echo off\r\n");
     desk_.dir = CommandLine::checkedConfigDir("D:\\CFG");
-    ASSERT_EQ(Dos::changeDirectory("D:\\BIN"), 0); // as if the program lived there
+    ASSERT_TRUE(Dos::changeDirectory("D:\\BIN")); // as if the program lived there
     StartUp::deleteLaunchFile(desk_, CommandLine({"P"}));
     EXPECT_FALSE(exists("BIN/APPBATCH.BAT"));
     EXPECT_FALSE(exists("CFG/APPBATCH.BAT"));

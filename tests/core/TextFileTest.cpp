@@ -26,7 +26,7 @@ TEST_F(TextFileTest, WritesCrLfLinesAndReadsThemBack) {
     ASSERT_NE(out, nullptr);
     text.writeLine("", out);
     text.writeLine("-1", out);
-    EXPECT_EQ(TextFile::close(out), 0);
+    EXPECT_TRUE(TextFile::close(out));
     EXPECT_EQ(bytes("T.TXT"), "\r\n-1\r\n");
 
     DosFile* in = TextFile::openRead("D:\\T.TXT");
@@ -36,7 +36,7 @@ TEST_F(TextFileTest, WritesCrLfLinesAndReadsThemBack) {
     EXPECT_STREQ(text.readLine(in), "-1");
     EXPECT_STREQ(text.readLine(in), "");
     EXPECT_TRUE(text.atEnd());
-    EXPECT_EQ(TextFile::close(in), 0);
+    EXPECT_TRUE(TextFile::close(in));
 }
 
 TEST_F(TextFileTest, ReadsLfOnlyLinesLastLineWithoutEndAndStopsAtEnd) {
@@ -52,7 +52,7 @@ TEST_F(TextFileTest, ReadsLfOnlyLinesLastLineWithoutEndAndStopsAtEnd) {
         EXPECT_STREQ(text.readLine(in), "");
         EXPECT_TRUE(text.atEnd());
     }
-    EXPECT_EQ(TextFile::close(in), 0);
+    EXPECT_TRUE(TextFile::close(in));
 }
 
 TEST_F(TextFileTest, OverlongLineKeeps79CharactersAndDropsTheRest) {
@@ -63,7 +63,7 @@ TEST_F(TextFileTest, OverlongLineKeeps79CharactersAndDropsTheRest) {
     ASSERT_NE(in, nullptr);
     EXPECT_EQ(std::string(text.readLine(in)), longLine);
     EXPECT_STREQ(text.readLine(in), "next");
-    EXPECT_EQ(TextFile::close(in), 0);
+    EXPECT_TRUE(TextFile::close(in));
 }
 
 // Lines are read whole; they must come out as reading the file a character
@@ -96,7 +96,7 @@ TEST_F(TextFileTest, LinesReadWholeMatchReadingACharacterAtATime) {
                 if (line.size() < TextFile::fullLineCapacity) line += static_cast<char>(c);
             expected.push_back(line);
         }
-        EXPECT_EQ(TextFile::close(one), 0);
+        EXPECT_TRUE(TextFile::close(one));
 
         TextFile text;
         DosFile* in = TextFile::openRead("D:\\LINES.TXT");
@@ -109,16 +109,16 @@ TEST_F(TextFileTest, LinesReadWholeMatchReadingACharacterAtATime) {
         }
         EXPECT_STREQ(text.readLine(in), "");
         EXPECT_TRUE(text.atEnd()) << content.size();
-        EXPECT_EQ(TextFile::close(in), 0);
+        EXPECT_TRUE(TextFile::close(in));
     }
 }
 
 TEST_F(TextFileTest, MissingFilesFailQuietly) {
     EXPECT_EQ(TextFile::openRead("D:\\NONE.TXT"), nullptr);
-    EXPECT_EQ(TextFile::remove("D:\\NONE.TXT"), 0);
+    EXPECT_TRUE(TextFile::remove("D:\\NONE.TXT"));
     DosFile* app = TextFile::openAppend("D:\\NEW.TXT");
     ASSERT_NE(app, nullptr);
-    EXPECT_EQ(TextFile::close(app), 0);
+    EXPECT_TRUE(TextFile::close(app));
     EXPECT_TRUE(exists("NEW.TXT"));
 }
 

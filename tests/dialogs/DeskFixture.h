@@ -48,7 +48,7 @@ class DeskFixture : public GraphicsFixture {
         root_ = makeScratchFolder("tovandel-desk-");
         Dos::configureDrives("C=/;D=" + root_.string());
         Dos::setDrive(3);
-        Dos::changeDirectory("D:\\");
+        EXPECT_TRUE(Dos::changeDirectory("D:\\"));
         testDeskState() = DeskState{};
         testDeskState().settings = DeskSettings{};
         testDeskState().desk.dir = "D:\\";

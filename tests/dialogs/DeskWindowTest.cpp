@@ -485,7 +485,7 @@ TEST_F(DeskWindowTest, OnAnEmptyTopPageTheFocusedStopButtonIsMarked) {
 TEST_F(DeskWindowTest, StopLeavesNoLaunchFileWhereTheWrapperLooks) {
     writePage("D:\\PF-AA.AAA", {});
     openDesk();
-    ASSERT_EQ(Dos::changeDirectory("D:\\"), 0);
+    ASSERT_TRUE(Dos::changeDirectory("D:\\"));
     std::ofstream(root_ / "APPBATCH.BAT") << "@echo off\r\necho stale\r\n";
     EXPECT_EXIT(press(AltS), ::testing::ExitedWithCode(0), "");
     EXPECT_FALSE(std::filesystem::exists(root_ / "APPBATCH.BAT"));

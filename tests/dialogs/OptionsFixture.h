@@ -39,7 +39,7 @@ class OptionsFixture : public GraphicsFixture {
         root_ = makeScratchFolder("tovandel-options-");
         Dos::configureDrives("C=/;D=" + root_.string() + ";E=" TOVANDEL_BIN_DIR);
         Dos::setDrive(4);
-        Dos::changeDirectory("\\");
+        EXPECT_TRUE(Dos::changeDirectory("\\"));
         testDeskState() = DeskState{};
         testDeskState().settings = DeskSettings{};
         testDeskState().desk.dir = "D:\\";

@@ -153,7 +153,7 @@ TEST_F(FileChooserTest, SecondDisketteAppearsWhenTheMachineHasTwo) {
 TEST_F(FileChooserTest, ExtensionsFilterFilesAndColonStandsForNone) {
     for (const char* name : {"FACE.ICN", "FACE.ICO", "GAME.EXE", "RUN.BAT", "TOOL.COM", "NOTE"})
         put("F/" + std::string(name));
-    Dos::changeDirectory("D:\\F");
+    EXPECT_TRUE(Dos::changeDirectory("D:\\F"));
     struct Case {
         ChooserList::Extensions wanted;
         std::vector<std::string> files;
@@ -184,7 +184,7 @@ TEST_F(FileChooserTest, ReopeningAnUnchangedDirectoryShowsTheSameListAChangedOne
     mkdir("MANY");
     for (int i = 0; i < 30; ++i)
         put("MANY/I" + std::to_string(i) + ".ICN");
-    Dos::changeDirectory("D:\\MANY");
+    EXPECT_TRUE(Dos::changeDirectory("D:\\MANY"));
     std::string stamp, again;
     std::this_thread::sleep_for(std::chrono::milliseconds(2200));
     ASSERT_TRUE(Dos::directoryStamp("", stamp));
@@ -222,7 +222,7 @@ TEST_F(FileChooserTest, ProgramFilesListsHostProgramsByTheirDosNames) {
         fs::permissions(root_ / "P" / name, fs::perms::owner_exec, fs::perm_options::add);
     mkdir("P/bin.d");
     fs::permissions(root_ / "P" / "bin.d", fs::perms::owner_all, fs::perm_options::add);
-    Dos::changeDirectory("D:\\P");
+    EXPECT_TRUE(Dos::changeDirectory("D:\\P"));
     DosFind tool;
     ASSERT_TRUE(Dos::findFirst("MYTO*.SH", 0, tool));
     ChooserList programs({".COM", ".EXE", ".BAT"}, true);
@@ -241,7 +241,7 @@ TEST_F(FileChooserTest, ListStopsAt1024Entries) {
     mkdir("MANY");
     for (int i = 0; i < 1100; ++i)
         put("MANY/F" + std::to_string(i) + ".ICN");
-    Dos::changeDirectory("D:\\MANY");
+    EXPECT_TRUE(Dos::changeDirectory("D:\\MANY"));
     ChooserList list({".ICN", ":", ":"});
     list.build();
     EXPECT_EQ(list.lastIndex(), 1023);
@@ -272,7 +272,7 @@ TEST_F(FileChooserTest, EnteringSubdirectoryPutsParentFirstAndChoosingFileGivesF
 
 TEST_F(FileChooserTest, ParentEntryLeadsBackUp) {
     mkdir("APPS/WP");
-    Dos::changeDirectory("D:\\APPS\\WP");
+    EXPECT_TRUE(Dos::changeDirectory("D:\\APPS\\WP"));
     base();
     auto* chooser = iconChooser();
     EXPECT_EQ(chooser->currentPath(), "D:\\APPS\\WP\\");
@@ -356,7 +356,7 @@ TEST_F(FileChooserTest, PagesTurnBySixteenAndStopAtBothEnds) {
     for (int i = 0; i < 40; ++i)
         put("MANY/I" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".ICN");
     pagePictures("MANY");
-    Dos::changeDirectory("D:\\MANY");
+    EXPECT_TRUE(Dos::changeDirectory("D:\\MANY"));
     base();
     auto* chooser = iconChooser(); // 3 drives, ..\ and 40 icons: 44 entries
     ASSERT_EQ(chooser->list().lastIndex(), 43);
@@ -383,7 +383,7 @@ TEST_F(FileChooserTest, TheWheelScrollsTheNamesByThreeLinesANotch) {
     mkdir("MANY");
     for (int i = 0; i < 40; ++i)
         put("MANY/I" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".ICN");
-    Dos::changeDirectory("D:\\MANY");
+    EXPECT_TRUE(Dos::changeDirectory("D:\\MANY"));
     base();
     auto* chooser = iconChooser(); // 44 entries: the last full page starts at 28
     keys({Key::Down});
@@ -411,7 +411,7 @@ TEST_F(FileChooserTest, TheWheelScrollsTheNamesByThreeLinesANotch) {
 // the mouse (a click on a file closes the chooser, which counts already).
 TEST_F(FileChooserTest, EnteringADirectoryTellsThatTheClickActed) {
     mkdir("APPS/WP");
-    Dos::changeDirectory("D:\\APPS\\WP");
+    EXPECT_TRUE(Dos::changeDirectory("D:\\APPS\\WP"));
     base();
     auto* chooser = iconChooser();
     EXPECT_FALSE(chooser->takeActed());

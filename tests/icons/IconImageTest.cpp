@@ -97,7 +97,7 @@ TEST_F(IconImageTest, ImagesOfOneNameShareOneReadWhileListingsAreHeld) {
     std::filesystem::create_directory(dir.host("SUB"));
     dir.put("SHARED.ICN", picture(3));
     dir.put("SUB/SHARED.ICN", picture(3));
-    ASSERT_EQ(Dos::changeDirectory(dir.dos()), 0);
+    ASSERT_TRUE(Dos::changeDirectory(dir.dos()));
     Dos::cacheStartLookups(true);
     IconImage(dir.dos("SHARED.ICN")).draw(0, 0);
     IconImage("LATE.ICN").draw(40, 0);
@@ -112,7 +112,7 @@ TEST_F(IconImageTest, ImagesOfOneNameShareOneReadWhileListingsAreHeld) {
 
     DosFile* note = Dos::open(dir.dos("NOTE.TXT"), "wb");
     ASSERT_NE(note, nullptr);
-    Dos::close(note);
+    EXPECT_TRUE(Dos::close(note));
     IconImage(dir.dos("SHARED.ICN")).draw(160, 0);
     IconImage("LATE.ICN").draw(200, 0);
     EXPECT_TRUE(showsGrey(160));
@@ -121,7 +121,7 @@ TEST_F(IconImageTest, ImagesOfOneNameShareOneReadWhileListingsAreHeld) {
     // The same name from another directory is another file.
     IconImage("SHARED.ICN").draw(240, 0);
     EXPECT_TRUE(showsGrey(240));
-    ASSERT_EQ(Dos::changeDirectory(dir.dos("SUB")), 0);
+    ASSERT_TRUE(Dos::changeDirectory(dir.dos("SUB")));
     IconImage("SHARED.ICN").draw(240, 0);
     expectPicture(240, 0);
 
@@ -129,7 +129,7 @@ TEST_F(IconImageTest, ImagesOfOneNameShareOneReadWhileListingsAreHeld) {
     dir.put("SHARED.ICN", picture(3));
     IconImage(dir.dos("SHARED.ICN")).draw(280, 0);
     expectPicture(280, 0);
-    ASSERT_EQ(Dos::changeDirectory(dir.dos()), 0);
+    ASSERT_TRUE(Dos::changeDirectory(dir.dos()));
 }
 
 TEST(IconImageName, KeepsAtMost54Characters) {

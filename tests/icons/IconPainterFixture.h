@@ -41,7 +41,7 @@ class IconPainterFixture : public GraphicsFixture {
         scratch_ = makeScratchFolder("tovandel-painter-");
         Dos::configureDrives("C=/;A=" + scratch_.string());
         Dos::setDrive(2);
-        Dos::changeDirectory(Dos::dosPathOf(TOVANDEL_BIN_DIR));
+        EXPECT_TRUE(Dos::changeDirectory(Dos::dosPathOf(TOVANDEL_BIN_DIR)));
         testDeskState() = DeskState{};
         testDeskState().settings = DeskSettings{};
         fillPixels(testSession().iconPicture, 8);

@@ -80,19 +80,19 @@ TEST_F(DosCaseTwin, HeldListingsFollowEveryChangeMadeThroughTheDosLayer) {
         const char* appears;  // looked up in upper case, made in lower case
         const char* vanishes; // the same
     } cases[] = {
-        {"created", [] { Dos::close(Dos::open("D:\\WORK\\new1.txt", "wb")); }, "NEW1.TXT", nullptr},
-        {"appended", [] { Dos::close(Dos::open("D:\\WORK\\new2.txt", "ab")); }, "NEW2.TXT",
+        {"created", [] { EXPECT_TRUE(Dos::close(Dos::open("D:\\WORK\\new1.txt", "wb"))); }, "NEW1.TXT", nullptr},
+        {"appended", [] { EXPECT_TRUE(Dos::close(Dos::open("D:\\WORK\\new2.txt", "ab"))); }, "NEW2.TXT",
          nullptr},
-        {"created new", [] { Dos::close(Dos::createNew("D:\\WORK\\new3.txt", "wb")); }, "NEW3.TXT",
+        {"created new", [] { EXPECT_TRUE(Dos::close(Dos::createNew("D:\\WORK\\new3.txt", "wb"))); }, "NEW3.TXT",
          nullptr},
-        {"appended whole", [] { Dos::appendWhole("D:\\WORK\\new4.txt", "line\n"); }, "NEW4.TXT",
+        {"appended whole", [] { EXPECT_TRUE(Dos::appendWhole("D:\\WORK\\new4.txt", "line\n")); }, "NEW4.TXT",
          nullptr},
-        {"replaced", [] { Dos::commitReplace(Dos::openReplace("D:\\WORK\\new5.txt", "wb"), true); },
+        {"replaced", [] { EXPECT_TRUE(Dos::commitReplace(Dos::openReplace("D:\\WORK\\new5.txt", "wb"), true)); },
          "NEW5.TXT", nullptr},
         {"locked", [] { Dos::unlock(Dos::lock("D:\\WORK\\new6.lck", "D:\\WORK\\new6.hld", "D:\\WORK\\new6.hlt")); }, "NEW6.LCK", nullptr},
-        {"renamed", [] { Dos::rename("D:\\WORK\\OLD.TXT", "D:\\WORK\\moved.txt"); }, "MOVED.TXT",
+        {"renamed", [] { EXPECT_TRUE(Dos::rename("D:\\WORK\\OLD.TXT", "D:\\WORK\\moved.txt")); }, "MOVED.TXT",
          "OLD.TXT"},
-        {"removed", [] { Dos::remove("D:\\WORK\\GONE.TXT"); }, nullptr, "GONE.TXT"},
+        {"removed", [] { EXPECT_TRUE(Dos::remove("D:\\WORK\\GONE.TXT")); }, nullptr, "GONE.TXT"},
     };
     for (const auto& c : cases) {
         if (c.appears) {
@@ -124,10 +124,10 @@ TEST_F(DosCaseTwin, HeldLookupsOfExactNamesFollowEveryChangeMadeThroughTheDosLay
     Dos::cacheStartLookups(true);
     EXPECT_TRUE(Dos::exists("D:\\WORK\\OLD.TXT"));
     EXPECT_FALSE(Dos::exists("D:\\WORK\\NEW.TXT"));
-    ASSERT_EQ(Dos::rename("D:\\WORK\\OLD.TXT", "D:\\WORK\\NEW.TXT"), 0);
+    ASSERT_TRUE(Dos::rename("D:\\WORK\\OLD.TXT", "D:\\WORK\\NEW.TXT"));
     EXPECT_FALSE(Dos::exists("D:\\WORK\\OLD.TXT"));
     EXPECT_TRUE(Dos::exists("D:\\WORK\\NEW.TXT"));
-    ASSERT_EQ(Dos::remove("D:\\WORK\\NEW.TXT"), 0);
+    ASSERT_TRUE(Dos::remove("D:\\WORK\\NEW.TXT"));
     EXPECT_FALSE(Dos::exists("D:\\WORK\\NEW.TXT"));
     Dos::cacheStartLookups(false);
 }

@@ -42,9 +42,9 @@ TEST_F(DosCriticalErrorTest, TouchingAnUnmappedDriveIsDriveNotReady) {
     DosFind find;
     EXPECT_EQ(Dos::open("A:\\TEST.TMP", "rt"), nullptr);
     EXPECT_EQ(Dos::open("F:\\OUT.TXT", "wt"), nullptr);
-    EXPECT_EQ(Dos::changeDirectory("A:\\ICONS"), -1);
+    EXPECT_FALSE(Dos::changeDirectory("A:\\ICONS"));
     EXPECT_FALSE(Dos::findFirst("F:*.*", 0x10, find));
-    EXPECT_EQ(Dos::remove("A:\\X"), -1);
+    EXPECT_FALSE(Dos::remove("A:\\X"));
     EXPECT_FALSE(Dos::exists("F:\\X"));
     const std::vector<Call> expected = {notReady(driveA, false), notReady(driveF, true),
                                         notReady(driveA, false), notReady(driveF, false),
@@ -68,13 +68,13 @@ TEST_F(DosCriticalErrorTest, MappedDriveWithoutItsDirectoryIsNotReady) {
     makeFile("floppy/X");
     DosFile* file = Dos::open("B:\\X", "rb"); // the diskette is in now
     EXPECT_NE(file, nullptr);
-    Dos::close(file);
+    EXPECT_TRUE(Dos::close(file));
     EXPECT_EQ(calls(), (std::vector<Call>{notReady(1, false)}));
 }
 
 TEST_F(DosCriticalErrorTest, PlainFailuresCallNoHandler) {
     EXPECT_EQ(Dos::open("D:\\MISSING", "rb"), nullptr);
-    EXPECT_EQ(Dos::changeDirectory("D:\\NODIR"), -1);
+    EXPECT_FALSE(Dos::changeDirectory("D:\\NODIR"));
     EXPECT_EQ(Dos::open("1:\\X", "rb"), nullptr);
     EXPECT_TRUE(calls().empty());
 }

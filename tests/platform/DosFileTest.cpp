@@ -18,10 +18,10 @@ std::string readAll(DosFile* file) {
 TEST_F(DosFileTest, TextModeWritesCrLfAndReadsEitherLineEnd) {
     DosFile* out = Dos::open("D:\\LINES.TXT", "wt");
     ASSERT_NE(out, nullptr);
-    Dos::putChar('a', out);
-    Dos::putChar('\n', out);
+    EXPECT_TRUE(Dos::putChar('a', out));
+    EXPECT_TRUE(Dos::putChar('\n', out));
     EXPECT_EQ(Dos::write("\n-1\n", 4, out), 4u);
-    EXPECT_EQ(Dos::close(out), 0);
+    EXPECT_TRUE(Dos::close(out));
     EXPECT_EQ(bytesOf("LINES.TXT"), "a\r\n\r\n-1\r\n");
 
     makeFile("MIXED.TXT", "one\ntwo\r\nlone\rcr\r\n");
@@ -29,13 +29,13 @@ TEST_F(DosFileTest, TextModeWritesCrLfAndReadsEitherLineEnd) {
         DosFile* in = Dos::open("D:\\MIXED.TXT", mode);
         ASSERT_NE(in, nullptr);
         EXPECT_EQ(readAll(in), "one\ntwo\nlone\rcr\n") << mode;
-        Dos::close(in);
+        EXPECT_TRUE(Dos::close(in));
     }
     DosFile* in = Dos::open("D:\\LINES.TXT", "rt");
     char buffer[16] = {};
     EXPECT_EQ(Dos::read(buffer, sizeof buffer, in), 6u);
     EXPECT_STREQ(buffer, "a\n\n-1\n");
-    Dos::close(in);
+    EXPECT_TRUE(Dos::close(in));
 }
 
 TEST_F(DosFileTest, BinaryModeKeepsBytesAndLengthCountsThem) {
@@ -44,7 +44,7 @@ TEST_F(DosFileTest, BinaryModeKeepsBytesAndLengthCountsThem) {
     ASSERT_NE(out, nullptr);
     EXPECT_EQ(Dos::write(bytes, sizeof bytes, out), sizeof bytes);
     EXPECT_EQ(Dos::length(out), 5);
-    Dos::close(out);
+    EXPECT_TRUE(Dos::close(out));
 
     DosFile* in = Dos::open("D:\\RAW.BIN", "rb");
     ASSERT_NE(in, nullptr);
@@ -54,7 +54,7 @@ TEST_F(DosFileTest, BinaryModeKeepsBytesAndLengthCountsThem) {
     EXPECT_EQ(Dos::read(back, sizeof back, in), 4u);
     EXPECT_EQ(std::memcmp(back, bytes + 1, 4), 0);
     EXPECT_EQ(Dos::getChar(in), -1);
-    Dos::close(in);
+    EXPECT_TRUE(Dos::close(in));
 }
 
 TEST_F(DosFileTest, AppendAddsToTheEndAndCreatesMissingFiles) {
@@ -62,9 +62,9 @@ TEST_F(DosFileTest, AppendAddsToTheEndAndCreatesMissingFiles) {
     for (const char* path : {"D:\\LOG.TXT", "D:\\NEW.LOG"}) {
         DosFile* out = Dos::open(path, "at");
         ASSERT_NE(out, nullptr) << path;
-        Dos::putChar('x', out);
-        Dos::putChar('\n', out);
-        Dos::close(out);
+        EXPECT_TRUE(Dos::putChar('x', out));
+        EXPECT_TRUE(Dos::putChar('\n', out));
+        EXPECT_TRUE(Dos::close(out));
     }
     EXPECT_EQ(bytesOf("LOG.TXT"), "old\r\nx\r\n");
     EXPECT_EQ(bytesOf("NEW.LOG"), "x\r\n");
@@ -80,7 +80,7 @@ TEST_F(DosFileTest, OpenRefusesWhatDosRefuses) {
     EXPECT_EQ(Dos::open("D:\\NEW.TXT", "r+"), nullptr);
     EXPECT_EQ(Dos::open("D:\\NEW.TXT", "x"), nullptr);
     EXPECT_FALSE(std::filesystem::exists(host("NEW.TXT")));
-    EXPECT_EQ(Dos::close(nullptr), -1);
+    EXPECT_FALSE(Dos::close(nullptr));
     EXPECT_EQ(Dos::getChar(nullptr), -1);
     EXPECT_EQ(Dos::length(nullptr), -1);
 }
@@ -92,14 +92,14 @@ TEST_F(DosFileTest, NulExistsInEveryExistingDirectoryOnly) {
         DosFile* device = Dos::open(path, "rt");
         ASSERT_NE(device, nullptr) << path;
         EXPECT_EQ(Dos::getChar(device), -1);
-        EXPECT_EQ(Dos::close(device), 0);
+        EXPECT_TRUE(Dos::close(device));
         EXPECT_TRUE(Dos::exists(path)) << path;
     }
     DosFile* sink = Dos::open("D:\\CONFIG\\NUL", "wb");
     ASSERT_NE(sink, nullptr);
     EXPECT_EQ(Dos::write("abc", 3, sink), 3u);
-    EXPECT_EQ(Dos::putChar('d', sink), 'd');
-    Dos::close(sink);
+    EXPECT_TRUE(Dos::putChar('d', sink));
+    EXPECT_TRUE(Dos::close(sink));
     EXPECT_FALSE(std::filesystem::exists(host("CONFIG/NUL")));
     EXPECT_EQ(Dos::open("D:\\NOWHERE\\NUL", "rt"), nullptr);
     EXPECT_FALSE(Dos::exists("D:\\NOWHERE\\NUL"));
@@ -109,19 +109,19 @@ TEST_F(DosFileTest, RemoveAndRename) {
     makeFile("A.TXT", "a");
     makeFile("B.TXT", "b");
     makeDir("SUB");
-    EXPECT_EQ(Dos::remove("D:\\GONE.TXT"), 0);
-    EXPECT_EQ(Dos::remove("D:\\NODIR\\GONE.TXT"), 0);
-    EXPECT_EQ(Dos::remove("D:\\SUB"), -1);
+    EXPECT_TRUE(Dos::remove("D:\\GONE.TXT"));
+    EXPECT_TRUE(Dos::remove("D:\\NODIR\\GONE.TXT"));
+    EXPECT_FALSE(Dos::remove("D:\\SUB"));
     EXPECT_TRUE(std::filesystem::exists(host("SUB")));
 
-    EXPECT_EQ(Dos::rename("D:\\A.TXT", "D:\\B.TXT"), -1); // the target exists
-    EXPECT_EQ(Dos::rename("D:\\GONE.TXT", "D:\\C.TXT"), -1);
-    EXPECT_EQ(Dos::rename("D:\\A.TXT", "C:\\tovandel-never.txt"), -1); // not across drives
-    EXPECT_EQ(Dos::rename("D:\\a.txt", "D:\\SUB\\C.TXT"), 0);
+    EXPECT_FALSE(Dos::rename("D:\\A.TXT", "D:\\B.TXT")); // the target exists
+    EXPECT_FALSE(Dos::rename("D:\\GONE.TXT", "D:\\C.TXT"));
+    EXPECT_FALSE(Dos::rename("D:\\A.TXT", "C:\\tovandel-never.txt")); // not across drives
+    EXPECT_TRUE(Dos::rename("D:\\a.txt", "D:\\SUB\\C.TXT"));
     EXPECT_EQ(bytesOf("SUB/C.TXT"), "a");
     EXPECT_FALSE(Dos::exists("D:\\A.TXT"));
 
-    EXPECT_EQ(Dos::remove("D:\\b.txt"), 0);
+    EXPECT_TRUE(Dos::remove("D:\\b.txt"));
     EXPECT_FALSE(std::filesystem::exists(host("B.TXT")));
 }
 

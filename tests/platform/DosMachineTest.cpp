@@ -19,12 +19,12 @@ namespace {
 class DosMachineTest : public DosScratchDrive {
   protected:
     void TearDown() override {
-        HostProcess::setEnvironment("TOVANDEL_DOS_STATE", "");
+        EXPECT_TRUE(HostProcess::setEnvironment("TOVANDEL_DOS_STATE", ""));
         DosScratchDrive::TearDown();
     }
     std::string useStateFile() {
         const std::string path = host("state.txt").string();
-        HostProcess::setEnvironment("TOVANDEL_DOS_STATE", path);
+        EXPECT_TRUE(HostProcess::setEnvironment("TOVANDEL_DOS_STATE", path));
         return path;
     }
 };
@@ -59,12 +59,12 @@ TEST_F(DosMachineTest, SharedStateFollowsEveryChangeAndIsTakenBack) {
     makeDir("Config");
     const std::string state = useStateFile();
     Dos::setDrive(driveD);
-    ASSERT_EQ(Dos::changeDirectory("\\CONFIG"), 0);
+    ASSERT_TRUE(Dos::changeDirectory("\\CONFIG"));
     EXPECT_EQ(bytesOf("state.txt"), "D\nC:/\nD:/Config\n");
     // Written over in place: a shorter state leaves nothing of the longer.
-    ASSERT_EQ(Dos::changeDirectory("\\"), 0);
+    ASSERT_TRUE(Dos::changeDirectory("\\"));
     EXPECT_EQ(bytesOf("state.txt"), "D\nC:/\nD:/\n");
-    ASSERT_EQ(Dos::changeDirectory("\\CONFIG"), 0);
+    ASSERT_TRUE(Dos::changeDirectory("\\CONFIG"));
     EXPECT_EQ(bytesOf("state.txt"), "D\nC:/\nD:/Config\n");
 
     // Another program (the batch interpreter's child) moved elsewhere.
@@ -80,7 +80,7 @@ TEST_F(DosMachineTest, SharedStateFollowsEveryChangeAndIsTakenBack) {
     EXPECT_EQ(Dos::currentDirectory(), "D:\\");
 
     for (const char* bad : {"", "DD\nD:/Config\n", "D\nD:Config\n", "5\n"}) {
-        Dos::changeDirectory("C:\\USR");
+        EXPECT_TRUE(Dos::changeDirectory("C:\\USR"));
         makeFile("state.txt", bad);
         Dos::loadSharedState();
         EXPECT_EQ(Dos::currentDirectory(2), "C:\\USR") << bad;
@@ -157,13 +157,13 @@ TEST_F(DosMachineTest, UniqueNameOrderCarriesFromTheLastLetter) {
 TEST_F(DosMachineTest, TimeTextIsTheCLibraryForm) {
     const char* saved = std::getenv("TZ");
     const std::string previous = saved ? saved : "";
-    HostProcess::setEnvironment("TZ", "UTC0");
+    EXPECT_TRUE(HostProcess::setEnvironment("TZ", "UTC0"));
     EXPECT_EQ(Dos::timeText(826034829), "Tue Mar 05 14:07:09 1996\n");
     EXPECT_EQ(Dos::timeText(2147483647), "Tue Jan 19 03:14:07 2038\n");
     EXPECT_EQ(Dos::timeText(-1), "Wed Dec 31 23:59:59 1969\n");
-    HostProcess::setEnvironment("TZ", "CET-1");
+    EXPECT_TRUE(HostProcess::setEnvironment("TZ", "CET-1"));
     EXPECT_EQ(Dos::timeText(826034829), "Tue Mar 05 15:07:09 1996\n"); // local time
-    HostProcess::setEnvironment("TZ", previous);
+    EXPECT_TRUE(HostProcess::setEnvironment("TZ", previous));
     EXPECT_EQ(Dos::timeText(0).size(), 25u);
 }
 

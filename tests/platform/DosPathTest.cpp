@@ -26,7 +26,7 @@ std::string shortName(const std::string& host) {
 
 TEST_F(DosPathTest, ResolvesDosPathsToHostNames) {
     ASSERT_EQ(Dos::setDrive(driveD), 26);
-    ASSERT_EQ(Dos::changeDirectory("\\APPS"), 0);
+    ASSERT_TRUE(Dos::changeDirectory("\\APPS"));
     const std::string r = root_.string();
     const std::string shortPath = shortName("Word Pro") + "\\" + shortName("Program Settings.ini");
     const struct {
@@ -56,7 +56,7 @@ TEST_F(DosPathTest, ResolvesDosPathsToHostNames) {
 TEST_F(DosPathTest, PathsBelowWhatIsGoneStayAsGiven) {
     const std::string r = root_.string();
     ASSERT_EQ(Dos::setDrive(driveD), 26);
-    ASSERT_EQ(Dos::changeDirectory("\\APPS\\GAMES"), 0);
+    ASSERT_TRUE(Dos::changeDirectory("\\APPS\\GAMES"));
     const auto check = [&](const char* state) {
         const struct {
             const char* dos;
@@ -76,8 +76,8 @@ TEST_F(DosPathTest, PathsBelowWhatIsGoneStayAsGiven) {
             DosFile* file = c.exists ? nullptr : Dos::createNew(c.dos, "wb");
             EXPECT_EQ(file != nullptr, c.creatable) << state << " " << c.dos;
             if (file) {
-                Dos::close(file);
-                Dos::remove(c.dos);
+                EXPECT_TRUE(Dos::close(file));
+                EXPECT_TRUE(Dos::remove(c.dos));
             }
         }
         EXPECT_EQ(Dos::exists("."), state[0] == 'd') << state;
@@ -97,18 +97,18 @@ TEST_F(DosPathTest, EachDriveKeepsItsOwnCurrentDirectory) {
     EXPECT_EQ(Dos::currentDirectory(), "C:\\");
     EXPECT_EQ(Dos::currentDirectory(driveD), "D:\\");
 
-    ASSERT_EQ(Dos::changeDirectory("D:\\apps\\word pro"), 0); // another drive: C: stays current
+    ASSERT_TRUE(Dos::changeDirectory("D:\\apps\\word pro")); // another drive: C: stays current
     EXPECT_EQ(Dos::currentDrive(), 2);
     EXPECT_EQ(Dos::currentDirectory(driveD), "D:\\APPS\\" + shortName("Word Pro"));
 
     Dos::setDrive(driveD);
     EXPECT_EQ(Dos::currentDirectory(), "D:\\APPS\\" + shortName("Word Pro"));
     EXPECT_EQ(std::filesystem::current_path(), host("Apps/Word Pro")); // the host follows
-    ASSERT_EQ(Dos::changeDirectory(".."), 0);
+    ASSERT_TRUE(Dos::changeDirectory(".."));
     EXPECT_EQ(Dos::currentDirectory(), "D:\\APPS");
-    EXPECT_EQ(Dos::changeDirectory("GAMES\\NONE"), -1);
-    EXPECT_EQ(Dos::changeDirectory("README.TXT"), -1);
-    EXPECT_EQ(Dos::changeDirectory(""), -1);
+    EXPECT_FALSE(Dos::changeDirectory("GAMES\\NONE"));
+    EXPECT_FALSE(Dos::changeDirectory("README.TXT"));
+    EXPECT_FALSE(Dos::changeDirectory(""));
     EXPECT_EQ(Dos::currentDirectory(), "D:\\APPS");
 
     Dos::setDrive(2);
@@ -133,11 +133,11 @@ TEST_F(DosPathTest, DosFormOfHostPaths) {
 TEST_F(DosPathTest, CreatingUsesTheNameAsGiven) {
     DosFile* file = Dos::open("D:\\apps\\New File.txt", "wt");
     ASSERT_NE(file, nullptr);
-    Dos::close(file);
+    EXPECT_TRUE(Dos::close(file));
     EXPECT_TRUE(std::filesystem::exists(host("Apps/New File.txt")));
     file = Dos::open("D:\\APPS\\README.TXT", "wt"); // an existing name is reused
     ASSERT_NE(file, nullptr);
-    Dos::close(file);
+    EXPECT_TRUE(Dos::close(file));
     EXPECT_FALSE(std::filesystem::exists(host("Apps/README.TXT")));
 }
 

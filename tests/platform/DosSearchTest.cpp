@@ -95,7 +95,7 @@ TEST_F(DosSearchTest, MaskAdmitsNormalFilesAlwaysAndSpecialEntriesOnRequest) {
 
 TEST_F(DosSearchTest, WildcardsFollowDosFieldRules) {
     Dos::setDrive(driveD);
-    Dos::changeDirectory("\\ICONS");
+    EXPECT_TRUE(Dos::changeDirectory("\\ICONS"));
     const struct {
         const char* pattern;
         std::vector<std::string> names;

@@ -32,27 +32,24 @@ const WriteWay writeWays[] = {
      [](const std::string& p) {
          DosFile* f = Dos::open(p, "wt");
          if (!f) return false;
-         Dos::write("planted\n", 8, f);
-         Dos::close(f);
-         return true;
+         const bool written = Dos::write("planted\n", 8, f) == 8;
+         return Dos::close(f) && written;
      }},
     {"open at",
      [](const std::string& p) {
          DosFile* f = Dos::open(p, "at");
          if (!f) return false;
-         Dos::write("planted\n", 8, f);
-         Dos::close(f);
-         return true;
+         const bool written = Dos::write("planted\n", 8, f) == 8;
+         return Dos::close(f) && written;
      }},
     {"open r+b",
      [](const std::string& p) {
          DosFile* f = Dos::open(p, "r+b");
          if (!f) return false;
-         Dos::write("planted\n", 8, f);
-         Dos::close(f);
-         return true;
+         const bool written = Dos::write("planted\n", 8, f) == 8;
+         return Dos::close(f) && written;
      }},
-    {"append whole", [](const std::string& p) { return Dos::appendWhole(p, "planted\n") == 0; }},
+    {"append whole", [](const std::string& p) { return Dos::appendWhole(p, "planted\n"); }},
     {"lock",
      [](const std::string& p) {
          const int handle = Dos::lock(p, "D:\\DESK\\TB.HLD", "D:\\DESK\\TB.TKO");
@@ -64,8 +61,8 @@ const WriteWay writeWays[] = {
      [](const std::string& p) {
          DosFile* f = Dos::openReplace(p, "wt");
          if (!f) return false;
-         Dos::write("planted\n", 8, f);
-         return Dos::commitReplace(f, true) == 0;
+         const bool written = Dos::write("planted\n", 8, f) == 8;
+         return Dos::commitReplace(f, written);
      }},
 };
 
@@ -136,7 +133,7 @@ TEST_F(DosStrangeFileTest, APipeADeviceOrADirectoryIsNeverOpenedAsAFile) {
         SCOPED_TRACE(path);
         for (const char* mode : {"rt", "rb", "r+b", "at", "wt"})
             EXPECT_EQ(Dos::open(path, mode), nullptr) << mode;
-        EXPECT_NE(Dos::appendWhole(path, "x\n"), 0);
+        EXPECT_FALSE(Dos::appendWhole(path, "x\n"));
         // The lock returns (through its holder file alone, if at all).
         Dos::unlock(Dos::lock(path, "D:\\DESK\\TB.HLD", "D:\\DESK\\TB.TKO"));
     }

@@ -18,18 +18,18 @@ TEST_F(DosUpdateMode, OverwritesAnExistingFileWhereItLies) {
     char first[3] = {};
     EXPECT_EQ(Dos::read(first, 2, file), 2u);
     EXPECT_STREQ(first, "01");
-    Dos::close(file);
+    EXPECT_TRUE(Dos::close(file));
 
     file = Dos::open("D:\\ICON.ICN", "r+b");
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(Dos::write("ab", 2, file), 2u);
-    EXPECT_EQ(Dos::close(file), 0);
+    EXPECT_TRUE(Dos::close(file));
     EXPECT_EQ(bytesOf("ICON.ICN"), "ab23456789");
 
     file = Dos::open("D:\\ICON.ICN", "r+");
     ASSERT_NE(file, nullptr);
-    Dos::putChar('\n', file); // text mode: CR LF
-    Dos::close(file);
+    EXPECT_TRUE(Dos::putChar('\n', file)); // text mode: CR LF
+    EXPECT_TRUE(Dos::close(file));
     EXPECT_EQ(bytesOf("ICON.ICN"), "\r\n23456789");
 }
 

@@ -23,9 +23,9 @@ class SafeReplaceTest : public DosScratchDrive {
         std::sort(out.begin(), out.end());
         return out;
     }
-    static int replace(const std::string& path, const std::string& text) {
+    static bool replace(const std::string& path, const std::string& text) {
         DosFile* file = Dos::openReplace(path, "wb");
-        if (!file) return -1;
+        if (!file) return false;
         const bool written = Dos::write(text.data(), text.size(), file) == text.size();
         return Dos::commitReplace(file, written);
     }
@@ -79,7 +79,7 @@ TEST_F(SafeReplaceTest, LeftoversOfDeadSavesGoAndNothingElse) {
     const std::vector<std::string> left = names();
     EXPECT_EQ(std::count_if(left.begin(), left.end(), SafeReplace::isScratchName), 2);
     EXPECT_EQ(left.size(), 4u);
-    EXPECT_EQ(Dos::commitReplace(mine, true), 0);
+    EXPECT_TRUE(Dos::commitReplace(mine, true));
     EXPECT_EQ(bytesOf("PF-AB.AAA"), "half");
     kill(other, SIGKILL);
     waitpid(other, nullptr, 0);
@@ -96,16 +96,16 @@ TEST_F(SafeReplaceTest, AReplacementIsAllOrNothing) {
     makeFile("PAGE.TXT", "old");
     DosFile* file = Dos::openReplace("D:\\PAGE.TXT", "wb");
     ASSERT_NE(file, nullptr);
-    Dos::write("new", 3, file);
+    EXPECT_EQ(Dos::write("new", 3, file), 3u);
     EXPECT_EQ(bytesOf("PAGE.TXT"), "old");
-    EXPECT_EQ(Dos::commitReplace(file, false), -1);
+    EXPECT_FALSE(Dos::commitReplace(file, false));
     EXPECT_EQ(names(), std::vector<std::string>{"PAGE.TXT"});
-    EXPECT_EQ(replace("D:\\PAGE.TXT", "new"), 0);
+    EXPECT_TRUE(replace("D:\\PAGE.TXT", "new"));
     EXPECT_EQ(bytesOf("PAGE.TXT"), "new");
     EXPECT_EQ(names(), std::vector<std::string>{"PAGE.TXT"});
 
     fs::permissions(host("PAGE.TXT"), fs::perms(0444));
-    EXPECT_EQ(replace("D:\\PAGE.TXT", "newer"), -1);
+    EXPECT_FALSE(replace("D:\\PAGE.TXT", "newer"));
     EXPECT_EQ(Dos::open("D:\\PAGE.TXT", "r+b"), nullptr);
     EXPECT_EQ(Dos::open("D:\\PAGE.TXT", "wt"), nullptr);
     EXPECT_EQ(bytesOf("PAGE.TXT"), "new");
@@ -120,7 +120,7 @@ TEST_F(SafeReplaceTest, LinesAppendedByManyProcessesStayWhole) {
         if (child == 0) {
             const std::string line = "writer " + std::to_string(w) + " " + std::string(90, 'a' + w);
             for (int i = 0; i < lines; ++i)
-                if (Dos::appendWhole("D:\\USAGE.LOG", line + "\n") != 0) _exit(1);
+                if (!Dos::appendWhole("D:\\USAGE.LOG", line + "\n")) _exit(1);
             _exit(0);
         }
         children.push_back(child);

@@ -67,8 +67,8 @@ TEST_F(DiskFault, WritesAreCutAfterTheBudgetInTheWayOfTheFault) {
         DosFile* file = Dos::open("D:\\F.TXT", "wb");
         ASSERT_NE(file, nullptr);
         EXPECT_EQ(Dos::write("hello world", 11, file), 5u);
-        EXPECT_EQ(Dos::putChar('!', file), -1);
-        Dos::close(file);
+        EXPECT_FALSE(Dos::putChar('!', file));
+        EXPECT_TRUE(Dos::close(file));
         EXPECT_EQ(bytes("F.TXT"), "hello");
         const bool raises = fault.criticalCode >= 0;
         EXPECT_EQ(criticalCodes(),
@@ -76,12 +76,14 @@ TEST_F(DiskFault, WritesAreCutAfterTheBudgetInTheWayOfTheFault) {
         // A full disk still lets a file be made; a protected or absent one does not.
         DosFile* other = Dos::open("D:\\G.TXT", "wt");
         EXPECT_EQ(other == nullptr, raises);
-        if (other) Dos::close(other);
-        EXPECT_EQ(Dos::remove("D:\\F.TXT"), raises ? -1 : 0);
+        if (other) {
+            EXPECT_TRUE(Dos::close(other));
+        }
+        EXPECT_EQ(Dos::remove("D:\\F.TXT"), !raises);
         disk_.arm(0, FaultyDisk::Fault::None);
         file = Dos::open("D:\\F.TXT", "wb");
         EXPECT_EQ(Dos::write("again", 5, file), 5u);
-        Dos::close(file);
+        EXPECT_TRUE(Dos::close(file));
     }
 }
 

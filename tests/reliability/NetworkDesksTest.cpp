@@ -89,12 +89,12 @@ TEST_F(NetworkDesks, TheLockKeepsTheTwoMachinesApart) {
                 DosFile* in = Dos::open("D:\\COUNT.TXT", "rb");
                 char text[32] = {};
                 const std::size_t got = in ? Dos::read(text, sizeof text - 1, in) : 0;
-                Dos::close(in);
+                EXPECT_TRUE(Dos::close(in));
                 const std::string next = std::to_string(std::atoi(text) + 1);
                 DosFile* out = Dos::openReplace("D:\\COUNT.TXT", "wb");
                 if (!out || got == 0) _exit(4);
                 const bool written = Dos::write(next.data(), next.size(), out) == next.size();
-                if (Dos::commitReplace(out, written) != 0) _exit(5);
+                if (!Dos::commitReplace(out, written)) _exit(5);
                 usleep(5000);
             }
         }));

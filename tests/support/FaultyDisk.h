@@ -44,8 +44,7 @@ class FaultyDisk : public HostFileSystem {
     }
     std::FILE* createScratch(const std::string& hostPath, const std::string& likeFile,
                              int& guard) override {
-        return refusesChange() ? nullptr
-                               : HostFileSystem::createScratch(hostPath, likeFile, guard);
+        return refusesChange() ? nullptr : HostFileSystem::createScratch(hostPath, likeFile, guard);
     }
     std::size_t write(std::FILE* stream, const void* bytes, std::size_t size) override {
         const std::size_t granted = take(size);
@@ -111,8 +110,8 @@ class FaultyDisk : public HostFileSystem {
         return granted;
     }
     bool refusesChange() {
-        const bool refuses = (kind_ == Fault::WriteProtect || kind_ == Fault::DriveGone) &&
-                             left_ == 0;
+        const bool refuses =
+            (kind_ == Fault::WriteProtect || kind_ == Fault::DriveGone) && left_ == 0;
         if (refuses) errno = errorNumber();
         return refuses;
     }

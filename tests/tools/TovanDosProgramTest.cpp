@@ -61,7 +61,7 @@ class DosProgramFind : public ::testing::Test {
         root = fs::canonical(fs::path(box.root()));
         Dos::configureDrives("C=/;D=" + root.string());
         Dos::setDrive('D' - 'A');
-        ASSERT_EQ(Dos::changeDirectory("D:\\"), 0);
+        ASSERT_TRUE(Dos::changeDirectory("D:\\"));
     }
     void TearDown() override { Dos::configureDrives(""); }
 

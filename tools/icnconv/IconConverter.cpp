@@ -41,7 +41,7 @@ int IconConverter::rewrite(const std::string& path) const {
     if (!file) return 0;
     const IconBytes bytes = IconFile::encode(pixels_, IconFile::currentVersion);
     const bool written = Dos::write(bytes.data(), bytes.size(), file) == bytes.size();
-    const bool closed = Dos::close(file) == 0;
+    const bool closed = Dos::close(file);
     return written && closed ? 1 : 0;
 }
 
@@ -49,7 +49,7 @@ int IconConverter::rewrite(const std::string& path) const {
 bool IconConverter::directoryExists(const std::string& prefix) {
     DosFile* probe = Dos::open(prefix + "NUL", "rt");
     if (!probe) return false;
-    Dos::close(probe);
+    Dos::closeAfterReading(probe);
     return true;
 }
 

@@ -171,7 +171,7 @@ void BatchInterpreter::changeDirectory(const std::string& path) {
         const std::string dir = Dos::currentDirectory(std::toupper(path[0]) - 'A');
         if (dir.empty()) return fail("Invalid drive");
         std::printf("%s\n", dir.c_str());
-    } else if (Dos::changeDirectory(path) != 0) {
+    } else if (!Dos::changeDirectory(path)) {
         return fail("Invalid directory");
     }
     status_ = 0;

@@ -46,7 +46,7 @@ bool BatchScript::load(const std::string& dosPath) {
         }
     }
     if (pending) finish();
-    Dos::close(file);
+    Dos::closeAfterReading(file);
     return true;
 }
 

@@ -33,7 +33,7 @@ bool startsWithMz(const std::string& dosPath) {
     if (!file) return false;
     char head[2] = {};
     const std::size_t got = Dos::read(head, sizeof head, file);
-    Dos::close(file);
+    Dos::closeAfterReading(file);
     return got == 2 && head[0] == 'M' && head[1] == 'Z';
 }
 

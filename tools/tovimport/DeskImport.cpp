@@ -582,7 +582,7 @@ void DeskImport::sweepOrphanPages() {
                                                                                e);
                                            });
         }
-        if (ours && Dos::remove(folder_.pathOf(name)) == 0) {
+        if (ours && Dos::remove(folder_.pathOf(name))) {
             folder_.removed(name);
             ++removed;
         }
@@ -657,7 +657,7 @@ bool DeskImport::finish() {
     // Pages no page shows any more, once the page that showed them is saved.
     for (const std::string& file : dropped_) {
         const std::string name = folder_.nameIn(file);
-        if (ok && PageFile::isPageFileName(file) && Dos::remove(name.empty() ? file : folder_.pathOf(name)) == 0 &&
+        if (ok && PageFile::isPageFileName(file) && Dos::remove(name.empty() ? file : folder_.pathOf(name)) &&
             !name.empty())
             folder_.removed(name);
     }

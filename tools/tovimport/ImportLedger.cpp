@@ -42,7 +42,7 @@ bool ImportLedger::load(const std::string& deskDir) {
     std::string text;
     for (int c; (c = Dos::getChar(file)) >= 0;)
         text += static_cast<char>(c);
-    Dos::close(file);
+    Dos::closeAfterReading(file);
     for (const std::string& line : TabFields::lines(text)) {
         const std::vector<std::string> f = TabFields::split(line);
         if (f[0] == "P" && f.size() >= 4) {
@@ -83,7 +83,7 @@ bool ImportLedger::save(const std::string& deskDir) const {
         std::string before;
         for (int c; (c = Dos::getChar(old)) >= 0;)
             if (c != '\r') before += static_cast<char>(c);
-        Dos::close(old);
+        Dos::closeAfterReading(old);
         if (before == text) return true;
     }
     // Through a scratch file of this run that takes the list's place in one
@@ -91,7 +91,7 @@ bool ImportLedger::save(const std::string& deskDir) const {
     DosFile* file = Dos::openReplace(path, "wt");
     if (!file) return false;
     const bool written = Dos::write(text.data(), text.size(), file) == text.size();
-    return Dos::commitReplace(file, written) == 0;
+    return Dos::commitReplace(file, written);
 }
 
 void ImportLedger::renewPlaces(const Desk& desk) {

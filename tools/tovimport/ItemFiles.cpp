@@ -141,7 +141,7 @@ std::string ItemFiles::readWhole(const std::string& name) const {
         char block[4096];
         for (std::size_t n; (n = Dos::read(block, sizeof block, f)) > 0;)
             old.append(block, n);
-        Dos::close(f);
+        Dos::closeAfterReading(f);
     }
     return old;
 }
@@ -153,7 +153,7 @@ bool ItemFiles::writeIfDifferent(const std::string& name, const std::string& byt
     DosFile* f = Dos::openReplace(folder_.pathOf(name), "wb");
     if (!f) return false;
     const bool written = Dos::write(bytes.data(), bytes.size(), f) == bytes.size();
-    if (Dos::commitReplace(f, written) != 0) return false;
+    if (!Dos::commitReplace(f, written)) return false;
     folder_.added(name);
     return true;
 }
@@ -252,7 +252,7 @@ int ItemFiles::sweep(const std::set<std::string>& named, const std::set<std::str
                 }
             }
         }
-        if (ours && Dos::remove(folder_.pathOf(file)) == 0) {
+        if (ours && Dos::remove(folder_.pathOf(file))) {
             folder_.removed(file);
             ++removed;
         }
