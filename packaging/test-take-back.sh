@@ -195,6 +195,17 @@ HOME="$home" XDG_DATA_HOME="$home/none" XDG_DATA_DIRS="$apps" LANGUAGE=de LC_ALL
 grep -q "added: Caf$(printf '\303\251') Cr$(printf '\303\250')me" "$work/t.out" ||
     { cat "$work/t.out"; fail "titles not in the terminal's characters"; }
 grep -q 'skipped: tovandel.desktop: Tovandel itself' "$work/t.out" || fail "Tovandel was imported"
+# tovan --usage shows the desk's titles (code page 437: 0x82 is an e with an
+# acute) in the terminal's characters: UTF-8, or '?' in a plain C locale.
+udesk="$work/udesk"
+mkdir "$udesk"
+printf 'Caf\202 Cr\212me               Sun Jan 03 10:00:00 2027    Elapsed Time:  0:10:00\r\n' \
+    > "$udesk/USAGE.LOG"
+LC_ALL=C.UTF-8 "$prefix/bin/tovan" --usage "$udesk" > "$work/t.out" 2>&1 || fail "tovan --usage"
+grep -q "  Caf$(printf '\303\251') Cr$(printf '\303\250')me  " "$work/t.out" ||
+    { cat "$work/t.out"; fail "tovan --usage: titles not in UTF-8"; }
+LC_ALL=C "$prefix/bin/tovan" --usage "$udesk" > "$work/t.out" 2>&1 || fail "tovan --usage in C"
+grep -q "  Caf? Cr?me  " "$work/t.out" || { cat "$work/t.out"; fail "tovan --usage in the C locale"; }
 if cat "$adesk"/PF-* | tr -d '\r' | grep -qx Tovandel; then fail "a Tovandel button"; fi
 cat "$adesk"/PF-* | tr -d '\r' | grep -qx Textbearbeitungs || fail "the German title was not cut at a word"
 icon=$(cat "$adesk"/PF-* | tr -d '\r' | grep -a -A3 -x Textbearbeitungs | sed -n 4p)

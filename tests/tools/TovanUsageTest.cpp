@@ -69,3 +69,30 @@ TEST(TovanUsage, ADeskWithoutLogAndWrongArguments) {
     EXPECT_EQ(result.status, 2);
     EXPECT_NE(result.err.find("Usage: tovan --usage"), std::string::npos) << result.err;
 }
+
+// Titles are kept in the desk's character set (code page 437: 0x82 is é,
+// 0x8A è, 0x94 ö): the table shows them in the terminal's, in their columns.
+TEST(TovanUsage, TitlesInTheTerminalsCharacters) {
+    const TovanSandbox box;
+    box.writeDos("desk/USAGE.LOG", launched("Caf\x82 Cr\x8Ame", 60, 600) +
+                                       launched("K\x94nig", 120, 300));
+    // A title in the table's first column, 25 wide, as the terminal shows it.
+    auto row = [](const std::string& title, std::size_t shown, const char* time) {
+        return "  " + title + std::string(25 - shown, ' ') + "       1" + time + "\n";
+    };
+    const struct {
+        const char* locale;
+        std::string cafe, konig;
+    } cases[] = {
+        {"LC_ALL=C.UTF-8", row("Caf\xC3\xA9 Cr\xC3\xA8me", 10, "       0:10:00"),
+         row("K\xC3\xB6nig", 5, "       0:05:00")},
+        // A terminal of plain ASCII shows what it has, and '?' for the rest.
+        {"LC_ALL=C", row("Caf? Cr?me", 10, "       0:10:00"), row("K?nig", 5, "       0:05:00")},
+    };
+    for (const auto& c : cases) {
+        const TovanSandbox::Result result = box.run("--usage desk", c.locale);
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_NE(result.out.find(c.cafe + c.konig), std::string::npos)
+            << c.locale << "\n" << result.out;
+    }
+}

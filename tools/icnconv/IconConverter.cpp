@@ -5,6 +5,7 @@
 #include "iconfile/IconFile.h"
 #include "platform/dos/Dos.h"
 #include "platform/dos/PathKinds.h"
+#include "tools/options/TerminalText.h"
 
 int IconConverter::recolour(int colour) {
     static constexpr std::array<int, 16> map = {0, 4,  2,  6,  1, 5,  3,  8,
@@ -82,7 +83,7 @@ int IconConverter::run(const std::string& argument, std::FILE* out) {
         if (path_.size() > pathCapacity) continue;
         if (convertFile(path_)) {
             ++converted_;
-            std::fprintf(out, "%s converted\n", find.name.c_str());
+            std::fprintf(out, "%s converted\n", TerminalText::of(find.name).c_str());
         }
     }
     std::fprintf(out, "\n%d file(s) color-converted.\n", converted_);

@@ -3,6 +3,7 @@
 #include "platform/dos/Dos.h"
 #include "platform/dos/DosPathResolver.h"
 #include "platform/os/HostProcess.h"
+#include "tools/options/TerminalText.h"
 #include "tools/tovan/DosProgram.h"
 
 #include <cctype>
@@ -121,7 +122,7 @@ void BatchInterpreter::execute(const BatchLine& line) {
         echo_ = false;
         break;
     case BatchLine::Kind::Echo:
-        std::printf("%s\n", line.text.c_str());
+        std::printf("%s\n", TerminalText::of(line.text).c_str());
         break;
     case BatchLine::Kind::Drive:
         changeDrive(line.drive);
@@ -151,7 +152,8 @@ void BatchInterpreter::echoLine(const BatchLine& line) const {
     if (!echo_ || line.silent || line.kind == BatchLine::Kind::Empty ||
         line.kind == BatchLine::Kind::Label)
         return;
-    std::printf("%s>%s\n", Dos::currentDirectory().c_str(), line.line.c_str());
+    std::printf("%s>%s\n", TerminalText::of(Dos::currentDirectory()).c_str(),
+                TerminalText::of(line.line).c_str());
 }
 
 void BatchInterpreter::printEchoState() const {

@@ -2,6 +2,7 @@
 
 #include "platform/dos/Dos.h"
 #include "platform/os/HostProcess.h"
+#include "tools/options/TerminalText.h"
 #include "tools/tovan/DosboxConfig.h"
 #include "tools/tovan/DosboxSession.h"
 
@@ -148,7 +149,7 @@ int DosProgram::run(const std::string& dosPath, const std::string& arguments) {
     const std::string start = Dos::hostPath(Dos::currentDirectory());
     DosboxSession session;
     if (!session.plan(roots, Dos::currentDrive(), start, Dos::hostPath(dosPath), arguments)) {
-        complain("DOSBox cannot run " + dosPath + ": " + session.error());
+        complain("DOSBox cannot run " + TerminalText::of(dosPath) + ": " + session.error());
         return 1;
     }
     // The pad's settings first, the user's over them, ours over those, the
@@ -162,7 +163,7 @@ int DosProgram::run(const std::string& dosPath, const std::string& arguments) {
                          files.add(session.configText(DosboxConfig::autoexecOf(ownText))) &&
                          (own.empty() || files.add(DosboxConfig::settingsOf(ownText)));
     if (!written) {
-        complain("cannot write the DOSBox settings for " + dosPath);
+        complain("cannot write the DOSBox settings for " + TerminalText::of(dosPath));
         return 1;
     }
     std::fflush(nullptr);

@@ -8,11 +8,23 @@
 #include "core/StateDirectory.h"
 #include "platform/dos/Dos.h"
 #include "platform/os/HostOs.h"
+#include "tools/options/TerminalText.h"
 
 namespace {
 
+// The columns a text takes in the terminal: one for each character, however
+// many bytes its character set spends on it (UTF-8's continuation bytes
+// take none).
+std::size_t columns(const std::string& text) {
+    std::size_t n = 0;
+    for (unsigned char c : text)
+        n += (c & 0xC0) != 0x80 ? 1 : 0;
+    return n;
+}
+
 std::string padRight(std::string text, std::size_t width) {
-    if (text.size() < width) text.append(width - text.size(), ' ');
+    const std::size_t used = columns(text);
+    if (used < width) text.append(width - used, ' ');
     return text;
 }
 
@@ -30,8 +42,8 @@ std::string section(const char* name, const UsageSummary::Period& period, std::s
     std::string text = padRight(name, width + 2) + padLeft("Runs", 8) + padLeft("Time", 14) + "\n";
     if (period.programs.empty()) return text + "  (no program ran)\n";
     for (const UsageSummary::Program& program : period.programs)
-        text += row(program.title.empty() ? "(no title)" : program.title, width, program.runs,
-                    program.seconds);
+        text += row(program.title.empty() ? "(no title)" : TerminalText::of(program.title), width,
+                    program.runs, program.seconds);
     text += "  " + std::string(width + 22, '-') + "\n";
     return text + row("Total", width, period.runs, period.seconds);
 }
@@ -42,7 +54,7 @@ std::string UsageReport::table(UsageSummary& summary, const std::string& source)
     const UsageSummary::Period& all = summary.allTime();
     std::size_t width = 25;
     for (const UsageSummary::Program& program : all.programs)
-        width = std::max(width, program.title.size());
+        width = std::max(width, columns(TerminalText::of(program.title)));
     std::string text = "Usage log " + source + "\n\n";
     text += section("All time", all, width) + "\n";
     text += section("Last 7 days", summary.lastWeek(), width);

@@ -7,7 +7,7 @@
 #include "iconfile/PictureIcon.h"
 #include "platform/dos/Dos.h"
 #include "platform/dos/ShortNames.h"
-#include "tools/tovimport/DeskText.h"
+#include "tools/options/TerminalText.h"
 #include "tools/tovimport/GenericIcons.h"
 #include "tools/tovimport/LetterGroups.h"
 #include "tools/tovimport/WriteFailure.h"
@@ -366,7 +366,7 @@ bool DeskImport::run(const std::string& groupKey, const std::string& groupTitle,
     const std::string group = subpage(deskDir_ + DeskFiles::rootPage, groupKey, groupTitle);
     if (group.empty()) {
         std::fprintf(out_, "tovimport: no room for \"%s\" on the top page\n",
-                     DeskText::forTerminal(groupTitle).c_str());
+                     TerminalText::of(groupTitle).c_str());
         return false;
     }
     std::stable_sort(items.begin(), items.end(), [](const ImportItem& a, const ImportItem& b) {
@@ -453,7 +453,7 @@ void DeskImport::importItem(Chain& chain, const ImportItem& item) {
                 mine->setPosition(x, y);
                 dirty_[file] = true;
                 ++counts_.updated;
-                say("updated", DeskText::forTerminal(item.title));
+                say("updated", TerminalText::of(item.title));
             } else {
                 ++counts_.unchanged;
             }
@@ -462,7 +462,7 @@ void DeskImport::importItem(Chain& chain, const ImportItem& item) {
         }
         if (exists(record->second.page) && !(restore_ && removedFrom(where, wanted))) {
             ++counts_.leftAlone;
-            say("left alone (changed or removed on the desk)", DeskText::forTerminal(item.title));
+            say("left alone (changed or removed on the desk)", TerminalText::of(item.title));
             return;
         }
     }
@@ -488,7 +488,7 @@ void DeskImport::importItem(Chain& chain, const ImportItem& item) {
     files_.reserve(name);
     addedHere_[name] = item.key;
     ++counts_.added;
-    say("added", DeskText::forTerminal(item.title));
+    say("added", TerminalText::of(item.title));
 }
 
 // New pages first, each before the page that shows it (the reverse of the

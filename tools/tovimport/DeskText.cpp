@@ -29,14 +29,3 @@ std::string DeskText::fromUtf8(const std::string& text) {
     g_free(converted);
     return out;
 }
-
-std::string DeskText::forTerminal(const std::string& text) {
-    const char* charset = nullptr;
-    g_get_charset(&charset);
-    gchar* converted = g_convert_with_fallback(text.c_str(), static_cast<gssize>(text.size()),
-                                               charset, "CP437", "?", nullptr, nullptr, nullptr);
-    if (!converted) return text;
-    std::string out = converted;
-    g_free(converted);
-    return out;
-}

@@ -3,7 +3,7 @@
 #include "platform/dos/Dos.h"
 #include "platform/dos/ShortNames.h"
 #include "tools/tovimport/AppsImport.h"
-#include "tools/tovimport/DeskText.h"
+#include "tools/options/TerminalText.h"
 #include "tools/tovimport/WriteFailure.h"
 
 namespace {
@@ -159,7 +159,7 @@ bool ImportRemoval::run(const Owns& ownItem, const Owns& ownPage) {
         const PageFile& kept = page(it->second.file);
         ++keptPages;
         std::fprintf(out_, "  kept: the page \"%s\", with %d button(s) you made or changed\n",
-                     DeskText::forTerminal(titleOf(it->second)).c_str(), kept.lastIndex() + 1);
+                     TerminalText::of(titleOf(it->second)).c_str(), kept.lastIndex() + 1);
         it = ledger_.pages.erase(it);
     }
     return write();

@@ -1,7 +1,6 @@
 // tovimport: brings installed applications, folders of DOS programs and
 // pictures onto a Tovandel desk (see ImportCommand.h and tovimport(1)).
 
-#include <clocale>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -62,8 +61,8 @@ bool has(const std::vector<std::string>& arguments, const char* option) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Titles are printed in the terminal's own character set.
-    std::setlocale(LC_CTYPE, "");
+    // Titles are printed in the terminal's own character set (TerminalText
+    // finds it without changing this program's locale).
     std::vector<std::string> arguments(argv + 1, argv + argc);
     if (has(arguments, "--help") || has(arguments, "-h")) {
         std::fputs(ImportCommand::helpText(), stdout);
