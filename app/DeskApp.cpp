@@ -115,10 +115,18 @@ InputManager& DeskApp::createInputManager(BlankerWatch& watch) {
 }
 
 void DeskApp::mainLoop(InputManager& input, BlankerWatch& watch) {
+    bool swept = false;
     for (;;) {
         const int moved = input.pollMouse();
         const int keyed = input.pollKeyboard();
         driveBlanker(input, watch, moved || keyed);
+        // The first moment with nothing to do, the first frame shown: what
+        // runs cut short left is looked for now, as it means reading the
+        // whole desk directory.
+        if (!swept && !moved && !keyed) {
+            StartUp::sweepLeftovers(state_.desk);
+            swept = true;
+        }
         PlatformHooks::setDeadline(ticksUntilWork(input));
         if (state_.desqviewPresent) Dos::releaseTimeSlice();
     }

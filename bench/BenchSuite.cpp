@@ -186,6 +186,10 @@ void BenchSuite::crowdedStart(ResultTable& table) {
     const DeskSandbox s4(paths_.work / "crowded4", paths_.bin / "icons");
     const DeskSandbox s5(paths_.work / "crowded5", paths_.bin / "icons");
     const std::pair<const DeskSandbox*, int> crowds[] = {{&s3, 1000}, {&s4, 10000}, {&s5, 100000}};
+    // A desk that was ever set up has its options: a start that finds none
+    // looks for them in every case, which means reading the directory.
+    for (const DeskSandbox* sandbox : {&plain, &s3, &s4, &s5})
+        sandbox->writeDefaultOptions();
     for (const auto& [sandbox, count] : crowds)
         for (int i = 0; i < count; ++i)
             std::ofstream(sandbox->deskDirectory() / ("X" + std::to_string(100000 + i) + ".DAT"));

@@ -76,6 +76,12 @@ void DeskSandbox::writeLaunchPage() const {
     writeLines(deskDirectory() / pageName(0), lines);
 }
 
+void DeskSandbox::writeDefaultOptions() const {
+    writeLines(deskDirectory() / "TB.GNF",
+               {"1",  "1", "1", "1", "1",        "1", "6", "0", "4", "63",
+                "63", "7", "0", "1", "Tovandel", "",  "",  "10", "", ""});
+}
+
 void DeskSandbox::writeBlankerOptions() const {
     writeLines(deskDirectory() / "TB.GNF",
                {"1",  "1", "1", "1", "1",        "1", "6", "0", "4", "63",

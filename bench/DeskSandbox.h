@@ -25,6 +25,9 @@ class DeskSandbox {
     // MENUS.TMP as a launch from the deepest page leaves it (levels 1 to 4).
     // The desk deletes it when it has read it.
     void writeReturnState() const;
+    // TB.GNF with the default options, as every desk that was ever set up
+    // has one.
+    void writeDefaultOptions() const;
     // TB.GNF with the default options but the blanker on after one minute.
     void writeBlankerOptions() const;
     // A root page whose only button, hot key T, runs `true`.

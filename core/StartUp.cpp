@@ -17,9 +17,11 @@
 
 namespace {
 // A leftover that cannot be removed (a read-only desk, a lost drive) is
-// tried again at the next start; the desk starts all the same.
+// tried again at the next start; the desk starts all the same. The launch
+// files are the desk's own, always written under these names: a start
+// does not read a directory of thousands of files for other cases of them.
 void removeLeftover(const std::string& path) {
-    (void)TextFile::remove(path);
+    (void)TextFile::removeOwn(path);
 }
 } // namespace
 
@@ -70,8 +72,10 @@ void StartUp::recordDisplay(const DeskState& state) {
 }
 
 // A save cut short (the desk killed, the power gone) leaves its scratch file
-// beside the page files; it is removed, never read as a page.
-void StartUp::removeLeftovers(const Desk& desk) {
+// beside the page files; it is removed, never read as a page. Finding such
+// files means reading the whole desk directory, which may hold thousands of
+// the user's files: it is done once the first frame is shown.
+void StartUp::sweepLeftovers(const Desk& desk) {
     Dos::removeLeftoverScratch(desk.dir);
 }
 
@@ -81,7 +85,6 @@ void StartUp::ensureRootPage(DeskState& state) {
     const Desk& desk = state.desk;
     const std::string root = desk.file(DeskFiles::rootPage);
     state.levelPageFile[0] = root;
-    removeLeftovers(desk);
     if (Dos::exists(root)) return;
     DeskLock lock(desk);
     if (lock.busy() || Dos::exists(root)) return; // busy: the other desk is making it

@@ -28,8 +28,10 @@ class StartUp {
     // 7: the settings, the main title and blankDelay from the options of
     // state.desk (or defaults).
     static void readConfiguration(DeskState& state);
-    // Removes scratch files of saves that were cut short (part of step 8).
-    static void removeLeftovers(const Desk& desk);
+    // Removes what runs cut short left in the desk directory (scratch files
+    // of saves). It reads the whole directory: the desk calls it in its
+    // first idle moment after the first frame, not before it.
+    static void sweepLeftovers(const Desk& desk);
     // 8: levelPageFile[0], creating the root page file when it is missing.
     static void ensureRootPage(DeskState& state);
     // After 8: the display this run shows the desk on (from pageCapacity),

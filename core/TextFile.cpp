@@ -24,6 +24,14 @@ bool TextFile::remove(const std::string& path) {
     return Dos::remove(path);
 }
 
+bool TextFile::removeOwn(const std::string& path) {
+    return Dos::removeAsNamed(path);
+}
+
+DosFile* TextFile::openOwnRead(const std::string& path) {
+    return Dos::missingAsNamed(path) ? nullptr : openRead(path);
+}
+
 const char* TextFile::readLine(DosFile* handle) {
     atEnd_ = !Dos::readLine(handle, fullLine_, fullLineCapacity);
     const std::size_t used = std::min(fullLine_.size(), lineCapacity);

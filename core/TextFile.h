@@ -21,6 +21,11 @@ class TextFile {
     [[nodiscard]] static DosFile* openAppend(const std::string& path); // "at", null on failure
     [[nodiscard]] static bool close(DosFile* handle);                  // false on failure
     [[nodiscard]] static bool remove(const std::string& path); // true when gone; missing is fine
+    // A file of the program's own, written under exactly that name: no
+    // other case of it is looked for (see Dos::removeAsNamed).
+    [[nodiscard]] static bool removeOwn(const std::string& path);
+    // openRead for such a file: null at once when it is not there as named.
+    [[nodiscard]] static DosFile* openOwnRead(const std::string& path);
 
     // Reads up to the next line feed. A line longer than 79 characters keeps
     // its first 79; the rest up to the line feed is dropped so that files of

@@ -34,7 +34,8 @@ int UsageLog::writeUsageLog(const Desk& desk) {
     TextFile text;
     std::string fields[3];
     bool complete = false;
-    if (DosFile* log = TextFile::openRead(dir + DeskFiles::launchLog)) {
+    // The desk's own file, written under this name before the launch.
+    if (DosFile* log = TextFile::openOwnRead(dir + DeskFiles::launchLog)) {
         complete = true;
         for (std::string& field : fields) {
             field = text.readLine(log);
@@ -45,7 +46,7 @@ int UsageLog::writeUsageLog(const Desk& desk) {
     // Gone whether or not the line could be added: a LOG.TMP left would be
     // logged again at the next return. One that cannot be removed is
     // removed by the next fresh start.
-    (void)TextFile::remove(dir + DeskFiles::launchLog);
+    (void)TextFile::removeOwn(dir + DeskFiles::launchLog);
     if (!complete) return 0;
     const std::int32_t elapsed =
         static_cast<std::int32_t>(static_cast<std::uint32_t>(Dos::time()) -

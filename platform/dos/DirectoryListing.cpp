@@ -9,6 +9,7 @@
 #include <deque>
 #include <filesystem>
 #include <limits>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -72,11 +73,23 @@ unsigned& stretch() {
     return number;
 }
 
+std::unordered_map<std::string, std::size_t>& readings() {
+    static auto* counts = new std::unordered_map<std::string, std::size_t>();
+    return *counts;
+}
+
+// Every reading of a host directory goes through here, and is counted.
+bool readHostDirectory(const std::string& hostDir, bool details,
+                       std::vector<HostDirEntry>& items) {
+    ++readings()[hostDir];
+    return HostOs::readDirectory(hostDir, details, items);
+}
+
 // The entries DOS lists, in the order the host gave them.
 bool readListed(const std::string& hostDir, std::vector<DirectoryEntry>& entries, bool details) {
     entries.clear();
     std::vector<HostDirEntry> items;
-    if (!HostOs::readDirectory(hostDir, details, items)) return false;
+    if (!readHostDirectory(hostDir, details, items)) return false;
     entries.reserve(items.size());
     for (const HostDirEntry& item : items) {
         DirectoryEntry entry;
@@ -174,13 +187,18 @@ bool caseTwins(const std::string& hostDir, const std::string& name,
         return true;
     }
     std::vector<HostDirEntry> items;
-    if (!HostOs::readDirectory(hostDir, false, items)) return false;
+    if (!readHostDirectory(hostDir, false, items)) return false;
     for (const HostDirEntry& item : items)
         if ((item.directory || item.regular) && twin(item.name)) twins.push_back(item.name);
     return true;
 }
 
 } // namespace
+
+std::size_t DirectoryListing::readingsOf(const std::string& hostDir) {
+    const auto known = readings().find(hostDir);
+    return known == readings().end() ? 0 : known->second;
+}
 
 void DirectoryListing::hold(bool on) {
     held() = on;

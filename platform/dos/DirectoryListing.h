@@ -3,6 +3,7 @@
 // their DOS names, attributes and sizes. Other host objects (sockets, pipes,
 // devices, broken links) are left out.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -65,4 +66,9 @@ class DirectoryListing {
     // used again within it.
     static unsigned startLookupGeneration();
     static void endStretch();
+
+    // How many times the host directory was read (listed) so far by this
+    // layer, for whatever purpose: what a program that must not read a
+    // large directory can be checked by.
+    static std::size_t readingsOf(const std::string& hostDir);
 };

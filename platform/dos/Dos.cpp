@@ -227,6 +227,19 @@ long Dos::length(DosFile* file) {
     return file ? file->length() : -1;
 }
 
+bool Dos::missingAsNamed(const std::string& path) {
+    std::string host;
+    bool below = false;
+    if (!DosPathResolver::asNamed(path, host, below) || !below) return false;
+    std::error_code ec;
+    const fs::path named(host);
+    return !fs::exists(fs::symlink_status(named, ec)) && fs::is_directory(named.parent_path(), ec);
+}
+
+bool Dos::removeAsNamed(const std::string& path) {
+    return missingAsNamed(path) || remove(path);
+}
+
 bool Dos::remove(const std::string& path) {
     const ResolvedPath target = DosPathResolver::resolve(path);
     if (!touch(target, true)) return false;

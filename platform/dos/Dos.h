@@ -127,6 +127,15 @@ class Dos {
     [[nodiscard]] static bool seek(DosFile* file, long offset);
     // True when the file is gone (a missing file too).
     [[nodiscard]] static bool remove(const std::string& path);
+    // The same for a file this program itself writes under exactly that
+    // name (its launch files): when no file lies there under the very
+    // names given, nothing is looked for in another case (which would mean
+    // reading the directory).
+    [[nodiscard]] static bool removeAsNamed(const std::string& path);
+    // True when a file of the program's own is missing: nothing lies under
+    // the very names given, in a directory that is there. No other case of
+    // the name is looked for.
+    [[nodiscard]] static bool missingAsNamed(const std::string& path);
     [[nodiscard]] static bool rename(const std::string& from, const std::string& to);
     [[nodiscard]] static bool exists(const std::string& path);
     // Makes a new directory (its name a valid DOS name) and removes an empty

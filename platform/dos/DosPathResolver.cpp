@@ -76,6 +76,13 @@ std::vector<std::string> namedParts(const std::vector<std::string>& current, boo
     return parts;
 }
 
+bool namesNullDevice(const std::string& part) {
+    std::string upper = part.substr(0, 4);
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper == "NUL" || upper == "NUL.";
+}
+
 // What a host path is; while listings are held (a start, which looks at the
 // same few directories and files again and again), kept for the stretch.
 std::filesystem::file_status statusOf(const std::string& path) {
@@ -151,6 +158,9 @@ ResolvedPath DosPathResolver::resolve(const std::string& dosPath) {
     // and those after it may still be there in another case.
     if (result.ready && result.missing >= kept) {
         for (std::size_t i = result.missing; i < result.parts.size(); ++i) {
+            // NUL is the null device in every directory, whatever lies
+            // there: no file of that name is looked for in another case.
+            if (i + 1 == result.parts.size() && namesNullDevice(result.parts[i])) break;
             const std::vector<std::string> above(result.parts.begin(),
                                                  result.parts.begin() + long(i));
             const std::string dir = DriveTable::join(root, above);

@@ -3,6 +3,7 @@
 #include "core/CommandLine.h"
 #include "core/DosPath.h"
 #include "core/TempDrive.h"
+#include "platform/dos/DirectoryListing.h"
 
 namespace {
 
@@ -121,6 +122,50 @@ TEST_F(StartUpTest, UsageLineOnlyOnReturnWithLoggingOn) {
     StartUp::logReturn(stateOf(desk_), CommandLine({"P", "D", "N", "0", "."}));
     EXPECT_FALSE(exists("LOG.TMP"));
     EXPECT_TRUE(exists("USAGE.LOG"));
+}
+
+// A return start looks up by name only the files it needs: a desk
+// directory holding thousands of the user's files is never read whole on
+// the way to the first frame, not even for the names it finds missing (its
+// own launch files, NUL). What a save cut short left is swept afterwards.
+TEST_F(StartUpTest, AReturnStartReadsNoListingOfTheDeskDirectory) {
+    mkdir("DESK");
+    for (int i = 0; i < 50; ++i)
+        put("DESK/X" + std::to_string(i) + ".DAT", "");
+    put("DESK/notes.txt", "the user's");
+    put("DESK/TB.GNF", "1\r\n1\r\n1\r\n1\r\n");
+    put("DESK/PF-AA.AAA", "\r\n-1\r\n");
+    put("DESK/MENUS.TMP", "D:\\DESK\\PF-AA.AAB\r\nGames\r\n");
+    put("DESK/TSAAAAAA.$$$", "a save cut short");
+    const std::string deskHost = host("DESK").string();
+    const std::size_t before = DirectoryListing::readingsOf(deskHost);
+    const CommandLine commandLine({"P", "V", "N", "1", "D:\\DESK"});
+    Dos::cacheStartLookups(true);
+    DeskState& state = stateOf(StartUp::evaluateCommandLine(commandLine));
+    StartUp::deleteLaunchFile(state.desk, commandLine);
+    StartUp::readConfiguration(state);
+    StartUp::ensureRootPage(state);
+    StartUp::logReturn(state, commandLine);
+    StartUp::probeLockedDesk(state);
+    EXPECT_EQ(StartUp::restoreLevels(state, commandLine.levelCount()), 1);
+    Dos::cacheStartLookups(false);
+    EXPECT_EQ(DirectoryListing::readingsOf(deskHost), before);
+    EXPECT_EQ(state.levelTitle[1], "Games");
+    EXPECT_TRUE(exists("DESK/TSAAAAAA.$$$"));
+
+    StartUp::sweepLeftovers(state.desk);
+    EXPECT_FALSE(exists("DESK/TSAAAAAA.$$$"));
+    EXPECT_TRUE(exists("DESK/notes.txt"));
+}
+
+// The options stored under another case are still found: a name missing
+// as stored is looked for in every case, reading the directory then.
+TEST_F(StartUpTest, OptionsStoredInAnotherCaseAreStillRead) {
+    mkdir("DESK");
+    put("DESK/tb.gnf", "1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n6\r\n0\r\n4\r\n63\r\n63\r\n7\r\n0\r\n1\r\nHome\r\n");
+    desk_.dir = "D:\\DESK\\";
+    StartUp::readConfiguration(stateOf(desk_));
+    EXPECT_EQ(testDeskState().levelTitle[0], "Home");
 }
 
 struct LevelCase {
