@@ -183,9 +183,23 @@ std::size_t DosFile::write(const void* buffer, std::size_t size) {
         if (put < size) reportError(true);
         return put;
     }
+    // Line feeds become CR LF, and the whole goes out in one write.
+    std::string converted;
+    converted.reserve(size + size / 16);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (bytes[i] == '\n') converted += '\r';
+        converted += static_cast<char>(bytes[i]);
+    }
+    HostOs::clearError();
+    const std::size_t out = files_->write(stream_, converted.data(), converted.size());
+    if (out == converted.size()) return size;
+    reportError(true);
+    // The bytes given whose every byte went out.
     std::size_t put = 0;
-    while (put < size && putChar(bytes[put]))
-        ++put;
+    for (std::size_t at = 0; put < size; ++put) {
+        at += bytes[put] == '\n' ? 2 : 1;
+        if (at > out) break;
+    }
     return put;
 }
 

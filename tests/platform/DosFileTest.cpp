@@ -1,6 +1,9 @@
 #include "DosScratchDrive.h"
 
 #include "platform/dos/Dos.h"
+#include "support/FaultyDisk.h"
+
+#include <tuple>
 
 #include <cstring>
 
@@ -36,6 +39,22 @@ TEST_F(DosFileTest, TextModeWritesCrLfAndReadsEitherLineEnd) {
     EXPECT_EQ(Dos::read(buffer, sizeof buffer, in), 6u);
     EXPECT_STREQ(buffer, "a\n\n-1\n");
     EXPECT_TRUE(Dos::close(in));
+}
+
+// A text write cut short by a full disk counts the characters that went
+// out whole: a line feed counts once both bytes of its CR LF are written.
+TEST_F(DosFileTest, ATextWriteCutShortCountsWhatWentOutWhole) {
+    FaultyDisk disk;
+    for (const auto& [budget, count, bytes] :
+         {std::tuple{2, 1u, "a\r"}, std::tuple{3, 2u, "a\r\n"}, std::tuple{5, 4u, "a\r\nbc"}}) {
+        DosFile* out = Dos::open("D:\\CUT.TXT", "wt");
+        ASSERT_NE(out, nullptr);
+        disk.arm(budget, FaultyDisk::Fault::NoSpace);
+        EXPECT_EQ(Dos::write("a\nbc\n", 5, out), count) << budget;
+        disk.arm(0, FaultyDisk::Fault::None);
+        (void)Dos::close(out);
+        EXPECT_EQ(bytesOf("CUT.TXT"), bytes) << budget;
+    }
 }
 
 TEST_F(DosFileTest, BinaryModeKeepsBytesAndLengthCountsThem) {

@@ -369,10 +369,20 @@ bool DeskImport::run(const std::string& groupKey, const std::string& groupTitle,
                      TerminalText::of(groupTitle).c_str());
         return false;
     }
-    std::stable_sort(items.begin(), items.end(), [](const ImportItem& a, const ImportItem& b) {
-        return a.section != b.section ? a.section < b.section
-                                      : LetterGroups::before(a.title, b.title);
+    // Sorted by place, moved once each (an item carries its icon's pixels).
+    std::vector<std::size_t> order(items.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return items[a].section != items[b].section ? items[a].section < items[b].section
+                                                    : LetterGroups::before(items[a].title,
+                                                                           items[b].title);
     });
+    std::vector<ImportItem> sorted;
+    sorted.reserve(items.size());
+    for (const std::size_t i : order)
+        sorted.push_back(std::move(items[i]));
+    items = std::move(sorted);
     std::deque<Chain> chains;
     std::vector<Chain*> chainOf(items.size(), nullptr);
     for (std::size_t start = 0, end = 0; start < items.size(); start = end) {

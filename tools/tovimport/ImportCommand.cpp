@@ -134,6 +134,7 @@ int ImportCommand::apps(const std::string& desk) {
         iconNames.push_back(entry.icon);
     const std::vector<EntryIcons::Found> icons = EntryIcons::of(theme, iconNames);
     std::vector<ImportItem> items;
+    items.reserve(scan.shown.size());
     for (std::size_t i = 0; i < scan.shown.size(); ++i) {
         items.push_back(AppsImport::itemOf(scan.shown[i], icons[i].picture));
         if (!items.back().picture.empty()) {
@@ -146,7 +147,8 @@ int ImportCommand::apps(const std::string& desk) {
     std::vector<std::pair<std::string, std::string>> skipped;
     for (const DesktopEntry& entry : scan.skipped)
         skipped.emplace_back(entry.id, entry.skipReason);
-    return place(dir, AppsImport::groupKey, AppsImport::pageTitle, items, skipped, scan.read,
+    return place(dir, AppsImport::groupKey, AppsImport::pageTitle, std::move(items), skipped,
+                 scan.read,
                  "desktop entries");
 }
 
@@ -170,12 +172,12 @@ int ImportCommand::dos(const std::string& folder, const std::string& desk) {
     std::string title = fs::path(canonical).filename().string();
     if (title.empty()) title = canonical;
     return place(dir, "dos:" + canonical, ButtonTitle::shortened(DeskText::fromUtf8(title)),
-                 scan.items, scan.skipped, scan.read, "program directories");
+                 std::move(scan.items), scan.skipped, scan.read, "program directories");
 }
 
 // Under the desk's lock: the buttons onto the desk, then the summary.
 int ImportCommand::place(const std::string& dir, const std::string& groupKey,
-                         const std::string& groupTitle, const std::vector<ImportItem>& items,
+                         const std::string& groupTitle, std::vector<ImportItem> items,
                          const std::vector<std::pair<std::string, std::string>>& skipped, int read,
                          const char* what) {
     // The desk's own lock, held from the first read of its pages to the
@@ -198,7 +200,7 @@ int ImportCommand::place(const std::string& dir, const std::string& groupKey,
     if (!importer.begin()) return 1;
     for (const auto& [name, why] : skipped)
         importer.skip(name, why);
-    const bool placed = importer.run(groupKey, groupTitle, items);
+    const bool placed = importer.run(groupKey, groupTitle, std::move(items));
     const bool written = importer.finish();
     const DeskImport::Counts& c = importer.counts();
     totals_ = Totals{c.added, c.updated, c.unchanged, c.leftAlone, c.skipped};

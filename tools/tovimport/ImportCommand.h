@@ -34,7 +34,7 @@ class ImportCommand {
     int picture(const std::string& file, const std::string& out);
     int remove(const std::vector<std::string>& words);
     int place(const std::string& dir, const std::string& groupKey, const std::string& groupTitle,
-              const std::vector<ImportItem>& items,
+              std::vector<ImportItem> items,
               const std::vector<std::pair<std::string, std::string>>& skipped, int read,
               const char* what);
     void summary(int read, const char* what);
