@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -40,7 +41,7 @@ std::string at(int deskX, int deskY) {
 class WaylandDesk : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!wl.start(outputWidth, outputHeight))
+        if (!wl.start(outputWidth, outputHeight, outputScale()))
             GTEST_SKIP() << "no Wayland compositor for the Wayland test: " << wl.why();
         desk = wl.scratch() / "DESK";
         fs::create_directory(desk);
@@ -52,7 +53,11 @@ class WaylandDesk : public ::testing::Test {
         wl.handOver(desk);
     }
 
-    void startDesk(const std::string& settings = "") {
+    virtual std::string outputScale() const { return "1"; }
+
+    void startDesk(const std::string& settings = "",
+                   const std::function<bool(const RgbImage&)>& shown =
+                       [](const RgbImage& s) { return probe(s, 420, 135) == teal; }) {
         const std::string start = "cd " + wl.scratch().string() +
                                   " && env -u TOVANDEL_SCRIPT -u TOVANDEL_DRIVES -u "
                                   "TOVANDEL_SCALE -u TOVANDEL_DOS_STATE -u SDL_VIDEODRIVER "
@@ -60,8 +65,7 @@ class WaylandDesk : public ::testing::Test {
                                   settings + " " TOVANDEL_BIN_DIR "/tovan " + desk.string() +
                                   " > desk.log 2>&1 < /dev/null; echo $? > desk.status";
         ASSERT_TRUE(wl.startGroup(start));
-        ASSERT_TRUE(shows([](const RgbImage& s) { return probe(s, 420, 135) == teal; }))
-            << "no window showing the desk; " << log();
+        ASSERT_TRUE(shows(shown)) << "no window showing the desk; " << log();
     }
     bool shows(const std::function<bool(const RgbImage&)>& condition, int seconds = 60) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
@@ -157,5 +161,69 @@ TEST_F(WaylandDesk, AnX11WindowThroughXWaylandStillShowsTheDesk) {
     ASSERT_TRUE(wl.pointer("move " + at(32, 32) + " sleep 100 click 1"));
     ASSERT_TRUE(eventually([&] { return ended(); })) << log();
 }
+
+// Where the desk lies on the output: the box of what is not black.
+struct DeskBox {
+    int left = 0, top = 0, width = 0, height = 0;
+    static DeskBox of(const RgbImage& shot) {
+        int x0 = shot.width, y0 = shot.height, x1 = -1, y1 = -1;
+        for (int y = 0; y < shot.height; ++y)
+            for (int x = 0; x < shot.width; ++x)
+                if (shot.pixels[static_cast<std::size_t>(y) * shot.width + x] != 0) {
+                    x0 = std::min(x0, x);
+                    y0 = std::min(y0, y);
+                    x1 = std::max(x1, x);
+                    y1 = std::max(y1, y);
+                }
+        return x1 < 0 ? DeskBox{} : DeskBox{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    }
+    // The output pixel at the middle of a desk pixel.
+    int x(int deskX) const { return left + (2 * deskX + 1) * width / 1280; }
+    int y(int deskY) const { return top + (2 * deskY + 1) * height / 960; }
+    std::uint32_t at(const RgbImage& shot, int deskX, int deskY) const {
+        return width == 0 ? 0xFFFFFFFFu
+                          : shot.pixels[static_cast<std::size_t>(y(deskY)) * shot.width + x(deskX)];
+    }
+};
+
+class ScaledOutput : public WaylandDesk, public ::testing::WithParamInterface<const char*> {
+  protected:
+    std::string outputScale() const override { return GetParam(); }
+};
+
+// The output is 1400 x 1050 pixels; at scale 2 it is 700 x 525 to the
+// window, at 1.5 about 933 x 700: the desk fits once and is drawn at 1280 x
+// 960 or 960 x 720 output pixels, centred. A click on the program button,
+// aimed in output pixels, starts it.
+TEST_P(ScaledOutput, TheDeskShowsAtTheScalesSizeAndThePointerLandsOnItsButton) {
+    const double factor = std::stod(GetParam());
+    const int width = static_cast<int>(640 * factor), height = static_cast<int>(480 * factor);
+    const auto sized = [&](const RgbImage& s) {
+        const DeskBox box = DeskBox::of(s);
+        return std::abs(box.width - width) <= 2 && std::abs(box.height - height) <= 2 &&
+               box.at(s, 420, 135) == teal;
+    };
+    ASSERT_NO_FATAL_FAILURE(startDesk("", sized));
+    const DeskBox box = DeskBox::of(shot);
+    EXPECT_NEAR(box.left, (outputWidth - width) / 2, 2);
+    EXPECT_NEAR(box.top, (outputHeight - height) / 2, 2);
+    EXPECT_EQ(box.at(shot, 300, 30), navy) << "the title bar";
+    const char* dir = std::getenv("TOVANDEL_SCREENSHOTS");
+    if (dir && *dir)
+        fs::copy_file(wl.scratch() / "output.png",
+                      fs::path(dir) / ("wayland-scale-" + std::string(GetParam()) + ".png"),
+                      fs::copy_options::overwrite_existing);
+
+    ASSERT_TRUE(wl.pointer("move " + std::to_string(box.x(60)) + " " + std::to_string(box.y(110)) +
+                           " sleep 100 click 1"));
+    EXPECT_TRUE(eventually([&] { return runs() == 1; })) << "the click started nothing; " << log();
+}
+
+INSTANTIATE_TEST_SUITE_P(WaylandDesk, ScaledOutput, ::testing::Values("2", "1.5"),
+                         [](const auto& output) {
+                             std::string name = output.param;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return "Scale" + name;
+                         });
 
 } // namespace

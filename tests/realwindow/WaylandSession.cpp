@@ -49,7 +49,7 @@ WaylandSession::~WaylandSession() {
     fs::remove_all(scratch_, ignored);
 }
 
-bool WaylandSession::start(int width, int height) {
+bool WaylandSession::start(int width, int height, const std::string& scale) {
     width_ = width;
     height_ = height;
     for (const char* tool : {"sway", "swaymsg", "wtype", "grim"})
@@ -79,7 +79,8 @@ bool WaylandSession::start(int width, int height) {
     fs::create_directory(runtime);
     fs::permissions(runtime, fs::perms::owner_all);
     std::ofstream(scratch_ / "sway.conf")
-        << "output HEADLESS-1 resolution " << width << "x" << height << "\n"
+        << "output HEADLESS-1 resolution " << width << "x" << height << " scale " << scale
+        << "\n"
         << "default_border none\n";
     handOver(scratch_);
     const std::string prefix = user_.empty() ? "" : "runuser -u " + user_ + " -- ";

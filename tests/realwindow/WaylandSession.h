@@ -19,9 +19,11 @@ class WaylandSession {
     WaylandSession(const WaylandSession&) = delete;
     WaylandSession& operator=(const WaylandSession&) = delete;
 
-    // Starts the compositor with one output of the given size. False, with
-    // why() set, when it cannot (sway or a tool missing, no plain user).
-    bool start(int width, int height);
+    // Starts the compositor with one output of the given size in pixels,
+    // shown at the given scale (2 for a high-density screen, 1.5 for a
+    // fractional one). False, with why() set, when it cannot (sway or a tool
+    // missing, no plain user).
+    bool start(int width, int height, const std::string& scale = "1");
     const std::string& why() const { return why_; }
     const std::filesystem::path& scratch() const { return scratch_; }
     // The X display of the session's XWayland, for X11 programs in it.
