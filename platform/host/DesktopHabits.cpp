@@ -78,11 +78,15 @@ void DesktopHabits::takeOn() {
     h.taken = true;
     readDesktop(h);
     unsigned long long ms = 0;
-    int x = 0, y = 0;
+    int x = 0, y = 0, windowX = -1, windowY = -1;
     const std::string note = Dos::sharedNote(clickNote);
-    if (std::sscanf(note.c_str(), "%llu %d %d", &ms, &x, &y) == 3)
-        MouseDevice::setActedClick(
-            MouseDevice::Click{ms, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
+    const int fields =
+        std::sscanf(note.c_str(), "%llu %d %d %d %d", &ms, &x, &y, &windowX, &windowY);
+    if (fields < 5) windowX = windowY = -1; // an older note says only the screen point
+    if (fields >= 3)
+        MouseDevice::setActedClick(MouseDevice::Click{ms, static_cast<std::int16_t>(x),
+                                                      static_cast<std::int16_t>(y), windowX,
+                                                      windowY});
     applyAt(1);
 }
 
@@ -91,13 +95,15 @@ void DesktopHabits::applyAt(int factor) {
     if (!h.taken) return;
     const int f = std::max(1, factor);
     MouseDevice::setHabits(PointerHabits{h.doubleClickMs, std::max(1, doubleClickDistance / f),
-                                         std::max(1, h.dragThreshold / f)});
+                                         std::max(1, h.dragThreshold / f), doubleClickDistance});
 }
 
-void DesktopHabits::noteClick(int screenX, int screenY, unsigned long long ms) {
+void DesktopHabits::noteClick(int screenX, int screenY, int windowX, int windowY,
+                              unsigned long long ms) {
     if (!habits().taken) return;
     Dos::setSharedNote(clickNote, std::to_string(ms) + " " + std::to_string(screenX) + " " +
-                                      std::to_string(screenY));
+                                      std::to_string(screenY) + " " + std::to_string(windowX) +
+                                      " " + std::to_string(windowY));
 }
 
 KeyRepeat DesktopHabits::keyRepeat() {

@@ -22,8 +22,10 @@ class DesktopHabits {
     static void takeOn();
     // The window shows the screen at this factor.
     static void applyAt(int factor);
-    // A left button change at a window point; noted for the next program.
-    static void noteClick(int screenX, int screenY, unsigned long long ms);
+    // A left button change at a screen point (and that window point);
+    // noted for the next program.
+    static void noteClick(int screenX, int screenY, int windowX, int windowY,
+                          unsigned long long ms);
     // The desktop's key repeat, read once; its defaults without a desktop.
     static KeyRepeat keyRepeat();
     // Milliseconds on a clock every program of the session shares.

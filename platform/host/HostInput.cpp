@@ -54,7 +54,7 @@ void queueMouse(int windowX, int windowY, bool motion) {
     InputState& s = state();
     s.x = screenX(windowX);
     s.y = screenY(windowY);
-    MouseDevice::queueChange(s.x, s.y, s.buttons, motion, DesktopHabits::now());
+    MouseDevice::queueChange(s.x, s.y, s.buttons, motion, DesktopHabits::now(), windowX, windowY);
 }
 
 std::int16_t buttonBit(std::uint8_t button) {
@@ -128,7 +128,7 @@ void onButton(const SDL_MouseButtonEvent& button, bool down) {
     if (bit == 0) return;
     s.buttons = static_cast<std::int16_t>(down ? s.buttons | bit : s.buttons & ~bit);
     queueMouse(button.x, button.y, false);
-    if (bit == 1) DesktopHabits::noteClick(s.x, s.y, DesktopHabits::now());
+    if (bit == 1) DesktopHabits::noteClick(s.x, s.y, button.x, button.y, DesktopHabits::now());
 }
 
 // Notches towards the user scroll down, whichever way the system turns them.

@@ -11,6 +11,7 @@ struct Change {
     MouseReading reading;
     bool motion;
     std::uint64_t ms;
+    int windowX, windowY;
 };
 
 // A program that stops reading (it waits for a key on the text screen) must
@@ -38,6 +39,9 @@ bool partOfActedClick(const MouseState& m, const Change& press) {
     if (m.habits.doubleClickMs <= 0 || press.ms == 0 || m.acted.ms == 0) return false;
     if (press.ms < m.acted.ms || press.ms - m.acted.ms > std::uint64_t(m.habits.doubleClickMs))
         return false;
+    if (press.windowX >= 0 && m.acted.windowX >= 0)
+        return std::abs(press.windowX - m.acted.windowX) <= m.habits.windowDistance &&
+               std::abs(press.windowY - m.acted.windowY) <= m.habits.windowDistance;
     return std::abs(press.reading.x - m.acted.x) <= m.habits.doubleClickDistance &&
            std::abs(press.reading.y - m.acted.y) <= m.habits.doubleClickDistance;
 }
@@ -85,7 +89,8 @@ MouseReading MouseDevice::read() {
         m.reading = change.reading;
         if (m.swallowing) m.reading.buttons &= ~leftBit;
         if (down != wasDown && !m.swallowing)
-            m.last = Click{change.ms, change.reading.x, change.reading.y};
+            m.last = Click{change.ms, change.reading.x, change.reading.y, change.windowX,
+                           change.windowY};
         if (!down) m.swallowing = false;
     }
     MouseReading reading = m.reading;
@@ -132,10 +137,10 @@ void MouseDevice::setInstalled(bool installed) {
 }
 
 void MouseDevice::queueChange(std::int16_t x, std::int16_t y, std::int16_t buttons, bool motion,
-                              std::uint64_t ms) {
+                              std::uint64_t ms, int windowX, int windowY) {
     MouseState& m = mouse();
     if (!m.installed) return; // no driver: nothing reaches the program
-    const Change change{MouseReading{buttons, x, y, 0}, motion, ms};
+    const Change change{MouseReading{buttons, x, y, 0}, motion, ms, windowX, windowY};
     const bool full = m.waiting.size() >= maxWaiting;
     if (full || (motion && !m.waiting.empty() && m.waiting.back().motion))
         m.waiting.back() = change;

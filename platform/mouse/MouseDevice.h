@@ -28,6 +28,11 @@ struct PointerHabits {
     int doubleClickMs = 0;
     int doubleClickDistance = 2;
     int dragThreshold = 4;
+    // The double-click distance in the host window's own pixels, used where
+    // both clicks say where on the window they were: the same screen pixel
+    // lies elsewhere on a window laid out anew (resized, maximised, back at
+    // another size after a program), and a click there is one of its own.
+    int windowDistance = 5;
 };
 
 class MouseDevice {
@@ -53,8 +58,10 @@ class MouseDevice {
     // `motion` marks a pure move, which may be merged with the one before.
     // `ms` is when it happened on a clock every program of the session shares
     // (0 when unknown: then it never counts as part of a double click).
+    // `windowX` and `windowY` say where on the host's window it happened
+    // (-1 when the host does not say).
     static void queueChange(std::int16_t x, std::int16_t y, std::int16_t buttons, bool motion,
-                            std::uint64_t ms = 0);
+                            std::uint64_t ms = 0, int windowX = -1, int windowY = -1);
     static void queueWheel(int notches);
     static void setHabits(const PointerHabits& habits);
     // The left button's last change as a program before this one acted on
@@ -62,6 +69,7 @@ class MouseDevice {
     struct Click {
         std::uint64_t ms = 0;
         std::int16_t x = 0, y = 0;
+        int windowX = -1, windowY = -1;
     };
     static void setActedClick(const Click& click);
     static Click lastClick();

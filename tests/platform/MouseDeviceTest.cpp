@@ -110,9 +110,9 @@ std::vector<int> leftReadings() {
     return seen;
 }
 
-void click(std::int16_t x, std::int16_t y, std::uint64_t ms) {
-    MouseDevice::queueChange(x, y, 1, false, ms);
-    MouseDevice::queueChange(x, y, 0, false, ms + 60);
+void click(std::int16_t x, std::int16_t y, std::uint64_t ms, int windowX = -1, int windowY = -1) {
+    MouseDevice::queueChange(x, y, 1, false, ms, windowX, windowY);
+    MouseDevice::queueChange(x, y, 0, false, ms + 60, windowX, windowY);
 }
 
 } // namespace
@@ -120,10 +120,12 @@ void click(std::int16_t x, std::int16_t y, std::uint64_t ms) {
 // A second click soon after one the program acted on, on the same spot, is
 // part of the first: its press and release never reach the program, even
 // when both clicks waited in the queue before the first was read. Later,
-// elsewhere, or after a click nothing came of, a click is a click.
+// elsewhere, or after a click nothing came of, a click is a click. Where the
+// host says where on its window both clicks were, the window's pixels
+// decide: the same screen pixel lies elsewhere on a window laid out anew.
 TEST_F(Mouse, TheSecondClickOfADoubleClickOnAnActedClickNeverArrives) {
     MouseDevice::setInstalled(true);
-    MouseDevice::setHabits(PointerHabits{400, 2, 4});
+    MouseDevice::setHabits(PointerHabits{400, 2, 4, 5});
     MouseDevice::setState(0, 0, 0);
     const struct {
         const char* what;
@@ -131,17 +133,22 @@ TEST_F(Mouse, TheSecondClickOfADoubleClickOnAnActedClickNeverArrives) {
         std::uint64_t after; // from the first click's release
         bool acted;
         std::vector<int> second;
+        int windowX = -1, windowY = -1; // the first one's at (200, 200) when known
     } cases[] = {
         {"the same spot, soon", 100, 100, 150, true, {0, 0}},
         {"two pixels off", 102, 98, 150, true, {0, 0}},
         {"three pixels off", 103, 100, 150, true, {1, 0}},
         {"after the double-click time", 100, 100, 420, true, {1, 0}},
         {"the first did nothing", 100, 100, 150, false, {1, 0}},
+        {"five window pixels off", 102, 100, 150, true, {0, 0}, 205, 200},
+        {"six window pixels off", 103, 100, 150, true, {1, 0}, 200, 206},
+        {"the same spot, elsewhere on the window", 100, 100, 150, true, {1, 0}, 141, 171},
     };
     std::uint64_t now = 10000;
     for (const auto& c : cases) {
-        click(100, 100, now);
-        click(c.x, c.y, now + 60 + c.after);
+        const bool placed = c.windowX >= 0;
+        click(100, 100, now, placed ? 200 : -1, placed ? 200 : -1);
+        click(c.x, c.y, now + 60 + c.after, c.windowX, c.windowY);
         EXPECT_EQ(MouseDevice::read().buttons & 1, 1) << c.what;
         EXPECT_EQ(MouseDevice::read().buttons & 1, 0) << c.what;
         if (c.acted) MouseDevice::clickActed();

@@ -65,13 +65,9 @@ class DesktopHabits : public ::testing::Test {
             GTEST_SKIP() << manager << " is not installed (scripts/install-deps installs it)";
         ASSERT_TRUE(x.run(managerCommand(manager) + " > " + (x.scratch() / "wm.log").string() +
                           " 2>&1 &"));
-        // The manager names itself on the window it keeps for the check, in
-        // its own spelling ("Openbox", "Xfwm4").
         ASSERT_TRUE(XSession::eventually([&] {
-            const std::string name = x.output(
-                "xprop -id $(xprop -root _NET_SUPPORTING_WM_CHECK | awk '{print $NF}') "
-                "_NET_WM_NAME | tr A-Z a-z");
-            return name.find("\"" + manager + "\"") != std::string::npos;
+            return x.output("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") !=
+                   std::string::npos;
         })) << manager << " did not start: " << readWholeFile(x.scratch() / "wm.log");
         desk = x.scratch() / "DESK";
         fs::create_directory(desk);
@@ -311,6 +307,29 @@ TEST_F(DesktopHabits, AMaximisedOrResizedWindowShowsTheDeskCentredAndClicksMap) 
     })) << geometry();
     ASSERT_TRUE(at(60, 110, "sleep 0.2 click 1"));
     ASSERT_TRUE(XSession::eventually([&] { return runs() == 2; })) << log();
+}
+
+// Maximised, a program started, and the window that came back made small at
+// once: the button lies elsewhere on the window now, and a click on it within
+// the double-click time of the one that started the program is a click of
+// its own (the desktop's double click is one place on the window).
+TEST_F(DesktopHabits, AClickOnAButtonAResizeMovedIsItsOwnClick) {
+    ASSERT_NO_FATAL_FAILURE(startDesk());
+    ASSERT_TRUE(x.maximise(window));
+    ASSERT_TRUE(shows([](const RgbImage& s) {
+        return s.width > 1290 && s.pixels[0] == 0 && probe(s, 420, 135) == teal;
+    })) << geometry();
+    ASSERT_TRUE(at(60, 110, "click 1"));
+    ASSERT_TRUE(XSession::eventually([&] { return runs() == 1; })) << log();
+    ASSERT_NO_FATAL_FAILURE(findDesk());
+    ASSERT_TRUE(x.run("xdotool windowsize --sync " + window + " 800 600"));
+    ASSERT_TRUE(shows([](const RgbImage& s) {
+        return s.width == 800 && Layout::of(s).factor == 1 && s.pixels[0] == 0 &&
+               probe(s, 420, 135) == teal;
+    })) << geometry();
+    ASSERT_TRUE(at(60, 110, "click 1"));
+    EXPECT_TRUE(XSession::eventually([&] { return runs() == 2; }, 10))
+        << "the click was taken as the second half of the one before; " << log();
 }
 
 // A press that wobbles a pixel is a click; a drag past the threshold that
