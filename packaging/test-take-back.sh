@@ -175,6 +175,21 @@ got=$(tr -d '\r' < "$ddesk/$(basename "$(echo "$page" | tr '\\' '/')")" |
 [ "$got" = "FOUR=FOUR.COM KEEN=KEEN.EXE QUEST=QUEST.EXE QUEST Setup=INSTALL.BAT " ] ||
     fail "tovimport dos made: $got"
 
+# A page removed by mistake comes back with its buttons at the next start,
+# the folder and the desk named from where the user stands.
+mkdir "$work/pdesk"
+(cd "$work" && HOME="$home" "$prefix/bin/tovimport" dos dos pdesk > "$work/t.out" 2>&1) ||
+    { cat "$work/t.out"; fail "tovimport dos with relative names"; }
+page=$(tr -d '\r' < "$work/pdesk/PF-AA.AAA" | awk 'NR == 6')
+page=${page##*\\}
+kept=$(cksum < "$work/pdesk/$page")
+printf 'key Alt+H\nkey Alt+R\nkey Enter\nkey Alt+O\nkey Esc\nkey Alt+S\n' > "$work/rmpage.txt"
+run_desk "$work/rmpage.txt" "$work/pdesk"
+[ ! -e "$work/pdesk/$page" ] || fail "the page $page was not removed"
+run_desk "$work/one.txt" "$work/pdesk"
+[ "$(cksum < "$work/pdesk/$page")" = "$kept" ] || fail "Ctrl+Z did not bring the page back whole"
+[ "$(tr -d '\r' < "$work/pdesk/PF-AA.AAA" | sed -n 2p)" = 0 ] || fail "no page button back"
+
 apps="$work/apps"
 mkdir -p "$apps/applications" "$apps/icons/hicolor/scalable/apps" "$apps/icons/hicolor/48x48/apps"
 printf '[Desktop Entry]\nType=Application\nName=Tovandel\nExec=tovan\nCategories=Utility;\n' \

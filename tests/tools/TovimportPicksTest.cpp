@@ -58,6 +58,22 @@ TEST(DosPicks, TheGameNotItsInstallerAndTheFolderThatNamesIt) {
     EXPECT_EQ(picked(box, "GAMES"), expected);
 }
 
+// As a user types it in a terminal: the folder and the desk named from where
+// the user stands, though settling the desk moves the DOS layer's drives.
+TEST(DosPicks, AFolderAndADeskNamedFromWhereTheUserStands) {
+    ImportSandbox box;
+    box.write("GAMES/KEEN/KEEN.EXE", "MZ");
+    ImportSandbox::Result r = box.run("dos GAMES DESK");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("1 added"), std::string::npos) << r.out;
+    r = box.run("dos ./GAMES/ ./DESK");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("1 unchanged"), std::string::npos) << r.out;
+    r = box.run("remove dos GAMES DESK");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("1 button(s) and 1 page(s) removed"), std::string::npos) << r.out;
+}
+
 TEST(DosPicks, ATitleComesFromTheNearestFolderThatSaysWhatItIs) {
     const struct {
         std::vector<std::string> folders;

@@ -81,6 +81,10 @@ std::string ImportCommand::deskDirectory(const std::string& argument, std::strin
 
 int ImportCommand::run(const std::vector<std::string>& arguments, std::FILE* out) {
     out_ = out;
+    // Where the user stands: settling the desk makes the DOS layer's drives
+    // anew, and the process follows their current directory, so a folder
+    // named relative to this one is made whole from it.
+    start_ = HostOs::workingDirectory();
     std::vector<std::string> words;
     for (const std::string& a : arguments) {
         if (a == "--help" || a == "-h") {
@@ -155,7 +159,9 @@ int ImportCommand::apps(const std::string& desk) {
 int ImportCommand::dos(const std::string& folder, const std::string& desk) {
     std::string problem;
     const std::string dir = deskDirectory(desk, problem);
-    const std::string host = PathKinds::isHostArgument(folder) ? folder : Dos::hostPath(folder);
+    const std::string host = PathKinds::isHostArgument(folder)
+                                 ? PathKinds::absoluteHost(folder, start_)
+                                 : Dos::hostPath(folder);
     std::error_code ec;
     if (dir.empty() || host.empty() || !fs::is_directory(host, ec)) {
         std::fprintf(stderr, "tovimport: %s\n",
@@ -240,8 +246,9 @@ int ImportCommand::remove(const std::vector<std::string>& words) {
     }
     std::string folder;
     if (!apps) {
-        const std::string host =
-            PathKinds::isHostArgument(words[2]) ? words[2] : Dos::hostPath(words[2]);
+        const std::string host = PathKinds::isHostArgument(words[2])
+                                     ? PathKinds::absoluteHost(words[2], start_)
+                                     : Dos::hostPath(words[2]);
         std::error_code ec;
         const std::string absolute = fs::absolute(host, ec).lexically_normal().string();
         folder = fs::weakly_canonical(absolute, ec).string();

@@ -40,6 +40,7 @@ class ImportCommand {
     void summary(int read, const char* what);
 
     std::FILE* out_ = stdout;
+    std::string start_; // the working directory the command was given in
     bool verbose_ = false;
     bool restore_ = false;
     // The display the pages are made for: as the desk last recorded it,
