@@ -5,6 +5,7 @@
 #include "core/StartUp.h"
 #include "desk/DeskSession.h"
 #include "desk/Launch.h"
+#include "deskfile/DeskLeftovers.h"
 #include "dialogs/DeskWindow.h"
 #include "iconfile/IconPixels.h"
 #include "platform/bios/PlatformHooks.h"
@@ -48,6 +49,8 @@ void DeskApp::runDesk() {
     session_.clipboard = ButtonEntry(); // 6: nothing copied yet
     StartUp::readConfiguration(state_);
     StartUp::ensureRootPage(state_);
+    DeskLeftovers::removeEmptyOrphanPages(desk);
+    DeskLeftovers::removeIconScratch(desk);
     StartUp::recordDisplay(state_);
     fillPixels(session_.iconPicture, state_.paintColour);
     StartUp::logReturn(state_, commandLine);

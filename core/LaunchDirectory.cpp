@@ -42,8 +42,20 @@ std::string nameFor(unsigned number) {
     return text;
 }
 
+// The wrapper's hold on its directory: the handle and the directory.
+struct Hold {
+    int handle = -1;
+    std::string dir;
+};
+
+Hold& sessionHold() {
+    static Hold hold;
+    return hold;
+}
+
 void removeLaunchFiles(const std::string& dir) {
-    for (const char* name : {DeskFiles::launchBatch, DeskFiles::menus, DeskFiles::launchLog})
+    for (const char* name : {DeskFiles::launchBatch, DeskFiles::menus, DeskFiles::launchLog,
+                             LaunchDirectory::holderName})
         (void)TextFile::remove(dir + name); // the directory's removal tells
     Dos::removeLeftoverScratch(dir);
 }
@@ -97,7 +109,24 @@ std::string LaunchDirectory::forLaunch(const Desk& desk, bool& made) {
     return {};
 }
 
+void LaunchDirectory::holdForSession() {
+    const std::string host = Dos::sharedNote(noteName);
+    const std::string dir = host.empty() ? std::string() : Dos::dosPathOf(host);
+    Hold& hold = sessionHold();
+    if (dir.empty() || !isOwnName(DosPath(dir).name()) || dir == hold.dir) return;
+    Dos::letGo(hold.handle);
+    hold.handle = Dos::holdAlive(dir + "\\" + holderName);
+    hold.dir = hold.handle >= 0 ? dir : std::string();
+}
+
+int LaunchDirectory::sweepAbandoned(const Desk& desk) {
+    return Dos::removeAbandonedDirectories(baseDirectory(desk), isOwnName, holderName,
+                                           quietSeconds);
+}
+
 void LaunchDirectory::endSession() {
+    Dos::letGo(sessionHold().handle);
+    sessionHold() = Hold{};
     Dos::loadSharedState();
     const std::string host = Dos::sharedNote(noteName);
     const std::string dir = host.empty() ? std::string() : Dos::dosPathOf(host);

@@ -37,6 +37,19 @@ class LaunchDirectory {
     // directory its note names goes with the launch files a program that
     // ran last left in it. Nothing else of it is touched.
     static void endSession();
+    // In the wrapper, after each desk: the directory the shared state names
+    // is held (its holder file, RUN.LCK, locked) for as long as the wrapper
+    // lives, so that a desk starting on the same directory can tell the
+    // directories of wrappers killed outright from those of live ones.
+    static void holdForSession();
+    // At a desk's start: the directories of this kind in this desk's base
+    // directory that no living wrapper holds go with what they hold (one
+    // never held goes once nothing changed in it for a minute). Another
+    // wrapper's, alive on this machine, in another process namespace or
+    // (holding it on a network drive) on another machine, stays.
+    static int sweepAbandoned(const Desk& desk);
+    static constexpr const char* holderName = "RUN.LCK";
+    static constexpr double quietSeconds = 60;
     // The name of the note of the shared state that holds the directory.
     static constexpr const char* noteName = "LAUNCHDIR";
     // True for a name this class gives a wrapper's directory.

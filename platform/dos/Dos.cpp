@@ -8,6 +8,7 @@
 #include "platform/dos/DosFile.h"
 #include "platform/dos/DosMachine.h"
 #include "platform/dos/DosPathResolver.h"
+#include "platform/dos/HeldDirectories.h"
 #include "platform/dos/SafeReplace.h"
 #include "platform/dos/ShortNames.h"
 #include "platform/dos/UniqueNames.h"
@@ -401,6 +402,29 @@ bool Dos::flushDisk(const std::string& directory) {
 
 int Dos::removeLeftoverScratch(const std::string& directory) {
     return SafeReplace::removeLeftovers(directory);
+}
+
+int Dos::holdAlive(const std::string& path) {
+    const ResolvedPath target = DosPathResolver::resolve(path);
+    if (target.drive < 0 || !target.ready || !target.parentFound() || target.parts.empty())
+        return -1;
+    const int handle = HostFiles::holdAlive(target.host);
+    DirectoryListing::forgetHeld();
+    return handle;
+}
+
+double Dos::secondsUnchanged(const std::string& path) {
+    const ResolvedPath target = DosPathResolver::resolve(path);
+    return target.found() ? HostFiles::secondsUnchanged(target.host) : -1;
+}
+
+void Dos::letGo(int handle) {
+    HostFiles::letGo(handle);
+}
+
+int Dos::removeAbandonedDirectories(const std::string& directory, bool (*isOwn)(const std::string&),
+                                    const std::string& holderName, double quietSeconds) {
+    return HeldDirectories::removeAbandoned(directory, isOwn, holderName, quietSeconds);
 }
 
 bool Dos::validNewName(const std::string& name) {

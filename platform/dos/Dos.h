@@ -185,6 +185,18 @@ class Dos {
     // Removes scratch files that saves of programs no longer running left in
     // a directory; the number removed. Never touches any other file.
     static int removeLeftoverScratch(const std::string& directory);
+    // A file (a DOS path) held for as long as this program runs, to tell
+    // others it is alive (HostFiles::holdAlive): a handle kept until letGo
+    // or the program's end, -1 when another program holds it or it cannot
+    // be made. removeAbandonedDirectories removes the subdirectories of a
+    // directory that programs killed outright left (HeldDirectories).
+    static int holdAlive(const std::string& path);
+    // Seconds since the file was last written; -1 when it is not there.
+    static double secondsUnchanged(const std::string& path);
+    static void letGo(int handle);
+    static int removeAbandonedDirectories(const std::string& directory,
+                                          bool (*isOwn)(const std::string&),
+                                          const std::string& holderName, double quietSeconds);
     // True for a name a new file may have: a DOS 8.3 name without wildcards
     // or blanks that is not a device name (CON, NUL, PRN, AUX, COM1-4, LPT1-3).
     static bool validNewName(const std::string& name);

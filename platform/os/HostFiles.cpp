@@ -3,14 +3,15 @@
 #include "platform/os/WorkerThreads.h"
 
 #include <atomic>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
-#include <time.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -275,6 +276,47 @@ std::FILE* HostFiles::createScratch(const std::string& hostPath, const std::stri
         close(fd); // no locks on this file system
     }
     return stream;
+}
+
+int HostFiles::holdAlive(const std::string& hostPath) {
+    for (int tries = 0; tries < 3; ++tries) {
+        const int fd =
+            ::open(hostPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+        if (fd < 0) return -1;
+        struct flock region {};
+        region.l_type = F_WRLCK;
+        region.l_whence = SEEK_SET;
+        if (fcntl(fd, F_OFD_SETLK, &region) != 0 && (errno == EAGAIN || errno == EACCES)) {
+            close(fd); // held by a program that is alive
+            return -1;
+        }
+        // A sweep may have removed the file between its making and the lock
+        // (it holds a lock of its own while it removes): then make it again.
+        struct stat mine {
+        }, named{};
+        if (fstat(fd, &mine) == 0 && S_ISREG(mine.st_mode) && stat(hostPath.c_str(), &named) == 0 &&
+            mine.st_dev == named.st_dev && mine.st_ino == named.st_ino) {
+            futimens(fd, nullptr);
+            return fd;
+        }
+        close(fd);
+    }
+    return -1;
+}
+
+void HostFiles::letGo(int handle) {
+    if (handle >= 0) close(handle);
+}
+
+double HostFiles::secondsUnchanged(const std::string& hostPath) {
+    struct stat about {};
+    if (lstat(hostPath.c_str(), &about) != 0) return -1;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const auto seconds = [](const timespec& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+    };
+    return std::max(0.0, seconds(now) - seconds(about.st_mtim));
 }
 
 void HostFiles::unlockScratch(int guard) {

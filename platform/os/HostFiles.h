@@ -102,4 +102,18 @@ class HostFiles {
     // only one also untouched for `quietSeconds`. True when removed.
     [[nodiscard]] static bool removeAbandonedScratch(const std::string& hostPath,
                                                      double quietSeconds);
+
+    // A file that tells others this program is alive for as long as it
+    // runs: made when missing (never through a link) and locked as a
+    // scratch file is, through a handle of its own that the caller keeps
+    // open (closing it lets the lock go; so does the program's end, however
+    // it ends). removeAbandonedScratch then takes the file for abandoned
+    // only once its holder is gone. The file's time is set to now, so that
+    // on a network file system it is not taken for abandoned while it is
+    // held either. -1 when another program holds it, or it cannot be made.
+    [[nodiscard]] static int holdAlive(const std::string& hostPath);
+    static void letGo(int handle);
+    // Seconds since the file was last written (for a directory: since a
+    // name in it was made or removed); -1 when it is not there.
+    [[nodiscard]] static double secondsUnchanged(const std::string& hostPath);
 };

@@ -1,9 +1,12 @@
 #include "platform/os/HostProcess.h"
 
+#include "platform/os/HostFiles.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -145,6 +148,43 @@ std::string HostProcess::createTemporaryFile(const std::string& prefix) {
     if (fd < 0) return {};
     close(fd);
     return pattern;
+}
+
+std::string HostProcess::createHeldTemporaryFile(const std::string& prefix, int& handle) {
+    handle = -1;
+    std::string path = createTemporaryFile(prefix);
+    if (path.empty()) return {};
+    handle = HostFiles::holdAlive(path);
+    if (handle < 0) {
+        unlink(path.c_str());
+        return {};
+    }
+    return path;
+}
+
+int HostProcess::removeAbandonedTemporaryFiles(const std::string& prefix) {
+    const char* setting = std::getenv("TMPDIR");
+    const std::string dir = setting && *setting ? setting : "/tmp";
+    std::vector<std::string> found;
+    if (DIR* listing = opendir(dir.c_str())) {
+        while (const dirent* entry = readdir(listing)) {
+            const std::string name = entry->d_name;
+            // The prefix and the six characters mkstemp gives.
+            if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0)
+                found.push_back(dir + "/" + name);
+        }
+        closedir(listing);
+    }
+    constexpr double quietOnNetwork = 1800;
+    // A file written within the last minute is left as well: an earlier
+    // version's process holds no lock on its file.
+    constexpr double quietAnywhere = 60;
+    int removed = 0;
+    for (const std::string& path : found)
+        if (HostFiles::secondsUnchanged(path) >= quietAnywhere &&
+            HostFiles::removeAbandonedScratch(path, quietOnNetwork))
+            ++removed;
+    return removed;
 }
 
 std::string HostProcess::executablePath() {

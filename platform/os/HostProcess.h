@@ -28,6 +28,15 @@ class HostProcess {
     // Creates a new empty file with a unique name in the host's temporary
     // directory ($TMPDIR, else /tmp); returns its path, empty on failure.
     [[nodiscard]] static std::string createTemporaryFile(const std::string& prefix);
+    // The same, held for as long as this process lives (HostFiles::holdAlive;
+    // `handle` is kept open until then), so that removeAbandonedTemporaryFiles
+    // of another process, in whatever process namespace, leaves it alone.
+    [[nodiscard]] static std::string createHeldTemporaryFile(const std::string& prefix, int& handle);
+    // Removes the files of createHeldTemporaryFile with this prefix that no
+    // living process holds and that were not written in the last minute, as
+    // a process killed outright leaves them (on a network file system only
+    // those also untouched for half an hour). The number removed.
+    static int removeAbandonedTemporaryFiles(const std::string& prefix);
     // Removes the file (at most one) when this process is ended by a hang-up
     // (its terminal or session closed), an interrupt or a termination request,
     // and then ends as the signal would have ended it.

@@ -2,8 +2,10 @@
 
 #include "core/CommandLine.h"
 #include "core/DosPath.h"
+#include "core/LaunchDirectory.h"
 #include "core/TempDrive.h"
 #include "platform/dos/DirectoryListing.h"
+#include "platform/os/HostFiles.h"
 
 namespace {
 
@@ -63,6 +65,41 @@ TEST_F(StartUpTest, AStaleLaunchFileInTheProgramDirectoryGoesToo) {
     StartUp::deleteLaunchFile(desk_, CommandLine({"P"}));
     EXPECT_FALSE(exists("BIN/APPBATCH.BAT"));
     EXPECT_FALSE(exists("CFG/APPBATCH.BAT"));
+}
+
+// Launch directories of wrappers: one whose holder file no program holds
+// goes with its files; one held by a live wrapper stays, and so does one
+// without a holder file until nothing changed in it for a minute (its
+// wrapper may be about to take the hold), and one holding more than files.
+TEST_F(StartUpTest, LaunchDirectoriesGoOnlyOnceNoWrapperHoldsThem) {
+    mkdir("CFG");
+    desk_.dir = CommandLine::checkedConfigDir("D:\\CFG");
+    const auto old = [&](const std::string& name) {
+        std::filesystem::last_write_time(host(name), std::filesystem::file_time_type::clock::now() -
+                                                         std::chrono::minutes(2));
+    };
+    for (const char* dir : {"TW000001.RUN", "TW000002.RUN", "TW000003.RUN", "TW000004.RUN",
+                            "TW000005.RUN/SUB", "TW12.RUN"}) {
+        mkdir(std::string("CFG/") + dir);
+        put(std::string("CFG/") + dir + "/APPBATCH.BAT", "@echo off\r\n");
+    }
+    old("CFG/TW000001.RUN"); // never held, untouched for two minutes
+    put("CFG/TW000003.RUN/RUN.LCK", "");
+    const int live = HostFiles::holdAlive(host("CFG/TW000003.RUN/RUN.LCK").string());
+    ASSERT_GE(live, 0);
+    put("CFG/TW000004.RUN/RUN.LCK", ""); // its wrapper was killed
+    put("CFG/TW000005.RUN/APPBATCH.BAT", "@echo off\r\n");
+    old("CFG/TW000005.RUN");
+    old("CFG/TW12.RUN");
+    EXPECT_EQ(LaunchDirectory::sweepAbandoned(desk_), 2);
+    EXPECT_FALSE(exists("CFG/TW000001.RUN"));
+    EXPECT_TRUE(exists("CFG/TW000002.RUN/APPBATCH.BAT"));
+    EXPECT_TRUE(exists("CFG/TW000003.RUN/APPBATCH.BAT"));
+    EXPECT_FALSE(exists("CFG/TW000004.RUN"));
+    EXPECT_TRUE(exists("CFG/TW000005.RUN/SUB"));
+    EXPECT_TRUE(exists("CFG/TW000005.RUN/APPBATCH.BAT"));
+    EXPECT_TRUE(exists("CFG/TW12.RUN/APPBATCH.BAT"));
+    HostFiles::letGo(live);
 }
 
 TEST_F(StartUpTest, ConfigurationDefaultsWithoutFile) {

@@ -1,5 +1,6 @@
 #include "tools/tovan/BatchInterpreter.h"
 
+#include "core/LaunchDirectory.h"
 #include "platform/dos/Dos.h"
 #include "platform/dos/DosPathResolver.h"
 #include "platform/os/HostProcess.h"
@@ -288,6 +289,7 @@ void BatchInterpreter::runDesk(const std::string& tail) {
     const int status = HostProcess::runProgram(deskProgram_, BatchLine::split(tail, false),
                                                Dos::hostPath(Dos::currentDirectory()));
     Dos::loadSharedState();
+    LaunchDirectory::holdForSession();
     if (status < 0) return fail("Bad command or file name");
     status_ = status;
 }

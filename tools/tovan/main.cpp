@@ -39,10 +39,18 @@ void removeOwnStateFile() {
 // wrapper there. The DOS layer shares them through a state file; an outer
 // interpreter's file is used as it is, else this run makes its own and
 // removes it at exit (after the DOS layer's own last save, registered later).
+// Each wrapper holds its state file for as long as it runs, so that the
+// state files of wrappers killed outright (kill -9, a power cut) are known
+// for what they are and go at the next wrapper's start, while those of
+// wrappers alive in other process namespaces stay.
+constexpr const char* statePrefix = "tovan-dos-";
+
 void shareMachineState() {
+    HostProcess::removeAbandonedTemporaryFiles(statePrefix);
     const char* outer = std::getenv("TOVANDEL_DOS_STATE");
     if (outer && *outer) return;
-    const std::string path = HostProcess::createTemporaryFile("tovan-dos-");
+    int held = -1; // kept open until the end: the hold ends with this process
+    const std::string path = HostProcess::createHeldTemporaryFile(statePrefix, held);
     if (path.empty() || !HostProcess::setEnvironment("TOVANDEL_DOS_STATE", path)) {
         std::fprintf(stderr, "tovan: cannot create the shared drive state\n");
         if (!path.empty()) std::remove(path.c_str());

@@ -1,0 +1,25 @@
+#pragma once
+// Directories that belong to one running program (a session's own working
+// files) and must go when that program has been killed outright, which
+// leaves no chance to remove them. The program holds a file inside alive
+// (HostFiles::holdAlive) for as long as it runs; a sweep removes only a
+// directory whose holder file no living program holds (on a network file
+// system, whose locks may not reach other machines, only one also untouched
+// for half an hour), or one without a holder file that nothing has changed
+// for a while (its program died before it took the hold, or was of an
+// earlier version). Process numbers are never looked at: programs in other
+// process namespaces or on other machines keep their directories.
+
+#include <string>
+
+class HeldDirectories {
+  public:
+    // The subdirectories of the DOS directory `directory` whose host names
+    // `isOwn` accepts, judged as above by the holder file `holderName`
+    // inside and, without one, by `quietSeconds` since a name in the
+    // directory last came or went; each abandoned one is removed with the
+    // regular files in it (one holding anything else stays). The number
+    // removed.
+    static int removeAbandoned(const std::string& directory, bool (*isOwn)(const std::string&),
+                               const std::string& holderName, double quietSeconds);
+};
