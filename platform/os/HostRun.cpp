@@ -60,7 +60,7 @@ const std::string& HostRun::ownRunFile() {
     static bool registered = false;
     if (!registered) registered = std::atexit(removeOwnRunFile) == 0;
     run.pid = getpid();
-    run.path = HostProcess::createTemporaryFile("tovandel-run-");
+    run.path = HostProcess::createTemporaryFile(runFilePrefix);
     if (!run.path.empty() && !hold(run.path)) {
         unlink(run.path.c_str());
         run.path.clear();

@@ -20,6 +20,8 @@ class HostRun {
     // else /tmp) and held at the first call, removed at a normal exit; a
     // child made by fork gets one of its own. Empty when none can be made.
     static const std::string& ownRunFile();
+    // The beginning of the names of those run files.
+    static constexpr const char* runFilePrefix = "tovandel-run-";
 
     // The text that names a run: "host NAME machine ID boot ID mounts NS
     // file PATH", for this machine and the run file given.

@@ -47,6 +47,8 @@ constexpr const char* statePrefix = "tovan-dos-";
 
 void shareMachineState() {
     HostProcess::removeAbandonedTemporaryFiles(statePrefix);
+    // The run files of desks started without a wrapper, killed outright.
+    HostProcess::removeAbandonedTemporaryFiles(HostRun::runFilePrefix);
     const char* outer = std::getenv("TOVANDEL_DOS_STATE");
     if (outer && *outer) return;
     int held = -1; // kept open until the end: the hold ends with this process
@@ -57,11 +59,9 @@ void shareMachineState() {
         return;
     }
     ownStateFile() = path;
-    // Held while this run lasts: a desk of this run names it as its own in
-    // the undo journal, and the lock tells every other desk that the run
-    // still goes, from any process namespace (HostRun). Where it cannot be
-    // locked, other desks take this run for ended, as they would one killed.
-    (void)HostRun::hold(path);
+    // Held (above) while this run lasts: a desk of this run names it as its
+    // own in the undo journal, and the lock tells every other desk that the
+    // run still goes, from any process namespace (HostRun).
     std::atexit(removeOwnStateFile);
     // A wrapper ended from outside (its session closed, kill) leaves no
     // state file behind in the temporary directory either.
