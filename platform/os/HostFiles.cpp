@@ -2,8 +2,8 @@
 
 #include "platform/os/WorkerThreads.h"
 
-#include <atomic>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
