@@ -80,7 +80,7 @@ int DeskLeftovers::removeEmptyOrphanPages(const Desk& desk) {
     int removed = 0;
     for (const SmallPage& file : small)
         if (!reached.count(file.name) && holdsNothing(desk, file) &&
-            Dos::remove(desk.file(file.name)) == 0)
+            Dos::remove(desk.file(file.name)))
             ++removed;
     return removed;
 }

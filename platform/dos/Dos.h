@@ -190,9 +190,9 @@ class Dos {
     // or the program's end, -1 when another program holds it or it cannot
     // be made. removeAbandonedDirectories removes the subdirectories of a
     // directory that programs killed outright left (HeldDirectories).
-    static int holdAlive(const std::string& path);
+    [[nodiscard]] static int holdAlive(const std::string& path);
     // Seconds since the file was last written; -1 when it is not there.
-    static double secondsUnchanged(const std::string& path);
+    [[nodiscard]] static double secondsUnchanged(const std::string& path);
     static void letGo(int handle);
     static int removeAbandonedDirectories(const std::string& directory,
                                           bool (*isOwn)(const std::string&),
