@@ -49,8 +49,6 @@ void DeskApp::runDesk() {
     session_.clipboard = ButtonEntry(); // 6: nothing copied yet
     StartUp::readConfiguration(state_);
     StartUp::ensureRootPage(state_);
-    DeskLeftovers::removeEmptyOrphanPages(desk);
-    DeskLeftovers::removeIconScratch(desk);
     StartUp::recordDisplay(state_);
     fillPixels(session_.iconPicture, state_.paintColour);
     StartUp::logReturn(state_, commandLine);
@@ -128,6 +126,8 @@ void DeskApp::mainLoop(InputManager& input, BlankerWatch& watch) {
         // whole desk directory.
         if (!swept && !moved && !keyed) {
             StartUp::sweepLeftovers(state_.desk);
+            DeskLeftovers::removeEmptyOrphanPages(state_.desk);
+            DeskLeftovers::removeIconScratch(state_.desk);
             swept = true;
         }
         PlatformHooks::setDeadline(ticksUntilWork(input));

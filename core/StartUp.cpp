@@ -52,18 +52,6 @@ void StartUp::deleteLaunchFile(const Desk& desk, const CommandLine& commandLine)
     // A desk that stops leaves the wrapper in the program's own directory,
     // where it would run a launch file left there by an older run.
     if (!StateDirectory::forLaunch(desk).empty()) removeLeftover(DeskFiles::launchBatch);
-    // Wrappers killed outright leave their launch directories.
-    LaunchDirectory::sweepAbandoned(desk);
-    // A desk of a wrapper that shares no state with it (or of an earlier
-    // version) keeps its pages and run where all launch files lay once; a
-    // fresh start of a wrapper's desk removes what such a desk left there,
-    // once it has lain untouched for a while (such a desk, still going,
-    // reads them back within moments).
-    if (commandLine.returnForm() || !Dos::sharesMachineState()) return;
-    const std::string shared = LaunchDirectory::shared(desk);
-    for (const char* name : {DeskFiles::menus, DeskFiles::launchLog})
-        if (Dos::secondsUnchanged(shared + name) >= LaunchDirectory::quietSeconds)
-            removeLeftover(shared + name);
 }
 
 void StartUp::readConfiguration(DeskState& state) {
@@ -89,6 +77,18 @@ void StartUp::recordDisplay(const DeskState& state) {
 // the user's files: it is done once the first frame is shown.
 void StartUp::sweepLeftovers(const Desk& desk) {
     Dos::removeLeftoverScratch(desk.dir);
+    // Wrappers killed outright leave their launch directories.
+    LaunchDirectory::sweepAbandoned(desk);
+    // A desk that shares no state with its wrapper (or one of an earlier
+    // version) keeps its pages and run where all launch files lay once; a
+    // wrapper's desk removes what such a desk left there once it has lain
+    // untouched for a while (such a desk, still going, reads them back
+    // within moments).
+    if (!Dos::sharesMachineState()) return;
+    const std::string shared = LaunchDirectory::shared(desk);
+    for (const char* name : {DeskFiles::menus, DeskFiles::launchLog})
+        if (Dos::secondsUnchanged(shared + name) >= LaunchDirectory::quietSeconds)
+            removeLeftover(shared + name);
 }
 
 // Under the desk's lock, so that a second desk starting at the same moment

@@ -28,9 +28,11 @@ class StartUp {
     // 7: the settings, the main title and blankDelay from the options of
     // state.desk (or defaults).
     static void readConfiguration(DeskState& state);
-    // Removes what runs cut short left in the desk directory (scratch files
-    // of saves). It reads the whole directory: the desk calls it in its
-    // first idle moment after the first frame, not before it.
+    // Removes what runs cut short left in the desk directory: scratch files
+    // of saves, launch directories of wrappers killed outright, MENUS.TMP
+    // and LOG.TMP a wrapper-less desk left long ago. It reads the whole
+    // directory: the desk calls it in its first idle moment after the first
+    // frame, not before it.
     static void sweepLeftovers(const Desk& desk);
     // 8: levelPageFile[0], creating the root page file when it is missing.
     static void ensureRootPage(DeskState& state);

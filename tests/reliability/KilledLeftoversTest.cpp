@@ -116,7 +116,9 @@ void sweepAfterKills(const std::string& within) {
     }
 
     // The next wrapper starts a desk and stops it.
-    std::ofstream(root / "next.txt") << "key Alt+S\n";
+    // A moment with nothing to do, as after every first frame: the sweep
+    // runs then.
+    std::ofstream(root / "next.txt") << "wait 2\nkey Alt+S\n";
     ASSERT_EQ(std::system(wrapper(desk, "next").c_str()), 0);
     ASSERT_TRUE(waitFor(root / "status-next"));
     EXPECT_EQ(readWholeFile(root / "status-next"), "0\n") << readWholeFile(root / "out-next.txt");
