@@ -36,18 +36,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The desk the benchmarks work on, as the desk program's top owns its state
-// and session for a run; the benchmarks share it as one run would.
-DeskState& benchDesk() {
-    static DeskState state;
-    return state;
-}
-DeskSession& benchSession() {
-    static DeskSession session{benchDesk(), [](const LaunchTarget&) { return CmdNone; },
-                               ButtonEntry(), std::string(), IconPixels{}};
-    return session;
-}
-
 constexpr const char* pagePath = "D:\\PF-AA.AAA";
 
 // The toolbar pictures beside the "program", the icons under D:\ICONS.
@@ -69,26 +57,28 @@ std::vector<std::string> copyPictures(const fs::path& bin, const fs::path& scrat
 }
 
 // A page of 20 program buttons, each with a picture.
-bool writeFullPage(const std::vector<std::string>& icons) {
+bool writeFullPage(const DeskState& desk, const std::vector<std::string>& icons) {
     PageFile page;
     for (int n = 0; n < PageFile::capacity; ++n) {
         page.last();
         const std::string icon = "D:\\ICONS\\" + icons[static_cast<std::size_t>(n) % icons.size()];
         const std::string key(1, static_cast<char>('B' + n));
-        page.add(PageFile::gridX(n), PageFile::gridY(n), "Program " + std::to_string(n), "D:\\",
-                 "true", icon, "", key, 0, 0, 0, 0);
+        if (!page.add(PageFile::gridX(n), PageFile::gridY(n), "Program " + std::to_string(n),
+                      "D:\\", "true", icon, "", key, 0, 0, 0, 0))
+            return false;
     }
-    return page.write(benchDesk().desk, pagePath) == 1;
+    return page.write(desk.desk, pagePath) == 1;
 }
 
-void setUpDesk(const fs::path& scratch) {
+bool setUpDesk(DeskState& desk, const fs::path& scratch) {
     Dos::configureDrives("C=/;D=" + fs::canonical(scratch).string());
     Dos::setDrive(3);
-    Dos::changeDirectory("D:\\");
-    benchDesk().desk.dir = "D:\\";
-    benchDesk().levelPageFile[0] = pagePath;
-    benchDesk().levelTitle[0] = "Tovandel";
-    benchDesk().currentLevel = 0;
+    if (!Dos::changeDirectory("D:\\")) return false;
+    desk.desk.dir = "D:\\";
+    desk.levelPageFile[0] = pagePath;
+    desk.levelTitle[0] = "Tovandel";
+    desk.currentLevel = 0;
+    return true;
 }
 
 void destroyClosed() {
@@ -132,11 +122,10 @@ void dialogOpenClose(benchmark::State& state) {
     }
 }
 
-void pageFileRead(benchmark::State& state) {
+void pageFileRead(benchmark::State& state, const DeskState& desk) {
     for (auto _ : state) {
         PageFile page;
-        if (page.read(benchDesk().desk, pagePath) != 1 ||
-            page.lastIndex() != PageFile::capacity - 1) {
+        if (page.read(desk.desk, pagePath) != 1 || page.lastIndex() != PageFile::capacity - 1) {
             state.SkipWithError("the page file did not read back");
             break;
         }
@@ -144,11 +133,11 @@ void pageFileRead(benchmark::State& state) {
     }
 }
 
-void pageFileWrite(benchmark::State& state) {
+void pageFileWrite(benchmark::State& state, const DeskState& desk) {
     PageFile page;
-    if (page.read(benchDesk().desk, pagePath) != 1) state.SkipWithError("no page file to copy");
+    if (page.read(desk.desk, pagePath) != 1) state.SkipWithError("no page file to copy");
     for (auto _ : state) {
-        if (page.write(benchDesk().desk, "D:\\PF-AA.AAB") != 1) {
+        if (page.write(desk.desk, "D:\\PF-AA.AAB") != 1) {
             state.SkipWithError("the page file could not be written");
             break;
         }
@@ -177,7 +166,10 @@ std::string fileDirectory(const fs::path& scratch, int count) {
 // The file chooser opened on a directory (it lists and draws it) and closed.
 void chooserOpen(benchmark::State& state, const fs::path& scratch) {
     const std::string dir = fileDirectory(scratch, static_cast<int>(state.range(0)));
-    Dos::changeDirectory(dir);
+    if (!Dos::changeDirectory(dir)) {
+        state.SkipWithError("the directory cannot be entered");
+        return;
+    }
     for (auto _ : state) {
         auto* chooser =
             new FileChooserDialog("Read icon", ".ICN", ":", ":", FileChooserDialog::FullPath);
@@ -185,7 +177,7 @@ void chooserOpen(benchmark::State& state, const fs::path& scratch) {
         chooser->close();
         destroyClosed();
     }
-    Dos::changeDirectory("D:\\");
+    if (!Dos::changeDirectory("D:\\")) state.SkipWithError("D:\\ cannot be entered again");
 }
 
 // The same on a directory changed a moment before each open, which no
@@ -193,7 +185,10 @@ void chooserOpen(benchmark::State& state, const fs::path& scratch) {
 void chooserOpenChanged(benchmark::State& state, const fs::path& scratch) {
     const std::string dir = fileDirectory(scratch, static_cast<int>(state.range(0)));
     const fs::path marker = scratch / ("FILES" + std::to_string(state.range(0))) / "changed";
-    Dos::changeDirectory(dir);
+    if (!Dos::changeDirectory(dir)) {
+        state.SkipWithError("the directory cannot be entered");
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove(marker);
@@ -209,7 +204,7 @@ void chooserOpenChanged(benchmark::State& state, const fs::path& scratch) {
         state.ResumeTiming();
     }
     fs::remove(marker);
-    Dos::changeDirectory("D:\\");
+    if (!Dos::changeDirectory("D:\\")) state.SkipWithError("D:\\ cannot be entered again");
 }
 
 // Its yardstick: the names of the same directory read, nothing more.
@@ -274,8 +269,7 @@ bool writeUsageLog(const fs::path& file, int lines, int buttons) {
 bool writeBigDesk(const fs::path& scratch, const BigDeskShape& shape,
                   const std::vector<std::string>& icons) {
     fs::create_directories(scratch / shape.folder);
-    const std::string configDir = benchDesk().desk.dir;
-    benchDesk().desk.dir = shape.dir;
+    const Desk bigDesk{shape.dir};
     int next = 1, made = 0, programs = 0;
     bool written = true;
     std::function<void(int, int)> fill = [&](int pageNumber, int level) {
@@ -288,62 +282,64 @@ bool writeBigDesk(const fs::path& scratch, const BigDeskShape& shape,
                 "D:\\ICONS\\" + icons[static_cast<std::size_t>(made++) % icons.size()];
             if (n < pages) {
                 children.push_back(next);
-                page.add(PageFile::gridX(n), PageFile::gridY(n), "Group " + std::to_string(next),
-                         bigPage(shape, next), "", icon, "", "", 1, 0, 0, 0);
+                written = page.add(PageFile::gridX(n), PageFile::gridY(n),
+                                   "Group " + std::to_string(next), bigPage(shape, next), "", icon,
+                                   "", "", 1, 0, 0, 0) &&
+                          written;
                 ++next;
             } else {
                 ++programs;
-                page.add(PageFile::gridX(n), PageFile::gridY(n),
-                         "Program " + std::to_string(programs), "D:\\",
-                         "prog" + std::to_string(programs) + ".exe", icon, "", "", 0, 0, 0, 0);
+                written = page.add(PageFile::gridX(n), PageFile::gridY(n),
+                                   "Program " + std::to_string(programs), "D:\\",
+                                   "prog" + std::to_string(programs) + ".exe", icon, "", "", 0, 0,
+                                   0, 0) &&
+                          written;
             }
         }
-        written = written && page.write(benchDesk().desk, bigPage(shape, pageNumber)) == 1;
+        written = written && page.write(bigDesk, bigPage(shape, pageNumber)) == 1;
         for (int child : children)
             fill(child, level + 1);
     };
     fill(0, 0);
-    benchDesk().desk.dir = configDir;
     if (!written || made != shape.buttons) return false;
     for (int lines : logSizes)
         if (!writeUsageLog(logCopy(scratch, shape, lines), lines, programs)) return false;
     return true;
 }
 
-fs::path& scratchDir() {
-    static fs::path dir;
-    return dir;
-}
-
 // Find over a big desk: the desk's levels point there while it is open, and
 // its usage log is the one of the size asked for, its index made once.
 struct BigDesk {
-    BigDesk(benchmark::State& state, bool makeIndex = true) : shape(bigDesks[state.range(0)]) {
-        saved = benchDesk();
-        benchDesk().desk.dir = shape.dir;
-        benchDesk().levelPageFile[0] = bigPage(shape, 0);
-        const fs::path folder = scratchDir() / shape.folder;
-        fs::copy_file(logCopy(scratchDir(), shape, static_cast<int>(state.range(1))),
+    BigDesk(benchmark::State& state, DeskState& desk, const fs::path& scratch,
+            bool makeIndex = true)
+        : shape(bigDesks[state.range(0)]), desk_(desk), saved(desk) {
+        desk.desk.dir = shape.dir;
+        desk.levelPageFile[0] = bigPage(shape, 0);
+        const fs::path folder = scratch / shape.folder;
+        fs::copy_file(logCopy(scratch, shape, static_cast<int>(state.range(1))),
                       folder / "USAGE.LOG", fs::copy_options::overwrite_existing);
         fs::remove(folder / "USAGE.IDX");
         if (makeIndex) {
-            auto* find = new FindDialog(benchDesk());
+            auto* find = new FindDialog(desk);
             find->close();
             destroyClosed();
         }
     }
-    ~BigDesk() { benchDesk() = saved; }
+    ~BigDesk() { desk_ = saved; }
+    BigDesk(const BigDesk&) = delete;
+    BigDesk& operator=(const BigDesk&) = delete;
     const BigDeskShape& shape;
+    DeskState& desk_;
     DeskState saved;
 };
 
 // Opening Find: the whole desk read, the use from the desk's index of its
 // usage log (and the lines the log gained since: none here), the dialog
 // drawn with the buttons used most; closing it puts the screen back.
-void findOpen(benchmark::State& state) {
-    const BigDesk big(state);
+void findOpen(benchmark::State& state, DeskState& desk, const fs::path& scratch) {
+    const BigDesk big(state, desk, scratch);
     for (auto _ : state) {
-        auto* find = new FindDialog(benchDesk());
+        auto* find = new FindDialog(desk);
         if (find->search().index().buttons().size() !=
             static_cast<std::size_t>(big.shape.buttons)) {
             state.SkipWithError("the big desk did not read");
@@ -356,14 +352,14 @@ void findOpen(benchmark::State& state) {
 
 // The first opening after the index was lost: the whole usage log read
 // once more.
-void findOpenWithoutIndex(benchmark::State& state) {
-    const BigDesk big(state, false);
-    const fs::path index = scratchDir() / big.shape.folder / "USAGE.IDX";
+void findOpenWithoutIndex(benchmark::State& state, DeskState& desk, const fs::path& scratch) {
+    const BigDesk big(state, desk, scratch, false);
+    const fs::path index = scratch / big.shape.folder / "USAGE.IDX";
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove(index);
         state.ResumeTiming();
-        auto* find = new FindDialog(benchDesk());
+        auto* find = new FindDialog(desk);
         find->close();
         destroyClosed();
     }
@@ -371,9 +367,9 @@ void findOpenWithoutIndex(benchmark::State& state) {
 
 // One key in Find: the list searched again and redrawn. The keys take turns
 // between a letter and Backspace, so every key changes the list.
-void findKey(benchmark::State& state) {
-    const BigDesk big(state);
-    auto* find = new FindDialog(benchDesk());
+void findKey(benchmark::State& state, DeskState& desk, const fs::path& scratch) {
+    const BigDesk big(state, desk, scratch);
+    auto* find = new FindDialog(desk);
     find->key('g');
     bool letter = false;
     for (auto _ : state) {
@@ -396,27 +392,33 @@ int main(int argc, char** argv) {
     const fs::path bin = argv[1], scratch = argv[2];
     fs::create_directories(scratch);
     const std::vector<std::string> icons = copyPictures(bin, scratch);
-    setUpDesk(scratch);
-    if (!writeFullPage(icons)) {
-        std::fprintf(stderr, "bench_desk: cannot write the page file\n");
+    // The desk the benchmarks work on, owned here as the desk program's top
+    // owns its state and session for a run; nothing is launched.
+    DeskState desk;
+    DeskSession session{desk, [](const LaunchTarget&) { return CmdNone; }, ButtonEntry(),
+                        std::string(), IconPixels{}};
+    if (!setUpDesk(desk, scratch) || !writeFullPage(desk, icons)) {
+        std::fprintf(stderr, "bench_desk: cannot enter D:\\ or write the page file\n");
         return 1;
     }
-    scratchDir() = scratch;
     for (const BigDeskShape& shape : bigDesks)
         if (!writeBigDesk(scratch, shape, icons)) {
             std::fprintf(stderr, "bench_desk: cannot write the big desk %s\n", shape.dir);
             return 1;
         }
     GraphicsScreen screen({"tovandel", "V"});
-    auto* desk =
-        new DeskWindow(benchSession(), benchDesk().settings.backgroundColor, SolidFill, "Tovandel");
-    desk->draw();
+    auto* window = new DeskWindow(session, desk.settings.backgroundColor, SolidFill, "Tovandel");
+    window->draw();
 
     benchmark::RegisterBenchmark("PageRedraw", pageRedraw)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("ScreenWrite", screenWrite)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("DialogOpenClose", dialogOpenClose)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("PageFileRead", pageFileRead)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("PageFileWrite", pageFileWrite)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("PageFileRead", [&desk](benchmark::State& state) {
+        pageFileRead(state, desk);
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("PageFileWrite", [&desk](benchmark::State& state) {
+        pageFileWrite(state, desk);
+    })->Unit(benchmark::kMicrosecond);
     // The chooser's directories are written first and left alone a moment,
     // as a directory the user browses is: one just changed is read afresh
     // at every lookup (see DirectoryListing).
@@ -434,19 +436,25 @@ int main(int argc, char** argv) {
             ->Arg(10000)
             ->Unit(benchmark::kMillisecond);
     // Desks 0 (2,020 buttons) and 1 (20,220), logs of 10^3 and 10^6 lines.
-    using Find = void (*)(benchmark::State&);
+    using Find = void (*)(benchmark::State&, DeskState&, const fs::path&);
     const std::pair<const char*, Find> finds[] = {{"FindOpen", findOpen}, {"FindKey", findKey}};
-    for (const auto& [name, run] : finds)
-        benchmark::RegisterBenchmark(name, run)
+    for (const auto& find : finds) {
+        const Find run = find.second;
+        benchmark::RegisterBenchmark(
+            find.first,
+            [run, &desk, &scratch](benchmark::State& state) { run(state, desk, scratch); })
             ->ArgsProduct({{0, 1}, {1000, 1000000}})
             ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("FindOpenWithoutIndex", findOpenWithoutIndex)
+    }
+    benchmark::RegisterBenchmark(
+        "FindOpenWithoutIndex",
+        [&desk, &scratch](benchmark::State& state) { findOpenWithoutIndex(state, desk, scratch); })
         ->Args({1, 1000000})
         ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    desk->close();
+    window->close();
     destroyClosed();
     topWindow() = nullptr;
     return 0;
