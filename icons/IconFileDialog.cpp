@@ -37,6 +37,8 @@ void IconFileDialog::buildControls() {
 
 void IconFileDialog::command(int code) {
     focusField();
+    // The focus stays on the name: an arrow does not confirm it.
+    if (code == CmdFieldUp || code == CmdFieldDown) return;
     using D = IconFileDialog;
     static constexpr CommandRoute<D> routes[] = {{CmdClose, &D::close},
                                                  {CmdOk, &D::confirmField},

@@ -45,4 +45,9 @@ enum Command : std::int16_t {
     CmdFieldTooLong,     // its Path or Program is longer than the field
     CmdLaunchNotWritten, // a launch file could not be written
     CmdStateUnreachable, // a read-only desk has no state directory to launch from
+    // Up and Down in a text field: the field before or after it, as
+    // Shift+Tab and Tab; a dialog of one field takes them as nothing, so
+    // that an arrow (or a game pad's D-pad) never confirms what was typed.
+    CmdFieldUp,
+    CmdFieldDown,
 };

@@ -15,6 +15,7 @@
 namespace {
 constexpr int titleBarColour = 4;
 constexpr int titleTextColour = 63;
+constexpr int focusMarkColour = 1; // the red of the close box
 
 void showFocusOf(View* view, int on) {
     if (view) view->showFocus(on);
@@ -129,10 +130,15 @@ View* Dialog::focused() {
 }
 
 // A wheel notch over a list that scrolls by no lines of its own moves
-// through it as the arrow keys do.
+// through it as the arrow keys do. Up and Down in a field are Shift+Tab and Tab, as the dialog answers them;
+// a dialog that answers neither walks its controls.
 void Dialog::command(int code) {
     if (code == CmdScrollUp) key(Key::Up);
     if (code == CmdScrollDown) key(Key::Down);
+    if (code == CmdFieldUp) command(CmdPreviousField);
+    if (code == CmdFieldDown) command(CmdNextField);
+    if (code == CmdPreviousField) focusPrevious(0, 1);
+    if (code == CmdNextField) focusNext(0, 1);
 }
 
 void Dialog::secondaryClick(int, int) {}
@@ -302,9 +308,43 @@ int Dialog::extendedKey(std::uint16_t code) {
     if (scan == Scan::PageUp) return CmdPageUp;
     if (scan == Scan::PageDown) return CmdPageDown;
     if (focused_ == nullptr) return 0;
-    if (scan == Scan::Tab || scan > Scan::LastAltLetter) return focused_->key(code);
+    if (scan == Scan::Tab || scan > Scan::LastAltLetter) {
+        const int cmd = focused_->key(code);
+        if (cmd == 0 && !focused_->usesArrows()) arrowMovesFocus(scan);
+        return cmd;
+    }
     hotKeySearch(code);
     return 0;
+}
+
+// On a control that has no use for the arrows (a button, a choice) they
+// walk the dialog's controls as Tab and Shift+Tab do: Up and Left back,
+// Down and Right on. So a keyboard without Tab, or a game pad's D-pad,
+// reaches every control.
+void Dialog::arrowMovesFocus(int scan) {
+    if (controls_.count() < 2) return;
+    View* before = focused_;
+    if (scan == Scan::Down || scan == Scan::Right)
+        focusNext(0, 1);
+    else if (scan == Scan::Up || scan == Scan::Left)
+        focusPrevious(0, 1);
+    else
+        return;
+    if (before == focused_) return;
+    if (before && !before->marksFocus()) before->draw(); // its mark goes
+    markFocused();
+}
+
+// A button shows no focus of its own: walked to by the arrows, it gets a
+// frame inside its edge, gone when it is drawn again.
+void Dialog::markFocused() {
+    if (focused_ == nullptr || focused_->marksFocus()) return;
+    const int x = focused_->x(), y = focused_->y();
+    const int r = x + focused_->width(), b = y + focused_->height();
+    Graphics::setLineStyle(SolidLine, 0, NormalWidth);
+    Graphics::setColor(focusMarkColour);
+    Graphics::rectangle(x + 2, y + 2, r - 2, b - 2);
+    Graphics::rectangle(x + 3, y + 3, r - 3, b - 3);
 }
 
 // Each control from the focused one on is asked whether the key is its hot

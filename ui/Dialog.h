@@ -117,6 +117,8 @@ class Dialog {
   private:
     void leaveStack();
     int extendedKey(std::uint16_t code);
+    void arrowMovesFocus(int scan);
+    void markFocused();
     bool seekFocused();
     View* moveFocus(std::uint16_t code, int n, bool forward);
 };

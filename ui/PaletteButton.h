@@ -11,6 +11,7 @@ class PaletteButton : public ColourButton {
                   bool marksFocus);
 
     void showFocus(int on) override;
+    bool marksFocus() const override { return marksFocus_; }
 
   private:
     bool marksFocus_;

@@ -127,13 +127,15 @@ int TextField::extendedKey(std::uint16_t code) {
     case Scan::End:
         moveCaret(static_cast<int>(text_.size()) - caretIndex());
         return 0;
-    case Scan::Up:
     case Scan::Tab:
         mouseButton(1, x_, y_);
         return CmdPreviousField;
+    case Scan::Up:
+        mouseButton(1, x_, y_);
+        return CmdFieldUp;
     case Scan::Down:
         mouseButton(1, x_, y_);
-        return CmdNextField;
+        return CmdFieldDown;
     default:
         return scan == hotKey_ ? 1 : 0;
     }

@@ -29,6 +29,10 @@ class TextField : public Panel {
     std::string text() override;
     const std::string& rawText() const { return text_; }
     void setText(const std::string& text) override;
+    // Left and Right move the caret; Up and Down name the field before or
+    // after, which the dialog answers.
+    bool usesArrows() const override { return true; }
+    bool marksFocus() const override { return true; }
 
     int caretIndex() const { return (caretX_ - textX_ + 1) / 8; }
     int caretX() const { return caretX_; }

@@ -19,6 +19,7 @@ class ToggleItem : public View {
     void mouseLeft() override;
     int key(std::uint16_t code) override;
     void showFocus(int on) override;
+    bool marksFocus() const override { return true; }
     std::string text() override;
     void setText(const std::string& text) override;
 

@@ -40,6 +40,12 @@ class View {
     // A notch of the mouse wheel over the view (direction -1 away from the
     // user, +1 towards them): a command code, 0 when the view does not scroll.
     virtual int wheel(int direction); // 21
+    // Whether the view moves within itself on an arrow key (a caret, a
+    // canvas). On one that does not, the arrows move the dialog's focus.
+    virtual bool usesArrows() const { return false; } // 22
+    // Whether the view shows its own focus (a caret, a frame of its own).
+    // On one that does not, a dialog walked by the arrows marks it.
+    virtual bool marksFocus() const { return false; } // 23
 
   protected:
     int x_ = 0, y_ = 0;

@@ -159,7 +159,7 @@ TEST_F(TextFieldTest, LeavingKeysReportFieldMovesAndPutCaretAtStart) {
     TextField field(X, Y, 10, "abc", "Name", 0, 49);
     field.draw();
     const std::pair<std::uint16_t, int> cases[] = {
-        {Up, CmdPreviousField}, {ShiftTab, CmdPreviousField}, {Down, CmdNextField}};
+        {Up, CmdFieldUp}, {ShiftTab, CmdPreviousField}, {Down, CmdFieldDown}};
     for (const auto& [code, expected] : cases) {
         field.key(Right);
         field.key(Right);
