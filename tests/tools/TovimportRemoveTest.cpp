@@ -111,3 +111,28 @@ TEST(ImportRemove, ADosImportOfOneFolderGoesWholeAndLeavesTheOthers) {
 }
 
 } // namespace
+
+// A program named by its host path is kept as the desk keeps it, by its DOS
+// name (the long names shortened): the next import finds it unchanged, and
+// taking the import back removes it as the import's own, not as changed by
+// the user, also once the desk has written its page anew.
+TEST(ImportRemove, AProgramNamedByItsHostPathStaysTheImportsOwn) {
+    ImportSandbox box;
+    box.write("LT/view-pics.q16", "#!/bin/sh\n"); // short enough for the Program field
+    entry(box, "viewer", "Name=Viewer\nExec=" + (box.root / "LT").string() + "/view-pics.q16 -n %F\n");
+    ASSERT_EQ(box.run("apps 'D:\\DESK'").status, 0);
+    ImportSandbox::Result r = box.run("apps 'D:\\DESK'");
+    EXPECT_NE(r.out.find("0 updated, 1 unchanged"), std::string::npos) << r.out;
+    const std::string apps = pageOf("D:\\DESK\\PF-AA.AAA", "Applications");
+    const std::string tools = pageOf(apps, "Zubeh\x94r").empty() ? pageOf(apps, "Accessories")
+                                                                 : pageOf(apps, "Zubeh\x94r");
+    ASSERT_FALSE(tools.empty()) << r.out;
+    EXPECT_EQ(ImportSandbox::page(tools).at(0).program, "D:\\LT\\VIEW-P~1.Q16 -n");
+    edit(tools, [](PageFile&) {}); // the desk saves the page as it reads it
+    r = box.run("apps 'D:\\DESK'");
+    EXPECT_NE(r.out.find("0 updated, 1 unchanged"), std::string::npos) << r.out;
+    r = box.run("remove apps 'D:\\DESK'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("1 button(s) and 2 page(s) removed; kept 0 button(s)"), std::string::npos)
+        << r.out;
+}

@@ -3,6 +3,7 @@
 #include "core/Capacity.h"
 #include "core/CommandLine.h"
 #include "core/DeskFiles.h"
+#include "deskfile/RecordPlaces.h"
 #include "iconfile/IconFile.h"
 #include "iconfile/PictureIcon.h"
 #include "platform/dos/Dos.h"
@@ -445,7 +446,12 @@ void DeskImport::importItem(Chain& chain, const ImportItem& item) {
     }
     if (!plan.unreadablePicture.empty())
         say("icon not readable, generic icon used", plan.unreadablePicture);
-    const ButtonEntry& wanted = plan.fields;
+    // In the form the desk reads and writes it (a program named by its host
+    // path goes by its DOS name), as the pages and the list are read: else
+    // it would never be the same as itself, and every import would update
+    // it and its removal keep it as changed by the user.
+    ButtonEntry wanted = plan.fields;
+    RecordPlaces::settle(desk_, wanted);
     std::string file;
     if (record != ledger_.items.end()) {
         // Where it was put: its section's pages, or the page it was put on
