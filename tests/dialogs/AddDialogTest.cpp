@@ -268,6 +268,32 @@ TEST_F(AddDialogTest, CopyAndPasteCarryEveryFieldAndThePassword) {
                                            PasswordScramble::scramble("PW"), "M", 0, 0, 1, 1}}));
 }
 
+// A copied button may carry any byte in its fields (its page was written by
+// another program): pasted and added, it still makes exactly the thirteen
+// lines of one button, each control character a blank, no field forged.
+TEST_F(AddDialogTest, APastedButtonWithControlCharactersMakesExactlyItsLines) {
+    std::vector<int> bytes{127};
+    for (int b = 0; b < 32; ++b)
+        bytes.push_back(b);
+    for (const int b : bytes) {
+        SCOPED_TRACE(b);
+        writePage("D:\\PF-AA.AAA", {});
+        const std::string c(1, static_cast<char>(b));
+        ButtonEntry& clip = testSession().clipboard;
+        clip = ButtonEntry();
+        clip.setFields("A" + c + "B", "C:\\P" + c + "Q\\", "R" + c + "S.EXE", "I" + c + "J.ICN", "",
+                       c, 0, 0, 0, 0);
+        openHelper();
+        openAdd();
+        press(AltP);
+        press(AltO);
+        EXPECT_EQ(lines("PF-AA.AAA"), layout({{47, 95, "A B", "C:\\P Q\\", "R S.EXE", "I J.ICN", "",
+                                               " ", 0, 0, 0, 0}}));
+        while (topWindow() && dynamic_cast<AddDialog*>(topWindow()))
+            press(Esc);
+    }
+}
+
 TEST_F(AddDialogTest, PageCopiedHereRefersToNoPageSoThePasteStartsEmpty) {
     writePage("D:\\PF-AA.AAA", {{"Old", "O", 1, "D:\\PF-AA.AAB", ""}});
     writePage("D:\\PF-AA.AAB", {{"Inside", "I"}});

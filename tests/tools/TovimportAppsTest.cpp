@@ -603,3 +603,80 @@ TEST_F(ImportApps, TheImportWaitsForTheDesksLock) {
 }
 
 } // namespace
+
+namespace {
+
+// Raw lines of a file of the desk, split at CR LF only (as a reader of
+// another program would split them).
+std::vector<std::string> rawLines(const std::string& bytes) {
+    std::vector<std::string> out;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", at);
+        out.push_back(bytes.substr(at, end == std::string::npos ? end : end - at));
+        at = end == std::string::npos ? bytes.size() : end + 2;
+    }
+    return out;
+}
+
+// Desktop entries whose Name, Exec and Path hold every control byte raw
+// (all but the line feed, which ends a line of the entry) and, escaped as
+// the format allows, line feeds, tabs and carriage returns
+// ("Path=/tmp\nrm -rf ~"): every page the import writes holds exactly its
+// lines, 2 and 13 a button, no byte of them a control character, every
+// field where it belongs; a second run knows every button as its own.
+TEST(ImportEntries, ControlCharactersInAnEntryForgeNoField) {
+    ImportSandbox box;
+    int entries = 0;
+    for (int b = 0; b < 128; b = b == 31 ? 127 : b + 1) {
+        if (b == '\n') continue;
+        const std::string c(1, static_cast<char>(b)), n = std::to_string(b);
+        box.write("data/applications/c" + n + ".desktop",
+                  "[Desktop Entry]\nType=Application\nName=T" + c + n + "\nExec=prog" + c +
+                      "x\nPath=/tmp" + c + "y\nCategories=Utility;\n");
+        ++entries;
+    }
+    box.write("data/applications/escaped.desktop",
+              "[Desktop Entry]\nType=Application\nName=Esc\\nName\\tTab\\rCr\n"
+              "Exec=prog\\targ\nPath=/tmp\\nrm -rf ~\nCategories=Utility;\n");
+    ++entries;
+    ImportSandbox::Result r = box.run("apps 'D:\\DESK'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find(std::to_string(entries) + " added"), std::string::npos) << r.out;
+
+    int programs = 0;
+    bool escapedSeen = false;
+    for (const auto& item : fs::directory_iterator(box.root / "DESK")) {
+        const std::string name = item.path().filename().string();
+        if (name.rfind("PF-", 0) != 0) continue;
+        const std::vector<std::string> lines = rawLines(box.read("DESK/" + name));
+        ASSERT_GE(lines.size(), 2u) << name;
+        const int count = std::atoi(lines[1].c_str()) + 1;
+        ASSERT_EQ(lines.size(), 2u + 13u * static_cast<unsigned>(count)) << name;
+        for (const std::string& line : lines)
+            for (const char ch : line)
+                EXPECT_FALSE(static_cast<unsigned char>(ch) < 32 || ch == 127)
+                    << name << ": byte " << int(ch) << " in \"" << line << "\"";
+        for (int i = 0; i < count; ++i) {
+            const auto field = [&](int k) { return lines[2 + 13 * i + k]; };
+            // The icon is one of the desk's, no password, no key, flags 0/1.
+            EXPECT_EQ(field(5).rfind("D:\\DESK\\TI-", 0), 0u) << name << " " << field(2);
+            EXPECT_EQ(field(6), "") << name << " " << field(2);
+            EXPECT_EQ(field(7), "") << name << " " << field(2);
+            for (int k = 8; k <= 11; ++k)
+                EXPECT_TRUE(field(k) == "0" || field(k) == "1") << name << " " << field(2);
+            EXPECT_EQ(field(12), "");
+            if (field(8) == "0") ++programs;
+            if (field(2) == "Esc Name Tab Cr") {
+                escapedSeen = true;
+                EXPECT_EQ(field(3), "C:\\TMP RM -RF ~\\");
+                EXPECT_EQ(field(4), "prog arg");
+            }
+        }
+    }
+    EXPECT_EQ(programs, entries);
+    EXPECT_TRUE(escapedSeen);
+    r = box.run("apps 'D:\\DESK'");
+    EXPECT_NE(r.out.find(std::to_string(entries) + " unchanged"), std::string::npos) << r.out;
+}
+
+} // namespace

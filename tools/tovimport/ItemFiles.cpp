@@ -1,6 +1,7 @@
 #include "tools/tovimport/ItemFiles.h"
 
 #include "core/Capacity.h"
+#include "core/TextFile.h"
 #include "iconfile/IconFile.h"
 #include "iconfile/PictureIcon.h"
 #include "platform/dos/Dos.h"
@@ -131,6 +132,10 @@ bool ItemFiles::plan(const ImportItem& item, const std::string& name, Plan& p, s
         const std::string generic = folder_.directory() + item.genericIcon;
         if (generic.size() <= Capacity::icon) f.icon = generic;
     }
+    // As the page will hold them: the import list records the fields so, or
+    // the next run would not know its own buttons again.
+    for (std::string* field : {&f.title, &f.path, &f.program, &f.icon})
+        *field = TextFile::oneLine(*field);
     return true;
 }
 
