@@ -36,6 +36,9 @@ class PageCache {
     // change lies at or after `settledBefore` when it is read is not kept;
     // settledNow() is the moment for a reading made now.
     PageCache(const Desk& desk, const std::string& dir, std::int64_t settledBefore);
+    // Its pages point into the text it read: it stays where it was made.
+    PageCache(const PageCache&) = delete;
+    PageCache& operator=(const PageCache&) = delete;
     static std::int64_t settledNow();
 
     // The entries of a page (a page button's stored name) as its file holds
