@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "core/TempDrive.h"
+#include "support/DeskFilesFixture.h"
 
 namespace {
 
@@ -61,17 +61,17 @@ TEST(CommandLineForms, BackslashIsAddedFromTwoCharactersOn) {
         EXPECT_EQ(CommandLine::withBackslash(in), out) << in;
 }
 
-class ConfigDirTest : public TempDrive {};
+class ConfigDirTest : public DeskFilesFixture {};
 
 TEST_F(ConfigDirTest, ExistingDirectoryIsStoredWithBackslash) {
-    mkdir("CFG");
+    makeDir("CFG");
     EXPECT_EQ(CommandLine::checkedConfigDir("D:\\CFG"), "D:\\CFG\\");
     EXPECT_EQ(CommandLine::checkedConfigDir("D:"), "D:\\");
 }
 
 TEST_F(ConfigDirTest, ApplyTakesDotAsTheProgramsOwnDirectory) {
     EXPECT_EQ(CommandLine({"P", "D", "N", "0", "."}).apply().dir, "");
-    mkdir("CFG");
+    makeDir("CFG");
     EXPECT_EQ(CommandLine({"P", "V", "D:\\CFG"}).apply().dir, "D:\\CFG\\");
 }
 
@@ -105,7 +105,7 @@ TEST_F(ConfigDirTest, MissingDirectoryStopsWithStatusOne) {
 TEST_F(ConfigDirTest, EveryUnusableDirectoryIsNamedWithItsReason) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     put("FILE.TXT", "x");
-    mkdir("My Desk");
+    makeDir("My Desk");
     const struct {
         std::string argument;
         const char* output;
@@ -131,7 +131,7 @@ TEST_F(ConfigDirTest, EveryUnusableDirectoryIsNamedWithItsReason) {
 // Start-up changes to the program's own directory next: a relative name
 // must already name the directory the user meant.
 TEST_F(ConfigDirTest, RelativeNamesAreMadeWholeFromWhereTheDeskStarted) {
-    mkdir("WORK/DESK");
+    makeDir("WORK/DESK");
     ASSERT_TRUE(Dos::changeDirectory("D:\\WORK"));
     const struct {
         const char* argument;
@@ -154,7 +154,7 @@ TEST_F(ConfigDirTest, RelativeNamesAreMadeWholeFromWhereTheDeskStarted) {
 
 // With its backslash and a page file's name, a button's 50 characters.
 TEST_F(ConfigDirTest, FortyOneCharactersStillFit) {
-    mkdir(std::string(37, 'A'));
+    makeDir(std::string(37, 'A'));
     EXPECT_EQ(CommandLine::checkedConfigDir("D:\\" + std::string(37, 'A')),
               "D:\\" + std::string(37, 'A') + "\\");
 }

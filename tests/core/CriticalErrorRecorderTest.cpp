@@ -1,11 +1,11 @@
 #include "core/CriticalErrorRecorder.h"
 
-#include "core/TempDrive.h"
+#include "support/DeskFilesFixture.h"
 #include "core/TextFile.h"
 
 namespace {
 
-class CriticalErrorTest : public TempDrive {};
+class CriticalErrorTest : public DeskFilesFixture {};
 
 TEST_F(CriticalErrorTest, DiskErrorsAreRecordedWithDriveAndText) {
     struct Case {

@@ -1,12 +1,12 @@
 #include "core/DeskConfig.h"
 
-#include "core/TempDrive.h"
+#include "support/DeskFilesFixture.h"
 
 #include <algorithm>
 
 namespace {
 
-class DeskConfigTest : public TempDrive {};
+class DeskConfigTest : public DeskFilesFixture {};
 
 const char* const defaultsFile =
     "1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n6\r\n0\r\n4\r\n63\r\n63\r\n7\r\n0\r\n1\r\n"

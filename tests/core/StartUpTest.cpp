@@ -3,9 +3,9 @@
 #include "core/CommandLine.h"
 #include "core/DosPath.h"
 #include "core/LaunchDirectory.h"
-#include "core/TempDrive.h"
 #include "platform/dos/DirectoryListing.h"
 #include "platform/os/HostFiles.h"
+#include "support/DeskFilesFixture.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ DeskState& stateOf(const Desk& desk) {
     return testDeskState();
 }
 
-class StartUpTest : public TempDrive {};
+class StartUpTest : public DeskFilesFixture {};
 
 // The directory of the program's own file becomes current, on whichever
 // drive holds it: the same as changing to the directory part of the
@@ -25,9 +25,9 @@ TEST_F(StartUpTest, ProgramDirectoryBecomesCurrent) {
         std::filesystem::canonical("/proc/self/exe").parent_path().string();
     // Below C:, at the root of D:, below a C: that is not the host's root.
     const std::pair<std::string, char> tables[] = {
-        {"C=/;D=" + root_.string(), 'C'},
+        {"C=/;D=" + root().string(), 'C'},
         {"C=/;D=" + programDirectory, 'D'},
-        {"C=" + programDirectory + "/..;D=" + root_.string(), 'C'},
+        {"C=" + programDirectory + "/..;D=" + root().string(), 'C'},
     };
     for (const auto& [table, drive] : tables) {
         Dos::configureDrives(table);
@@ -56,8 +56,8 @@ TEST_F(StartUpTest, PreviousLaunchFileIsDeleted) {
 // The wrapper runs the launch file of the directory it is left in, which
 // after a stop is the program's own: a stale one there goes too.
 TEST_F(StartUpTest, AStaleLaunchFileInTheProgramDirectoryGoesToo) {
-    mkdir("BIN");
-    mkdir("CFG");
+    makeDir("BIN");
+    makeDir("CFG");
     put("BIN/APPBATCH.BAT", "@echo off\r\n");
     put("CFG/APPBATCH.BAT", "@echo off\r\n");
     desk_.dir = CommandLine::checkedConfigDir("D:\\CFG");
@@ -72,7 +72,7 @@ TEST_F(StartUpTest, AStaleLaunchFileInTheProgramDirectoryGoesToo) {
 // without a holder file until nothing changed in it for a minute (its
 // wrapper may be about to take the hold), and one holding more than files.
 TEST_F(StartUpTest, LaunchDirectoriesGoOnlyOnceNoWrapperHoldsThem) {
-    mkdir("CFG");
+    makeDir("CFG");
     desk_.dir = CommandLine::checkedConfigDir("D:\\CFG");
     const auto old = [&](const std::string& name) {
         std::filesystem::last_write_time(host(name), std::filesystem::file_time_type::clock::now() -
@@ -80,7 +80,7 @@ TEST_F(StartUpTest, LaunchDirectoriesGoOnlyOnceNoWrapperHoldsThem) {
     };
     for (const char* dir : {"TW000001.RUN", "TW000002.RUN", "TW000003.RUN", "TW000004.RUN",
                             "TW000005.RUN/SUB", "TW12.RUN"}) {
-        mkdir(std::string("CFG/") + dir);
+        makeDir(std::string("CFG/") + dir);
         put(std::string("CFG/") + dir + "/APPBATCH.BAT", "@echo off\r\n");
     }
     old("CFG/TW000001.RUN"); // never held, untouched for two minutes
@@ -126,7 +126,7 @@ TEST_F(StartUpTest, BlankDelayFromMinutes) {
 }
 
 TEST_F(StartUpTest, RootPageIsCreatedOnlyWhenMissing) {
-    mkdir("CFG");
+    makeDir("CFG");
     desk_.dir = "D:\\CFG\\";
     StartUp::ensureRootPage(stateOf(desk_));
     EXPECT_EQ(testDeskState().levelPageFile[0], "D:\\CFG\\PF-AA.AAA");
@@ -166,7 +166,7 @@ TEST_F(StartUpTest, UsageLineOnlyOnReturnWithLoggingOn) {
 // the way to the first frame, not even for the names it finds missing (its
 // own launch files, NUL). What a save cut short left is swept afterwards.
 TEST_F(StartUpTest, AReturnStartReadsNoListingOfTheDeskDirectory) {
-    mkdir("DESK");
+    makeDir("DESK");
     for (int i = 0; i < 50; ++i)
         put("DESK/X" + std::to_string(i) + ".DAT", "");
     put("DESK/notes.txt", "the user's");
@@ -198,7 +198,7 @@ TEST_F(StartUpTest, AReturnStartReadsNoListingOfTheDeskDirectory) {
 // The options stored under another case are still found: a name missing
 // as stored is looked for in every case, reading the directory then.
 TEST_F(StartUpTest, OptionsStoredInAnotherCaseAreStillRead) {
-    mkdir("DESK");
+    makeDir("DESK");
     put("DESK/tb.gnf", "1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n6\r\n0\r\n4\r\n63\r\n63\r\n7\r\n0\r\n1\r\nHome\r\n");
     desk_.dir = "D:\\DESK\\";
     StartUp::readConfiguration(stateOf(desk_));

@@ -1,7 +1,7 @@
 #include "core/TextFile.h"
 
 #include "core/DeskConfig.h"
-#include "core/TempDrive.h"
+#include "support/DeskFilesFixture.h"
 #include "support/FaultyDisk.h"
 
 #include <unistd.h>
@@ -10,11 +10,11 @@
 
 namespace {
 
-class TextFileTest : public TempDrive {
+class TextFileTest : public DeskFilesFixture {
   protected:
     std::vector<std::string> names() const {
         std::vector<std::string> out;
-        for (const auto& e : std::filesystem::directory_iterator(root_))
+        for (const auto& e : std::filesystem::directory_iterator(root()))
             out.push_back(e.path().filename().string());
         return out;
     }

@@ -2,7 +2,7 @@
 #include "core/DeskChange.h"
 #include "core/DeskUndo.h"
 
-#include "core/TempDrive.h"
+#include "support/DeskFilesFixture.h"
 #include "platform/os/HostProcess.h"
 #include "platform/os/HostRun.h"
 
@@ -14,10 +14,10 @@ using namespace std::string_literals;
 
 namespace {
 
-class UndoJournalTest : public TempDrive {
+class UndoJournalTest : public DeskFilesFixture {
   protected:
     void SetUp() override {
-        TempDrive::SetUp();
+        DeskFilesFixture::SetUp();
         desk_.dir = "D:\\";
     }
     UndoJournal journal() const {
@@ -193,7 +193,7 @@ TEST_F(UndoJournalTest, AChangeIsKeptAsItsFilesAndTakenBackWithThem) {
 
 TEST_F(UndoJournalTest, NothingChangedLeavesNoEntryAndFilesElsewhereAreNotKept) {
     put("PF-AA.AAA", "page");
-    mkdir("OTHER");
+    makeDir("OTHER");
     put("OTHER/PF-AA.AAA", "another desk's page");
     {
         DeskChange change(desk_, "Move of a button");

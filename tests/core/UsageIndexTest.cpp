@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/TempDrive.h"
+#include "support/DeskFilesFixture.h"
 
 namespace {
 
-class UsageIndexTest : public TempDrive {
+class UsageIndexTest : public DeskFilesFixture {
   protected:
     static std::string logLine(const std::string& title) {
         std::string line = title;

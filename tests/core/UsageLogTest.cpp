@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/TempDrive.h"
+#include "support/DeskFilesFixture.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ TEST(UsageLogLine, TitleFillsTwentyFiveColumns) {
     EXPECT_EQ(UsageLog::line(wide, date, 1), wide + date + "    Elapsed Time:  0:00:01");
 }
 
-class UsageLogTest : public TempDrive {
+class UsageLogTest : public DeskFilesFixture {
   protected:
     void putLog(std::int32_t startedAgo) {
         const std::int32_t at = Dos::time() - startedAgo;
@@ -62,7 +62,7 @@ TEST_F(UsageLogTest, MissingOrShortRecordAddsNothing) {
 }
 
 TEST_F(UsageLogTest, UnopenableLogAddsNothingButStillDropsTheRecord) {
-    mkdir("USAGE.LOG");
+    makeDir("USAGE.LOG");
     putLog(5);
     EXPECT_EQ(UsageLog::writeUsageLog(desk_), 0);
     EXPECT_FALSE(exists("LOG.TMP"));

@@ -1,6 +1,6 @@
 #include "core/UsageSummary.h"
 
-#include "core/TempDrive.h"
+#include "support/DeskFilesFixture.h"
 #include "core/UsageLog.h"
 
 namespace {
@@ -86,7 +86,7 @@ TEST(UsageSummary, MostTimeFirstForAllTimeAndTheLastWeek) {
     EXPECT_EQ(week.seconds, 900);
 }
 
-class UsageSummaryFile : public TempDrive {};
+class UsageSummaryFile : public DeskFilesFixture {};
 
 TEST_F(UsageSummaryFile, ReadsTheLogInPiecesAcrossLineEnds) {
     // More than one piece of the reader, so lines straddle the pieces.

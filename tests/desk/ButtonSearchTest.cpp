@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "core/TempDrive.h"
+#include "support/DeskFilesFixture.h"
 #include "core/UsageIndex.h"
 #include "deskfile/PageFile.h"
 
@@ -18,7 +18,7 @@ struct B {
     std::string password = "";
 };
 
-class ButtonSearchTest : public TempDrive {
+class ButtonSearchTest : public DeskFilesFixture {
   protected:
     static void page(const std::string& name, const std::vector<B>& buttons) {
         PageFile p;

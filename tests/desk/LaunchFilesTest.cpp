@@ -6,7 +6,7 @@
 #include "core/Capacity.h"
 #include "core/CriticalErrorRecorder.h"
 #include "core/DeskState.h"
-#include "core/TempDrive.h"
+#include "support/DeskFilesFixture.h"
 #include "core/TextFile.h"
 #include "core/UsageIndex.h"
 #include "support/TestDesk.h"
@@ -16,10 +16,10 @@ namespace {
 
 const char* const deskPath = "C:\\TOVAN\\TOVAN.EXE";
 
-class LaunchFilesTest : public TempDrive {
+class LaunchFilesTest : public DeskFilesFixture {
   protected:
     void SetUp() override {
-        TempDrive::SetUp();
+        DeskFilesFixture::SetUp();
         testDeskState().settings.usageLog = 0;
     }
 };
@@ -78,7 +78,7 @@ TEST_F(LaunchFilesTest, LaunchFileLinesByteForByte) {
 }
 
 TEST_F(LaunchFilesTest, ConfigDirIsPassedOnAndMadeCurrent) {
-    mkdir("CFG");
+    makeDir("CFG");
     testDeskState().desk.dir = "D:\\CFG\\";
     LaunchTarget button{"", "WP", "Write", 1, 0, "", -1};
     ASSERT_EQ(LaunchFiles(testDeskState()).prepare(button, "C:\\TOVAN.EXE"), CmdNone);
@@ -205,7 +205,7 @@ TEST_F(LaunchFilesTest, AnEarlierDriveErrorIsNotBlamedOnTheButton) {
 // A launch file that cannot be written: the desk stays, says why and leaves
 // nothing of the attempt behind.
 TEST_F(LaunchFilesTest, UnwritableLaunchFileRefusesAndCleansUp) {
-    mkdir("APPBATCH.BAT");
+    makeDir("APPBATCH.BAT");
     testDeskState().settings.usageLog = 1;
     testDeskState().currentLevel = 1;
     testDeskState().levelPageFile[1] = "PF-AA.AAB";
@@ -218,7 +218,7 @@ TEST_F(LaunchFilesTest, UnwritableLaunchFileRefusesAndCleansUp) {
 }
 
 TEST_F(LaunchFilesTest, UnwritableMenusRefusesWithoutLaunchFile) {
-    mkdir("MENUS.TMP");
+    makeDir("MENUS.TMP");
     testDeskState().currentLevel = 1;
     EXPECT_EQ(LaunchFiles(testDeskState()).prepare({"", "X", "X", 0, 0, "", -1}, deskPath),
               CmdLaunchNotWritten);

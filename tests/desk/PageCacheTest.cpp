@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "core/DeskFiles.h"
-#include "core/TempDrive.h"
+#include "support/DeskFilesFixture.h"
 #include "desk/DeskIndex.h"
 #include "deskfile/PageFile.h"
 
@@ -20,7 +20,7 @@ std::int64_t future() {
     return Dos::clockNow() + std::int64_t(3600) * 1'000'000'000;
 }
 
-class PageCacheTest : public TempDrive {
+class PageCacheTest : public DeskFilesFixture {
   protected:
     // The top page with a page button to PF-AA.AAB, which holds `title`.
     void makeDesk(const std::string& title) {

@@ -4,7 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/TempDrive.h"
+#include "support/DeskFilesFixture.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ std::pair<int, int> position(const ButtonEntry& e) {
     return {e.x, e.y};
 }
 
-class PageFileTest : public TempDrive {
+class PageFileTest : public DeskFilesFixture {
   protected:
     // n program buttons on the grid, titled B0, B1, ...
     static PageFile pageOf(int n) {
@@ -281,7 +281,7 @@ TEST_F(PageFileTest, APageThatCannotBeReadIsNeverWrittenOver) {
     if (getuid() != 0) {
         EXPECT_TRUE(attempt());
     } else {
-        ASSERT_EQ(chown(root_.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(chown(root().c_str(), 65534, 65534), 0);
         ASSERT_EQ(chown(host("PF-AA.AAB").c_str(), 65534, 65534), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -326,12 +326,12 @@ TEST_F(PageFileTest, NewPageNamesFollowTheRootPage) {
 // A page button's path holds the whole name; one that would be cut is refused.
 TEST_F(PageFileTest, NewPageNameThatWouldNotFitAPathIsRefused) {
     const std::string dir = "D:\\" + std::string(40, 'L') + "\\"; // 44 + 9 characters
-    mkdir(std::string(40, 'L'));
+    makeDir(std::string(40, 'L'));
     std::string name = "unchanged";
     EXPECT_EQ(PageFile::newPageName(Desk{dir}, name), 0);
     EXPECT_EQ(name, "unchanged");
     const std::string fits = "D:\\" + std::string(37, 'S') + "\\"; // 41 + 9 = 50
-    mkdir(std::string(37, 'S'));
+    makeDir(std::string(37, 'S'));
     EXPECT_EQ(PageFile::newPageName(Desk{fits}, name), 1);
     EXPECT_EQ(name, fits + "PF-AA.AAA");
 }
@@ -343,13 +343,13 @@ namespace {
 // A desk copied to D:\COPY: its buttons still name the pages by the
 // original's place, which is gone, moved elsewhere, or still there.
 TEST_F(PageFileTest, AMovedOrCopiedDeskFindsItsOwnPages) {
-    mkdir("COPY");
-    mkdir("ORIG");
-    mkdir("OTHER");
+    makeDir("COPY");
+    makeDir("ORIG");
+    makeDir("OTHER");
     desk_.dir = "D:\\COPY\\";
     PageFile mine = pageOf(2);
     ASSERT_EQ(mine.write(desk_, "D:\\COPY\\PF-AA.AAB"), 1);
-    const std::string host = (root_ / "GONE" / "PF-AA.AAB").string();
+    const std::string host = (root() / "GONE" / "PF-AA.AAB").string();
     const struct {
         std::string stored;
         std::string located;
@@ -387,9 +387,9 @@ TEST_F(PageFileTest, AMovedOrCopiedDeskFindsItsOwnPages) {
 // desk is a copy (D:\COPY) of one still there (D:\ORIG): its page button
 // opens the copy's own page, not the original's.
 TEST_F(PageFileTest, PagesOfEarlierVersionsReadAndSaveInTheNewForm) {
-    mkdir("COPY/ICONS");
-    mkdir("ORIG");
-    mkdir("Long Folder");
+    makeDir("COPY/ICONS");
+    makeDir("ORIG");
+    makeDir("Long Folder");
     desk_.dir = "D:\\COPY\\";
     ASSERT_EQ(pageOf(1).write(desk_, "D:\\COPY\\PF-AA.AAB"), 1);
     put("ORIG/PF-AA.AAB", "\r\n-1\r\n");
@@ -436,7 +436,7 @@ TEST_F(PageFileTest, PagesOfEarlierVersionsReadAndSaveInTheNewForm) {
             << e.title;
     }
     ASSERT_EQ(page.write(desk_, "D:\\COPY\\PF-AA.AAA"), 1);
-    EXPECT_EQ(bytes("COPY/PF-AA.AAA").find(root_.string()), std::string::npos);
+    EXPECT_EQ(bytes("COPY/PF-AA.AAA").find(root().string()), std::string::npos);
 }
 
 // A hand-edited page: a count line out of range, a title and a command

@@ -45,7 +45,7 @@ class DeskFixture : public GraphicsFixture {
 
     void SetUp() override {
         GraphicsFixture::SetUp();
-        root_ = makeScratchFolder("tovandel-desk-");
+        root_ = makeScratchFolder();
         Dos::configureDrives("C=/;D=" + root_.string());
         Dos::setDrive(3);
         EXPECT_TRUE(Dos::changeDirectory("D:\\"));

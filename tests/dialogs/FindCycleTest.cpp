@@ -46,7 +46,7 @@ class FindCycle : public ::testing::Test {
     }
     std::string file(const std::string& name) const { return readWholeFile(root / name); }
 
-    WrapperDesk desk{"tovandel-find-"};
+    WrapperDesk desk;
     const fs::path root = desk.root();
     const std::string at = desk.at();
 };

@@ -24,7 +24,7 @@ class LaunchCycle : public ::testing::Test {
     }
     int runWrapper(const std::string&) { return desk.run(); }
 
-    WrapperDesk desk{"tovandel-cycle-"};
+    WrapperDesk desk;
     const fs::path root = desk.root();
 };
 
@@ -125,7 +125,7 @@ int runTovan(const fs::path& root, const std::string& table, const fs::path& des
 // desk get drives of their own, and no error left from start-up is blamed
 // on the launch.
 TEST(DriveTables, EveryTableRunsTheWholeCycle) {
-    const fs::path root = makeScratchFolder("tovandel-tables-");
+    const fs::path root = makeScratchFolder();
     fs::create_directories(root / "cdrive");
     fs::create_directories(root / "ddrive");
     const struct {
@@ -191,7 +191,7 @@ bool waitFor(const fs::path& file) {
 // wrapper that started it; A comes back on its subpage; both runs are
 // logged; nothing of either session is left behind.
 TEST(TwoWrappers, EachRunsItsOwnProgramAndComesBackOnItsOwnPage) {
-    WrapperDesk desk("tovandel-wrappers-");
+    WrapperDesk desk;
     const fs::path root = desk.root();
     const std::string at = desk.at();
     WrapperDesk::writeDos(

@@ -36,7 +36,7 @@ class OptionsFixture : public GraphicsFixture {
   protected:
     void SetUp() override {
         GraphicsFixture::SetUp();
-        root_ = makeScratchFolder("tovandel-options-");
+        root_ = makeScratchFolder();
         Dos::configureDrives("C=/;D=" + root_.string() + ";E=" TOVANDEL_BIN_DIR);
         Dos::setDrive(4);
         EXPECT_TRUE(Dos::changeDirectory("\\"));

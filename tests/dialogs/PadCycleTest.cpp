@@ -22,7 +22,7 @@ class PadCycle : public ::testing::Test {
     }
     std::string png(const std::string& name) const { return (root / (name + ".png")).string(); }
 
-    WrapperDesk desk{"tovandel-pad-"};
+    WrapperDesk desk;
     const fs::path root = desk.root();
 };
 

@@ -75,7 +75,7 @@ class PadInDialogs : public ::testing::Test {
     std::string png(const std::string& name) const { return (root / (name + ".png")).string(); }
     std::string picture(const std::string& name) const { return readWholeFile(png(name)); }
 
-    WrapperDesk desk{"tovandel-paddialogs-"};
+    WrapperDesk desk;
     const fs::path root = desk.root();
 };
 

@@ -27,7 +27,7 @@ class PcxPicture : public ::testing::Test {
   protected:
     void SetUp() override {
         // CTest runs the tests of this file side by side: each gets its own folder.
-        dir = makeScratchFolder("tovandel-pcx-");
+        dir = makeScratchFolder();
         int driver = VgaDriver, mode = VgaHigh;
         Graphics::init(driver, mode, "");
         ASSERT_EQ(Graphics::result(), GrOk);

@@ -22,7 +22,7 @@ namespace {
 
 class PictureSizeTest : public ::testing::Test {
   protected:
-    void SetUp() override { dir_ = makeScratchFolder("tovandel-size-"); }
+    void SetUp() override { dir_ = makeScratchFolder(); }
     void TearDown() override { fs::remove_all(dir_); }
 
     // A 37 x 23 picture in the format the name's extension says.

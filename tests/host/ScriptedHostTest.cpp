@@ -11,7 +11,7 @@ using Lines = std::vector<std::string>;
 
 class ScriptedHost : public ::testing::Test {
   protected:
-    void SetUp() override { dir = makeScratchFolder("tovandel-host-"); }
+    void SetUp() override { dir = makeScratchFolder(); }
     void TearDown() override { std::filesystem::remove_all(dir); }
     ShowcaseRun run(const std::string& script, const std::string& environment = "") {
         return ShowcaseRun::start(dir.string(), script, environment);

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "iconfile/IconFile.h"
-#include "support/ScratchDir.h"
+#include "support/IconBytes.h"
+#include "support/ScratchDrive.h"
 
 namespace {
 
@@ -21,11 +22,11 @@ IconPixels filled(int colour) {
 }
 
 TEST(IconFileWrite, WritesTheLayoutAndReadsBack) {
-    ScratchDir dir;
+    ScratchDrive dir;
     const IconPixels picture = pattern();
     ASSERT_EQ(IconFile::write(dir.dos("PIC"), picture), 1);
 
-    const Bytes file = dir.get("PIC.ICN");
+    const Bytes file = dir.fileBytes("PIC.ICN");
     ASSERT_EQ(file.size(), 515u);
     EXPECT_EQ(file[0], 31);
     EXPECT_EQ(file[1], 31);
@@ -45,18 +46,18 @@ TEST(IconFileWrite, WritesTheLayoutAndReadsBack) {
 }
 
 TEST(IconFileWrite, IcoNameGetsTheIconLayoutAndStrayColoursStayInTheirNibble) {
-    ScratchDir dir;
+    ScratchDrive dir;
     IconPixels picture = filled(0);
     picture[0][0] = 0x13; // only the low four bits count
     ASSERT_EQ(IconFile::write(dir.dos("OUT.ICO"), picture), 1);
-    const Bytes file = dir.get("OUT.ICO");
+    const Bytes file = dir.fileBytes("OUT.ICO");
     ASSERT_EQ(file.size(), 515u);
-    EXPECT_FALSE(dir.has("OUT.ICO.ICN"));
+    EXPECT_FALSE(dir.exists("OUT.ICO.ICN"));
     EXPECT_EQ(file[3], 0x30);
 }
 
 TEST(IconFileWrite, FailsWhenTheFileCannotBeCreated) {
-    ScratchDir dir;
+    ScratchDrive dir;
     EXPECT_EQ(IconFile::write(dir.dos("NODIR\\PIC.ICN"), pattern()), 0);
 }
 
@@ -80,7 +81,7 @@ TEST(IconFileName, DefaultExtensionOnlyWithoutOne) {
 
 // Files the reader must refuse or hold back, each leaving the picture alone.
 TEST(IconFileRead, RefusalsLeaveThePictureUnchanged) {
-    ScratchDir dir;
+    ScratchDrive dir;
     Bytes goodWindowsHeader(766, 0);
     goodWindowsHeader[6] = 32, goodWindowsHeader[7] = 32, goodWindowsHeader[8] = 16;
     Bytes shortWindows = goodWindowsHeader;
@@ -117,7 +118,7 @@ TEST(IconFileRead, RefusalsLeaveThePictureUnchanged) {
 }
 
 TEST(IconFileRead, OldVersionsLoadAsStored) {
-    ScratchDir dir;
+    ScratchDrive dir;
     for (int version : {1, 2, 7}) {
         dir.put("OLD.ICN", iconBytes(31, 31, version, [](int x, int k) { return x * 16 + k; }));
         IconPixels picture = filled(8);
@@ -130,7 +131,7 @@ TEST(IconFileRead, OldVersionsLoadAsStored) {
 
 // A smaller header covers fewer columns and rows, read one after the other.
 TEST(IconFileRead, SmallerHeaderLoadsOnlyTheCoveredCells) {
-    ScratchDir dir;
+    ScratchDrive dir;
     Bytes file{1, 2, 3}; // two columns, three rows: 2 bytes per column
     for (std::uint8_t b : {0x12, 0x3F, 0x45, 0x6F})
         file.push_back(b);
@@ -154,9 +155,9 @@ TEST(IconFileRead, SmallerHeaderLoadsOnlyTheCoveredCells) {
 // table in an order of its own; through that table every pixel comes out as
 // the standard colour the picture had.
 TEST(IconFileRead, ImportsAWindowsIconThroughItsOwnColourTable) {
-    ScratchDir dir;
+    ScratchDrive dir;
     std::filesystem::copy_file(TOVANDEL_FIXTURES "/icons/WIN16.ICO", dir.host("WIN16.ICO"));
-    ASSERT_EQ(dir.get("WIN16.ICO").size(), 766u);
+    ASSERT_EQ(dir.fileBytes("WIN16.ICO").size(), 766u);
     IconPixels picture = filled(0);
     ASSERT_EQ(IconFile::read(dir.dos("WIN16.ICO"), picture), Loaded);
     for (int x = 0; x < 32; ++x) {
@@ -204,7 +205,7 @@ TEST(IconFileRead, AWindowsIconInTheDesksOrderKeepsItsNumbersOthersTakeTheNeares
          {9, 0, 15, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
-        ScratchDir dir;
+        ScratchDrive dir;
         dir.put("A.ICO", windowsIcon(c.table));
         IconPixels picture = filled(3);
         ASSERT_EQ(IconFile::read(dir.dos("A.ICO"), picture), Loaded) << c.what;

@@ -127,7 +127,7 @@ TEST(PictureIcon, AGradientIsDitheredNotBanded) {
 }
 
 TEST(PictureIcon, PictureFilesOfEveryKindAreReadThroughTheHost) {
-    const std::filesystem::path dir = makeScratchFolder("tovandel-picture-");
+    const std::filesystem::path dir = makeScratchFolder();
     const std::string png = (dir / "red.png").string(), svg = (dir / "blue.svg").string(),
                       xpm = (dir / "face.xpm").string();
     ASSERT_EQ(std::system(("convert -size 40x40 xc:'#FF5555' '" + png + "'").c_str()), 0);

@@ -50,7 +50,7 @@ class FileChooserTest : public ::testing::Test {
     void SetUp() override {
         controlscreen::openVga();
         controlscreen::resetDesk();
-        root_ = makeScratchFolder("tovandel-chooser-");
+        root_ = makeScratchFolder();
         Dos::configureDrives("C=/;D=" + root_.string());
         Dos::setDrive(3);
         CriticalErrorRecorder::install(testDeskState().diskError);

@@ -2,7 +2,8 @@
 
 #include "iconfile/IconImage.h"
 #include "support/ControlScreen.h"
-#include "support/ScratchDir.h"
+#include "support/IconBytes.h"
+#include "support/ScratchDrive.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ class IconImageTest : public ::testing::Test {
         EXPECT_EQ(controlscreen::countColour(left, top, left + 31, top + 31, background), 32 * 32);
     }
 
-    ScratchDir dir;
+    ScratchDrive dir;
 };
 
 // A reserved (version 0) file draws like any other: the header is not looked at.
@@ -97,6 +98,7 @@ TEST_F(IconImageTest, ImagesOfOneNameShareOneReadWhileListingsAreHeld) {
     std::filesystem::create_directory(dir.host("SUB"));
     dir.put("SHARED.ICN", picture(3));
     dir.put("SUB/SHARED.ICN", picture(3));
+    Dos::setDrive(dir.drive());
     ASSERT_TRUE(Dos::changeDirectory(dir.dos()));
     Dos::cacheStartLookups(true);
     IconImage(dir.dos("SHARED.ICN")).draw(0, 0);

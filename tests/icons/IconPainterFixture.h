@@ -38,7 +38,7 @@ class IconPainterFixture : public GraphicsFixture {
   protected:
     void SetUp() override {
         GraphicsFixture::SetUp();
-        scratch_ = makeScratchFolder("tovandel-painter-");
+        scratch_ = makeScratchFolder();
         Dos::configureDrives("C=/;A=" + scratch_.string());
         Dos::setDrive(2);
         EXPECT_TRUE(Dos::changeDirectory(Dos::dosPathOf(TOVANDEL_BIN_DIR)));

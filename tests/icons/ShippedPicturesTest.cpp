@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "iconfile/IconFile.h"
-#include "support/ScratchDir.h"
+#include "platform/dos/Dos.h"
+#include "support/IconBytes.h"
 #include "support/WholeFile.h"
 
 namespace {

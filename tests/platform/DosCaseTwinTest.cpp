@@ -1,4 +1,6 @@
-#include "DosScratchDrive.h"
+#include <gtest/gtest.h>
+
+#include "support/ScratchDrive.h"
 
 #include "platform/dos/Dos.h"
 
@@ -10,14 +12,14 @@ namespace {
 
 // Names that differ from the host's only in case, alone or with a twin that
 // differs in case too, and entries DOS never lists.
-class DosCaseTwin : public DosScratchDrive {};
+class DosCaseTwin : public ::testing::Test, protected ScratchDrive {};
 
 TEST_F(DosCaseTwin, ANameFindsTheOneEntryThatDosShowsUnderIt) {
-    makeFile("Readme.md", "one");
-    makeFile("NOTES.txt", "upper");
-    makeFile("notes.txt", "lower");
+    put("Readme.md", "one");
+    put("NOTES.txt", "upper");
+    put("notes.txt", "lower");
     std::filesystem::create_symlink(host("gone.txt"), host("link.txt"));
-    const std::string r = root_.string();
+    const std::string r = root().string();
     const struct {
         const char* dos;
         std::string host;
@@ -46,7 +48,7 @@ namespace {
 TEST_F(DosCaseTwin, ListingsKeptForADirectoryFollowItsChanges) {
     namespace fs = std::filesystem;
     makeDir("work");
-    makeFile("work/Alpha.txt");
+    put("work/Alpha.txt");
     for (bool settled : {true, false}) {
         SCOPED_TRACE(settled ? "unchanged for a while" : "just changed");
         // A directory last changed well in the past may be taken from memory.
@@ -55,7 +57,7 @@ TEST_F(DosCaseTwin, ListingsKeptForADirectoryFollowItsChanges) {
                                 fs::file_time_type::clock::now() - std::chrono::hours(1));
         EXPECT_EQ(Dos::hostPath("D:\\WORK\\ALPHA.TXT"), host("work/Alpha.txt").string());
         EXPECT_EQ(Dos::hostPath("D:\\WORK\\BETA.TXT"), host("work/BETA.TXT").string());
-        makeFile("work/Beta.txt");
+        put("work/Beta.txt");
         EXPECT_EQ(Dos::hostPath("D:\\WORK\\BETA.TXT"), host("work/Beta.txt").string());
         fs::rename(host("work/Alpha.txt"), host("work/alpha.TXT"));
         EXPECT_EQ(Dos::hostPath("D:\\WORK\\ALPHA.TXT"), host("work/alpha.TXT").string());
@@ -70,8 +72,8 @@ TEST_F(DosCaseTwin, ListingsKeptForADirectoryFollowItsChanges) {
 // once, and once the hold ends, any change at all.
 TEST_F(DosCaseTwin, HeldListingsFollowEveryChangeMadeThroughTheDosLayer) {
     makeDir("work");
-    makeFile("work/old.txt");
-    makeFile("work/gone.txt");
+    put("work/old.txt");
+    put("work/gone.txt");
     const auto named = [](const char* name) { return std::string("D:\\WORK\\") + name; };
     Dos::cacheStartLookups(true);
     const struct {
@@ -111,7 +113,7 @@ TEST_F(DosCaseTwin, HeldListingsFollowEveryChangeMadeThroughTheDosLayer) {
     }
     EXPECT_FALSE(Dos::exists(named("OUTSIDE.TXT")));
     Dos::cacheStartLookups(false);
-    makeFile("work/outside.txt"); // another program's, within the same tick maybe
+    put("work/outside.txt"); // another program's, within the same tick maybe
     EXPECT_TRUE(Dos::exists(named("OUTSIDE.TXT")));
 }
 
@@ -120,7 +122,7 @@ TEST_F(DosCaseTwin, HeldListingsFollowEveryChangeMadeThroughTheDosLayer) {
 // DOS layer is still seen at once.
 TEST_F(DosCaseTwin, HeldLookupsOfExactNamesFollowEveryChangeMadeThroughTheDosLayer) {
     makeDir("WORK");
-    makeFile("WORK/OLD.TXT");
+    put("WORK/OLD.TXT");
     Dos::cacheStartLookups(true);
     EXPECT_TRUE(Dos::exists("D:\\WORK\\OLD.TXT"));
     EXPECT_FALSE(Dos::exists("D:\\WORK\\NEW.TXT"));

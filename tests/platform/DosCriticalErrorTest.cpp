@@ -1,4 +1,6 @@
-#include "DosScratchDrive.h"
+#include <gtest/gtest.h>
+
+#include "support/ScratchDrive.h"
 
 #include "platform/dos/CriticalErrors.h"
 #include "platform/dos/Dos.h"
@@ -24,10 +26,9 @@ int record(std::uint16_t device, std::uint16_t code) {
     return 1; // "retry": the layer must fail the request all the same
 }
 
-class DosCriticalErrorTest : public DosScratchDrive {
+class DosCriticalErrorTest : public ::testing::Test, protected ScratchDrive {
   protected:
     void SetUp() override {
-        DosScratchDrive::SetUp();
         calls().clear();
         Dos::setCriticalErrorHandler(&record);
     }
@@ -62,10 +63,10 @@ TEST_F(DosCriticalErrorTest, SelectingAnUnmappedDriveIsSilentUntilItIsUsed) {
 }
 
 TEST_F(DosCriticalErrorTest, MappedDriveWithoutItsDirectoryIsNotReady) {
-    Dos::configureDrives("C=/;D=" + root_.string() + ";B=" + host("floppy").string());
+    Dos::configureDrives("C=/;D=" + root().string() + ";B=" + host("floppy").string());
     EXPECT_EQ(Dos::open("B:\\X", "rb"), nullptr);
     makeDir("floppy");
-    makeFile("floppy/X");
+    put("floppy/X");
     DosFile* file = Dos::open("B:\\X", "rb"); // the diskette is in now
     EXPECT_NE(file, nullptr);
     EXPECT_TRUE(Dos::close(file));
@@ -116,7 +117,7 @@ TEST_F(DosCriticalErrorTest, EquipmentWordAndFileNameParserFollowTheDriveTable) 
     EXPECT_TRUE(Dos::parseFileNameDrive("DUMMY"));
     EXPECT_FALSE(Dos::parseFileNameDrive("E:DUMMY"));
     EXPECT_FALSE(Dos::parseFileNameDrive("1:DUMMY"));
-    Dos::configureDrives("C=/;B=" + root_.string());
+    Dos::configureDrives("C=/;B=" + root().string());
     EXPECT_EQ(Dos::equipmentWord(), 0x0041); // two diskette drives
     EXPECT_TRUE(calls().empty());
 }

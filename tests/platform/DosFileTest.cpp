@@ -1,4 +1,6 @@
-#include "DosScratchDrive.h"
+#include <gtest/gtest.h>
+
+#include "support/ScratchDrive.h"
 
 #include "platform/dos/Dos.h"
 #include "support/FaultyDisk.h"
@@ -9,7 +11,7 @@
 
 namespace {
 
-class DosFileTest : public DosScratchDrive {};
+class DosFileTest : public ::testing::Test, protected ScratchDrive {};
 
 std::string readAll(DosFile* file) {
     std::string text;
@@ -25,9 +27,9 @@ TEST_F(DosFileTest, TextModeWritesCrLfAndReadsEitherLineEnd) {
     EXPECT_TRUE(Dos::putChar('\n', out));
     EXPECT_EQ(Dos::write("\n-1\n", 4, out), 4u);
     EXPECT_TRUE(Dos::close(out));
-    EXPECT_EQ(bytesOf("LINES.TXT"), "a\r\n\r\n-1\r\n");
+    EXPECT_EQ(bytes("LINES.TXT"), "a\r\n\r\n-1\r\n");
 
-    makeFile("MIXED.TXT", "one\ntwo\r\nlone\rcr\r\n");
+    put("MIXED.TXT", "one\ntwo\r\nlone\rcr\r\n");
     for (const char* mode : {"rt", "r"}) {
         DosFile* in = Dos::open("D:\\MIXED.TXT", mode);
         ASSERT_NE(in, nullptr);
@@ -45,7 +47,7 @@ TEST_F(DosFileTest, TextModeWritesCrLfAndReadsEitherLineEnd) {
 // out whole: a line feed counts once both bytes of its CR LF are written.
 TEST_F(DosFileTest, ATextWriteCutShortCountsWhatWentOutWhole) {
     FaultyDisk disk;
-    for (const auto& [budget, count, bytes] :
+    for (const auto& [budget, count, written] :
          {std::tuple{2, 1u, "a\r"}, std::tuple{3, 2u, "a\r\n"}, std::tuple{5, 4u, "a\r\nbc"}}) {
         DosFile* out = Dos::open("D:\\CUT.TXT", "wt");
         ASSERT_NE(out, nullptr);
@@ -53,7 +55,7 @@ TEST_F(DosFileTest, ATextWriteCutShortCountsWhatWentOutWhole) {
         EXPECT_EQ(Dos::write("a\nbc\n", 5, out), count) << budget;
         disk.arm(0, FaultyDisk::Fault::None);
         (void)Dos::close(out);
-        EXPECT_EQ(bytesOf("CUT.TXT"), bytes) << budget;
+        EXPECT_EQ(bytes("CUT.TXT"), written) << budget;
     }
 }
 
@@ -77,7 +79,7 @@ TEST_F(DosFileTest, BinaryModeKeepsBytesAndLengthCountsThem) {
 }
 
 TEST_F(DosFileTest, AppendAddsToTheEndAndCreatesMissingFiles) {
-    makeFile("LOG.TXT", "old\r\n");
+    put("LOG.TXT", "old\r\n");
     for (const char* path : {"D:\\LOG.TXT", "D:\\NEW.LOG"}) {
         DosFile* out = Dos::open(path, "at");
         ASSERT_NE(out, nullptr) << path;
@@ -85,8 +87,8 @@ TEST_F(DosFileTest, AppendAddsToTheEndAndCreatesMissingFiles) {
         EXPECT_TRUE(Dos::putChar('\n', out));
         EXPECT_TRUE(Dos::close(out));
     }
-    EXPECT_EQ(bytesOf("LOG.TXT"), "old\r\nx\r\n");
-    EXPECT_EQ(bytesOf("NEW.LOG"), "x\r\n");
+    EXPECT_EQ(bytes("LOG.TXT"), "old\r\nx\r\n");
+    EXPECT_EQ(bytes("NEW.LOG"), "x\r\n");
 }
 
 TEST_F(DosFileTest, OpenRefusesWhatDosRefuses) {
@@ -125,8 +127,8 @@ TEST_F(DosFileTest, NulExistsInEveryExistingDirectoryOnly) {
 }
 
 TEST_F(DosFileTest, RemoveAndRename) {
-    makeFile("A.TXT", "a");
-    makeFile("B.TXT", "b");
+    put("A.TXT", "a");
+    put("B.TXT", "b");
     makeDir("SUB");
     EXPECT_TRUE(Dos::remove("D:\\GONE.TXT"));
     EXPECT_TRUE(Dos::remove("D:\\NODIR\\GONE.TXT"));
@@ -137,7 +139,7 @@ TEST_F(DosFileTest, RemoveAndRename) {
     EXPECT_FALSE(Dos::rename("D:\\GONE.TXT", "D:\\C.TXT"));
     EXPECT_FALSE(Dos::rename("D:\\A.TXT", "C:\\tovandel-never.txt")); // not across drives
     EXPECT_TRUE(Dos::rename("D:\\a.txt", "D:\\SUB\\C.TXT"));
-    EXPECT_EQ(bytesOf("SUB/C.TXT"), "a");
+    EXPECT_EQ(bytes("SUB/C.TXT"), "a");
     EXPECT_FALSE(Dos::exists("D:\\A.TXT"));
 
     EXPECT_TRUE(Dos::remove("D:\\b.txt"));

@@ -1,8 +1,10 @@
+#include <gtest/gtest.h>
+
 // The lock that keeps programs sharing a directory apart, across machines
 // too: an advisory lock and a holder file that names its holder, kept fresh
 // while held, taken over only once it has gone stale.
 
-#include "DosScratchDrive.h"
+#include "support/ScratchDrive.h"
 
 #include "platform/dos/Dos.h"
 #include "platform/os/HostLock.h"
@@ -16,12 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DosLockTest : public DosScratchDrive {
+class DosLockTest : public ::testing::Test, protected ScratchDrive {
   protected:
     void TearDown() override {
         unsetenv("TOVANDEL_LOCK_STALE");
         unsetenv("TOVANDEL_LOCK_WAIT");
-        DosScratchDrive::TearDown();
     }
     static int take() { return Dos::lock("D:\\TB.LCK", "D:\\TB.HLD", "D:\\TB.HLT"); }
     static void timing(const char* stale, const char* wait) {
@@ -66,7 +67,7 @@ TEST(HostLockText, TheHolderFileNamesItsHolderAndWhenItWasRefreshed) {
 TEST_F(DosLockTest, AnotherProcessWaitsWhileItIsHeldAndHasItAfter) {
     const int handle = take();
     ASSERT_GE(handle, 0);
-    const std::string holder = bytesOf("TB.HLD");
+    const std::string holder = bytes("TB.HLD");
     EXPECT_NE(holder.find("pid " + std::to_string(getpid()) + " "), std::string::npos) << holder;
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
@@ -100,10 +101,10 @@ TEST_F(DosLockTest, ALiveHolderKeepsItPastTheStaleTime) {
     timing("0.4", "0.3");
     const pid_t child = holdingChild(2.0);
     ASSERT_GT(child, 0);
-    const std::string first = bytesOf("TB.HLD");
+    const std::string first = bytes("TB.HLD");
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(take(), Dos::lockBusy) << i;
-    EXPECT_NE(bytesOf("TB.HLD"), first); // refreshed meanwhile
+    EXPECT_NE(bytes("TB.HLD"), first); // refreshed meanwhile
     waitpid(child, nullptr, 0);
     const int handle = take();
     EXPECT_GE(handle, 0);
@@ -125,14 +126,14 @@ TEST_F(DosLockTest, TheFileOfAHolderThatDiedHereIsTakenOverAtOnce) {
     ASSERT_TRUE(fs::exists(host("TB.HLD")));
     const int handle = take();
     ASSERT_GE(handle, 0);
-    EXPECT_NE(bytesOf("TB.HLD").find("pid " + std::to_string(getpid()) + " "), std::string::npos);
+    EXPECT_NE(bytes("TB.HLD").find("pid " + std::to_string(getpid()) + " "), std::string::npos);
     Dos::unlock(handle);
     EXPECT_FALSE(fs::exists(host("TB.HLD")));
     EXPECT_FALSE(fs::exists(host("TB.HLT")));
 
     // One that names no holder is taken once seen unchanged for a few
     // refreshes (it may be a holder of this host cut short before it wrote).
-    makeFile("TB.HLD", "");
+    put("TB.HLD", "");
     timing("2", "3");
     const int after = take();
     EXPECT_GE(after, 0);
@@ -147,9 +148,9 @@ TEST_F(DosLockTest, LettingGoLeavesAHolderFileThatIsAnothers) {
     ASSERT_GE(handle, 0);
     usleep(300000); // held past the stale time
     fs::remove(host("TB.HLD")); // the other's file, made anew
-    makeFile("TB.HLD", "host other pid 7 since 1 refreshed 0000000000001.000 id 0123\n");
+    put("TB.HLD", "host other pid 7 since 1 refreshed 0000000000001.000 id 0123\n");
     Dos::unlock(handle);
-    EXPECT_EQ(bytesOf("TB.HLD"), "host other pid 7 since 1 refreshed 0000000000001.000 id 0123\n");
+    EXPECT_EQ(bytes("TB.HLD"), "host other pid 7 since 1 refreshed 0000000000001.000 id 0123\n");
 }
 
 } // namespace

@@ -1,4 +1,6 @@
-#include "DosScratchDrive.h"
+#include <gtest/gtest.h>
+
+#include "support/ScratchDrive.h"
 
 #include "platform/dos/Dos.h"
 #include "platform/dos/DosMachine.h"
@@ -16,11 +18,10 @@
 
 namespace {
 
-class DosMachineTest : public DosScratchDrive {
+class DosMachineTest : public ::testing::Test, protected ScratchDrive {
   protected:
     void TearDown() override {
         EXPECT_TRUE(HostProcess::setEnvironment("TOVANDEL_DOS_STATE", ""));
-        DosScratchDrive::TearDown();
     }
     std::string useStateFile() {
         const std::string path = host("state.txt").string();
@@ -31,16 +32,16 @@ class DosMachineTest : public DosScratchDrive {
 
 TEST_F(DosMachineTest, StartsOnTheDriveHoldingTheWorkingDirectory) {
     makeDir("Games/Doom");
-    Dos::configureDrives("C=/;D=" + root_.string() + ";E=" + host("Games").string());
+    Dos::configureDrives("C=/;D=" + root().string() + ";E=" + host("Games").string());
     DosMachine::instance().startIn(host("Games/Doom").string());
     EXPECT_EQ(Dos::currentDirectory(), "E:\\DOOM"); // the longest root wins
     DosMachine::instance().startIn(host("").string());
     EXPECT_EQ(Dos::currentDirectory(), "D:\\");
-    Dos::configureDrives("D=" + root_.string());
+    Dos::configureDrives("D=" + root().string());
     DosMachine::instance().startIn("/usr");
     // No drive holds it: the first drive that is there, not an unmapped C:
     // whose failure would be left pending for the next look at a file.
-    EXPECT_EQ(Dos::currentDrive(), driveD);
+    EXPECT_EQ(Dos::currentDrive(), drive());
 }
 
 TEST(DosDriveTable, ADirectoryNoDriveReachesGetsTheLastFreeLetterBeforeZ) {
@@ -58,33 +59,33 @@ TEST(DosDriveTable, ADirectoryNoDriveReachesGetsTheLastFreeLetterBeforeZ) {
 TEST_F(DosMachineTest, SharedStateFollowsEveryChangeAndIsTakenBack) {
     makeDir("Config");
     const std::string state = useStateFile();
-    Dos::setDrive(driveD);
+    Dos::setDrive(drive());
     ASSERT_TRUE(Dos::changeDirectory("\\CONFIG"));
-    EXPECT_EQ(bytesOf("state.txt"), "D\nC:/\nD:/Config\n");
+    EXPECT_EQ(bytes("state.txt"), "D\nC:/\nD:/Config\n");
     // Written over in place: a shorter state leaves nothing of the longer.
     ASSERT_TRUE(Dos::changeDirectory("\\"));
-    EXPECT_EQ(bytesOf("state.txt"), "D\nC:/\nD:/\n");
+    EXPECT_EQ(bytes("state.txt"), "D\nC:/\nD:/\n");
     ASSERT_TRUE(Dos::changeDirectory("\\CONFIG"));
-    EXPECT_EQ(bytesOf("state.txt"), "D\nC:/\nD:/Config\n");
+    EXPECT_EQ(bytes("state.txt"), "D\nC:/\nD:/Config\n");
 
     // Another program (the batch interpreter's child) moved elsewhere.
-    makeFile("state.txt", "C\nC:/usr\nD:/\n");
+    put("state.txt", "C\nC:/usr\nD:/\n");
     Dos::loadSharedState();
     EXPECT_EQ(Dos::currentDirectory(), "C:\\USR");
-    EXPECT_EQ(Dos::currentDirectory(driveD), "D:\\");
+    EXPECT_EQ(Dos::currentDirectory(drive()), "D:\\");
     EXPECT_EQ(std::filesystem::current_path(), "/usr");
 
     // A directory removed meanwhile leaves its drive at the root.
-    makeFile("state.txt", "D\nD:/Gone\n");
+    put("state.txt", "D\nD:/Gone\n");
     Dos::loadSharedState();
     EXPECT_EQ(Dos::currentDirectory(), "D:\\");
 
     for (const char* bad : {"", "DD\nD:/Config\n", "D\nD:Config\n", "5\n"}) {
         EXPECT_TRUE(Dos::changeDirectory("C:\\USR"));
-        makeFile("state.txt", bad);
+        put("state.txt", bad);
         Dos::loadSharedState();
         EXPECT_EQ(Dos::currentDirectory(2), "C:\\USR") << bad;
-        EXPECT_EQ(Dos::currentDrive(), driveD) << bad;
+        EXPECT_EQ(Dos::currentDrive(), drive()) << bad;
     }
     std::filesystem::remove(state);
     Dos::loadSharedState(); // a missing file changes nothing
@@ -95,24 +96,24 @@ TEST_F(DosMachineTest, SharedStateFollowsEveryChangeAndIsTakenBack) {
 // them, and a program that saves its own state keeps what it did not set.
 TEST_F(DosMachineTest, SharedNotesPassToTheNextProgramOfTheSession) {
     useStateFile();
-    Dos::setDrive(driveD);
+    Dos::setDrive(drive());
     Dos::setSharedNote("window", "full");
     Dos::setSharedNote("bad name", "x");
     Dos::setSharedNote("click", "two\nlines");
     Dos::saveSharedState();
-    EXPECT_EQ(bytesOf("state.txt"), "D\nC:/\nD:/\n#window full\n");
+    EXPECT_EQ(bytes("state.txt"), "D\nC:/\nD:/\n#window full\n");
 
-    makeFile("state.txt", "C\nC:/\n#click 1234 10 20\n");
+    put("state.txt", "C\nC:/\n#click 1234 10 20\n");
     Dos::loadSharedState();
     EXPECT_EQ(Dos::sharedNote("click"), "1234 10 20");
     EXPECT_EQ(Dos::sharedNote("window"), ""); // that program left no note of it
     Dos::setSharedNote("click", "");
     Dos::saveSharedState();
-    EXPECT_EQ(bytesOf("state.txt"), "C\nC:/\nD:/\n");
+    EXPECT_EQ(bytes("state.txt"), "C\nC:/\nD:/\n");
 
     // A note without a value, or with a name that is none, spoils the state.
     for (const char* bad : {"D\n#window\n", "D\n# full\n", "D\n#win-dow full\n"}) {
-        makeFile("state.txt", bad);
+        put("state.txt", bad);
         Dos::loadSharedState();
         EXPECT_EQ(Dos::currentDrive(), 2) << bad;
     }
@@ -123,8 +124,8 @@ TEST_F(DosMachineTest, UniqueNamesTakeTheFirstFreeLetters) {
     std::string pattern = "D:\\CFG\\PF-XXXXXX";
     ASSERT_TRUE(Dos::uniqueName(pattern));
     EXPECT_EQ(pattern, "D:\\CFG\\PF-AA.AAA");
-    makeFile("CFG/PF-AA.AAA");
-    makeFile("CFG/pf-aa.aab"); // taken whatever its case
+    put("CFG/PF-AA.AAA");
+    put("CFG/pf-aa.aab"); // taken whatever its case
     pattern = "D:\\CFG\\PF-XXXXXX";
     ASSERT_TRUE(Dos::uniqueName(pattern));
     EXPECT_EQ(pattern, "D:\\CFG\\PF-AA.AAC");

@@ -1,4 +1,6 @@
-#include "DosScratchDrive.h"
+#include <gtest/gtest.h>
+
+#include "support/ScratchDrive.h"
 
 #include "platform/dos/Dos.h"
 #include "platform/dos/ShortNames.h"
@@ -7,15 +9,14 @@
 
 namespace {
 
-class DosPathTest : public DosScratchDrive {
+class DosPathTest : public ::testing::Test, protected ScratchDrive {
   protected:
     void SetUp() override {
-        DosScratchDrive::SetUp();
         makeDir("Apps/Word Pro");
         makeDir("Apps/games");
         makeDir("ICONS");
-        makeFile("Apps/readme.txt");
-        makeFile("Apps/Word Pro/Program Settings.ini");
+        put("Apps/readme.txt");
+        put("Apps/Word Pro/Program Settings.ini");
     }
 };
 
@@ -25,9 +26,9 @@ std::string shortName(const std::string& host) {
 }
 
 TEST_F(DosPathTest, ResolvesDosPathsToHostNames) {
-    ASSERT_EQ(Dos::setDrive(driveD), 26);
+    ASSERT_EQ(Dos::setDrive(drive()), 26);
     ASSERT_TRUE(Dos::changeDirectory("\\APPS"));
-    const std::string r = root_.string();
+    const std::string r = root().string();
     const std::string shortPath = shortName("Word Pro") + "\\" + shortName("Program Settings.ini");
     const struct {
         const char* dos;
@@ -54,8 +55,8 @@ TEST_F(DosPathTest, ResolvesDosPathsToHostNames) {
 // directories: only what is still there counts, and nothing below a
 // missing part is looked for.
 TEST_F(DosPathTest, PathsBelowWhatIsGoneStayAsGiven) {
-    const std::string r = root_.string();
-    ASSERT_EQ(Dos::setDrive(driveD), 26);
+    const std::string r = root().string();
+    ASSERT_EQ(Dos::setDrive(drive()), 26);
     ASSERT_TRUE(Dos::changeDirectory("\\APPS\\GAMES"));
     const auto check = [&](const char* state) {
         const struct {
@@ -85,7 +86,7 @@ TEST_F(DosPathTest, PathsBelowWhatIsGoneStayAsGiven) {
     check("directory");
     std::filesystem::remove(host("Apps/games"));
     check("removed");
-    makeFile("Apps/games");
+    put("Apps/games");
     check("regular file");
     std::filesystem::remove(host("Apps/games"));
     makeDir("Apps/GAMES"); // the same name in another case is another directory
@@ -95,13 +96,13 @@ TEST_F(DosPathTest, PathsBelowWhatIsGoneStayAsGiven) {
 TEST_F(DosPathTest, EachDriveKeepsItsOwnCurrentDirectory) {
     EXPECT_EQ(Dos::currentDrive(), 2); // C: after configuring
     EXPECT_EQ(Dos::currentDirectory(), "C:\\");
-    EXPECT_EQ(Dos::currentDirectory(driveD), "D:\\");
+    EXPECT_EQ(Dos::currentDirectory(drive()), "D:\\");
 
     ASSERT_TRUE(Dos::changeDirectory("D:\\apps\\word pro")); // another drive: C: stays current
     EXPECT_EQ(Dos::currentDrive(), 2);
-    EXPECT_EQ(Dos::currentDirectory(driveD), "D:\\APPS\\" + shortName("Word Pro"));
+    EXPECT_EQ(Dos::currentDirectory(drive()), "D:\\APPS\\" + shortName("Word Pro"));
 
-    Dos::setDrive(driveD);
+    Dos::setDrive(drive());
     EXPECT_EQ(Dos::currentDirectory(), "D:\\APPS\\" + shortName("Word Pro"));
     EXPECT_EQ(std::filesystem::current_path(), host("Apps/Word Pro")); // the host follows
     ASSERT_TRUE(Dos::changeDirectory(".."));
@@ -113,7 +114,7 @@ TEST_F(DosPathTest, EachDriveKeepsItsOwnCurrentDirectory) {
 
     Dos::setDrive(2);
     EXPECT_EQ(std::filesystem::current_path(), "/");
-    EXPECT_EQ(Dos::currentDirectory(driveD), "D:\\APPS");
+    EXPECT_EQ(Dos::currentDirectory(drive()), "D:\\APPS");
     EXPECT_EQ(Dos::currentDirectory(5), ""); // F: is not mapped
 }
 
@@ -121,7 +122,7 @@ TEST_F(DosPathTest, DosFormOfHostPaths) {
     EXPECT_EQ(Dos::dosPathOf(host("Apps/games").string()), "D:\\APPS\\GAMES");
     EXPECT_EQ(Dos::dosPathOf(host("Apps/Word Pro/none.pcx").string()),
               "D:\\APPS\\" + shortName("Word Pro") + "\\NONE.PCX");
-    EXPECT_EQ(Dos::dosPathOf(root_.string()), "D:\\");
+    EXPECT_EQ(Dos::dosPathOf(root().string()), "D:\\");
     EXPECT_EQ(Dos::dosPathOf("/usr"), "C:\\USR"); // the longest root wins, else C:
     EXPECT_EQ(Dos::hostPath(Dos::dosPathOf(host("Apps/Word Pro/Program Settings.ini").string())),
               host("Apps/Word Pro/Program Settings.ini").string());
@@ -142,8 +143,8 @@ TEST_F(DosPathTest, CreatingUsesTheNameAsGiven) {
 }
 
 TEST_F(DosPathTest, DrivesFromTheSetting) {
-    Dos::configureDrives("d=" + root_.string() + "; A=/nonexistent-floppy ;bad;9=/x;E=relative");
-    EXPECT_EQ(Dos::driveRoot(driveD), root_.string());
+    Dos::configureDrives("d=" + root().string() + "; A=/nonexistent-floppy ;bad;9=/x;E=relative");
+    EXPECT_EQ(Dos::driveRoot(drive()), root().string());
     EXPECT_EQ(Dos::driveRoot(0), "/nonexistent-floppy");
     EXPECT_EQ(Dos::driveRoot(2), "");
     EXPECT_EQ(Dos::driveRoot(4), "");

@@ -1,4 +1,6 @@
-#include "DosScratchDrive.h"
+#include <gtest/gtest.h>
+
+#include "support/ScratchDrive.h"
 
 #include "platform/dos/Dos.h"
 #include "platform/dos/ShortNames.h"
@@ -10,19 +12,18 @@
 
 namespace {
 
-class DosSearchTest : public DosScratchDrive {
+class DosSearchTest : public ::testing::Test, protected ScratchDrive {
   protected:
     void SetUp() override {
-        DosScratchDrive::SetUp();
         makeDir("ICONS/Sub");
-        makeFile("ICONS/face.icn", std::string(515, 'x'));
-        makeFile("ICONS/ARROW.ICN");
-        makeFile("ICONS/README");
-        makeFile("ICONS/.hidden.icn");
-        makeFile("ICONS/Long Name.icn");
-        makeFile("ICONS/tar.gz.icn");
-        makeFile("ICONS/Face.icn"); // a case twin of face.icn
-        makeFile("ICONS/locked.icn");
+        put("ICONS/face.icn", std::string(515, 'x'));
+        put("ICONS/ARROW.ICN");
+        put("ICONS/README");
+        put("ICONS/.hidden.icn");
+        put("ICONS/Long Name.icn");
+        put("ICONS/tar.gz.icn");
+        put("ICONS/Face.icn"); // a case twin of face.icn
+        put("ICONS/locked.icn");
         std::filesystem::permissions(host("ICONS/locked.icn"), std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::remove);
         std::filesystem::create_symlink(host("ICONS/gone"), host("ICONS/BROKEN.ICN"));
@@ -94,7 +95,7 @@ TEST_F(DosSearchTest, MaskAdmitsNormalFilesAlwaysAndSpecialEntriesOnRequest) {
 }
 
 TEST_F(DosSearchTest, WildcardsFollowDosFieldRules) {
-    Dos::setDrive(driveD);
+    Dos::setDrive(drive());
     EXPECT_TRUE(Dos::changeDirectory("\\ICONS"));
     const struct {
         const char* pattern;

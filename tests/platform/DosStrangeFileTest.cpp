@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 // Files that are not what they seem: a symbolic link planted in a shared
 // directory in the place of a file the program writes, and a pipe, a device
 // or a directory where a file should be. No write goes through the link
@@ -5,7 +7,7 @@
 // As root the checks run a second time as nobody, since root and a user
 // meet different refusals from the host.
 
-#include "DosScratchDrive.h"
+#include "support/ScratchDrive.h"
 
 #include "platform/os/HostFiles.h"
 
@@ -66,7 +68,7 @@ const WriteWay writeWays[] = {
      }},
 };
 
-class DosStrangeFileTest : public DosScratchDrive {
+class DosStrangeFileTest : public ::testing::Test, protected ScratchDrive {
   protected:
     // Every way of writing, on a link to a file outside the desk that exists
     // and on one to a file that does not: the outside stays as it was. The
@@ -79,11 +81,11 @@ class DosStrangeFileTest : public DosScratchDrive {
                 std::error_code ec;
                 fs::remove(outside, ec);
                 fs::remove(host("DESK/LOG.TMP"), ec);
-                if (exists) makeFile("OUTSIDE/secret.txt", "keep me\n");
+                if (exists) put("OUTSIDE/secret.txt", "keep me\n");
                 fs::create_symlink(outside, host("DESK/LOG.TMP"));
                 const bool wrote = way.write("D:\\DESK\\LOG.TMP");
                 const bool changed =
-                    exists ? bytesOf("OUTSIDE/secret.txt") != "keep me\n" : fs::exists(outside);
+                    exists ? bytes("OUTSIDE/secret.txt") != "keep me\n" : fs::exists(outside);
                 if ((wrote && !way.mayTakeIt) || changed)
                     failures += std::string(way.name) + (exists ? " (target there)" : "") +
                                 (wrote ? ": wrote" : "") + (changed ? ": reached the target" : "") +
@@ -96,7 +98,6 @@ class DosStrangeFileTest : public DosScratchDrive {
     }
 
     void SetUp() override {
-        DosScratchDrive::SetUp();
         makeDir("DESK");
         makeDir("OUTSIDE");
     }
@@ -106,7 +107,7 @@ TEST_F(DosStrangeFileTest, NoWriteFollowsALinkInTheFilesPlace) {
     EXPECT_EQ(linksAreNotFollowed(), "");
     if (getuid() != 0) return;
     // The same for a user whom the host's rights refuse more.
-    ASSERT_EQ(chown(root_.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chown(root().c_str(), 65534, 65534), 0);
     for (const char* dir : {"DESK", "OUTSIDE"})
         ASSERT_EQ(chown(host(dir).c_str(), 65534, 65534), 0);
     const pid_t child = fork();

@@ -1,4 +1,6 @@
-#include "DosScratchDrive.h"
+#include <gtest/gtest.h>
+
+#include "support/ScratchDrive.h"
 
 #include "platform/dos/Dos.h"
 
@@ -6,12 +8,12 @@
 
 namespace {
 
-class DosUpdateMode : public DosScratchDrive {};
+class DosUpdateMode : public ::testing::Test, protected ScratchDrive {};
 
 // An existing file opened for update is neither cut nor moved: what is
 // written replaces bytes from the start, the rest stays.
 TEST_F(DosUpdateMode, OverwritesAnExistingFileWhereItLies) {
-    makeFile("ICON.ICN", "0123456789");
+    put("ICON.ICN", "0123456789");
     DosFile* file = Dos::open("D:\\icon.icn", "r+b");
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(Dos::length(file), 10);
@@ -24,13 +26,13 @@ TEST_F(DosUpdateMode, OverwritesAnExistingFileWhereItLies) {
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(Dos::write("ab", 2, file), 2u);
     EXPECT_TRUE(Dos::close(file));
-    EXPECT_EQ(bytesOf("ICON.ICN"), "ab23456789");
+    EXPECT_EQ(bytes("ICON.ICN"), "ab23456789");
 
     file = Dos::open("D:\\ICON.ICN", "r+");
     ASSERT_NE(file, nullptr);
     EXPECT_TRUE(Dos::putChar('\n', file)); // text mode: CR LF
     EXPECT_TRUE(Dos::close(file));
-    EXPECT_EQ(bytesOf("ICON.ICN"), "\r\n23456789");
+    EXPECT_EQ(bytes("ICON.ICN"), "\r\n23456789");
 }
 
 TEST_F(DosUpdateMode, NeverCreatesAFile) {

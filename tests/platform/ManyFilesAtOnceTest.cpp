@@ -1,8 +1,10 @@
+#include <gtest/gtest.h>
+
 // Work spread over threads, and new files made many at a time: every job
 // runs once, and each file appears whole or not at all, never over a file
 // that is there.
 
-#include "DosScratchDrive.h"
+#include "support/ScratchDrive.h"
 
 #include "platform/dos/Dos.h"
 #include "platform/os/WorkerThreads.h"
@@ -23,12 +25,12 @@ TEST(WorkerThreads, EveryJobRunsOnceWhateverTheCount) {
     }
 }
 
-class CreateWholeFiles : public DosScratchDrive {};
+class CreateWholeFiles : public ::testing::Test, protected ScratchDrive {};
 
 TEST_F(CreateWholeFiles, NewFilesAppearWholeAndTakenOrBadNamesAreLeftAlone) {
     makeDir("DESK");
-    makeFile("DESK/TAKEN.ICN", "the user's");
-    makeFile("DESK/lower.icn", "another case");
+    put("DESK/TAKEN.ICN", "the user's");
+    put("DESK/lower.icn", "another case");
     std::vector<Dos::NewFile> files;
     for (int i = 0; i < 300; ++i)
         files.push_back({"APP" + std::to_string(i) + ".ICN", std::string(515, char('A' + i % 26))});
@@ -39,15 +41,15 @@ TEST_F(CreateWholeFiles, NewFilesAppearWholeAndTakenOrBadNamesAreLeftAlone) {
     ASSERT_EQ(made.size(), files.size());
     for (int i = 0; i < 300; ++i) {
         EXPECT_TRUE(made[static_cast<std::size_t>(i)]) << i;
-        EXPECT_EQ(bytesOf("DESK/APP" + std::to_string(i) + ".ICN"), files[i].bytes) << i;
+        EXPECT_EQ(bytes("DESK/APP" + std::to_string(i) + ".ICN"), files[i].bytes) << i;
     }
     EXPECT_FALSE(made[300]);
-    EXPECT_EQ(bytesOf("DESK/TAKEN.ICN"), "the user's");
+    EXPECT_EQ(bytes("DESK/TAKEN.ICN"), "the user's");
     EXPECT_FALSE(made[301]);
     EXPECT_FALSE(std::filesystem::exists(host("DESK/TOO-LONG-NAME.ICN")));
     EXPECT_TRUE(made[302]);
     EXPECT_TRUE(std::filesystem::exists(host("DESK/EMPTY.BAT")));
-    EXPECT_EQ(bytesOf("DESK/EMPTY.BAT"), "");
+    EXPECT_EQ(bytes("DESK/EMPTY.BAT"), "");
     // Nothing else: no scratch file, no unnamed file left behind a name.
     std::size_t count = 0;
     for (const auto& e : std::filesystem::directory_iterator(host("DESK"))) {

@@ -1,4 +1,6 @@
-#include "DosScratchDrive.h"
+#include <gtest/gtest.h>
+
+#include "support/ScratchDrive.h"
 
 #include "platform/dos/Dos.h"
 #include "platform/dos/SafeReplace.h"
@@ -14,11 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SafeReplaceTest : public DosScratchDrive {
+class SafeReplaceTest : public ::testing::Test, protected ScratchDrive {
   protected:
     std::vector<std::string> names() const {
         std::vector<std::string> out;
-        for (const auto& e : fs::directory_iterator(root_))
+        for (const auto& e : fs::directory_iterator(root()))
             out.push_back(e.path().filename().string());
         std::sort(out.begin(), out.end());
         return out;
@@ -70,17 +72,17 @@ TEST_F(SafeReplaceTest, LeftoversOfDeadSavesGoAndNothingElse) {
     const pid_t killed = saving("D:\\PF-AD.AAA");
     kill(killed, SIGKILL);
     waitpid(killed, nullptr, 0);
-    makeFile(SafeReplace::scratchName(12345), "no save holds it");
-    makeFile("TOVSAVE.$$$", "older versions' scratch");
-    makeFile("PF-AA.AAA", "\r\n-1\r\n");
-    makeFile("NOTES.$$$", "the user's");
+    put(SafeReplace::scratchName(12345), "no save holds it");
+    put("TOVSAVE.$$$", "older versions' scratch");
+    put("PF-AA.AAA", "\r\n-1\r\n");
+    put("NOTES.$$$", "the user's");
     EXPECT_EQ(names().size(), 7u);
     EXPECT_EQ(Dos::removeLeftoverScratch("D:\\"), 3);
     const std::vector<std::string> left = names();
     EXPECT_EQ(std::count_if(left.begin(), left.end(), SafeReplace::isScratchName), 2);
     EXPECT_EQ(left.size(), 4u);
     EXPECT_TRUE(Dos::commitReplace(mine, true));
-    EXPECT_EQ(bytesOf("PF-AB.AAA"), "half");
+    EXPECT_EQ(bytes("PF-AB.AAA"), "half");
     kill(other, SIGKILL);
     waitpid(other, nullptr, 0);
     close(ready[0]);
@@ -93,22 +95,22 @@ TEST_F(SafeReplaceTest, LeftoversOfDeadSavesGoAndNothingElse) {
 // leaves no scratch file; a read-only file (owner's write bit clear) is
 // refused whoever runs the program, and so is writing it in place.
 TEST_F(SafeReplaceTest, AReplacementIsAllOrNothing) {
-    makeFile("PAGE.TXT", "old");
+    put("PAGE.TXT", "old");
     DosFile* file = Dos::openReplace("D:\\PAGE.TXT", "wb");
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(Dos::write("new", 3, file), 3u);
-    EXPECT_EQ(bytesOf("PAGE.TXT"), "old");
+    EXPECT_EQ(bytes("PAGE.TXT"), "old");
     EXPECT_FALSE(Dos::commitReplace(file, false));
     EXPECT_EQ(names(), std::vector<std::string>{"PAGE.TXT"});
     EXPECT_TRUE(replace("D:\\PAGE.TXT", "new"));
-    EXPECT_EQ(bytesOf("PAGE.TXT"), "new");
+    EXPECT_EQ(bytes("PAGE.TXT"), "new");
     EXPECT_EQ(names(), std::vector<std::string>{"PAGE.TXT"});
 
     fs::permissions(host("PAGE.TXT"), fs::perms(0444));
     EXPECT_FALSE(replace("D:\\PAGE.TXT", "newer"));
     EXPECT_EQ(Dos::open("D:\\PAGE.TXT", "r+b"), nullptr);
     EXPECT_EQ(Dos::open("D:\\PAGE.TXT", "wt"), nullptr);
-    EXPECT_EQ(bytesOf("PAGE.TXT"), "new");
+    EXPECT_EQ(bytes("PAGE.TXT"), "new");
 }
 
 // Lines appended by many programs at once each land whole.
@@ -130,7 +132,7 @@ TEST_F(SafeReplaceTest, LinesAppendedByManyProcessesStayWhole) {
         waitpid(child, &status, 0);
         EXPECT_EQ(status, 0);
     }
-    std::istringstream in(bytesOf("USAGE.LOG"));
+    std::istringstream in(bytes("USAGE.LOG"));
     std::vector<int> count(writers);
     std::string line;
     int total = 0;

@@ -204,7 +204,7 @@ namespace {
 // desk would run where nobody can use it, with the wrapper waiting on it for
 // ever. It says so and ends, and the wrapper with it.
 TEST(NoDisplay, TheDeskSaysSoAndEndsAndTheWrapperWithIt) {
-    const fs::path scratch = makeScratchFolder("tovandel-nd-");
+    const fs::path scratch = makeScratchFolder();
     writeRootPage(scratch / "PF-AA.AAA");
     // A display number no server listens on, and no driver asked for.
     const std::string command =

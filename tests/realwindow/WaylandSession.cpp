@@ -41,7 +41,7 @@ bool shell(const std::string& command) {
 
 } // namespace
 
-WaylandSession::WaylandSession() : scratch_(makeScratchFolder("tovandel-wl-")) {}
+WaylandSession::WaylandSession() : scratch_(makeScratchFolder()) {}
 
 WaylandSession::~WaylandSession() {
     stop();

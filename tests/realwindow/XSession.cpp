@@ -25,7 +25,7 @@ std::string quoted(const fs::path& p) {
 
 } // namespace
 
-XSession::XSession() : scratch_(makeScratchFolder("tovandel-x-")) {}
+XSession::XSession() : scratch_(makeScratchFolder()) {}
 
 XSession::~XSession() {
     stop();

@@ -27,7 +27,7 @@
 class DeskProcesses : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = makeScratchFolder("tovandel-shared-");
+        root_ = makeScratchFolder();
         for (const char* dir : {"PROG", "DESK"})
             std::filesystem::create_directories(root_ / dir);
         namespace fs = std::filesystem;

@@ -67,7 +67,7 @@ void age(const fs::path& p) {
 // The live wrapper runs beside the others or in a process namespace of its
 // own (`within`), where its process numbers mean nothing to them.
 void sweepAfterKills(const std::string& within) {
-    WrapperDesk desk("tovandel-killed-");
+    WrapperDesk desk;
     const fs::path root = desk.root();
     const fs::path deskDir = root / "DESK";
     fs::create_directories(root / "tmp");

@@ -77,7 +77,7 @@ struct Figures {
 class RandomSession : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = makeScratchFolder("tovandel-session-");
+        root_ = makeScratchFolder();
         for (const char* dir : {"PROG", "DESK/WORK", "DESK/ICONS"})
             fs::create_directories(root_ / dir);
         // The program and its pictures on a drive of their own: the desk sees

@@ -5,8 +5,8 @@
 // The name is a valid 8.3 name ("TV3F09A2"), which DOS sees as it is: the
 // temporary directory of a busy machine holds hundreds of folders of test
 // runs, and a long name's short form there could change while a test runs
-// as others come and go beside it. (The prefix says what the folder is for
-// only in the caller.)
+// as others come and go beside it. A folder left behind by a run that was
+// killed is known by the TV that begins its name.
 //
 // A death test's child sets up its own fixture and then ends inside the code
 // under test, so its TearDown never runs and its folder would be left behind
@@ -38,7 +38,7 @@ inline void removeOwnAtExit() {
 
 } // namespace scratch_detail
 
-inline std::filesystem::path makeScratchFolder(const std::string& /*prefix*/) {
+inline std::filesystem::path makeScratchFolder() {
     namespace fs = std::filesystem;
     // The list is built before the handler is registered, so that it is
     // still there when the handler runs.

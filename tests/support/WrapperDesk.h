@@ -15,7 +15,7 @@
 
 class WrapperDesk {
   public:
-    explicit WrapperDesk(const std::string& prefix) : root_(makeScratchFolder(prefix)) {
+    WrapperDesk() : root_(makeScratchFolder()) {
         std::filesystem::create_directories(root_ / "DESK");
         std::filesystem::create_directories(root_ / "WORK");
     }

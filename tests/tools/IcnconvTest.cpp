@@ -6,7 +6,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "support/ScratchDir.h"
+#include "support/IconBytes.h"
+#include "support/ScratchDrive.h"
 #include "tools/icnconv/IconConverter.h"
 
 namespace {
@@ -49,23 +50,23 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 TEST(Icnconv, RecoloursAnOldFileOnceAndReportsIt) {
-    ScratchDir dir;
+    ScratchDrive dir;
     dir.put("RED.ICN", uniform(1, 1));
     int status = -1;
     EXPECT_EQ(runConverter(dir.dos(), status), "RED.ICN converted\n\n1 file(s) color-converted.\n");
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(dir.get("RED.ICN"), uniform(3, 4));
+    EXPECT_EQ(dir.fileBytes("RED.ICN"), uniform(3, 4));
 
     EXPECT_EQ(runConverter(dir.dos() + "\\", status), "\n0 file(s) color-converted.\n");
-    EXPECT_EQ(dir.get("RED.ICN"), uniform(3, 4));
+    EXPECT_EQ(dir.fileBytes("RED.ICN"), uniform(3, 4));
 }
 
 TEST(Icnconv, MapsEveryOldColour) {
-    ScratchDir dir;
+    ScratchDrive dir;
     dir.put("ALL.ICN", allColours(2));
     int status = -1;
     runConverter(dir.dos(), status);
-    const Bytes file = dir.get("ALL.ICN");
+    const Bytes file = dir.fileBytes("ALL.ICN");
     ASSERT_EQ(file.size(), 515u);
     EXPECT_EQ(file[2], 3);
     for (int x = 0; x < 32; ++x)
@@ -74,7 +75,7 @@ TEST(Icnconv, MapsEveryOldColour) {
 }
 
 TEST(Icnconv, SkipsFilesThatAreCurrentReservedOrNotAFullIcon) {
-    ScratchDir dir;
+    ScratchDrive dir;
     Bytes in514 = uniform(1, 1);
     in514.pop_back();
     Bytes in516 = uniform(1, 1);
@@ -105,9 +106,9 @@ TEST(Icnconv, SkipsFilesThatAreCurrentReservedOrNotAFullIcon) {
     EXPECT_EQ(out[2], "");
     EXPECT_EQ(out[3], "2 file(s) color-converted.");
     for (const auto& s : skipped)
-        EXPECT_EQ(dir.get(s.name), s.bytes) << s.name;
-    EXPECT_EQ(dir.get("ONE.ICN"), uniform(3, 12));
-    EXPECT_EQ(dir.get("TWO.ICN"), uniform(3, 14));
+        EXPECT_EQ(dir.fileBytes(s.name), s.bytes) << s.name;
+    EXPECT_EQ(dir.fileBytes("ONE.ICN"), uniform(3, 12));
+    EXPECT_EQ(dir.fileBytes("TWO.ICN"), uniform(3, 14));
 }
 
 TEST(Icnconv, DirectoryPrefix) {
@@ -142,7 +143,7 @@ TEST(Icnconv, RefusesATooLongDirectoryAndAMissingOne) {
     EXPECT_EQ(out.find("color-converted"), std::string::npos);
 
     // A directory that is not there is no directory without icons.
-    ScratchDir dir;
+    ScratchDrive dir;
     EXPECT_EQ(runConverter(dir.dos("NOWHERE"), status), "");
     EXPECT_EQ(status, 1);
     EXPECT_EQ(runConverter(dir.dos(""), status), "\n0 file(s) color-converted.\n");
@@ -151,7 +152,7 @@ TEST(Icnconv, RefusesATooLongDirectoryAndAMissingOne) {
 
 // A host path is taken as one, however long, by its DOS name.
 TEST(Icnconv, AHostPathGoesByItsDosName) {
-    ScratchDir dir;
+    ScratchDrive dir;
     const std::string folder = "icons of an old desk with a long name";
     std::filesystem::create_directories(dir.host(folder));
     dir.put(folder + "/OLD.ICN", uniform(1, 7));
@@ -160,21 +161,22 @@ TEST(Icnconv, AHostPathGoesByItsDosName) {
     int status = -1;
     EXPECT_EQ(runConverter(host, status), "OLD.ICN converted\n\n1 file(s) color-converted.\n");
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(dir.get(folder + "/OLD.ICN"), uniform(3, 8));
+    EXPECT_EQ(dir.fileBytes(folder + "/OLD.ICN"), uniform(3, 8));
 }
 
 // The program itself: only its first argument counts, and it ends with status 0.
 TEST(Icnconv, ProgramConvertsTheDirectoryGiven) {
-    ScratchDir dir;
+    ScratchDrive dir;
     dir.put("OLD.ICN", uniform(1, 7));
     const std::string output = dir.host("out.txt").string();
-    const std::string command = std::string("'") + TOVANDEL_BIN_DIR + "/icnconv' '" + dir.dos() +
+    const std::string command = "TOVANDEL_DRIVES='C=/;D=" + dir.root().string() + "' '" +
+                                TOVANDEL_BIN_DIR + "/icnconv' '" + dir.dos() +
                                 "' 'C:\\IGNORED' > '" + output + "'";
     EXPECT_EQ(std::system(command.c_str()), 0);
-    const Bytes text = dir.get("out.txt");
+    const Bytes text = dir.fileBytes("out.txt");
     EXPECT_EQ(std::string(text.begin(), text.end()),
               "OLD.ICN converted\n\n1 file(s) color-converted.\n");
-    EXPECT_EQ(dir.get("OLD.ICN"), uniform(3, 8));
+    EXPECT_EQ(dir.fileBytes("OLD.ICN"), uniform(3, 8));
 }
 
 } // namespace
@@ -184,15 +186,15 @@ namespace {
 // Read-only is the owner's write bit, whoever runs the converter: root, who
 // passes every access check, leaves the icon alone as well.
 TEST(Icnconv, LeavesAReadOnlyIconAloneWhoeverRunsIt) {
-    ScratchDir dir;
+    ScratchDrive dir;
     dir.put("KEEP.ICN", uniform(1, 1));
     dir.put("OPEN.ICN", uniform(1, 1));
     std::filesystem::permissions(dir.host("KEEP.ICN"), std::filesystem::perms(0444));
     int status = -1;
     EXPECT_EQ(runConverter(dir.dos(), status),
               "OPEN.ICN converted\n\n1 file(s) color-converted.\n");
-    EXPECT_EQ(dir.get("KEEP.ICN"), uniform(1, 1));
-    EXPECT_EQ(dir.get("OPEN.ICN"), uniform(3, 4));
+    EXPECT_EQ(dir.fileBytes("KEEP.ICN"), uniform(1, 1));
+    EXPECT_EQ(dir.fileBytes("OPEN.ICN"), uniform(3, 4));
 }
 
 } // namespace

@@ -27,7 +27,7 @@ class ImportSandbox {
     // the desk would: as its own.
     static inline const Desk desk{"D:\\DESK\\"};
 
-    ImportSandbox() : root(makeScratchFolder("tovandel-import-")) {
+    ImportSandbox() : root(makeScratchFolder()) {
         for (const char* d : {"DESK", "data/applications", "home/.local/share/applications"})
             std::filesystem::create_directories(root / d);
         Dos::configureDrives("C=/;D=" + root.string());

@@ -17,7 +17,7 @@ namespace {
 class ItemFilesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = makeScratchFolder("tovandel-itemfiles-");
+        root_ = makeScratchFolder();
         Dos::configureDrives("C=/;D=" + root_.string());
         ASSERT_TRUE(folder_.open("D:\\"));
     }

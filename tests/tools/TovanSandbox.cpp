@@ -8,7 +8,7 @@
 namespace fs = std::filesystem;
 
 TovanSandbox::TovanSandbox() {
-    root_ = makeScratchFolder("tovan-test-");
+    root_ = makeScratchFolder();
     fs::create_directory(bin());
     fs::copy_file(fs::path(TOVANDEL_BIN_DIR) / "tovan", bin() / "tovan");
 }

@@ -53,7 +53,7 @@ TEST(ExecLine, FieldCodesGoQuotingIsUndoneAndTheShellGetsTheSameWords) {
 
 // What the shell makes of a quoted command is what the words were.
 TEST(ExecLine, TheShellHandsTheProgramExactlyTheWords) {
-    const fs::path dir = makeScratchFolder("tovandel-exec-");
+    const fs::path dir = makeScratchFolder();
     const std::vector<std::string> words{"printf", "[%s]\\n", "two words", "it's",
                                          "$HOME",  "*",       "a\"b",      ""};
     const std::string command =

@@ -19,7 +19,7 @@ namespace {
 // nearest 32 wins, and the user's theme comes before hicolor.
 TEST(IconTheme, TheSizeNearest32InTheUsersThemeThenHicolorThenPixmaps) {
     SdlImages::useForIcons(); // the pictures are read as tovimport reads them
-    const fs::path root = makeScratchFolder("tovandel-theme-");
+    const fs::path root = makeScratchFolder();
     // Every picture shows something: a red square.
     auto put = [&](const fs::path& p) {
         fs::create_directories(p.parent_path());
@@ -90,7 +90,7 @@ TEST(IconTheme, TheSizeNearest32InTheUsersThemeThenHicolorThenPixmaps) {
 // the 9th power here), and a long chain of themes is followed to its end.
 TEST(IconTheme, InheritanceVisitsEachThemeOnceAndFollowsALongChain) {
     SdlImages::useForIcons(); // the pictures are read as tovimport reads them
-    const fs::path root = makeScratchFolder("tovandel-inherit-");
+    const fs::path root = makeScratchFolder();
     const fs::path icons = root / "share/icons";
     auto theme = [&](const std::string& name, const std::string& parents) {
         fs::create_directories(icons / name / "32");
