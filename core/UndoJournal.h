@@ -24,7 +24,7 @@ struct JournalFile {
 struct JournalEntry {
     long id = 0;
     long undoes = 0;   // the id of the change this one took back; 0 for a change of the user
-    std::string owner; // which desk made it (DeskUndo::ownerOf)
+    std::string owner; // which run of a desk made it (DeskUndo::owner)
     std::string label; // what the user did, in words
     std::vector<JournalFile> files;
 };
