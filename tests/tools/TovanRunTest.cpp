@@ -58,6 +58,18 @@ TEST(TovanRun, EchoOnShowsEachLineAfterThePrompt) {
     EXPECT_EQ(r.status, 0);
 }
 
+// A batch file is DOS text, code page 437 (0x82 is an e with an acute): what
+// it echoes, and its lines echoed, are shown in the terminal's characters.
+TEST(TovanRun, EchoShowsTheBatchFilesTextInTheTerminalsCharacters) {
+    TovanSandbox box;
+    box.writeDos("bin/TOVAN.BAT", "@echo Caf\x82\n"
+                                  "rem Cr\x8Ame\n");
+    TovanSandbox::Result r = box.run("V", "LC_ALL=C.UTF-8");
+    EXPECT_EQ(r.out, "Caf\xC3\xA9\nD:\\>rem Cr\xC3\xA8me\n");
+    r = box.run("V", "LC_ALL=C");
+    EXPECT_EQ(r.out, "Caf?\nD:\\>rem Cr?me\n");
+}
+
 TEST(TovanRun, MistakesAreReportedAndTheBatchFileGoesOn) {
     const struct {
         const char* name;

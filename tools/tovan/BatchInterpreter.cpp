@@ -169,11 +169,11 @@ void BatchInterpreter::changeDrive(int drive) {
 
 void BatchInterpreter::changeDirectory(const std::string& path) {
     if (path.empty()) {
-        std::printf("%s\n", Dos::currentDirectory().c_str());
+        std::printf("%s\n", TerminalText::of(Dos::currentDirectory()).c_str());
     } else if (isDriveOnly(path)) {
         const std::string dir = Dos::currentDirectory(std::toupper(path[0]) - 'A');
         if (dir.empty()) return fail("Invalid drive");
-        std::printf("%s\n", dir.c_str());
+        std::printf("%s\n", TerminalText::of(dir).c_str());
     } else if (!Dos::changeDirectory(path)) {
         return fail("Invalid directory");
     }
