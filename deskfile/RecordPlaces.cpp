@@ -18,7 +18,11 @@ enum class Field { Directory, Command, File };
 // An old place in its DOS form (a directory with its final backslash); as
 // it was when no drive holds it or the DOS form does not fit the field.
 void renew(std::string& field, std::size_t capacity, Field kind) {
-    if (field.empty() || !isOldHostForm(field.substr(0, field.find(' ')))) return;
+    // Old host forms all begin with '/' or '~': most fields are settled by
+    // their first character, without a copy (Find settles every button).
+    if (field.empty() || (field[0] != '/' && field[0] != '~') ||
+        !isOldHostForm(field.substr(0, field.find(' '))))
+        return;
     std::string renewed = kind == Field::Command ? RecordPlaces::typedCommand(field)
                                                  : RecordPlaces::typedPlace(field);
     if (kind == Field::Directory && !renewed.empty() && renewed.back() != '\\') renewed += '\\';
