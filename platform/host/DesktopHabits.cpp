@@ -4,6 +4,7 @@
 #include "platform/host/PadRepeat.h"
 #include "platform/mouse/MouseDevice.h"
 
+#include <SDL.h>
 #include <gio/gio.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@ constexpr const char* clickNote = "click";
 
 struct Habits {
     bool taken = false;
+    int factor = 1; // the window's, as last laid out
     int doubleClickMs = defaultDoubleClickMs;
     int dragThreshold = defaultDragThreshold;
     KeyRepeat repeat{PadRepeat::defaultDelayMs, PadRepeat::defaultIntervalMs};
@@ -35,40 +37,86 @@ Habits& habits() {
     return h;
 }
 
+// GIO is loaded when the settings are first read, once the first frame is
+// shown, not with the program: it brings eight more shared libraries, whose
+// loading would lengthen every start of the desk.
+struct Gio {
+    GSettingsSchemaSource* (*sourceDefault)() = nullptr;
+    GSettingsSchema* (*lookup)(GSettingsSchemaSource*, const gchar*, gboolean) = nullptr;
+    gboolean (*hasKey)(GSettingsSchema*, const gchar*) = nullptr;
+    void (*unrefSchema)(GSettingsSchema*) = nullptr;
+    GSettings* (*settingsNew)(const gchar*) = nullptr;
+    gboolean (*getBoolean)(GSettings*, const gchar*) = nullptr;
+    guint (*getUint)(GSettings*, const gchar*) = nullptr;
+    gint (*getInt)(GSettings*, const gchar*) = nullptr;
+    void (*unref)(gpointer) = nullptr;
+    bool loaded() const {
+        return sourceDefault && lookup && hasKey && unrefSchema && settingsNew && getBoolean &&
+               getUint && getInt && unref;
+    }
+};
+
+template <typename F> void bind(void* object, F& function, const char* name) {
+    function = reinterpret_cast<F>(SDL_LoadFunction(object, name));
+}
+
+const Gio& gio() {
+    static const Gio loaded = [] {
+        Gio g;
+        void* object = SDL_LoadObject("libgio-2.0.so.0");
+        if (!object) return g;
+        bind(object, g.sourceDefault, "g_settings_schema_source_get_default");
+        bind(object, g.lookup, "g_settings_schema_source_lookup");
+        bind(object, g.hasKey, "g_settings_schema_has_key");
+        bind(object, g.unrefSchema, "g_settings_schema_unref");
+        bind(object, g.settingsNew, "g_settings_new");
+        bind(object, g.getBoolean, "g_settings_get_boolean");
+        bind(object, g.getUint, "g_settings_get_uint");
+        bind(object, g.getInt, "g_settings_get_int");
+        bind(object, g.unref, "g_object_unref");
+        return g;
+    }();
+    return loaded;
+}
+
 // Only a schema that is installed, with every key asked, is read: GSettings
 // ends the program on one that is not.
 bool installed(const char* name, std::initializer_list<const char*> keys) {
-    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+    const Gio& g = gio();
+    if (!g.loaded()) return false;
+    GSettingsSchemaSource* source = g.sourceDefault();
     if (!source) return false;
-    GSettingsSchema* schema = g_settings_schema_source_lookup(source, name, TRUE);
+    GSettingsSchema* schema = g.lookup(source, name, TRUE);
     if (!schema) return false;
     bool all = true;
     for (const char* key : keys)
-        all = all && g_settings_schema_has_key(schema, key);
-    g_settings_schema_unref(schema);
+        all = all && g.hasKey(schema, key);
+    g.unrefSchema(schema);
     return all;
 }
 
 void readKeyboard(Habits& h) {
     if (!installed(keyboardSchema, {"repeat", "delay", "repeat-interval"})) return;
-    GSettings* settings = g_settings_new(keyboardSchema);
-    if (!g_settings_get_boolean(settings, "repeat"))
+    const Gio& g = gio();
+    GSettings* settings = g.settingsNew(keyboardSchema);
+    if (!g.getBoolean(settings, "repeat"))
         h.repeat = KeyRepeat{0, 0};
     else
-        h.repeat = KeyRepeat{
-            std::clamp(static_cast<int>(g_settings_get_uint(settings, "delay")), 100, 2000),
-            std::clamp(static_cast<int>(g_settings_get_uint(settings, "repeat-interval")), 10,
-                       2000)};
-    g_object_unref(settings);
+        h.repeat =
+            KeyRepeat{std::clamp(static_cast<int>(g.getUint(settings, "delay")), 100, 2000),
+                      std::clamp(static_cast<int>(g.getUint(settings, "repeat-interval")), 10,
+                                 2000)};
+    g.unref(settings);
 }
 
 void readDesktop(Habits& h) {
     readKeyboard(h);
     if (!installed(mouseSchema, {"double-click", "drag-threshold"})) return;
-    GSettings* settings = g_settings_new(mouseSchema);
-    h.doubleClickMs = std::clamp(g_settings_get_int(settings, "double-click"), 100, 2000);
-    h.dragThreshold = std::clamp(g_settings_get_int(settings, "drag-threshold"), 1, 50);
-    g_object_unref(settings);
+    const Gio& g = gio();
+    GSettings* settings = g.settingsNew(mouseSchema);
+    h.doubleClickMs = std::clamp(g.getInt(settings, "double-click"), 100, 2000);
+    h.dragThreshold = std::clamp(g.getInt(settings, "drag-threshold"), 1, 50);
+    g.unref(settings);
 }
 
 } // namespace
@@ -87,11 +135,13 @@ void DesktopHabits::takeOn() {
         MouseDevice::setActedClick(MouseDevice::Click{ms, static_cast<std::int16_t>(x),
                                                       static_cast<std::int16_t>(y), windowX,
                                                       windowY});
-    applyAt(1);
+    // Taken on once the window is shown: at the factor it was laid out at.
+    applyAt(h.factor);
 }
 
 void DesktopHabits::applyAt(int factor) {
-    const Habits& h = habits();
+    Habits& h = habits();
+    h.factor = factor;
     if (!h.taken) return;
     const int f = std::max(1, factor);
     MouseDevice::setHabits(PointerHabits{h.doubleClickMs, std::max(1, doubleClickDistance / f),

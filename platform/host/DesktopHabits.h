@@ -20,7 +20,8 @@ class DesktopHabits {
     // The window host: the desktop's habits from now on, and the last click
     // of the session's program before this one.
     static void takeOn();
-    // The window shows the screen at this factor.
+    // The window shows the screen at this factor (kept for takeOn when
+    // it comes later).
     static void applyAt(int factor);
     // A left button change at a screen point (and that window point);
     // noted for the next program.

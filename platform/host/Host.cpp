@@ -34,6 +34,7 @@ struct HostState {
     std::unique_ptr<HostDriver> driver;
     bool video = false;
     bool windowFailed = false;
+    bool settled = false; // what waits for the first frame is done
 };
 
 HostState& state() {
@@ -55,11 +56,32 @@ void followWindow() {
     Dos::exit(1);
 }
 
+void startPads() {
+    // Without the game-controller layer the keyboard and mouse still serve.
+    if (state().video && !GamePad::start())
+        std::fprintf(stderr, "Tovandel: no game pads: %s\n", SDL_GetError());
+}
+
+// Once the first frame is shown (or there is no video to show one): the
+// system's pointer hidden, the game controllers (a scan of the machine's
+// input devices) and what the driver keeps for then. Input is read after it, so it applies to every
+// event the user can have made.
+void settle() {
+    HostState& s = state();
+    if (s.settled || (s.video && !s.windowFailed && !HostWindow::shownOnce())) return;
+    s.settled = true;
+    if (s.video) HostWindow::hideSystemPointer();
+    if (s.driver->padsAfterFirstFrame()) startPads();
+    s.driver->afterFirstFrame();
+}
+
 void pump() {
     followWindow();
+    settle();
     state().driver->beforeInput();
     HostInput::pollEvents(state().driver->nowMs());
     HostWindow::presentIfDue();
+    settle();
 }
 
 int msUntilNextTick() {
@@ -82,6 +104,7 @@ int msUntilDeadline() {
 // whichever comes first, so that an idle desk takes no processor time.
 void wait() {
     HostWindow::presentIfDue();
+    settle();
     HostInput::passEnded();
     int timeout = msUntilDeadline();
     if (!state().driver->passEnded()) return;
@@ -170,9 +193,7 @@ void startVideo() {
         Graphics::setAdapter(Adapter::None);
     }
     MouseDevice::setInstalled(s.video);
-    // Without the game-controller layer the keyboard and mouse still serve.
-    if (s.video && !GamePad::start())
-        std::fprintf(stderr, "Tovandel: no game pads: %s\n", SDL_GetError());
+    if (!s.driver->padsAfterFirstFrame()) startPads();
     // A real keyboard types in its user's layout; a script types on the key
     // table, the same for every machine.
     if (s.video && s.driver->typesText())

@@ -17,6 +17,13 @@ class HostDriver {
     // false when it was malformed.
     virtual void start(bool videoUp, bool clockGiven, bool clockValid,
                        std::int64_t clockSeconds) = 0;
+    // Once the first frame is shown: what only input needs and the first
+    // frame does not (the desktop's pointer and key settings) is taken on
+    // here, so that it never holds the first frame back.
+    virtual void afterFirstFrame() {}
+    // Whether the game controllers wait for the first frame too (a script
+    // may press a pad's buttons before it).
+    virtual bool padsAfterFirstFrame() const { return false; }
     // Whether printable keys come as the user's layout types them (the
     // host's text input) rather than from the key table alone.
     virtual bool typesText() const = 0;

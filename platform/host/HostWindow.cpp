@@ -57,6 +57,7 @@ struct WindowState {
     bool unkept = false; // the last frame was drawn straight from the screen, no copy kept
     std::vector<SDL_Rect> updated;
     std::uint64_t lastPresent = 0;
+    bool everShown = false; // a frame has reached the window
 };
 
 WindowState& state() {
@@ -125,7 +126,6 @@ bool open(bool fullScreen) {
     // the largest whole factor that fits, centred.
     SDL_SetWindowMinimumSize(s.window, 640, s.lines);
     setIcon(s.window);
-    SDL_ShowCursor(SDL_DISABLE); // the driver's arrow stands for it
     s.changes.forget();
     s.waiting = true;
     if (fullScreen) setFullScreen(true);
@@ -294,6 +294,7 @@ void present() {
         for (SDL_Rect r : s.updated)
             SDL_BlitSurface(s.shadow, &r, s.surface, &r);
     SDL_UpdateWindowSurfaceRects(s.window, s.updated.data(), static_cast<int>(s.updated.size()));
+    s.everShown = true;
 }
 
 // Without a window manager the window is made borderless and laid over the
@@ -382,6 +383,17 @@ void HostWindow::presentIfDue() {
     present();
     s.lastPresent = now;
     s.waiting = false;
+}
+
+bool HostWindow::shownOnce() {
+    return state().everShown;
+}
+
+// The driver's arrow stands for the system's pointer. Hidden once the first
+// frame is shown: the system's pointer theme is looked up for the hidden
+// one (a few dozen files), which no frame needs.
+void HostWindow::hideSystemPointer() {
+    SDL_ShowCursor(SDL_DISABLE);
 }
 
 void HostWindow::flush() {

@@ -19,6 +19,10 @@ class HostWindow {
     // Presents the screen if something was drawn (or the pointer moved) and
     // the last frame is at least a 60th of a second old.
     static void presentIfDue();
+    // Whether a frame has been shown in the window yet.
+    static bool shownOnce();
+    // The system's pointer is not shown over the window.
+    static void hideSystemPointer();
     // Presents a waiting frame at once, whatever the frame rate: the last
     // frame of a run that ends.
     static void flush();

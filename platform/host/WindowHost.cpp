@@ -13,14 +13,19 @@ constexpr double msPerTick = 1000.0 / 18.2065;
 }
 
 void WindowHost::start(bool, bool clockGiven, bool clockValid, std::int64_t clockSeconds) {
-    DesktopHabits::takeOn();
-    const KeyRepeat repeat = DesktopHabits::keyRepeat();
-    GamePad::setRepeat(repeat.delayMs, repeat.intervalMs);
     if (!clockValid) std::fprintf(stderr, "Tovandel: TOVANDEL_CLOCK must be a number of seconds\n");
     if (!clockGiven || !clockValid) return;
     Clock::useVirtual(Clock::ticks(), clockSeconds);
     followRealTime_ = true;
     clockStartMs_ = SDL_GetTicks64();
+}
+
+// The desktop's settings are read through GSettings, which in a session
+// without its bus starts one first: some milliseconds no frame needs.
+void WindowHost::afterFirstFrame() {
+    DesktopHabits::takeOn();
+    const KeyRepeat repeat = DesktopHabits::keyRepeat();
+    GamePad::setRepeat(repeat.delayMs, repeat.intervalMs);
 }
 
 void WindowHost::beforeInput() {

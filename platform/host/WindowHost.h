@@ -7,6 +7,8 @@ class WindowHost : public HostDriver {
   public:
     const char* videoDriver() const override { return nullptr; }
     void start(bool videoUp, bool clockGiven, bool clockValid, std::int64_t clockSeconds) override;
+    void afterFirstFrame() override;
+    bool padsAfterFirstFrame() const override { return true; }
     bool typesText() const override { return true; }
     bool needsWindow() const override { return true; }
     void beforeInput() override;
