@@ -127,9 +127,22 @@ bool BenchSuite::Series::runOnce() {
                   " or left the wrong files";
         return false;
     }
-    wall.push_back(result.wallSeconds);
+    wall.push_back(measure ? measure(result) : result.wallSeconds);
     peakKiB.push_back(static_cast<double>(result.peakKiB));
     return true;
+}
+
+BenchSuite::Series BenchSuite::firstPixels(ProcessSpec program,
+                                           const std::filesystem::path& output) const {
+    ProcessSpec spec = program;
+    spec.argv.insert(spec.argv.begin(), (paths_.bench / "first_pixels").string());
+    Series s(spec.into(output.string()));
+    s.check = [output](const ProcessResult& r) {
+        if (r.status != 0) std::fprintf(stderr, "%s", slurp(output).c_str());
+        return r.status == 0 && std::atof(slurp(output).c_str()) > 0;
+    };
+    s.measure = [output](const ProcessResult&) { return std::atof(slurp(output).c_str()); };
+    return s;
 }
 
 bool BenchSuite::alternate(const std::vector<Series*>& series, int count) {
@@ -382,45 +395,66 @@ void BenchSuite::idleProcessor(ResultTable& table) {
     table.add(targeted(r, "< 1 % of a core", blanker < 0.01));
 }
 
-// Item 7: the first frame in a real window on the X display: the desk's
-// return start-up with an empty script, shown in a window (its scripted
-// host can show one), against a bare SDL program showing one frame through
-// the window surface and an Xlib program mapping a window and putting one
-// image (the floor). All at 640 × 480; the desk and SDL once more at the
-// 1280 × 960 a 1600 × 1200 display gets. Peak memory of the same runs.
+// Item 7: the first frame in a real window on the X display, timed where
+// users see it: to the first pixels each program changes on the server's
+// screen (first_pixels polls it). The desk is the window host that tovan
+// runs, in its return start-up; against it a bare SDL program showing one
+// frame through the window surface, and an Xlib program mapping a window
+// and putting one image (the floor), both keeping their windows until
+// ended, as the desk does. All at 640 × 480; the desk and SDL once more at
+// the 1280 × 960 a 1600 × 1200 display gets. Peak memory from the scripted
+// host's runs in a window (which end by themselves).
 void BenchSuite::windowStart(ResultTable& table) {
     if (!hasDisplay()) {
         table.failed("7", "first frame in a real window", "no X display");
         return;
     }
     const DeskSandbox sandbox(paths_.work / "window", paths_.bin / "icons");
-    Series desk = returnStart(sandbox, true, 1);
-    Series sdl(ProcessSpec({(paths_.bench / "sdl_baseline").string(), "1"}));
-    sdl.check = [](const ProcessResult& r) { return r.status == 0; };
-    const fs::path floorOutput = paths_.work / "xlib_floor.txt";
-    Series floor(ProcessSpec({(paths_.bench / "xlib_floor").string()}).into(floorOutput.string()));
-    floor.check = [&](const ProcessResult& r) {
-        if (r.status != 0) std::fprintf(stderr, "%s", slurp(floorOutput).c_str());
-        return r.status == 0;
+    sandbox.writeLevels();
+    auto deskAt = [&](int scale) {
+        ProcessSpec spec({(paths_.bin / "tovandel").string(), "V", "N", "4", "D:\\DESK"});
+        spec.with("TOVANDEL_DRIVES=" + sandbox.drives())
+            .with("TOVANDEL_SCALE=" + std::to_string(scale));
+        Series s = firstPixels(spec, paths_.work / ("desk-pixels" + std::to_string(scale)));
+        s.prepare = [&sandbox] { sandbox.writeReturnState(); };
+        return s;
     };
-    Series deskLarge = atScale(desk, 2);
-    Series sdlLarge(ProcessSpec({(paths_.bench / "sdl_baseline").string(), "2"}));
-    sdlLarge.check = sdl.check;
+    auto sdlAt = [&](int scale) {
+        return firstPixels(
+            ProcessSpec({(paths_.bench / "sdl_baseline").string(), std::to_string(scale), "stay"}),
+            paths_.work / ("sdl-pixels" + std::to_string(scale)));
+    };
+    Series desk = deskAt(1), sdl = sdlAt(1), deskLarge = deskAt(2), sdlLarge = sdlAt(2);
+    Series floor = firstPixels(ProcessSpec({(paths_.bench / "xlib_floor").string(), "stay"}),
+                               paths_.work / "floor-pixels");
     if (!alternate({&desk, &sdl, &floor, &deskLarge, &sdlLarge}, 2 * repetitions_)) {
         table.failed("7", "first frame in a real window",
                      desk.failure + sdl.failure + floor.failure + deskLarge.failure +
                          sdlLarge.failure);
         return;
     }
-    ResultRow r = timeRow("7", "first frame in a real window (Xvfb), return start-up, 640 × 480",
-                          desk.wall, sdl.wall, " (SDL: init, window surface, one frame)");
+    ResultRow r = timeRow(
+        "7", "first frame in a real window (Xvfb), the window host's return start-up, 640 × 480, "
+             "to its first pixels",
+        desk.wall, sdl.wall, " (SDL: init, window surface, one frame, to its first pixels)");
     table.add(targeted(r, "≤ 1.20", r.ratio <= 1.2));
     table.add(timeRow("7", "the same against the floor", desk.wall, floor.wall,
-                      " (Xlib: map a window, put one image)"));
-    table.add(timeRow("7", "the same at 1280 × 960 (TOVANDEL_SCALE=2)", deskLarge.wall,
-                      sdlLarge.wall, " (SDL: 1280 × 960 window surface)"));
-    const double peak = Statistics::median(deskLarge.peakKiB);
-    const double sdlPeak = Statistics::median(sdlLarge.peakKiB);
+                      " (Xlib: map a window, put one image, to its first pixels)"));
+    table.add(timeRow("7", "the bare SDL program against the floor", sdl.wall, floor.wall,
+                      " (Xlib: the same)"));
+    r = timeRow("7", "the same first frame at 1280 × 960 (TOVANDEL_SCALE=2)", deskLarge.wall,
+                sdlLarge.wall, " (SDL: 1280 × 960 window surface, to its first pixels)");
+    table.add(targeted(r, "≤ 1.20", r.ratio <= 1.2));
+
+    Series scripted = atScale(returnStart(sandbox, true, 1), 2);
+    Series sdlScripted(ProcessSpec({(paths_.bench / "sdl_baseline").string(), "2"}));
+    sdlScripted.check = [](const ProcessResult& result) { return result.status == 0; };
+    if (!alternate({&scripted, &sdlScripted}, repetitions_)) {
+        table.failed("7", "peak memory in a real window", scripted.failure + sdlScripted.failure);
+        return;
+    }
+    const double peak = Statistics::median(scripted.peakKiB);
+    const double sdlPeak = Statistics::median(sdlScripted.peakKiB);
     r = row("7", "peak memory in a real window, 1280 × 960, five levels open",
             ResultTable::mebibytes(static_cast<long>(peak)),
             ResultTable::mebibytes(static_cast<long>(sdlPeak)) + " (the same SDL program)",

@@ -36,6 +36,8 @@ class BenchSuite {
         ProcessSpec spec;
         std::function<void()> prepare;
         std::function<bool(const ProcessResult&)> check;
+        // The figure of a run when not its wall time (first_pixels prints its own).
+        std::function<double(const ProcessResult&)> measure;
         std::vector<double> wall;
         std::vector<double> peakKiB;
         std::string failure;
@@ -45,6 +47,9 @@ class BenchSuite {
     static bool alternate(const std::vector<Series*>& series, int count);
     Series returnStart(const DeskSandbox& sandbox, bool window, int scale) const;
     static Series atScale(const Series& desk, int scale);
+    // The program timed by first_pixels to the first pixels it changes on
+    // the X server's screen; its output goes to `output`.
+    Series firstPixels(ProcessSpec program, const std::filesystem::path& output) const;
 
     void startUp(ResultTable& table);
     void crowdedStart(ResultTable& table);

@@ -2,7 +2,8 @@
 // pixels it changes on the screen of the X server, by polling the middle
 // of the screen and its top left corner (where a window without a window
 // manager lands) until they differ from how they were before the start.
-// Prints the seconds on standard output, then ends the command.
+// Prints the seconds on standard output, then ends the command (SIGTERM);
+// the command's own output goes nowhere.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,7 +44,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: first_pixels COMMAND...\n");
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
+    // Right after the last client left, Xvfb resets and refuses a moment:
+    // then try again. Held open while the command runs, the connection
+    // keeps the server from resetting under it.
+    Display* display = nullptr;
+    for (int attempt = 0; attempt < 50 && !display; ++attempt)
+        if (!(display = XOpenDisplay(nullptr))) usleep(20000);
     if (!display) {
         std::fprintf(stderr, "first_pixels: no display\n");
         return 1;
@@ -57,6 +64,11 @@ int main(int argc, char** argv) {
     const double start = now();
     const pid_t child = fork();
     if (child == 0) {
+        // Only the time goes to standard output.
+        if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0) {
+            dup2(quiet, 1);
+            dup2(quiet, 2);
+        }
         execvp(argv[1], argv + 1);
         _exit(127);
     }

@@ -4,8 +4,10 @@
 // once, without OpenGL, show them and exit. The benchmark measures the desk
 // against this program.
 //
-// Usage: sdl_baseline [FACTOR] [busy SECONDS]
+// Usage: sdl_baseline [FACTOR] [busy SECONDS | stay]
 //   FACTOR: window pixels per screen pixel (1 when not given).
+//   stay: then keep the window shown until told to quit (SIGTERM), for
+//   first_pixels to see it.
 //   busy: then poll for events without ever waiting, as a desk whose main
 //   loop never gives up its time slice would, for the given time.
 
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
     if (next < argc && std::strcmp(argv[next], "busy") != 0) factor = std::atoi(argv[next++]);
     if (factor < 1) factor = 1;
     const bool busy = next + 1 < argc && std::strcmp(argv[next], "busy") == 0;
+    const bool stay = next < argc && std::strcmp(argv[next], "stay") == 0;
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "sdl_baseline: %s\n", SDL_GetError());
@@ -53,6 +56,8 @@ int main(int argc, char** argv) {
     const bool shown = window && present(window);
     if (!shown) std::fprintf(stderr, "sdl_baseline: %s\n", SDL_GetError());
     if (shown && busy) spin(std::atof(argv[next + 1]));
+    for (SDL_Event event; shown && stay && SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {
+    }
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
     return shown ? 0 : 1;

@@ -1,6 +1,9 @@
 // The floor of a first frame under X: map a 640 x 480 window, wait until
 // the server shows it, put one 640 x 480 image into it, wait until the
 // server has drawn it, and exit. No toolkit can do less.
+//
+// Usage: xlib_floor [stay]: stay keeps the window shown until the program
+// is ended (SIGTERM), for first_pixels to see it.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -10,9 +13,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 #include <vector>
 
-int main() {
+int main(int argc, char** argv) {
+    const bool stay = argc > 1 && std::strcmp(argv[1], "stay") == 0;
     // Now and then (a few runs in a hundred, right after another client
     // left) Xvfb resets the connection at once: then the floor tries again,
     // saying so on standard error.
@@ -23,9 +28,13 @@ int main() {
     }
     if (!display) return 1;
     const int screen = DefaultScreen(display);
-    const Window window =
-        XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, 640, 480, 0,
-                            BlackPixel(display, screen), BlackPixel(display, screen));
+    // No background: the server paints nothing of its own, so the first
+    // pixels that change are the image's, as with SDL's windows.
+    XSetWindowAttributes attributes{};
+    attributes.background_pixmap = None;
+    const Window window = XCreateWindow(display, RootWindow(display, screen), 0, 0, 640, 480, 0,
+                                        CopyFromParent, InputOutput, CopyFromParent, CWBackPixmap,
+                                        &attributes);
     XSelectInput(display, window, ExposureMask | StructureNotifyMask);
     XMapWindow(display, window);
     XEvent event;
@@ -45,6 +54,8 @@ int main() {
     XSync(display, False);
     image->data = nullptr; // the vector owns the pixels
     XDestroyImage(image);
+    while (stay)
+        pause();
     XCloseDisplay(display);
     return 0;
 }
