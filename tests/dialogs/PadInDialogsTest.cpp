@@ -112,4 +112,22 @@ TEST_F(PadInDialogs, ArrowsAndThePadMoveTheFocusAndBClosesEveryDialog) {
     }
 }
 
+// A presses the control the focus is on, as Enter does: in the Helper menu
+// walked one entry down, that entry's dialog (Remove, nothing removed yet);
+// in a message box, OK.
+TEST_F(PadInDialogs, AActsAsEnter) {
+    ASSERT_NO_FATAL_FAILURE(writeOptions(""));
+    std::ofstream(root / "script.txt")
+        << "key Alt+H\nshot " << png("helper") << "\n"
+        << "key Down\nkey Enter\nshot " << png("entered") << "\nkey Esc\nkey Esc\n"
+        << "pad y\npad dpdown\npad a\nshot " << png("pressed") << "\nkey Esc\nkey Esc\n"
+        << "shot " << png("desk") << "\nkey Ctrl+Z\npad a\nshot " << png("message-gone")
+        << "\nkey Esc\n";
+    const int status = desk.run();
+    ASSERT_TRUE(fs::exists(png("message-gone"))) << "status " << status << ": " << desk.output();
+    EXPECT_NE(picture("entered"), picture("helper"));
+    EXPECT_EQ(picture("pressed"), picture("entered"));
+    EXPECT_EQ(picture("message-gone"), picture("desk"));
+}
+
 } // namespace
