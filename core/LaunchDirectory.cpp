@@ -48,9 +48,11 @@ struct Hold {
     std::string dir;
 };
 
+// Never destroyed: the wrapper ends its session in an exit handler, which
+// may run after the static objects made later than it are gone.
 Hold& sessionHold() {
-    static Hold hold;
-    return hold;
+    static auto* hold = new Hold();
+    return *hold;
 }
 
 void removeLaunchFiles(const std::string& dir) {
