@@ -20,7 +20,9 @@
 #include "platform/bios/KeyCodes.h"
 #include "platform/bios/PlatformHooks.h"
 #include "platform/dos/Dos.h"
+#include "support/ScratchDrive.h"
 #include "support/GraphicsFixture.h"
+#include "support/Input.h"
 #include "support/ScratchFolder.h"
 #include "support/TestDesk.h"
 #include "support/TestSession.h"
@@ -45,8 +47,6 @@ class DeskFixture : public GraphicsFixture {
 
     void SetUp() override {
         GraphicsFixture::SetUp();
-        root_ = makeScratchFolder();
-        Dos::configureDrives("C=/;D=" + root_.string());
         Dos::setDrive(3);
         EXPECT_TRUE(Dos::changeDirectory("D:\\"));
         testDeskState() = DeskState{};
@@ -64,9 +64,6 @@ class DeskFixture : public GraphicsFixture {
         PlatformHooks::setTones(nullptr);
         destroyAllWindows();
         GraphicsFixture::TearDown();
-        Dos::configureDrives("");
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
     }
 
     // Writes a page file of the given buttons under its DOS name.
@@ -90,17 +87,6 @@ class DeskFixture : public GraphicsFixture {
         std::filesystem::rename(Dos::hostPath("D:\\PF-ZZ.ZZZ"), Dos::hostPath(dosName));
     }
 
-    // Sends a key to the window on top, as the input manager does, and lets
-    // closed windows go as the next keyboard poll would.
-    static void press(std::uint16_t code) {
-        topWindow()->key(code);
-        destroyClosedWindows();
-    }
-    static void type(const std::string& text) {
-        for (char c : text)
-            press(static_cast<std::uint8_t>(c));
-    }
-
     std::string hostFile(const std::string& name) const { return (root_ / name).string(); }
 
     static std::vector<LaunchTarget>& launches() { return recordedLaunches(); }
@@ -109,7 +95,8 @@ class DeskFixture : public GraphicsFixture {
         return list;
     }
 
-    std::filesystem::path root_;
+    ScratchDrive drive_;
+    const std::filesystem::path root_ = drive_.root();
 
   private:
     static void recordTones(const Tone* list, int count) {

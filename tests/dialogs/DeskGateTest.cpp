@@ -3,6 +3,7 @@
 // presses Alt+S or Alt+H, clicks the toolbar button, presses Esc or closes
 // the program's window.
 
+#include "support/Input.h"
 #include "dialogs/DeskFixture.h"
 
 #include "dialogs/AltHPasswordPrompt.h"
@@ -29,12 +30,6 @@ class DeskGateTest : public DeskFixture {
         desk->draw();
         desk->focusControl(desk->toolbarCount());
         return desk;
-    }
-    // A press and release on a toolbar button, as the input manager hands them.
-    static void click(int x, int y) {
-        topWindow()->mouseButton(x, y, 1);
-        topWindow()->mouseButton(x, y, 0);
-        destroyClosedWindows();
     }
     static void closeWindow() {
         topWindow()->closeRequested();

@@ -1,3 +1,4 @@
+#include "support/Input.h"
 #include "dialogs/AddDialog.h"
 #include "dialogs/AltHPasswordPrompt.h"
 #include "dialogs/AltSPasswordPrompt.h"
@@ -32,11 +33,6 @@ class IconPainterDeskTest : public ManageFixture {
     }
     static IconPainterDialog* painterOnTop() {
         return dynamic_cast<IconPainterDialog*>(topWindow());
-    }
-    static void click(int x, int y) {
-        topWindow()->mouseButton(x, y, 1);
-        topWindow()->mouseButton(x, y, 0);
-        destroyClosedWindows();
     }
     static void clickCell(int column, int row) {
         IconCanvas* canvas = painterOnTop()->canvas();

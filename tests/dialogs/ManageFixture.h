@@ -12,6 +12,7 @@
 #include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
 #include "support/Screenshot.h"
+#include "support/Input.h"
 #include "support/WholeFile.h"
 #include "ui/MessageBox.h"
 
@@ -84,13 +85,6 @@ class ManageFixture : public DeskFixture {
         return std::filesystem::file_size(root_ / name);
     }
 
-    // A click on a control of the window on top.
-    static void click(View* view) {
-        Dialog* window = topWindow();
-        window->mouseButton(view->x() + 1, view->y() + 1, 1);
-        window->mouseButton(view->x() + 1, view->y() + 1, 0);
-        destroyClosedWindows();
-    }
     static View* control(Dialog* window, int index) {
         DisplayList& list = window->controls();
         list.goFirst();

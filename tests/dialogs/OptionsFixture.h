@@ -21,7 +21,9 @@
 #include "platform/bios/KeyCodes.h"
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
+#include "support/ScratchDrive.h"
 #include "support/GraphicsFixture.h"
+#include "support/Input.h"
 #include "support/ScratchFolder.h"
 #include "support/TestDesk.h"
 #include "support/TestSession.h"
@@ -36,8 +38,6 @@ class OptionsFixture : public GraphicsFixture {
   protected:
     void SetUp() override {
         GraphicsFixture::SetUp();
-        root_ = makeScratchFolder();
-        Dos::configureDrives("C=/;D=" + root_.string() + ";E=" TOVANDEL_BIN_DIR);
         Dos::setDrive(4);
         EXPECT_TRUE(Dos::changeDirectory("\\"));
         testDeskState() = DeskState{};
@@ -51,8 +51,6 @@ class OptionsFixture : public GraphicsFixture {
     void TearDown() override {
         destroyAllWindows();
         GraphicsFixture::TearDown();
-        Dos::configureDrives("");
-        std::filesystem::remove_all(root_);
     }
 
     // The desk window of a level, drawn, with the focus on its first page
@@ -82,17 +80,6 @@ class OptionsFixture : public GraphicsFixture {
 
     // --- input, as the input manager delivers it -------------------------
 
-    static void press(std::uint16_t code) { topWindow()->key(code); }
-    static void type(const std::string& text) {
-        for (char c : text)
-            press(static_cast<std::uint8_t>(c));
-    }
-    // A click on the middle of a control of the window on top.
-    static void click(View* view) {
-        const int x = view->x() + view->width() / 2, y = view->y() + view->height() / 2;
-        topWindow()->mouseButton(x, y, 1);
-        topWindow()->mouseButton(x, y, 0);
-    }
     static View* control(Dialog* dialog, int index) {
         DisplayList& list = dialog->controls();
         list.goFirst();
@@ -152,5 +139,6 @@ class OptionsFixture : public GraphicsFixture {
                 "13", "10", "1", "0", "Office", "QRSTUV", "D:\\A.PCX", "25", "",  ""};
     }
 
-    std::filesystem::path root_;
+    ScratchDrive drive_{'D', "E=" TOVANDEL_BIN_DIR};
+    const std::filesystem::path root_ = drive_.root();
 };

@@ -13,6 +13,7 @@
 #include "icons/FileChooserDialog.h"
 #include "platform/bios/KeyCodes.h"
 #include "platform/dos/Dos.h"
+#include "support/ScratchDrive.h"
 #include "support/ControlScreen.h"
 #include "support/ScratchFolder.h"
 #include "support/Screenshot.h"
@@ -50,8 +51,6 @@ class FileChooserTest : public ::testing::Test {
     void SetUp() override {
         controlscreen::openVga();
         controlscreen::resetDesk();
-        root_ = makeScratchFolder();
-        Dos::configureDrives("C=/;D=" + root_.string());
         Dos::setDrive(3);
         CriticalErrorRecorder::install(testDeskState().diskError);
     }
@@ -64,8 +63,6 @@ class FileChooserTest : public ::testing::Test {
         delete base_;
         topWindow() = nullptr;
         Dos::setCriticalErrorHandler(nullptr);
-        Dos::configureDrives("");
-        fs::remove_all(root_);
     }
 
     void put(const std::string& name) const {
@@ -122,7 +119,8 @@ class FileChooserTest : public ::testing::Test {
         ADD_FAILURE() << text << " is not on the page";
     }
 
-    fs::path root_;
+    ScratchDrive drive_;
+    const fs::path root_ = drive_.root();
     FieldWindow* base_ = nullptr;
 };
 

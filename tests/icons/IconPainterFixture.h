@@ -21,7 +21,9 @@
 #include "platform/bios/KeyCodes.h"
 #include "platform/bios/PlatformHooks.h"
 #include "platform/dos/Dos.h"
+#include "support/ScratchDrive.h"
 #include "support/GraphicsFixture.h"
+#include "support/Input.h"
 #include "support/ScratchFolder.h"
 #include "support/Screenshot.h"
 #include "support/StandInDesk.h"
@@ -38,8 +40,6 @@ class IconPainterFixture : public GraphicsFixture {
   protected:
     void SetUp() override {
         GraphicsFixture::SetUp();
-        scratch_ = makeScratchFolder();
-        Dos::configureDrives("C=/;A=" + scratch_.string());
         Dos::setDrive(2);
         EXPECT_TRUE(Dos::changeDirectory(Dos::dosPathOf(TOVANDEL_BIN_DIR)));
         testDeskState() = DeskState{};
@@ -56,9 +56,6 @@ class IconPainterFixture : public GraphicsFixture {
         PlatformHooks::setTones(nullptr);
         destroyAllWindows();
         GraphicsFixture::TearDown();
-        Dos::configureDrives("");
-        std::error_code ec;
-        std::filesystem::remove_all(scratch_, ec);
     }
 
     // How the painter opened next asks for the desk password (none: refused).
@@ -69,22 +66,6 @@ class IconPainterFixture : public GraphicsFixture {
                                         "Painter", 56, SolidFill);
         canvas = painter->canvas();
         return painter;
-    }
-
-    // Input as the input manager hands it over; closed windows go as at the
-    // next keyboard poll.
-    static void press(std::uint16_t code) {
-        topWindow()->key(code);
-        destroyClosedWindows();
-    }
-    static void type(const std::string& text) {
-        for (char c : text)
-            press(static_cast<std::uint8_t>(c));
-    }
-    static void click(int x, int y) {
-        topWindow()->mouseButton(x, y, 1);
-        topWindow()->mouseButton(x, y, 0);
-        destroyClosedWindows();
     }
 
     // The middle of a cell on the screen.
@@ -147,7 +128,8 @@ class IconPainterFixture : public GraphicsFixture {
     StandInDesk* below = nullptr;
     IconPainterDialog* painter = nullptr;
     IconCanvas* canvas = nullptr;
-    std::filesystem::path scratch_;
+    ScratchDrive drive_{'A'};
+    const std::filesystem::path scratch_ = drive_.root();
 
   private:
     static void recordTones(const Tone* list, int count) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Input.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/Dialog.h"
 #include "ui/GraphicsScreen.h"
@@ -45,13 +46,6 @@ class GraphicsFixture : public ::testing::Test {
             w = below;
         }
         topWindow() = nullptr;
-    }
-
-    static void destroyClosedWindows() {
-        std::vector<Dialog*> closed;
-        closed.swap(pendingDeletion());
-        for (Dialog* d : closed)
-            delete d;
     }
 
     static int pixel(int x, int y) { return Graphics::getPixel(x, y); }

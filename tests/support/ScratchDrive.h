@@ -16,8 +16,11 @@
 
 class ScratchDrive {
   public:
-    explicit ScratchDrive(char letter = 'D') : root_(makeScratchFolder()), letter_(letter) {
-        Dos::configureDrives("C=/;" + std::string(1, letter_) + "=" + root_.string());
+    // `moreDrives`: further entries of the drive table, such as "E=/opt".
+    explicit ScratchDrive(char letter = 'D', const std::string& moreDrives = "")
+        : root_(makeScratchFolder()), letter_(letter) {
+        Dos::configureDrives("C=/;" + std::string(1, letter_) + "=" + root_.string() +
+                             (moreDrives.empty() ? "" : ";" + moreDrives));
         Dos::setCriticalErrorHandler(nullptr);
     }
     ~ScratchDrive() {

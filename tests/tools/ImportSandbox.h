@@ -9,6 +9,7 @@
 #include "core/Desk.h"
 #include "deskfile/PageFile.h"
 #include "platform/dos/Dos.h"
+#include "support/ScratchDrive.h"
 #include "support/ScratchFolder.h"
 #include "support/WholeFile.h"
 
@@ -27,15 +28,9 @@ class ImportSandbox {
     // the desk would: as its own.
     static inline const Desk desk{"D:\\DESK\\"};
 
-    ImportSandbox() : root(makeScratchFolder()) {
+    ImportSandbox() {
         for (const char* d : {"DESK", "data/applications", "home/.local/share/applications"})
             std::filesystem::create_directories(root / d);
-        Dos::configureDrives("C=/;D=" + root.string());
-    }
-    ~ImportSandbox() {
-        Dos::configureDrives("");
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
 
     void write(const std::string& relative, const std::string& text) const {
@@ -108,5 +103,6 @@ class ImportSandbox {
         return out;
     }
 
-    std::filesystem::path root;
+    ScratchDrive drive;
+    const std::filesystem::path root = drive.root();
 };

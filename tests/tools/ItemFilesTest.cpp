@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dos/Dos.h"
+#include "support/ScratchDrive.h"
 #include "support/ScratchFolder.h"
 #include "tools/tovimport/DeskFolder.h"
 #include "tools/tovimport/ItemFiles.h"
@@ -16,15 +17,7 @@ namespace {
 
 class ItemFilesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        root_ = makeScratchFolder();
-        Dos::configureDrives("C=/;D=" + root_.string());
-        ASSERT_TRUE(folder_.open("D:\\"));
-    }
-    void TearDown() override {
-        Dos::configureDrives("");
-        std::filesystem::remove_all(root_);
-    }
+    void SetUp() override { ASSERT_TRUE(folder_.open("D:\\")); }
 
     ItemFiles::Plan plan(const std::string& command) {
         ImportItem item;
@@ -38,7 +31,8 @@ class ItemFilesTest : public ::testing::Test {
         return p;
     }
 
-    std::filesystem::path root_;
+    ScratchDrive drive_;
+    const std::filesystem::path root_ = drive_.root();
     DeskFolder folder_;
 };
 
