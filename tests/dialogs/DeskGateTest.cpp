@@ -3,8 +3,8 @@
 // presses Alt+S or Alt+H, clicks the toolbar button, presses Esc or closes
 // the program's window.
 
-#include "support/Input.h"
 #include "dialogs/DeskFixture.h"
+#include "support/Input.h"
 
 #include "dialogs/AltHPasswordPrompt.h"
 #include "dialogs/AltSPasswordPrompt.h"

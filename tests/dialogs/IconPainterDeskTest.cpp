@@ -1,4 +1,3 @@
-#include "support/Input.h"
 #include "dialogs/AddDialog.h"
 #include "dialogs/AltHPasswordPrompt.h"
 #include "dialogs/AltSPasswordPrompt.h"
@@ -9,6 +8,7 @@
 #include "icons/IconPainterDialog.h"
 #include "icons/ReadIconDialog.h"
 #include "icons/WriteIconDialog.h"
+#include "support/Input.h"
 #include "ui/PasswordScramble.h"
 #include "ui/TitleBar.h"
 #include "ui/WindowFrame.h"

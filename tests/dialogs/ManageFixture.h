@@ -11,8 +11,8 @@
 #include "dialogs/HelperDialog.h"
 #include "platform/bios/KeyCodes.h"
 #include "platform/graphics/Graphics.h"
-#include "support/Screenshot.h"
 #include "support/Input.h"
+#include "support/Screenshot.h"
 #include "support/WholeFile.h"
 #include "ui/MessageBox.h"
 

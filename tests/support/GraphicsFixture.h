@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "support/Input.h"
 #include "platform/graphics/Graphics.h"
+#include "support/Input.h"
 #include "ui/Dialog.h"
 #include "ui/GraphicsScreen.h"
 #include "ui/WindowStack.h"

@@ -10,7 +10,6 @@
 #include "deskfile/PageFile.h"
 #include "platform/dos/Dos.h"
 #include "support/ScratchDrive.h"
-#include "support/ScratchFolder.h"
 #include "support/WholeFile.h"
 
 #include <cstdlib>

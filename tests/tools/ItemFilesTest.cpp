@@ -7,7 +7,6 @@
 
 #include "platform/dos/Dos.h"
 #include "support/ScratchDrive.h"
-#include "support/ScratchFolder.h"
 #include "tools/tovimport/DeskFolder.h"
 #include "tools/tovimport/ItemFiles.h"
 
