@@ -8,6 +8,7 @@
 #include "iconfile/PictureIcon.h"
 #include "platform/dos/Dos.h"
 #include "platform/dos/ShortNames.h"
+#include "platform/os/HostFiles.h"
 #include "tools/options/TerminalText.h"
 #include "tools/tovimport/GenericIcons.h"
 #include "tools/tovimport/LetterGroups.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -636,6 +638,10 @@ bool DeskImport::finish() {
     // The new icons, batch files and scripts, before the pages that name them.
     for (const std::string& name : files_.writeNew())
         unwritten(name);
+    // They go to the disk while the pages are written; the flush after the
+    // pages then has the pages left to write.
+    const std::string host = Dos::hostPath(deskDir_);
+    std::thread early([host] { (void)HostFiles::syncFileSystem(host); });
     const struct {
         const char* name;
         IconPixels (*picture)();
@@ -663,6 +669,7 @@ bool DeskImport::finish() {
     }
     if (!writePages()) ok = false;
     Dos::endReplacingWithoutSync();
+    early.join();
     if (!Dos::flushDisk(deskDir_)) ok = false;
     if (!ledger_.save(deskDir_)) {
         std::fprintf(out_, "tovimport: cannot write %s%s: %s\n", deskDir_.c_str(),
