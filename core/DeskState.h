@@ -12,8 +12,6 @@
 #include "core/DeskSettings.h"
 #include "core/DiskErrorNote.h"
 
-class DeskButton;
-
 struct DeskState {
     Desk desk;                     // made by the program's top from its command line
     DeskSettings settings;         // the options of TB.GNF as the desk runs them
@@ -23,7 +21,6 @@ struct DeskState {
     std::string enteredText;
     std::int16_t passwordAccepted = 0;
     std::int16_t commandLineEntered = 0;
-    DeskButton* pendingButton = nullptr;
     std::int16_t deskChanged = 0;
     std::string lockedMode; // "NM" or empty
     std::int16_t pageCapacity = 0;

@@ -3,5 +3,5 @@
 #include "dialogs/PendingActivation.h"
 
 void ButtonPasswordPrompt::accepted() {
-    PendingActivation::repeat(state_);
+    PendingActivation::repeat(button_);
 }

@@ -4,10 +4,17 @@
 
 #include "dialogs/PasswordPrompt.h"
 
+class DeskButton;
+
 class ButtonPasswordPrompt : public PasswordPrompt {
   public:
-    using PasswordPrompt::PasswordPrompt;
+    // The button lies under the prompt, on the window beneath it.
+    ButtonPasswordPrompt(DeskState& state, DeskButton* button)
+        : PasswordPrompt(state), button_(button) {}
 
   protected:
     void accepted() override;
+
+  private:
+    DeskButton* button_;
 };

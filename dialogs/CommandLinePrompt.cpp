@@ -7,8 +7,9 @@
 #include "ui/Commands.h"
 #include "ui/View.h"
 
-CommandLinePrompt::CommandLinePrompt(DeskState& state)
-    : PromptDialog("Program", "Command Line", state.enteredText, 50), state_(state) {}
+CommandLinePrompt::CommandLinePrompt(DeskState& state, DeskButton* button)
+    : PromptDialog("Program", "Command Line", state.enteredText, 50), state_(state),
+      button_(button) {}
 
 void CommandLinePrompt::placeCaretAtEnd() {
     View* field = focused();
@@ -27,7 +28,7 @@ void CommandLinePrompt::ok() {
     state.enteredText = clipText(text(), Capacity::enteredText);
     state.commandLineEntered = 1;
     close();
-    PendingActivation::repeat(state);
+    PendingActivation::repeat(button_);
 }
 
 void CommandLinePrompt::cancel() {

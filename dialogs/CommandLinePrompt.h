@@ -5,12 +5,14 @@
 
 #include "ui/PromptDialog.h"
 
+class DeskButton;
 struct DeskState;
 
 class CommandLinePrompt : public PromptDialog {
   public:
-    // Offers state.enteredText; the answer goes back there.
-    explicit CommandLinePrompt(DeskState& state);
+    // Offers state.enteredText; the answer goes back there, and the button
+    // (under the prompt, on the window beneath it) is activated again.
+    CommandLinePrompt(DeskState& state, DeskButton* button);
     void command(int code) override;
     // A press at the field's lower-right corner: the caret goes after the
     // last character of the offered command.
@@ -21,4 +23,5 @@ class CommandLinePrompt : public PromptDialog {
     void cancel();
 
     DeskState& state_;
+    DeskButton* button_;
 };

@@ -460,13 +460,11 @@ void DeskWindow::helperButton() {
 }
 
 void DeskWindow::askButtonPassword() {
-    state_.pendingButton = static_cast<DeskButton*>(focused_);
-    new ButtonPasswordPrompt(state_);
+    new ButtonPasswordPrompt(state_, static_cast<DeskButton*>(focused_));
 }
 
 void DeskWindow::askCommandLine() {
-    state_.pendingButton = static_cast<DeskButton*>(focused_);
-    (new CommandLinePrompt(state_))->placeCaretAtEnd();
+    (new CommandLinePrompt(state_, static_cast<DeskButton*>(focused_)))->placeCaretAtEnd();
 }
 
 void DeskWindow::tellLevelLimit() {

@@ -1,12 +1,10 @@
 #include "dialogs/PendingActivation.h"
 
-#include "core/DeskState.h"
 #include "desk/DeskButton.h"
 #include "ui/Dialog.h"
 #include "ui/WindowStack.h"
 
-void PendingActivation::repeat(const DeskState& state) {
-    DeskButton* button = state.pendingButton;
+void PendingActivation::repeat(DeskButton* button) {
     Dialog* window = topWindow();
     if (!button || !window) return;
     window->mouseButton(button->x(), button->y(), 1);

@@ -80,7 +80,7 @@ TEST_F(BlankerWakeTest, WakingRestoresTheScreenByteForByte) {
         {"command-line prompt, caret at the end",
          [] {
              testDeskState().enteredText = "EDIT README.TXT";
-             (new CommandLinePrompt(testDeskState()))->placeCaretAtEnd();
+             (new CommandLinePrompt(testDeskState(), nullptr))->placeCaretAtEnd();
          },
          false},
         {"Helper menu", [] { press(Key::AltH); }, true},
