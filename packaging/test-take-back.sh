@@ -274,6 +274,39 @@ for display in E V; do
     V) [ "$last" = 19 ] || fail "after a VGA run the fullest page holds $((last + 1)) buttons, not 20" ;;
     esac
 done
+# Pages filled with 20 before the desk ever ran are laid out again once it has
+# run as EGA: no page fuller than 15, each application on one button, and a
+# button the user added to the last page of the category kept where it is.
+late="$work/late"
+mkdir "$late"
+HOME="$home" XDG_DATA_HOME="$home/none" XDG_DATA_DIRS="$many" \
+    "$prefix/bin/tovimport" apps "$late" > "$work/t.out" 2>&1 || { cat "$work/t.out"; fail "tovimport apps"; }
+[ "$(fullest "$late")" = 19 ] || fail "a desk that never ran did not get pages of 20"
+tail_page=
+for f in "$late"/PF-*; do [ "$(tr -d '\r' < "$f" | sed -n 2p)" = 1 ] && tail_page=$f; done
+[ -n "$tail_page" ] || fail "no page of two buttons after the first import"
+{ printf '\r\n2\r\n'; tr -d '\r' < "$tail_page" | awk 'NR > 2' | sed 's/$/\r/'
+  tr -d '\r' < "$tail_page" | awk 'NR > 2 && NR <= 15 {
+      if (NR == 3) print 419; else if (NR == 4) print 95; else if (NR == 5) print "User Tool";
+      else if (NR == 7) print "usertool"; else print }' | sed 's/$/\r/'; } > "$work/page.new"
+mv "$work/page.new" "$tail_page"
+run_desk "$work/stop.txt" E "$late"
+HOME="$home" XDG_DATA_HOME="$home/none" XDG_DATA_DIRS="$many" \
+    "$prefix/bin/tovimport" apps "$late" > "$work/t.out" 2>&1 || { cat "$work/t.out"; fail "tovimport apps after EGA"; }
+grep -q '40 button(s) moved' "$work/t.out" || { cat "$work/t.out"; fail "the pages of 20 were not laid out again"; }
+[ "$(fullest "$late")" = 14 ] || fail "after an EGA run the fullest page holds $(($(fullest "$late") + 1)) buttons"
+apps_shown=$(cat "$late"/PF-* | tr -d '\r' | grep -a -c -x 'App 1[0-9][0-9]')
+[ "$apps_shown" = 40 ] || fail "$apps_shown application buttons, not 40"
+[ "$(cat "$late"/PF-* | tr -d '\r' | grep -a -x 'App 1[0-9][0-9]' | sort -u | wc -l)" = 40 ] ||
+    fail "an application has two buttons"
+tr -d '\r' < "$tail_page" | grep -a -B2 -x 'User Tool' | head -n 2 | tr '\n' ' ' | grep -q '^419 95 $' ||
+    fail "the user's button did not stay where it was"
+before=$(ls -l --time-style=full-iso "$late" | md5sum)
+HOME="$home" XDG_DATA_HOME="$home/none" XDG_DATA_DIRS="$many" \
+    "$prefix/bin/tovimport" apps "$late" > "$work/t.out" 2>&1 || fail "tovimport apps a third time"
+grep -q '0 added, 0 updated, 40 unchanged' "$work/t.out" || { cat "$work/t.out"; fail "a third import changed buttons"; }
+[ "$(ls -l --time-style=full-iso "$late" | md5sum)" = "$before" ] || fail "a third import wrote the desk"
+
 # --ega still decides for a desk last shown as VGA.
 HOME="$home" XDG_DATA_HOME="$home/none" XDG_DATA_DIRS="$many" \
     "$prefix/bin/tovimport" --ega apps "$work/shownV" > "$work/t.out" 2>&1 || fail "tovimport --ega"

@@ -4,6 +4,7 @@
 
 #include "ImportSandbox.h"
 
+#include "core/DeskDisplay.h"
 #include "tools/tovimport/DosImport.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +137,91 @@ TEST(AppsPicks, PagesForAnEgaDeskHoldNoMoreThanItShows) {
     }
     EXPECT_EQ(buttons, 40);
     EXPECT_GE(pages, 5); // top, Applications, and the category's three pages
+}
+
+// Pages filled with 20 before the desk was ever shown as EGA are laid out
+// again for it by the next import: none holds more than 15, every entry
+// keeps one button, the buttons the user changed or added stay where the
+// user has them, and a run after that changes nothing.
+TEST(AppsPicks, PagesFilledBeforeAnEgaRunAreLaidOutAgainForIt) {
+    ImportSandbox box;
+    for (int i = 0; i < 40; ++i)
+        box.write("data/applications/app" + std::to_string(i) + ".desktop",
+                  "[Desktop Entry]\nType=Application\nName=App " + std::to_string(100 + i) +
+                      "\nExec=true " + std::to_string(i) + "\nCategories=Utility;\n");
+    ASSERT_EQ(box.run("apps 'D:\\DESK'").status, 0);
+    const std::string top = "D:\\DESK\\PF-AA.AAA";
+    // The top page, the Applications page, and its one category's page.
+    const std::string section = ImportSandbox::page(ImportSandbox::page(top)[0].path)[0].path;
+    // The category's pages: 19 and More, 19 and More, 2.
+    std::vector<std::string> chain{section};
+    while (ImportSandbox::page(chain.back()).size() == 20)
+        chain.push_back(ImportSandbox::page(chain.back()).back().path);
+    ASSERT_EQ(chain.size(), 3u);
+    // The user renames the third button of the first page and adds one of
+    // their own to the last page, where it is dropped at the fourth place.
+    PageFile first, last;
+    ASSERT_TRUE(first.read(ImportSandbox::desk, chain[0]));
+    first.entries()[2].title = "Mine";
+    const int mineX = first.entries()[2].x, mineY = first.entries()[2].y;
+    ASSERT_TRUE(first.write(ImportSandbox::desk, chain[0]));
+    ASSERT_TRUE(last.read(ImportSandbox::desk, chain[2]));
+    last.last();
+    ASSERT_TRUE(last.add(PageFile::gridX(3), PageFile::gridY(3), "User Tool", "", "usertool", "",
+                         "", "", 0, 0, 0, 0));
+    ASSERT_TRUE(last.write(ImportSandbox::desk, chain[2]));
+    ASSERT_TRUE(DeskDisplay::record(ImportSandbox::desk, DeskDisplay::Kind::Ega));
+
+    const ImportSandbox::Result r = box.run("apps 'D:\\DESK'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("0 added, 0 updated, 0 unchanged, 1 left alone"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("39 button(s) moved"), std::string::npos) << r.out;
+    std::multiset<std::string> titles;
+    std::set<std::string> files;
+    for (const auto& e : fs::directory_iterator(box.root / "DESK")) {
+        const std::string name = e.path().filename().string();
+        if (!name.starts_with("PF-")) continue;
+        files.insert(name);
+        const auto page = ImportSandbox::page("D:\\DESK\\" + name);
+        EXPECT_LE(page.size(), 15u) << name;
+        for (const ButtonEntry& b : page) {
+            EXPECT_LT(b.y, 350) << name << " " << b.title;
+            if (!b.isPage) titles.insert(b.title);
+            if (b.title == "Mine") {
+                EXPECT_EQ(b.x, mineX);
+                EXPECT_EQ(b.y, mineY);
+                EXPECT_EQ(name, chain[0].substr(chain[0].rfind('\\') + 1));
+            }
+            if (b.title == "User Tool") {
+                EXPECT_EQ(b.x, PageFile::gridX(3));
+                EXPECT_EQ(b.y, PageFile::gridY(3));
+                EXPECT_EQ(name, chain[2].substr(chain[2].rfind('\\') + 1));
+            }
+        }
+    }
+    std::multiset<std::string> wanted{"Mine", "User Tool"};
+    for (int i = 0; i < 40; ++i)
+        if (i != 2) wanted.insert("App " + std::to_string(100 + i));
+    EXPECT_EQ(titles, wanted);
+    // Every page file is shown by a page button: the emptied More page is gone.
+    std::set<std::string> shown{"PF-AA.AAA"};
+    std::vector<std::string> walk{top};
+    while (!walk.empty()) {
+        const std::string file = walk.back();
+        walk.pop_back();
+        for (const ButtonEntry& b : ImportSandbox::page(file))
+            if (b.isPage && shown.insert(b.path.substr(b.path.rfind('\\') + 1)).second)
+                walk.push_back(b.path);
+    }
+    EXPECT_EQ(files, shown);
+
+    const auto before = box.deskFiles();
+    const ImportSandbox::Result again = box.run("apps 'D:\\DESK'");
+    EXPECT_NE(again.out.find("0 added, 0 updated, 39 unchanged, 1 left alone"), std::string::npos)
+        << again.out;
+    EXPECT_EQ(again.out.find("button(s) moved"), std::string::npos) << again.out;
+    EXPECT_TRUE(box.deskFiles() == before) << "a third run wrote the desk";
 }
 
 // XTerm's own entries name the icon "mini.xterm", whose drawing in the

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <set>
 #include <thread>
 
@@ -186,6 +187,7 @@ DeskImport::Chain DeskImport::chainFrom(const std::string& key, const std::strin
 
 // A "More" page button in the 20th place of the chain's last page.
 bool DeskImport::extend(Chain& chain) {
+    if (!chain.reuse.empty()) return linkReused(chain);
     const std::string last = chain.files.back();
     const std::string key = chain.key + "#" + std::to_string(chain.files.size());
     const std::string file =
@@ -231,10 +233,12 @@ bool DeskImport::place(Chain& chain, const ButtonEntry& f, int remaining, std::s
         const int level = chain.firstLevel + static_cast<int>(chain.files.size()) - 1;
         PageFile& p = page(file);
         const int count = p.lastIndex() + 1;
-        const bool lastPlace = remaining <= 1 || level >= deepestLevel;
+        // A page of the user's buttons still follows: the place before it is its More button's.
+        const bool lastPlace = chain.reuse.empty() && (remaining <= 1 || level >= deepestLevel);
         if (count < pageSize_ - 1 || (count == pageSize_ - 1 && lastPlace)) {
+            const int slot = freeSlot(p, -1);
             p.last();
-            if (!p.add(PageFile::gridX(count), PageFile::gridY(count), f.title, f.path, f.program,
+            if (!p.add(PageFile::gridX(slot), PageFile::gridY(slot), f.title, f.path, f.program,
                        f.icon, f.password, f.key, f.isPage, f.waitAfter, f.askVariables,
                        f.isBatchFile))
                 return false;
@@ -294,7 +298,10 @@ void DeskImport::layout(Chain& chain, const std::vector<ImportItem>& items, std:
         return p.first.starts_with(chain.key + "|");
     });
     const bool tooLong = level < deepestLevel && static_cast<int>(count) > chainCapacity(level);
-    bool room = chain.files.empty() || page(chain.files.front()).lastIndex() < 0;
+    if (overFull(chain) && !layOutAgain(chain))
+        say("left as it is (a page of your buttons is fuller than the desk shows)", chain.key);
+    bool room = (chain.files.empty() || page(chain.files.front()).lastIndex() < 0) &&
+                chain.reuse.empty();
     if (tooLong && !room && !splitBefore) room = emptyOwnChain(chain);
     std::vector<LetterGroups::Group> groups;
     if (tooLong && (room || splitBefore)) {
@@ -363,6 +370,112 @@ bool DeskImport::emptyOwnChain(Chain& chain) {
     return true;
 }
 
+// A page of the chain holds more buttons than this run's pages do: an
+// earlier run filled it for a larger display than the desk has shown since.
+bool DeskImport::overFull(const Chain& chain) {
+    return std::any_of(chain.files.begin(), chain.files.end(),
+                       [&](const std::string& f) { return page(f).lastIndex() + 1 > pageSize_; });
+}
+
+// The chain gives up the buttons this import left on it as they are, and its
+// More buttons, to be placed again at this run's size; the buttons the user
+// made or changed stay where the user has them, and a More page holding some
+// stays in the chain. False (nothing changed) when a page of the user's
+// buttons leaves no place for a More button.
+bool DeskImport::layOutAgain(Chain& chain) {
+    std::vector<std::vector<int>> off(chain.files.size());
+    std::vector<std::string> ours;
+    for (std::size_t f = 0; f < chain.files.size(); ++f) {
+        const PageFile& p = page(chain.files[f]);
+        int kept = 0;
+        for (int i = 0; i <= p.lastIndex(); ++i) {
+            const ButtonEntry& e = p.entries()[i];
+            const bool more = f + 1 < chain.files.size() && e.isPage &&
+                              samePath(e.path, chain.files[f + 1]);
+            auto mine = std::find_if(ledger_.items.begin(), ledger_.items.end(), [&](auto& item) {
+                return samePath(item.second.page, chain.files[f]) &&
+                       ImportLedger::sameFields(item.second.fields, e) &&
+                       std::find(ours.begin(), ours.end(), item.first) == ours.end();
+            });
+            if (mine != ledger_.items.end()) ours.push_back(mine->first);
+            if (more || mine != ledger_.items.end())
+                off[f].push_back(i);
+            else
+                ++kept;
+        }
+        if (kept > pageSize_ - 1) return false;
+    }
+    for (std::size_t f = 0; f < chain.files.size(); ++f) {
+        PageFile& p = page(chain.files[f]);
+        for (auto i = off[f].rbegin(); i != off[f].rend(); ++i) {
+            p.first();
+            while (p.entryCursor() < *i)
+                p.next();
+            if (!p.dropCurrent()) return false; // cannot be: the index was read from the page
+        }
+        if (!off[f].empty()) dirty_[chain.files[f]] = true;
+    }
+    for (const std::string& key : ours) {
+        keptName_[key] = ledger_.items[key].name; // its files keep their name
+        movedHere_.insert(key);
+        ledger_.items.erase(key);
+    }
+    for (std::size_t f = 1; f < chain.files.size(); ++f) {
+        ledger_.pages.erase(chain.key + "#" + std::to_string(f));
+        if (page(chain.files[f]).lastIndex() >= 0) {
+            chain.reuse.push_back(chain.files[f]);
+            continue;
+        }
+        dropped_.push_back(chain.files[f]);
+        // A button the user removed from a page that goes stays removed:
+        // its record names the section's page, which stays.
+        for (auto& [key, item] : ledger_.items)
+            if (samePath(item.page, chain.files[f])) item.page = chain.files.front();
+    }
+    chain.files.resize(1);
+    return true;
+}
+
+// The grid place for a new button: the one asked for when no button lies
+// there, else the first free one the page shows, in reading order (the
+// next after the page's buttons, unless the user's lie elsewhere).
+int DeskImport::freeSlot(const PageFile& p, int preferred) const {
+    const int across = PageFile::gridX(1) - PageFile::gridX(0);
+    const int down = PageFile::gridY(5) - PageFile::gridY(0);
+    const auto taken = [&](int n) {
+        for (int i = 0; i <= p.lastIndex(); ++i)
+            if (std::abs(p.entries()[i].x - PageFile::gridX(n)) < across / 2 &&
+                std::abs(p.entries()[i].y - PageFile::gridY(n)) < down / 2)
+                return true;
+        return false;
+    };
+    if (preferred >= 0 && !taken(preferred)) return preferred;
+    for (int n = 0; n < pageSize_; ++n)
+        if (!taken(n)) return n;
+    return preferred >= 0 ? preferred : p.lastIndex() + 1;
+}
+
+// A More button on the chain's last page to the next page of the user's
+// buttons it goes on through.
+bool DeskImport::linkReused(Chain& chain) {
+    const std::string last = chain.files.back();
+    PageFile& p = page(last);
+    if (p.lastIndex() >= pageSize_ - 1) return false;
+    const std::string file = chain.reuse.front();
+    const int slot = freeSlot(p, pageSize_ - 1);
+    const std::string icon = deskDir_ + GenericIcons::page;
+    p.last();
+    if (!p.add(PageFile::gridX(slot), PageFile::gridY(slot), moreTitle, file, "",
+               icon.size() <= Capacity::icon ? icon : "", "", "", 1, 0, 0, 0))
+        return false;
+    dirty_[last] = true;
+    ledger_.pages[chain.key + "#" + std::to_string(chain.files.size())] =
+        ImportLedger::Page{file, last};
+    chain.files.push_back(file);
+    chain.reuse.pop_front();
+    return true;
+}
+
 bool DeskImport::run(const std::string& groupKey, const std::string& groupTitle,
                      std::vector<ImportItem> items) {
     if (items.empty()) return true; // nothing to show: no empty page on the desk
@@ -403,6 +516,15 @@ bool DeskImport::run(const std::string& groupKey, const std::string& groupTitle,
     }
     for (std::size_t i = 0; i < items.size(); ++i)
         importItem(*chainOf[i], items[i]);
+    // Pages of the user's buttons the chain has not reached again are
+    // shown after its last page.
+    for (Chain& chain : chains)
+        while (!chain.reuse.empty())
+            if (!linkReused(chain)) {
+                std::fprintf(out_, "tovimport: no room for a More button to the page %s\n",
+                             chain.reuse.front().c_str());
+                return false;
+            }
     return true;
 }
 
@@ -505,6 +627,11 @@ void DeskImport::importItem(Chain& chain, const ImportItem& item) {
     ledger_.items[item.key] = ImportLedger::Item{file, wanted, name, item.words};
     files_.reserve(name);
     addedHere_[name] = item.key;
+    if (movedHere_.count(item.key)) {
+        ++counts_.moved;
+        say("moved", TerminalText::of(item.title));
+        return;
+    }
     ++counts_.added;
     say("added", TerminalText::of(item.title));
 }
@@ -628,7 +755,7 @@ void DeskImport::unwritten(const std::string& name) {
             dirty_[record->second.page] = true;
             break;
         }
-    --counts_.added;
+    --(movedHere_.count(added->second) ? counts_.moved : counts_.added);
     skip(record->second.fields.title, "cannot write its files in the desk directory");
     ledger_.items.erase(record);
 }

@@ -7,11 +7,15 @@
 // are written there as .ICN files. A second run finds what it made through
 // its ledger: buttons still as it left them are updated, ones the user
 // changed or removed are left alone, new ones are added, none twice.
+// Pages it filled with more buttons than this run's pages hold (before the
+// desk was shown on a smaller display) are laid out again at this size,
+// the user's buttons staying where the user has them.
 
 #include <cstdio>
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +29,7 @@ class DeskImport {
   public:
     struct Counts {
         int added = 0, updated = 0, unchanged = 0, leftAlone = 0, skipped = 0;
+        int moved = 0; // buttons placed again on pages of a smaller size
     };
     static constexpr int deepestLevel = 4;
     static constexpr const char* moreTitle = "More";
@@ -36,6 +41,7 @@ class DeskImport {
     void restoreRemoved() { restore_ = true; }
     // The buttons a page of the import holds: 20, or 15 for a desk shown on
     // an EGA screen, where the last row lies below the screen.
+    // Pages an earlier run filled with more are laid out again at that size.
     void holdPerPage(int buttons) { pageSize_ = buttons; }
     ~DeskImport();
 
@@ -65,6 +71,9 @@ class DeskImport {
         std::string title;  // that page button's title
         Chain* up = nullptr; // the split page holding it, instead of parent
         int pending = 0;     // its entries still without a button
+        // Pages of the chain laid out again that still hold the user's
+        // buttons: the chain goes on through them before any new page.
+        std::deque<std::string> reuse;
     };
     // How many buttons a chain from a level down to the deepest holds, and
     // how many a page of that level split down to the deepest.
@@ -81,6 +90,10 @@ class DeskImport {
     Chain chainFrom(const std::string& key, const std::string& first, int level);
     bool ensure(Chain& chain);
     bool emptyOwnChain(Chain& chain);
+    bool overFull(const Chain& chain);
+    bool layOutAgain(Chain& chain);
+    int freeSlot(const PageFile& page, int preferred) const;
+    bool linkReused(Chain& chain);
     void layout(Chain& chain, const std::vector<ImportItem>& items, std::size_t first,
                 std::size_t count, std::deque<Chain>& chains, std::vector<Chain*>& chainOf);
     bool extend(Chain& chain);
@@ -111,6 +124,7 @@ class DeskImport {
     std::vector<std::string> newPages_; // in the order made: each after its parent
     std::vector<std::string> dropped_;  // pages no page shows any more, deleted at the end
     std::map<std::string, std::string> keptName_; // entries placed again keep their files' name
+    std::set<std::string> movedHere_; // keys of the entries taken off to be placed again
     std::map<std::string, std::string> addedHere_; // base name -> key of the entries this run added
     Counts counts_;
 };

@@ -118,6 +118,9 @@ void ImportCommand::summary(int read, const char* what) {
                  "removed on the desk), %d skipped\n",
                  read, what, totals_.added, totals_.updated, totals_.unchanged, totals_.leftAlone,
                  totals_.skipped);
+    if (totals_.moved)
+        std::fprintf(out_, "%d button(s) moved onto pages no fuller than the desk's display shows\n",
+                     totals_.moved);
     if (totals_.skipped && !verbose_) std::fputs("(--verbose tells why)\n", out_);
 }
 
@@ -209,7 +212,7 @@ int ImportCommand::place(const std::string& dir, const std::string& groupKey,
     const bool placed = importer.run(groupKey, groupTitle, std::move(items));
     const bool written = importer.finish();
     const DeskImport::Counts& c = importer.counts();
-    totals_ = Totals{c.added, c.updated, c.unchanged, c.leftAlone, c.skipped};
+    totals_ = Totals{c.added, c.updated, c.unchanged, c.leftAlone, c.skipped, c.moved};
     summary(read, what);
     return placed && written ? 0 : 1;
 }

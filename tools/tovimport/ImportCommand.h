@@ -47,6 +47,6 @@ class ImportCommand {
     // unless --ega or --vga says otherwise.
     DeskDisplay::Kind display_ = DeskDisplay::Kind::Unknown;
     struct Totals {
-        int added = 0, updated = 0, unchanged = 0, leftAlone = 0, skipped = 0;
+        int added = 0, updated = 0, unchanged = 0, leftAlone = 0, skipped = 0, moved = 0;
     } totals_;
 };
