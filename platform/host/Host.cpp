@@ -10,6 +10,7 @@
 #include "platform/host/HostWindow.h"
 #include "platform/host/SdlImages.h"
 #include "platform/host/ScriptedHost.h"
+#include "platform/host/WaylandKeymapGuard.h"
 #include "platform/host/WindowHost.h"
 #include "platform/mouse/MouseDevice.h"
 #include "platform/os/HostOs.h"
@@ -193,6 +194,11 @@ void startVideo() {
         Graphics::setAdapter(Adapter::None);
     }
     MouseDevice::setInstalled(s.video);
+    // SDL's Wayland keyboard code needs the guard around libxkbcommon's
+    // look-up of a key's symbols (see WaylandKeymapGuard.h).
+    const char* running = s.video ? SDL_GetCurrentVideoDriver() : nullptr;
+    if (running && std::string(running) == "wayland" && !WaylandKeymapGuard::present())
+        std::fprintf(stderr, "Tovandel: libxkbcommon's key look-up was not found\n");
     if (!s.driver->padsAfterFirstFrame()) startPads();
     // A real keyboard types in its user's layout; a script types on the key
     // table, the same for every machine.
