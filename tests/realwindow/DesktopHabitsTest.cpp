@@ -63,12 +63,24 @@ class DesktopHabits : public ::testing::Test {
         const std::string manager = windowManager();
         if (!x.run("command -v " + manager + " > /dev/null"))
             GTEST_SKIP() << manager << " is not installed (scripts/install-deps installs it)";
-        ASSERT_TRUE(x.run(managerCommand(manager) + " > " + (x.scratch() / "wm.log").string() +
-                          " 2>&1 &"));
-        ASSERT_TRUE(XSession::eventually([&] {
-            return x.output("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") !=
-                   std::string::npos;
-        })) << manager << " did not start: " << readWholeFile(x.scratch() / "wm.log");
+        // A manager that could not reach the display just made (seen now and
+        // then on a loaded machine: "Failed to open the display") is started
+        // again, up to three times.
+        const auto running = [&] {
+            return XSession::eventually(
+                [&] {
+                    return x.output("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") !=
+                           std::string::npos;
+                },
+                15);
+        };
+        bool up = false;
+        for (int attempt = 0; attempt < 3 && !up; ++attempt)
+            up = x.run(managerCommand(manager) + " > " + (x.scratch() / "wm.log").string() +
+                       " 2>&1 &") &&
+                 running();
+        ASSERT_TRUE(up) << manager << " did not start: " << readWholeFile(x.scratch() / "wm.log")
+                        << "; " << x.serverState();
         desk = x.scratch() / "DESK";
         fs::create_directory(desk);
         std::ofstream(desk / "COUNT.SH") << "echo run >> COUNT\n";
