@@ -167,7 +167,11 @@ class RandomSession : public ::testing::Test {
             const std::string name = todo.back();
             todo.pop_back();
             PageFile page;
-            EXPECT_TRUE(page.read(testDeskState().desk, "D:\\" + name));
+            // A page just made and not yet filled is an empty file: it reads
+            // as no page at all, and the desk shows it as an empty one.
+            const fs::path file = root_ / "DESK" / name;
+            const bool emptyFile = fs::is_regular_file(file) && fs::file_size(file) == 0;
+            EXPECT_TRUE(page.read(testDeskState().desk, "D:\\" + name) || emptyFile) << name;
             for (int i = 0; i <= page.lastIndex(); ++i) {
                 const ButtonEntry& e = page.entries()[i];
                 const std::string path = upper(e.path);
