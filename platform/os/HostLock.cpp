@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <random>
+#include <system_error>
 #include <thread>
 #include <time.h>
 #include <unistd.h>
@@ -275,7 +276,15 @@ int HostLock::take(const HostLockFiles& files, const HostLockTiming& timing) {
     }
     sightings().erase(files.holder);
     Held* raw = held.get();
-    raw->refresher = std::thread([raw, every = timing.refreshSeconds()] { raw->refresh(every); });
+    // A machine out of threads or memory for a moment (a full process
+    // table, a tight limit) refuses the refresher: the lock is held all the
+    // same, unrefreshed. The advisory lock keeps the programs of this
+    // machine out; a holder on another one may take it over once stale.
+    try {
+        raw->refresher =
+            std::thread([raw, every = timing.refreshSeconds()] { raw->refresh(every); });
+    } catch (const std::system_error&) {
+    }
     static int next = 0;
     const int handle = next++ & 0x3fffffff;
     heldLocks()[handle] = std::move(held);
@@ -291,7 +300,7 @@ void HostLock::release(int handle) {
         held.stop = true;
     }
     held.wake.notify_all();
-    held.refresher.join();
+    if (held.refresher.joinable()) held.refresher.join();
     // Another program that judged this holder gone (a machine asleep for
     // longer than the stale time) holds it now: its file stays. Only a hold
     // that lasted that long can have been taken over.

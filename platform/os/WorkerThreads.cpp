@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -32,8 +33,13 @@ void WorkerThreads::forEach(std::size_t count, const std::function<void(std::siz
     };
     std::vector<std::thread> pool;
     pool.reserve(helpers);
-    for (std::size_t t = 0; t < helpers; ++t)
-        pool.emplace_back(run);
+    // A thread the machine cannot start now (out of threads or memory)
+    // leaves its share to the threads already going and to this one.
+    try {
+        for (std::size_t t = 0; t < helpers; ++t)
+            pool.emplace_back(run);
+    } catch (const std::system_error&) {
+    }
     run();
     for (std::thread& t : pool)
         t.join();

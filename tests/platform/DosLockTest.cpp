@@ -8,6 +8,7 @@
 
 #include "platform/dos/Dos.h"
 #include "platform/os/HostLock.h"
+#include "support/WithoutNewThreads.h"
 
 #include <csignal>
 #include <sys/select.h>
@@ -93,6 +94,24 @@ TEST_F(DosLockTest, AnotherProcessWaitsWhileItIsHeldAndHasItAfter) {
     close(ready[1]);
     EXPECT_FALSE(fs::exists(host("TB.HLD")));
     EXPECT_TRUE(fs::exists(host("TB.LCK")));
+}
+
+// A machine that cannot start the thread which keeps the holder file fresh
+// (out of threads or memory for a moment) still gives the lock, unrefreshed,
+// and lets it go; the program is not ended.
+TEST_F(DosLockTest, ItIsTakenAndLetGoWhenNoThreadCanStart) {
+    if (!WithoutNewThreads::possible()) GTEST_SKIP() << "no address space cap under the sanitizer";
+    const std::string holder = host("TB.HLD").string();
+    const int status = WithoutNewThreads::run([&] {
+        const int handle = take();
+        const bool held = handle >= 0 && fs::exists(holder);
+        Dos::unlock(handle);
+        return held && !fs::exists(holder);
+    });
+    EXPECT_EQ(status, 0);
+    const int after = take();
+    EXPECT_GE(after, 0);
+    Dos::unlock(after);
 }
 
 // A holder that keeps the lock far longer than the stale time is never

@@ -9,7 +9,9 @@
 #include "platform/dos/Dos.h"
 #include "platform/os/WorkerThreads.h"
 #include "support/FaultyDisk.h"
+#include "support/WithoutNewThreads.h"
 
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -23,6 +25,17 @@ TEST(WorkerThreads, EveryJobRunsOnceWhateverTheCount) {
         for (std::size_t i = 0; i < count; ++i)
             ASSERT_EQ(runs[i].load(), 1) << i << " of " << count;
     }
+}
+
+// A machine that cannot start a thread now leaves the jobs to the caller's.
+TEST(WorkerThreads, EveryJobRunsWhenNoThreadCanStart) {
+    if (!WithoutNewThreads::possible()) GTEST_SKIP() << "no address space cap under the sanitizer";
+    const int status = WithoutNewThreads::run([] {
+        std::vector<int> runs(1000);
+        WorkerThreads::forEach(runs.size(), [&](std::size_t i) { ++runs[i]; }, 4);
+        return std::all_of(runs.begin(), runs.end(), [](int n) { return n == 1; });
+    });
+    EXPECT_EQ(status, 0);
 }
 
 class CreateWholeFiles : public ::testing::Test, protected ScratchDrive {};
