@@ -408,7 +408,7 @@ int Dos::holdAlive(const std::string& path) {
     const ResolvedPath target = DosPathResolver::resolve(path);
     if (target.drive < 0 || !target.ready || !target.parentFound() || target.parts.empty())
         return -1;
-    const int handle = HostFiles::holdAlive(target.host);
+    const int handle = HostFiles::holdAliveNamed(target.host);
     DirectoryListing::forgetHeld();
     return handle;
 }

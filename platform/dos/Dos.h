@@ -186,7 +186,7 @@ class Dos {
     // a directory; the number removed. Never touches any other file.
     static int removeLeftoverScratch(const std::string& directory);
     // A file (a DOS path) held for as long as this program runs, to tell
-    // others it is alive (HostFiles::holdAlive): a handle kept until letGo
+    // others it is alive (HostFiles::holdAliveNamed): a handle kept until letGo
     // or the program's end, -1 when another program holds it or it cannot
     // be made. removeAbandonedDirectories removes the subdirectories of a
     // directory that programs killed outright left (HeldDirectories).

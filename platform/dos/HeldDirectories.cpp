@@ -14,7 +14,8 @@ namespace {
 bool abandoned(const std::string& hostDir, const std::string& holderName, double quietSeconds) {
     const std::string holder = hostDir + "/" + holderName;
     if (HostFiles::secondsUnchanged(holder) >= 0)
-        return HostFiles::removeAbandonedScratch(holder, SafeReplace::quietSecondsOnNetwork);
+        return HostFiles::removeAbandonedHolder(holder, SafeReplace::quietSecondsOnNetwork,
+                                                HeldDirectories::quietSecondsElsewhere);
     return HostFiles::secondsUnchanged(hostDir) >= quietSeconds;
 }
 

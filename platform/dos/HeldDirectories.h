@@ -2,13 +2,18 @@
 // Directories that belong to one running program (a session's own working
 // files) and must go when that program has been killed outright, which
 // leaves no chance to remove them. The program holds a file inside alive
-// (HostFiles::holdAlive) for as long as it runs; a sweep removes only a
-// directory whose holder file no living program holds (on a network file
-// system, whose locks may not reach other machines, only one also untouched
-// for half an hour), or one without a holder file that nothing has changed
-// for a while (its program died before it took the hold, or was of an
-// earlier version). Process numbers are never looked at: programs in other
-// process namespaces or on other machines keep their directories.
+// (HostFiles::holdAliveNamed, which names this machine in it) for as long
+// as it runs; a sweep removes only a directory whose holder file no living
+// program holds. On a network file system, whose locks may not reach other
+// machines, a holder file naming another machine (or another mount of the
+// share) goes only once untouched for a week, however long its program
+// runs (a game played for hours); one of this machine through this mount is
+// judged by its lock; one naming nothing (an earlier version's) once
+// untouched for half an hour. A directory without a holder file goes once
+// nothing has changed in it for a while (its program died before it took
+// the hold, or was of an earlier version). Process numbers are never looked
+// at: programs in other process namespaces or on other machines keep their
+// directories.
 
 #include <string>
 
@@ -22,4 +27,7 @@ class HeldDirectories {
     // removed.
     static int removeAbandoned(const std::string& directory, bool (*isOwn)(const std::string&),
                                const std::string& holderName, double quietSeconds);
+    // How long a holder file naming another machine must lie untouched on a
+    // network file system before it is taken for abandoned.
+    static constexpr double quietSecondsElsewhere = 7 * 24 * 3600;
 };

@@ -1,5 +1,6 @@
 #include "platform/os/HostFiles.h"
 
+#include "platform/os/HostIdentity.h"
 #include "platform/os/WorkerThreads.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/vfs.h>
 #include <time.h>
 #include <unistd.h>
@@ -323,7 +325,43 @@ void HostFiles::unlockScratch(int guard) {
     if (guard >= 0) close(guard);
 }
 
-bool HostFiles::removeAbandonedScratch(const std::string& hostPath, double quietSeconds) {
+namespace {
+
+// What a holder file says of where it is held: this boot of this machine
+// and the file system the open file lies on (two mounts of one share are
+// two: locks taken through one are not seen through the other).
+std::string holderLine(int fd) {
+    struct stat about {};
+    if (HostIdentity::bootId().empty() || fstat(fd, &about) != 0) return {};
+    return "host " + HostIdentity::hostName() + " boot " + HostIdentity::bootId() + " dev " +
+           std::to_string(major(about.st_dev)) + ":" + std::to_string(minor(about.st_dev)) + "\n";
+}
+
+enum class Holder { Unnamed, Here, Elsewhere };
+
+Holder holderOf(int fd) {
+    char text[256] = {};
+    const ssize_t n = pread(fd, text, sizeof text - 1, 0);
+    const std::string said = n > 0 ? std::string(text, static_cast<std::size_t>(n)) : "";
+    if (said.rfind("host ", 0) != 0) return Holder::Unnamed;
+    const std::string here = holderLine(fd);
+    return !here.empty() && said == here ? Holder::Here : Holder::Elsewhere;
+}
+
+double secondsSince(const struct stat& about) {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<double>(now.tv_sec - about.st_mtim.tv_sec);
+}
+
+// Removes the regular file when `abandoned` says so of it, judged under a
+// lock of its own: held while it is removed, so that its program cannot lock
+// it meanwhile (its lock fails, and it takes another name or makes it anew).
+// `abandoned` gets the open file, what fstat told of it, whether the lock
+// was had and whether it lies on a network file system; it is never asked
+// about a file another program holds locked.
+template <typename Judge>
+bool removeWhenAbandoned(const std::string& hostPath, Judge abandoned) {
     const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat about {};
@@ -331,24 +369,56 @@ bool HostFiles::removeAbandonedScratch(const std::string& hostPath, double quiet
         close(fd);
         return false;
     }
-    // Held while it is removed, so that a save cannot lock it meanwhile
-    // (its lock fails, and it takes another name).
     struct flock region {};
     region.l_type = F_RDLCK;
     region.l_whence = SEEK_SET;
     const bool locked = fcntl(fd, F_OFD_SETLK, &region) == 0;
     const bool inUse = !locked && (errno == EAGAIN || errno == EACCES);
-    bool abandoned = false;
-    if (!inUse && locked && !onNetworkFileSystem(hostPath)) {
-        abandoned = true;
-    } else if (!inUse) {
-        timespec now{};
-        clock_gettime(CLOCK_REALTIME, &now);
-        abandoned = static_cast<double>(now.tv_sec - about.st_mtim.tv_sec) > quietSeconds;
-    }
-    const bool removed = abandoned && unlink(hostPath.c_str()) == 0;
+    const bool removed = !inUse &&
+                         abandoned(fd, about, locked, HostFiles::onNetworkFileSystem(hostPath)) &&
+                         unlink(hostPath.c_str()) == 0;
     close(fd);
     return removed;
+}
+
+} // namespace
+
+bool HostFiles::removeAbandonedScratch(const std::string& hostPath, double quietSeconds) {
+    return removeWhenAbandoned(hostPath, [&](int, const struct stat& about, bool locked,
+                                             bool network) {
+        return (locked && !network) || secondsSince(about) > quietSeconds;
+    });
+}
+
+bool HostFiles::removeAbandonedHolder(const std::string& hostPath, double quietSeconds,
+                                      double quietSecondsElsewhere) {
+    return removeWhenAbandoned(hostPath, [&](int fd, const struct stat& about, bool locked,
+                                             bool network) {
+        if (locked && !network) return true;
+        switch (holderOf(fd)) {
+        case Holder::Unnamed:
+            return secondsSince(about) > quietSeconds;
+        case Holder::Here:
+            // Without locks on this file system its lock tells nothing.
+            return locked || secondsSince(about) > quietSecondsElsewhere;
+        case Holder::Elsewhere:
+            break;
+        }
+        return secondsSince(about) > quietSecondsElsewhere;
+    });
+}
+
+int HostFiles::holdAliveNamed(const std::string& hostPath) {
+    const int fd = holdAlive(hostPath);
+    if (fd < 0) return fd;
+    const std::string line = holderLine(fd);
+    // Left unnamed when this fails: then it is judged as an earlier
+    // version's holder, by its time.
+    if (ftruncate(fd, 0) == 0 && !line.empty() &&
+        pwrite(fd, line.data(), line.size(), 0) != static_cast<ssize_t>(line.size()))
+        (void)ftruncate(fd, 0);
+    futimens(fd, nullptr);
+    return fd;
 }
 
 namespace {

@@ -112,6 +112,22 @@ class HostFiles {
     // on a network file system it is not taken for abandoned while it is
     // held either. -1 when another program holds it, or it cannot be made.
     [[nodiscard]] static int holdAlive(const std::string& hostPath);
+    // holdAlive for a file that holds nothing else: it also names where it
+    // is held (this machine's host name and boot id, and the file system
+    // the file was reached through), for removeAbandonedHolder.
+    [[nodiscard]] static int holdAliveNamed(const std::string& hostPath);
+    // Removes a holder file of holdAliveNamed that no living program holds.
+    // On a disk of this machine, and on a network file system when the file
+    // names this boot of this machine through the same mount (whose
+    // programs all see each other's locks), its lock alone decides. On a
+    // network file system a file naming another machine (or mount), whose
+    // lock may not reach this one, goes only once untouched for
+    // `quietSecondsElsewhere`, however long its program runs; one naming
+    // nothing (an earlier version's) once untouched for `quietSeconds`.
+    // True when removed.
+    [[nodiscard]] static bool removeAbandonedHolder(const std::string& hostPath,
+                                                    double quietSeconds,
+                                                    double quietSecondsElsewhere);
     static void letGo(int handle);
     // Seconds since the file was last written (for a directory: since a
     // name in it was made or removed); -1 when it is not there.

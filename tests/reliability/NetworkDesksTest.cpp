@@ -14,6 +14,8 @@
 
 #include "core/DeskLock.h"
 #include "core/UsageLog.h"
+#include "platform/dos/Dos.h"
+#include "platform/os/HostFiles.h"
 
 namespace {
 
@@ -198,6 +200,56 @@ TEST_F(NetworkDesks, ADeskKilledHoldingTheLockIsTakenOverOnceStale) {
     EXPECT_EQ(titlesOn(readWholeFile(server_ / "PF-AA.AAA")),
               (std::set<std::string>{"First", "Second", "B-1"}));
     EXPECT_FALSE(fs::exists(server_ / "TB.HLD"));
+}
+
+// A wrapper's launch directory on the share, held by a wrapper of the other
+// machine whose program has run for an hour, stays when a desk of this
+// machine sweeps: its lock does not reach this machine, and its age says
+// nothing while the program runs. Judged by the holder file's naming:
+// another machine's only after a week, this machine's (through this mount)
+// by its lock, an earlier version's unnamed one after half an hour.
+TEST_F(NetworkDesks, ALaunchDirectoryOfTheOtherMachineStaysWhileItsProgramRuns) {
+    const auto aged = [&](const std::string& dir, std::chrono::seconds age) {
+        fs::last_write_time(one_ / dir / "RUN.LCK", fs::file_time_type::clock::now() - age);
+    };
+    constexpr std::chrono::seconds hour(3600), days(8 * 24 * 3600);
+    for (const char* dir : {"TW000001.RUN", "TW000002.RUN", "TW000003.RUN", "TW000004.RUN",
+                            "TW000005.RUN", "TW000006.RUN"}) {
+        fs::create_directories(one_ / dir);
+        std::ofstream(one_ / dir / "APPBATCH.BAT") << "@echo off\r\n";
+    }
+    // Held by the other machine's wrapper, its program running for an hour.
+    const int otherMachine = HostFiles::holdAliveNamed((two_ / "TW000001.RUN/RUN.LCK").string());
+    ASSERT_GE(otherMachine, 0);
+    aged("TW000001.RUN", hour);
+    // Another machine's wrapper, an hour untouched; and one untouched for 8 days.
+    std::ofstream(one_ / "TW000002.RUN/RUN.LCK") << "host other boot 0123 dev 0:99\n";
+    aged("TW000002.RUN", hour);
+    std::ofstream(one_ / "TW000005.RUN/RUN.LCK") << "host other boot 0123 dev 0:99\n";
+    aged("TW000005.RUN", days);
+    // This machine's wrapper, killed a moment ago; and one alive for an hour.
+    HostFiles::letGo(HostFiles::holdAliveNamed((one_ / "TW000003.RUN/RUN.LCK").string()));
+    const int thisMachine = HostFiles::holdAliveNamed((one_ / "TW000004.RUN/RUN.LCK").string());
+    ASSERT_GE(thisMachine, 0);
+    aged("TW000004.RUN", hour);
+    // An earlier version's holder, naming nothing, an hour untouched.
+    std::ofstream(one_ / "TW000006.RUN/RUN.LCK") << "";
+    aged("TW000006.RUN", hour);
+
+    const pid_t sweep = onMachine(one_, [] {
+        _exit(Dos::removeAbandonedDirectories("D:\\", +[](const std::string& name) {
+            return name.size() == 12 && name.rfind("TW", 0) == 0;
+        }, "RUN.LCK", 60));
+    });
+    EXPECT_EQ(waitDesk(sweep), 3);
+    EXPECT_TRUE(fs::exists(server_ / "TW000001.RUN/APPBATCH.BAT"));
+    EXPECT_TRUE(fs::exists(server_ / "TW000002.RUN/APPBATCH.BAT"));
+    EXPECT_FALSE(fs::exists(server_ / "TW000003.RUN"));
+    EXPECT_TRUE(fs::exists(server_ / "TW000004.RUN/APPBATCH.BAT"));
+    EXPECT_FALSE(fs::exists(server_ / "TW000005.RUN"));
+    EXPECT_FALSE(fs::exists(server_ / "TW000006.RUN"));
+    HostFiles::letGo(otherMachine);
+    HostFiles::letGo(thisMachine);
 }
 
 } // namespace
