@@ -576,6 +576,36 @@ TEST(ImportCommandLine, HelpAndWrongUsage) {
     EXPECT_NE(missing.out.find("cannot find the desk directory"), std::string::npos) << missing.out;
 }
 
+// The second line of a page file: the index of its last button.
+int lastButtonOf(const std::string& pageText) {
+    const std::size_t first = pageText.find('\n');
+    return first == std::string::npos ? -2 : std::atoi(pageText.c_str() + first + 1);
+}
+
+// An import before the desk's first start finds no desk of the user's: it
+// sets one up from the demo, as that first start would, and adds to it, so
+// that the first start opens the demo's buttons with the imported ones.
+TEST(ImportCommandLine, AnImportBeforeTheFirstStartSetsUpTheUsersDeskFromTheDemo) {
+    ImportSandbox box;
+    box.write("data/applications/editor.desktop",
+              "[Desktop Entry]\nType=Application\nName=Text Editor\nExec=editor\n");
+    const fs::path own = box.root / "home/.local/share/tovandel";
+    const fs::path demo = TOVANDEL_BIN_DIR "/demo";
+    ImportSandbox::Result r = box.run("apps");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("Set up your desk in " + own.string()), std::string::npos) << r.out;
+    for (const auto& item : fs::recursive_directory_iterator(demo))
+        EXPECT_TRUE(fs::exists(own / fs::relative(item.path(), demo))) << item.path();
+    const std::string top = readWholeFile(own / "PF-AA.AAA");
+    EXPECT_EQ(lastButtonOf(top), lastButtonOf(readWholeFile(demo / "PF-AA.AAA")) + 1) << top;
+    EXPECT_NE(top.find("Applications"), std::string::npos) << top;
+    // Once there, the desk is the user's: a later import sets up nothing.
+    r = box.run("apps");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out.find("Set up"), std::string::npos) << r.out;
+    EXPECT_EQ(readWholeFile(own / "PF-AA.AAA"), top);
+}
+
 } // namespace
 
 namespace {

@@ -21,6 +21,7 @@
 #include "tools/tovimport/EntryIcons.h"
 #include "tools/tovimport/IconTheme.h"
 #include "tools/tovimport/ImportRemoval.h"
+#include "tools/tovimport/UsersDesk.h"
 #include "tools/tovimport/WriteFailure.h"
 
 #include <cctype>
@@ -126,6 +127,10 @@ void ImportCommand::summary(int read, const char* what) {
 
 int ImportCommand::apps(const std::string& desk) {
     std::string problem;
+    if (desk.empty() && !UsersDesk::setUp(out_, problem)) {
+        std::fprintf(stderr, "tovimport: %s\n", problem.c_str());
+        return 1;
+    }
     const std::string dir = deskDirectory(desk, problem);
     if (dir.empty()) {
         std::fprintf(stderr, "tovimport: %s\n", problem.c_str());
@@ -161,6 +166,10 @@ int ImportCommand::apps(const std::string& desk) {
 
 int ImportCommand::dos(const std::string& folder, const std::string& desk) {
     std::string problem;
+    if (desk.empty() && !UsersDesk::setUp(out_, problem)) {
+        std::fprintf(stderr, "tovimport: %s\n", problem.c_str());
+        return 1;
+    }
     const std::string dir = deskDirectory(desk, problem);
     const std::string host = PathKinds::isHostArgument(folder)
                                  ? PathKinds::absoluteHost(folder, start_)
