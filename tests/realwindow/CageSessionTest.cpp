@@ -13,6 +13,7 @@
 // Esc there, the next ones those of 1, 2, 3 and so on.
 
 #include "PageWriter.h"
+#include "Eventually.h"
 #include "WaylandSession.h"
 #include "core/DeskConfig.h"
 #include "support/WholeFile.h"
@@ -105,25 +106,8 @@ class CageSession : public ::testing::Test {
                   {{47, 95, "Hello", "D:\\", "xmessage -timeout 4 -geometry 300x100 Hello", "H"}});
     }
 
-    bool shows(const std::function<bool(const RgbImage&)>& condition, int seconds = 60) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (std::chrono::steady_clock::now() < end) {
-            if (wl.capture(shot) && condition(shot)) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        const char* dir = std::getenv("TOVANDEL_SCREENSHOTS");
-        if (dir && *dir)
-            fs::copy_file(wl.scratch() / "output.png", fs::path(dir) / "cage-failed.png",
-                          fs::copy_options::overwrite_existing);
-        return false;
-    }
-    static bool eventually(const std::function<bool()>& holds, int seconds = 60) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (std::chrono::steady_clock::now() < end) {
-            if (holds()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return holds();
+    bool shows(const std::function<bool(const RgbImage&)>& condition) {
+        return wl.shows(condition, shot, "cage-failed.png");
     }
     // cage's keyboard comes into being with wtype's: the keys wait until it
     // has, and cage has given the desk the focus.

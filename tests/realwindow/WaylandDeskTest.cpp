@@ -6,6 +6,7 @@
 // way through the session's XWayland still works too.
 
 #include "PageWriter.h"
+#include "Eventually.h"
 #include "WaylandSession.h"
 #include "support/WholeFile.h"
 
@@ -67,26 +68,8 @@ class WaylandDesk : public ::testing::Test {
         ASSERT_TRUE(wl.startGroup(start));
         ASSERT_TRUE(shows(shown)) << "no window showing the desk; " << log();
     }
-    bool shows(const std::function<bool(const RgbImage&)>& condition, int seconds = 60) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (std::chrono::steady_clock::now() < end) {
-            if (wl.capture(shot) && condition(shot)) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        // What the output showed last, for the failure's reader.
-        const char* dir = std::getenv("TOVANDEL_SCREENSHOTS");
-        if (dir && *dir)
-            fs::copy_file(wl.scratch() / "output.png", fs::path(dir) / "wayland-failed.png",
-                          fs::copy_options::overwrite_existing);
-        return false;
-    }
-    bool eventually(const std::function<bool()>& holds, int seconds = 60) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (std::chrono::steady_clock::now() < end) {
-            if (holds()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return holds();
+    bool shows(const std::function<bool(const RgbImage&)>& condition) {
+        return wl.shows(condition, shot, "wayland-failed.png");
     }
     std::string log() const {
         return "output: " + readWholeFile(wl.scratch() / "desk.log") +

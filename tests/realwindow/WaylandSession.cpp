@@ -1,4 +1,5 @@
 #include "WaylandSession.h"
+#include "Eventually.h"
 #include "support/ScratchFolder.h"
 #include "support/WholeFile.h"
 
@@ -24,15 +25,6 @@ std::string trimmed(std::string text) {
 
 std::string quoted(const fs::path& p) {
     return "'" + p.string() + "'";
-}
-
-bool eventually(const std::function<bool()>& holds, int seconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-        if (holds()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return holds();
 }
 
 bool shell(const std::string& command) {
@@ -193,6 +185,17 @@ bool WaylandSession::capture(RgbImage& image) const {
     fs::remove(png);
     if (!run("grim " + quoted(png))) return false;
     return SdlImages::decode(png.string(), image);
+}
+
+bool WaylandSession::shows(const std::function<bool(const RgbImage&)>& condition, RgbImage& shot,
+                           const std::string& failedName) const {
+    if (eventually([&] { return capture(shot) && condition(shot); })) return true;
+    const char* dir = std::getenv("TOVANDEL_SCREENSHOTS");
+    std::error_code ignored; // a picture for the reader only: the failure stands without it
+    if (dir && *dir)
+        fs::copy_file(scratch_ / "output.png", fs::path(dir) / failedName,
+                      fs::copy_options::overwrite_existing, ignored);
+    return false;
 }
 
 std::string WaylandSession::tree() const {

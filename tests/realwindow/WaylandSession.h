@@ -45,6 +45,11 @@ class WaylandSession {
     bool pointer(const std::string& steps) const;
     // A screenshot of the whole output.
     bool capture(RgbImage& image) const;
+    // Takes screenshots into shot until one meets the condition; when none
+    // does within a minute, the last one is kept under failedName where
+    // TOVANDEL_SCREENSHOTS names a directory, for the failure's reader.
+    bool shows(const std::function<bool(const RgbImage&)>& condition, RgbImage& shot,
+               const std::string& failedName) const;
     // The compositor's window tree, as JSON.
     std::string tree() const;
 

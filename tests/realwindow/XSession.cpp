@@ -1,4 +1,5 @@
 #include "XSession.h"
+#include "Eventually.h"
 #include "support/ScratchFolder.h"
 #include "support/WholeFile.h"
 
@@ -141,12 +142,7 @@ std::string XSession::shownWindow(const std::string& title,
 }
 
 bool XSession::eventually(const std::function<bool()>& holds, int seconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-        if (holds()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return holds();
+    return ::eventually(holds, seconds);
 }
 
 bool XSession::capture(const std::string& window, const fs::path& png, RgbImage& image) const {
