@@ -2,13 +2,15 @@
 // The desk program. Its whole run takes place in the constructor of the one
 // global DeskApp, during static initialisation; main() does nothing. The run
 // never returns: every way out is an explicit exit (a launch, STOP, or a
-// fatal error). It owns the desk's state and session for the run and hands
-// them down to every window it makes.
+// fatal error). It owns the machines the platform layers stand in for, and
+// the desk's state and session for the run, and hands them down to every
+// window it makes.
 
 #include <cstdint>
 
 #include "core/DeskState.h"
 #include "desk/DeskSession.h"
+#include "platform/dos/DosMachine.h"
 
 class CommandLine;
 class InputManager;
@@ -35,6 +37,8 @@ class DeskApp {
     [[noreturn]] void mainLoop(InputManager& input, BlankerWatch& watch);
     void driveBlanker(InputManager& input, BlankerWatch& watch, bool active);
     std::int32_t ticksUntilWork(InputManager& input) const;
+    // The machines the run stands on, made before anything else of it.
+    DosMachine dos_;
     DeskState state_;
     DeskSession session_;
 };

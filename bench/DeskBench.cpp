@@ -25,6 +25,7 @@
 #include "icons/FileChooserDialog.h"
 #include "platform/bios/KeyCodes.h"
 #include "platform/dos/Dos.h"
+#include "platform/dos/DosMachine.h"
 #include "platform/graphics/Graphics.h"
 #include "ui/Commands.h"
 #include "ui/Dialog.h"
@@ -391,6 +392,8 @@ int main(int argc, char** argv) {
     }
     const fs::path bin = argv[1], scratch = argv[2];
     fs::create_directories(scratch);
+    DosMachine dos; // the machine the benchmarks' files lie on
+
     const std::vector<std::string> icons = copyPictures(bin, scratch);
     // The desk the benchmarks work on, owned here as the desk program's top
     // owns its state and session for a run; nothing is launched.

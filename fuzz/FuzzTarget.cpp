@@ -7,6 +7,14 @@
 #include <cstdlib>
 
 #include "fuzz/FuzzReaders.h"
+#include "platform/dos/DosMachine.h"
+
+// libFuzzer owns main; this is the top it hands over, once before the
+// first input: the machines the readers run on, for the whole run.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    static DosMachine dos;
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const FuzzReader* reader = FuzzReaders::find(TOVANDEL_FUZZ_READER);

@@ -1,15 +1,14 @@
 #include "platform/dos/CriticalErrors.h"
 
+#include "platform/dos/DosMachine.h"
 #include "platform/os/HostOs.h"
 
 #include <utility>
 
 namespace {
-// Behind a function-local static: the desk installs its handler from a
-// static constructor, before this file's namespace-scope objects need exist.
+// The handler of the machine the program's top installed.
 CriticalErrorHandler& installed() {
-    static CriticalErrorHandler handler;
-    return handler;
+    return DosMachine::installed().criticalErrorHandler();
 }
 } // namespace
 

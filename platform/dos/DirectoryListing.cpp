@@ -1,7 +1,9 @@
 #include "platform/dos/DirectoryListing.h"
 
 #include "platform/dos/Dos.h"
+#include "platform/dos/DosMachine.h"
 #include "platform/dos/DriveTable.h"
+#include "platform/dos/ListingCache.h"
 #include "platform/dos/ShortNames.h"
 #include "platform/os/HostOs.h"
 
@@ -36,46 +38,32 @@ bool describe(const HostDirEntry& item, bool details, DirectoryEntry& entry) {
     return true;
 }
 
-// Listings of names, looked up again and again while a program works in
-// one directory (every name not found there is looked for in any case), are
-// kept until the directory changes: the last few read, as the directory
-// and those above it take turns. While listings are held, those of
-// directories changed a moment ago are kept too, until this layer changes
-// something or the hold ends.
-struct CachedNames {
-    std::string hostDir;
-    DirectoryStamp stamp;
-    std::vector<DirectoryEntry> entries; // sorted by host name once named
-    bool named = false;                  // the entries' DOS names are worked out
-};
-constexpr std::size_t cachedDirectories = 4;
+using CachedNames = ListingCache::Names;
+constexpr std::size_t cachedDirectories = ListingCache::directories;
 
-// Never destroyed, like the machine state: the machine saves its shared
-// state (and drops held listings) in an exit handler that may run after the
-// static objects made later than it are gone.
+// The listings of the machine the program's top installed.
+ListingCache& listings() {
+    return DosMachine::installed().listings();
+}
+
 std::deque<CachedNames>& nameCache() {
-    static auto* cache = new std::deque<CachedNames>();
-    return *cache;
+    return listings().names;
 }
 
 bool& held() {
-    static bool on = false;
-    return on;
+    return listings().held;
 }
 
 std::vector<std::string>& heldDirectories() {
-    static std::vector<std::string> dirs;
-    return dirs;
+    return listings().heldDirectories;
 }
 
 unsigned& stretch() {
-    static unsigned number = 1;
-    return number;
+    return listings().stretch;
 }
 
 std::unordered_map<std::string, std::size_t>& readings() {
-    static auto* counts = new std::unordered_map<std::string, std::size_t>();
-    return *counts;
+    return listings().readings;
 }
 
 // Every reading of a host directory goes through here, and is counted.

@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 namespace {
 
 DosMachine& machine() {
-    return DosMachine::instance();
+    return DosMachine::installed();
 }
 
 FileSystem& files() {

@@ -1,6 +1,7 @@
 #include "platform/dos/DosFile.h"
 
 #include "platform/dos/CriticalErrors.h"
+#include "platform/dos/DosMachine.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/HostFiles.h"
 #include "platform/os/HostOs.h"
@@ -16,8 +17,7 @@ namespace {
 // goes on without the file).
 void tellRefused(const std::string& hostPath, int error) {
     if (error != ENXIO && error != ELOOP) return;
-    static auto* told = new std::set<std::string>();
-    if (!told->insert(hostPath).second) return;
+    if (!DosMachine::installed().refusalsTold().insert(hostPath).second) return;
     std::fprintf(stderr, "%s: %s\n", hostPath.c_str(),
                  error == ENXIO ? "not a regular file: not opened"
                                 : "a symbolic link: not written through");

@@ -4,6 +4,7 @@
 #include "platform/os/HostFileSystem.h"
 #include "platform/os/HostOs.h"
 
+#include <cassert>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -19,9 +20,9 @@ std::string statePath() {
     return path ? path : "";
 }
 
-void saveAtExit() {
-    DosMachine::instance().saveShared();
-}
+// The machine the services act on; set and cleared only by the machines'
+// own making and end.
+constinit DosMachine* current = nullptr;
 
 bool readWholeFile(const std::string& path, std::string& text) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -36,18 +37,15 @@ bool readWholeFile(const std::string& path, std::string& text) {
 
 } // namespace
 
-DosMachine& DosMachine::instance() {
-    // Deliberately never destroyed: exit handlers and other static objects
-    // still use the DOS layer while the program ends.
-    static DosMachine* machine = [] {
-        auto* created = new DosMachine();
-        std::atexit(saveAtExit);
-        return created;
-    }();
-    return *machine;
+DosMachine& DosMachine::installed() {
+    assert(current && "the DOS layer was used with no machine made by the program's top");
+    return *current;
 }
 
-DosMachine::DosMachine() : files_(&HostFileSystem::instance()) {
+DosMachine::DosMachine() : files_(&HostFileSystem::instance()), previous_(current) {
+    // Installed first: finding the program's own drive below reads the
+    // layer's listings.
+    current = this;
     const char* setting = std::getenv("TOVANDEL_DRIVES");
     drives_.configure(setting ? setting : "");
     // The program finds its own files (the wrapper, the toolbar pictures)
@@ -60,6 +58,12 @@ DosMachine::DosMachine() : files_(&HostFileSystem::instance()) {
     stateFound_ = !shared.empty() && readWholeFile(shared, text);
     if (!stateFound_ || !parseState(text)) startIn(HostOs::workingDirectory());
     followOnHost();
+}
+
+DosMachine::~DosMachine() {
+    saveShared();
+    assert(current == this && "DOS machines must end in the reverse order of their making");
+    current = previous_;
 }
 
 std::string DosMachine::programDirectory() {

@@ -1,21 +1,39 @@
 #pragma once
 // The state DOS keeps for the whole machine: the drive table, the current
 // drive and each drive's current directory (held as host names below the
-// drive's root). Created on first use from the layer settings and the
-// process's working directory, and never destroyed, so that it serves
-// static constructors and exit handlers alike.
+// drive's root), the notes for the next program, the critical-error handler
+// and what the layer keeps of its lookups. The program's top makes the one
+// machine of a run (a local of its main, a member of the desk's DeskApp, a
+// test's own); while it lives it is the one the DOS services (Dos::...) act
+// on, and its end saves the shared state and hands the services back to the
+// machine it replaced, if any (a test's machine made inside the program's).
 
+#include "platform/dos/Dos.h"
 #include "platform/dos/DriveTable.h"
+#include "platform/dos/ListingCache.h"
+#include "platform/dos/StartLookupCache.h"
 #include "platform/os/FileSystem.h"
 
 #include <array>
+#include <filesystem>
 #include <map>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 class DosMachine {
   public:
-    static DosMachine& instance();
+    // Made from the layer settings (TOVANDEL_DRIVES, TOVANDEL_DOS_STATE) as
+    // they are now, and the process's working directory.
+    DosMachine();
+    ~DosMachine();
+    DosMachine(const DosMachine&) = delete;
+    DosMachine& operator=(const DosMachine&) = delete;
+    // The machine the services act on: the one made last of those alive.
+    // There must be one (asserted): a service called before the program's
+    // top made its machine, or after its end, is a fault of the program.
+    static DosMachine& installed();
 
     DriveTable& drives() { return drives_; }
     // The file system the drives lie on: the host's own unless a program
@@ -53,8 +71,19 @@ class DosMachine {
     void loadShared();
     void saveShared() const;
 
+    // The handler of critical errors (Dos::setCriticalErrorHandler).
+    CriticalErrorHandler& criticalErrorHandler() { return criticalErrors_; }
+    ListingCache& listings() { return listings_; }
+    // What each host path is, for a stretch of lookups (DosPathResolver).
+    StartLookupCache<std::filesystem::file_status>& statuses() { return statuses_; }
+    // The host paths of refused files already told on the error output.
+    std::set<std::string>& refusalsTold() { return refusalsTold_; }
+    // Whether a replacement waits until its file is on the disk.
+    bool& durableReplacements() { return durableReplacements_; }
+    // Where the numbers of scratch files' names come from.
+    std::random_device& scratchNumbers() { return scratchNumbers_; }
+
   private:
-    DosMachine();
     // The host directory of the running program, empty when unknown.
     static std::string programDirectory();
     DriveTable drives_;
@@ -64,4 +93,12 @@ class DosMachine {
     int current_ = 2;
     std::array<std::vector<std::string>, DriveTable::driveCount> directories_;
     std::map<std::string, std::string> notes_;
+    CriticalErrorHandler criticalErrors_;
+    ListingCache listings_;
+    StartLookupCache<std::filesystem::file_status> statuses_;
+    std::set<std::string> refusalsTold_;
+    bool durableReplacements_ = true;
+    std::random_device scratchNumbers_;
+    // The machine this one took over from, installed again at its end.
+    DosMachine* previous_;
 };

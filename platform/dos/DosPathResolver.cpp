@@ -3,7 +3,6 @@
 #include "platform/dos/CriticalErrors.h"
 #include "platform/dos/DirectoryListing.h"
 #include "platform/dos/DosMachine.h"
-#include "platform/dos/StartLookupCache.h"
 
 #include <algorithm>
 #include <cctype>
@@ -86,8 +85,7 @@ bool namesNullDevice(const std::string& part) {
 // What a host path is; while listings are held (a start, which looks at the
 // same few directories and files again and again), kept for the stretch.
 std::filesystem::file_status statusOf(const std::string& path) {
-    static StartLookupCache<std::filesystem::file_status> known;
-    return known.get(path, [&] {
+    return DosMachine::installed().statuses().get(path, [&] {
         std::error_code ec;
         return std::filesystem::status(path, ec);
     });
@@ -115,7 +113,7 @@ std::size_t exactParts(const std::string& root, const std::vector<std::string>& 
 
 bool DosPathResolver::asNamed(const std::string& dosPath, std::string& host,
                               bool& belowCurrent) {
-    DosMachine& machine = DosMachine::instance();
+    DosMachine& machine = DosMachine::installed();
     std::string rest;
     const int drive = splitDrive(dosPath, rest);
     if (drive == -2) return false;
@@ -136,7 +134,7 @@ bool DosPathResolver::asNamed(const std::string& dosPath, std::string& host,
 // and the current directory's parts only as they are; but the parts that
 // exist as named cost one look between them.
 ResolvedPath DosPathResolver::resolve(const std::string& dosPath) {
-    DosMachine& machine = DosMachine::instance();
+    DosMachine& machine = DosMachine::installed();
     ResolvedPath result;
     std::string rest;
     const int drive = splitDrive(dosPath, rest);

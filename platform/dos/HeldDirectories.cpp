@@ -25,7 +25,7 @@ bool removeWhole(const std::string& hostDir) {
     if (!HostOs::readDirectory(hostDir, false, items)) return false;
     for (const HostDirEntry& item : items)
         if (!item.regular) return false; // not the session's alone: left whole
-    FileSystem& files = DosMachine::instance().files();
+    FileSystem& files = DosMachine::installed().files();
     for (const HostDirEntry& item : items)
         if (!files.remove(hostDir + "/" + item.name)) return false;
     return files.removeDirectory(hostDir);

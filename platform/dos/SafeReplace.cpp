@@ -26,8 +26,7 @@ std::string directoryOf(const std::string& hostPath) {
 }
 
 std::uint32_t scratchNumber() {
-    static std::random_device device;
-    return device();
+    return DosMachine::installed().scratchNumbers()();
 }
 
 bool isDevice(const std::string& name) {
@@ -74,7 +73,7 @@ DosFile* SafeReplace::open(const std::string& dosPath, const char* mode) {
         return nullptr;
     }
     if (target.parts.empty()) return nullptr;
-    FileSystem& files = DosMachine::instance().files();
+    FileSystem& files = DosMachine::installed().files();
     std::string finalHost;
     std::error_code ec;
     // A link in the file's place (one that leads nowhere yet too) may lead
@@ -112,8 +111,7 @@ DosFile* SafeReplace::open(const std::string& dosPath, const char* mode) {
 
 namespace {
 bool& durableReplacements() {
-    static bool durable = true;
-    return durable;
+    return DosMachine::installed().durableReplacements();
 }
 } // namespace
 
@@ -131,7 +129,7 @@ bool SafeReplace::finish(DosFile* file, bool complete) {
     if (complete && durable && !file->sync()) complete = false;
     if (!file->close()) complete = false;
     delete file;
-    FileSystem& files = DosMachine::instance().files();
+    FileSystem& files = DosMachine::installed().files();
     HostOs::clearError();
     const bool replaced = complete && files.replace(scratch, finalHost, durable);
     DirectoryListing::forgetHeld();

@@ -33,12 +33,12 @@ class DosMachineTest : public ::testing::Test, protected ScratchDrive {
 TEST_F(DosMachineTest, StartsOnTheDriveHoldingTheWorkingDirectory) {
     makeDir("Games/Doom");
     Dos::configureDrives("C=/;D=" + root().string() + ";E=" + host("Games").string());
-    DosMachine::instance().startIn(host("Games/Doom").string());
+    DosMachine::installed().startIn(host("Games/Doom").string());
     EXPECT_EQ(Dos::currentDirectory(), "E:\\DOOM"); // the longest root wins
-    DosMachine::instance().startIn(host("").string());
+    DosMachine::installed().startIn(host("").string());
     EXPECT_EQ(Dos::currentDirectory(), "D:\\");
     Dos::configureDrives("D=" + root().string());
-    DosMachine::instance().startIn("/usr");
+    DosMachine::installed().startIn("/usr");
     // No drive holds it: the first drive that is there, not an unmapped C:
     // whose failure would be left pending for the next look at a file.
     EXPECT_EQ(Dos::currentDrive(), drive());
@@ -90,6 +90,35 @@ TEST_F(DosMachineTest, SharedStateFollowsEveryChangeAndIsTakenBack) {
     std::filesystem::remove(state);
     Dos::loadSharedState(); // a missing file changes nothing
     EXPECT_EQ(Dos::currentDirectory(2), "C:\\USR");
+}
+
+// A machine of a test's own (as a program's top makes it) starts from the
+// layer settings and the shared state as they are then, serves every call
+// until its end, saves the state at that end and hands the services back
+// to the machine it took over from, as that one left them.
+TEST_F(DosMachineTest, AMachineOfItsOwnServesUntilItsEndThenTheOneBeforeIt) {
+    makeDir("Config");
+    useStateFile();
+    DosMachine& before = DosMachine::installed();
+    Dos::setDrive(drive());
+    ASSERT_TRUE(Dos::changeDirectory("\\CONFIG"));
+    put("state.txt", "E\nE:/Config\n");
+    ASSERT_TRUE(HostProcess::setEnvironment("TOVANDEL_DRIVES", "C=/;E=" + root().string()));
+    {
+        DosMachine own;
+        ASSERT_TRUE(HostProcess::setEnvironment("TOVANDEL_DRIVES", ""));
+        EXPECT_EQ(&DosMachine::installed(), &own);
+        EXPECT_EQ(Dos::currentDirectory(), "E:\\CONFIG");
+        EXPECT_EQ(Dos::driveRoot(drive()), "");
+        Dos::setSharedNote("window", "full");
+        ASSERT_TRUE(Dos::changeDirectory("\\"));
+        EXPECT_EQ(bytes("state.txt"), "E\nC:/\nE:/\n#window full\n");
+        Dos::setSharedNote("click", "1 2 3"); // saved at the machine's end alone
+    }
+    EXPECT_EQ(bytes("state.txt"), "E\nC:/\nE:/\n#click 1 2 3\n#window full\n");
+    EXPECT_EQ(&DosMachine::installed(), &before);
+    EXPECT_EQ(Dos::currentDirectory(), dos("CONFIG"));
+    EXPECT_EQ(Dos::driveRoot(drive()), root().string());
 }
 
 // Notes ride along with the state: the next program of the session reads

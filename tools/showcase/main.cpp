@@ -1,6 +1,9 @@
+#include "platform/dos/DosMachine.h"
 #include "tools/showcase/Showcase.h"
 
 int main() {
+    // The machine the showcase runs on; it ends through Dos::exit.
+    DosMachine dos;
     Showcase showcase;
     showcase.run();
 }

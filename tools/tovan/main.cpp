@@ -5,6 +5,7 @@
 #include "core/LaunchDirectory.h"
 #include "platform/dos/DirectoryDrive.h"
 #include "platform/dos/Dos.h"
+#include "platform/dos/DosMachine.h"
 #include "platform/dos/PathKinds.h"
 #include "platform/os/HostOs.h"
 #include "platform/os/HostProcess.h"
@@ -28,17 +29,21 @@ std::string& ownStateFile() {
 
 // The directory the desk named for this session's launch files goes with
 // the session.
+// Called by main while its DOS machine is there, after the machine's last
+// save; the exit handler only serves an end through exit() from deeper down,
+// which leaves main's machine standing.
 void removeOwnStateFile() {
     if (ownStateFile().empty()) return;
     LaunchDirectory::endSession();
     std::remove(ownStateFile().c_str());
+    ownStateFile().clear();
 }
 
 // Under DOS the current drive and directory belong to the machine: a desk
 // that changes to its configuration directory before it exits leaves the
 // wrapper there. The DOS layer shares them through a state file; an outer
 // interpreter's file is used as it is, else this run makes its own and
-// removes it at exit (after the DOS layer's own last save, registered later).
+// removes it at its end (after the DOS layer's own last save).
 // Each wrapper holds its state file for as long as it runs, so that the
 // state files of wrappers killed outright (kill -9, a power cut) are known
 // for what they are and go at the next wrapper's start, while those of
@@ -148,6 +153,7 @@ int main(int argc, char** argv) {
             std::fputs("Usage: tovan --usage [DIRECTORY]\n", stderr);
             return 2;
         }
+        DosMachine dos;
         return UsageReport::run(arguments.empty() ? "" : arguments[0]);
     }
     // The desk is all there is on the screen: full screen from its first
@@ -162,10 +168,15 @@ int main(int argc, char** argv) {
     // Before the DOS layer first reads the drive table.
     if (giveDeskADrive(arguments) != 0) return 1;
     shareMachineState();
+    // Made once the drive table and the shared state file are set: it
+    // starts from both.
+    DosMachine dos;
     const std::string dir = ownDirectory(argc > 0 ? argv[0] : "tovan");
     BatchInterpreter interpreter(dir + "/tovandel");
     const std::string wrapper = Dos::dosPathOf(dir + "/TOVAN.BAT");
     const int status = interpreter.run(wrapper, "TOVAN", commandTail(arguments));
+    Dos::saveSharedState();
+    removeOwnStateFile();
     std::fflush(nullptr);
     return status & 0xFF;
 }
