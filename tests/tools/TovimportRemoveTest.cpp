@@ -90,6 +90,10 @@ TEST(ImportRemove, TheAppsImportGoesButWhatTheUserMadeOrChangedStays) {
     EXPECT_LT(std::distance(fs::directory_iterator(box.root / "DESK"), {}),
               static_cast<long>(files));
     EXPECT_EQ(box.read("DESK/IMPORT.LST").find("app:"), std::string::npos);
+    // The generic picture of an application no button shows any more goes;
+    // that of a page stays while the kept pages' buttons show it.
+    EXPECT_FALSE(fs::exists(box.root / "DESK/TI-APP.ICN"));
+    EXPECT_TRUE(fs::exists(box.root / "DESK/TI-PAGE.ICN"));
 }
 
 TEST(ImportRemove, ADosImportOfOneFolderGoesWholeAndLeavesTheOthers) {
@@ -106,6 +110,9 @@ TEST(ImportRemove, ADosImportOfOneFolderGoesWholeAndLeavesTheOthers) {
     EXPECT_EQ(ImportSandbox::titles(ImportSandbox::page(rootPage)),
               std::vector<std::string>{"TOOLS"});
     EXPECT_NE(r.out.find("1 button(s) and 1 page(s) removed; kept 0"), std::string::npos) << r.out;
+    // The other import's buttons still show the generic pictures.
+    EXPECT_TRUE(fs::exists(box.root / "DESK/TI-PAGE.ICN"));
+    EXPECT_TRUE(fs::exists(box.root / "DESK/TI-DOS.ICN"));
     // The folder's import can be made again, as new.
     EXPECT_NE(box.run("dos 'D:\\GAMES' 'D:\\DESK'").out.find("1 added"), std::string::npos);
 }
@@ -135,4 +142,7 @@ TEST(ImportRemove, AProgramNamedByItsHostPathStaysTheImportsOwn) {
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("1 button(s) and 2 page(s) removed; kept 0 button(s)"), std::string::npos)
         << r.out;
+    // Nothing of the import is left: nor the generic pictures its buttons showed.
+    for (const auto& e : fs::directory_iterator(box.root / "DESK"))
+        EXPECT_FALSE(e.path().filename().string().starts_with("TI-")) << e.path();
 }

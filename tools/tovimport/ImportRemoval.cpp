@@ -1,10 +1,15 @@
 #include "tools/tovimport/ImportRemoval.h"
 
+#include "core/DeskFiles.h"
 #include "platform/dos/Dos.h"
 #include "platform/dos/ShortNames.h"
 #include "tools/tovimport/AppsImport.h"
 #include "tools/options/TerminalText.h"
+#include "tools/tovimport/GenericIcons.h"
 #include "tools/tovimport/WriteFailure.h"
+
+#include <algorithm>
+#include <set>
 
 namespace {
 
@@ -18,6 +23,12 @@ bool groupOrBelow(const std::string& key, const std::string& group) {
 
 bool samePath(const std::string& a, const std::string& b) {
     return ShortNames::sameIgnoringCase(a, b);
+}
+
+// The file name a path ends in, in upper case.
+std::string lastName(const std::string& path) {
+    const std::size_t cut = path.find_last_of("\\/:");
+    return ShortNames::upper(cut == std::string::npos ? path : path.substr(cut + 1));
 }
 
 } // namespace
@@ -115,6 +126,31 @@ std::string ImportRemoval::titleOf(const ImportLedger::Page& known) {
     return known.file;
 }
 
+// The generic pictures imports share (of a page, an application, a DOS
+// program) go once no button of the desk shows them: not while another
+// import's buttons or pages, or a button of the user's, still name one.
+// The desk's pages are walked from its top page, as it shows them; a file
+// of that name anywhere counts, so a picture is kept rather than lost.
+void ImportRemoval::removeUnusedGenericIcons() {
+    std::set<std::string> shown;
+    std::set<std::string> seen{ShortNames::upper(deskDir_ + DeskFiles::rootPage)};
+    std::vector<std::string> walk{deskDir_ + DeskFiles::rootPage};
+    while (!walk.empty()) {
+        const std::string file = walk.back();
+        walk.pop_back();
+        if (std::find(gone_.begin(), gone_.end(), file) != gone_.end()) continue;
+        const PageFile& p = page(file);
+        for (int i = 0; i <= p.lastIndex(); ++i) {
+            const ButtonEntry& e = p.entries()[i];
+            if (!e.icon.empty()) shown.insert(lastName(e.icon));
+            if (e.isPage && !e.path.empty() && seen.insert(ShortNames::upper(e.path)).second)
+                walk.push_back(e.path);
+        }
+    }
+    for (const char* name : {GenericIcons::page, GenericIcons::application, GenericIcons::dosProgram})
+        if (!shown.count(name)) (void)Dos::remove(deskDir_ + name);
+}
+
 bool ImportRemoval::write() {
     bool ok = true;
     for (const auto& [file, isDirty] : dirty_)
@@ -125,6 +161,7 @@ bool ImportRemoval::write() {
         }
     for (const std::string& file : gone_)
         (void)Dos::remove(file);
+    if (ok) removeUnusedGenericIcons();
     if (!ledger_.save(deskDir_)) {
         std::fprintf(out_, "tovimport: cannot write %s%s: %s\n", deskDir_.c_str(),
                      ImportLedger::fileName,

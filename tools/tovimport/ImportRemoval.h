@@ -4,7 +4,8 @@
 // it goes, with its icon, batch file and script; a page of the import goes
 // once nothing is left on it; the import's records leave IMPORT.LST. A
 // button the user changed, and a page that holds a button the user changed
-// or added, stay, and the user is told which.
+// or added, stay, and the user is told which. The generic pictures imports
+// share go when no button of the desk shows them any more.
 
 #include <cstdio>
 #include <functional>
@@ -43,6 +44,7 @@ class ImportRemoval {
     bool removeEmptyPage(const std::string& key);
     std::string titleOf(const ImportLedger::Page& known);
     void removeFilesOf(const std::string& name);
+    void removeUnusedGenericIcons();
     bool write();
 
     std::string deskDir_;
