@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -222,6 +226,138 @@ TEST(AppsPicks, PagesFilledBeforeAnEgaRunAreLaidOutAgainForIt) {
         << again.out;
     EXPECT_EQ(again.out.find("button(s) moved"), std::string::npos) << again.out;
     EXPECT_TRUE(box.deskFiles() == before) << "a third run wrote the desk";
+}
+
+// The page files a desk shows, walked from its top page through its page
+// buttons, with the level each lies on.
+std::map<std::string, int> shownPages() {
+    std::map<std::string, int> shown{{"PF-AA.AAA", 0}};
+    std::vector<std::string> walk{"D:\\DESK\\PF-AA.AAA"};
+    while (!walk.empty()) {
+        const std::string file = walk.back();
+        walk.pop_back();
+        const int level = shown[file.substr(file.rfind('\\') + 1)];
+        for (const ButtonEntry& b : ImportSandbox::page(file))
+            if (b.isPage && shown.emplace(b.path.substr(b.path.rfind('\\') + 1), level + 1).second)
+                walk.push_back(b.path);
+    }
+    return shown;
+}
+
+// A section an earlier run split by first letters at 20 a page is laid out
+// again for an EGA desk: its runs of letters chosen anew, no page fuller than
+// 15 and none past the fifth level, every entry on one button, the buttons
+// the user added or changed where the user has them, a page of the user's
+// buttons still shown, every icon and batch file named by a button; a run
+// after that, and one for a VGA desk, change nothing.
+TEST(AppsPicks, ASplitSectionIsLaidOutAgainForAnEgaDesk) {
+    ImportSandbox box;
+    constexpr int entries = 260;
+    for (int i = 0; i < entries; ++i) {
+        const std::string name = std::string(1, static_cast<char>('A' + i * 7 % 26)) + "tool " +
+                                 std::to_string(100 + i);
+        const std::string exec = i % 4 ? "tool " + std::to_string(i)
+                                       : "tool --a-long-option-" + std::string(60, 'x') +
+                                             std::to_string(i); // a batch file's
+        box.write("data/applications/t" + std::to_string(i) + ".desktop",
+                  "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + exec +
+                      "\nCategories=Utility;\n");
+    }
+    ASSERT_EQ(box.run("apps 'D:\\DESK'").status, 0);
+    const std::string section = ImportSandbox::page(ImportSandbox::page("D:\\DESK\\PF-AA.AAA")[0].path)[0].path;
+    std::vector<ButtonEntry> runs = ImportSandbox::page(section);
+    ASSERT_GE(runs.size(), 5u);
+    ASSERT_TRUE(runs[0].isPage && runs[0].title.find('-') != std::string::npos) << runs[0].title;
+    // The user's changes: a button of their own on the split page and on the
+    // second run's page, the fourth button of the third run's page retitled.
+    const std::string second = runs[1].path, third = runs[2].path;
+    ASSERT_EQ(ImportSandbox::page(second).size(), 20u);
+    const auto edit = [](const std::string& file, const std::function<void(PageFile&)>& change) {
+        PageFile p;
+        ASSERT_TRUE(p.read(ImportSandbox::desk, file));
+        change(p);
+        ASSERT_TRUE(p.write(ImportSandbox::desk, file));
+    };
+    edit(section, [&](PageFile& p) {
+        p.last();
+        ASSERT_TRUE(p.add(PageFile::gridX(9), PageFile::gridY(9), "Section Tool", "", "st", "", "",
+                          "", 0, 0, 0, 0));
+    });
+    const std::string secondMore = ImportSandbox::page(second).back().path;
+    ASSERT_EQ(ImportSandbox::page(second).back().title, "More");
+    edit(secondMore, [&](PageFile& p) {
+        p.last();
+        ASSERT_TRUE(p.add(PageFile::gridX(16) + 6, PageFile::gridY(16) - 4, "Run Tool", "", "rt",
+                          "", "", "", 0, 0, 0, 0));
+    });
+    ButtonEntry mine;
+    edit(third, [&](PageFile& p) {
+        p.entries()[3].title = "Mine";
+        mine = p.entries()[3];
+    });
+    ASSERT_TRUE(DeskDisplay::record(ImportSandbox::desk, DeskDisplay::Kind::Ega));
+
+    const ImportSandbox::Result r = box.run("apps 'D:\\DESK'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("0 added, 0 updated, 0 unchanged, 1 left alone"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("desk), 0 skipped"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(std::to_string(entries - 1) + " button(s) moved"), std::string::npos)
+        << r.out;
+    const std::map<std::string, int> shown = shownPages();
+    std::multiset<std::string> titles;
+    std::set<std::string> files, named;
+    for (const auto& e : fs::directory_iterator(box.root / "DESK")) {
+        const std::string name = e.path().filename().string();
+        if (!name.starts_with("PF-")) {
+            files.insert(name);
+            continue;
+        }
+        ASSERT_TRUE(shown.count(name)) << name << ": no page shows it";
+        EXPECT_LE(shown.at(name), 4) << name;
+        const auto page = ImportSandbox::page("D:\\DESK\\" + name);
+        EXPECT_LE(page.size(), 15u) << name;
+        for (const ButtonEntry& b : page) {
+            EXPECT_LT(b.y, 350) << name << " " << b.title;
+            for (const std::string* place : {&b.icon, &b.program})
+                if (place->starts_with("D:\\")) {
+                    const std::string path = place->substr(0, place->find(' '));
+                    named.insert(path.substr(path.rfind('\\') + 1));
+                }
+            if (b.isPage) continue;
+            titles.insert(b.title);
+            const std::string at = "D:\\DESK\\" + name;
+            if (b.title == "Mine") EXPECT_TRUE(at == third && b.x == mine.x && b.y == mine.y);
+            if (b.title == "Section Tool")
+                EXPECT_TRUE(at == section && b.x == PageFile::gridX(9) && b.y == PageFile::gridY(9));
+            if (b.title == "Run Tool")
+                EXPECT_TRUE(at == secondMore && b.x == PageFile::gridX(16) + 6) << at;
+        }
+    }
+    EXPECT_EQ(titles.size(), static_cast<std::size_t>(entries + 2));
+    EXPECT_EQ(titles.count("Mine"), 1u);
+    for (const std::string& t : titles)
+        EXPECT_EQ(titles.count(t), 1u) << t;
+    // Each icon and batch file is one a button names, and each one named is there.
+    files.erase("IMPORT.LST");
+    files.erase("TB.DSP");
+    files.erase("TB.LCK");
+    std::vector<std::string> unnamed, missing;
+    std::set_difference(files.begin(), files.end(), named.begin(), named.end(),
+                        std::back_inserter(unnamed));
+    std::set_difference(named.begin(), named.end(), files.begin(), files.end(),
+                        std::back_inserter(missing));
+    EXPECT_TRUE(unnamed.empty()) << unnamed.size() << " unnamed, first " << unnamed.front();
+    EXPECT_TRUE(missing.empty()) << missing.size() << " missing, first " << missing.front();
+
+    const auto before = box.deskFiles();
+    for (const char* again : {"apps 'D:\\DESK'", "--vga apps 'D:\\DESK'"}) {
+        const ImportSandbox::Result a = box.run(again);
+        EXPECT_NE(a.out.find("0 added, 0 updated, " + std::to_string(entries - 1) + " unchanged"),
+                  std::string::npos)
+            << again << a.out;
+        EXPECT_TRUE(box.deskFiles() == before) << again << ": the desk was written";
+    }
 }
 
 // XTerm's own entries name the icon "mini.xterm", whose drawing in the

@@ -104,27 +104,37 @@ void DeskImport::skip(const std::string& what, const std::string& reason) {
     if (verbose_) std::fprintf(out_, "  skipped: %s: %s\n", what.c_str(), reason.c_str());
 }
 
-// A new page file and its page button on the parent page, at the grid place
-// given (the next free one when x < 0).
-std::string DeskImport::newPage(const std::string& parent, const std::string& key,
-                                const std::string& title, int x, int y) {
+// A page button to a page file on the parent page, at the grid place asked
+// for when no button lies there, else at the first free one (-1: the first
+// free one); the ledger knows it under the key unless that is empty.
+bool DeskImport::linkPage(const std::string& parent, const std::string& key,
+                          const std::string& title, const std::string& file, int slot) {
     PageFile& p = page(parent);
-    const std::string name = folder_.freePageName();
-    const std::string file = deskDir_ + name;
-    if (p.lastIndex() >= pageSize_ - 1 || name.empty() || file.size() > Capacity::path) return {};
-    const int n = p.lastIndex() + 1;
+    if (p.lastIndex() >= pageSize_ - 1) return false;
+    const int place = freeSlot(p, slot);
     const std::string icon = deskDir_ + GenericIcons::page;
     p.last();
-    if (!p.add(x < 0 ? PageFile::gridX(n) : x, x < 0 ? PageFile::gridY(n) : y, title, file, "",
+    if (!p.add(PageFile::gridX(place), PageFile::gridY(place), title, file, "",
                icon.size() <= Capacity::icon ? icon : "", "", "", 1, 0, 0, 0))
+        return false;
+    dirty_[parent] = true;
+    if (!key.empty()) ledger_.pages[key] = ImportLedger::Page{file, parent};
+    return true;
+}
+
+// A new page file and its page button on the parent page, at the grid place
+// given when free (the first free one when -1).
+std::string DeskImport::newPage(const std::string& parent, const std::string& key,
+                                const std::string& title, int slot) {
+    const std::string name = folder_.freePageName();
+    const std::string file = deskDir_ + name;
+    if (name.empty() || file.size() > Capacity::path || !linkPage(parent, key, title, file, slot))
         return {};
     // Written with the others at the end, before the page that shows it.
     folder_.added(name);
     pages_[file] = std::make_unique<PageFile>();
     dirty_[file] = true;
     newPages_.push_back(file);
-    dirty_[parent] = true;
-    ledger_.pages[key] = ImportLedger::Page{file, parent};
     return file;
 }
 
@@ -139,10 +149,12 @@ std::string DeskImport::existingPage(const std::string& parent, const std::strin
             return known->second.file;
     // A page the list knows under another key is not this one's, whatever
     // its title (two runs of letters can share one).
+    // Nor is a page of the user's buttons a run of letters had before it was laid out again.
     const auto other = [&](const std::string& file) {
-        return std::any_of(ledger_.pages.begin(), ledger_.pages.end(), [&](const auto& known) {
-            return known.first != key && samePath(known.second.file, file);
-        });
+        return keptPages_.count(ShortNames::upper(file)) ||
+               std::any_of(ledger_.pages.begin(), ledger_.pages.end(), [&](const auto& known) {
+                   return known.first != key && samePath(known.second.file, file);
+               });
     };
     for (int i = 0; i <= p.lastIndex(); ++i) {
         const ButtonEntry& e = p.entries()[i];
@@ -158,7 +170,7 @@ std::string DeskImport::existingPage(const std::string& parent, const std::strin
 std::string DeskImport::subpage(const std::string& parent, const std::string& key,
                                 const std::string& title) {
     const std::string found = existingPage(parent, key, title);
-    return found.empty() ? newPage(parent, key, title, -1, -1) : found;
+    return found.empty() ? newPage(parent, key, title, -1) : found;
 }
 
 DeskImport::Chain DeskImport::chainFrom(const std::string& key, const std::string& first,
@@ -190,9 +202,7 @@ bool DeskImport::extend(Chain& chain) {
     if (!chain.reuse.empty()) return linkReused(chain);
     const std::string last = chain.files.back();
     const std::string key = chain.key + "#" + std::to_string(chain.files.size());
-    const std::string file =
-        newPage(last, key, moreTitle, PageFile::gridX(pageSize_ - 1),
-                PageFile::gridY(pageSize_ - 1));
+    const std::string file = newPage(last, key, moreTitle, pageSize_ - 1);
     if (file.empty()) return false;
     chain.files.push_back(file);
     return true;
@@ -289,7 +299,8 @@ bool DeskImport::ensure(Chain& chain) {
 
 // Which chain each entry of a section goes to. A section is split when it
 // holds more than its chain can show and its page is new, empty or split
-// already: a page of buttons placed by an earlier version stays as it is.
+// already, or when it is laid out again: a page of buttons placed by an
+// earlier version stays as it is.
 void DeskImport::layout(Chain& chain, const std::vector<ImportItem>& items, std::size_t first,
                         std::size_t count, std::deque<Chain>& chains,
                         std::vector<Chain*>& chainOf) {
@@ -297,21 +308,22 @@ void DeskImport::layout(Chain& chain, const std::vector<ImportItem>& items, std:
     const bool splitBefore = std::any_of(ledger_.pages.begin(), ledger_.pages.end(), [&](auto& p) {
         return p.first.starts_with(chain.key + "|");
     });
-    const bool tooLong = level < deepestLevel && static_cast<int>(count) > chainCapacity(level);
-    if (overFull(chain) && !layOutAgain(chain))
-        say("left as it is (a page of your buttons is fuller than the desk shows)", chain.key);
+    bool tooLong = level < deepestLevel && static_cast<int>(count) > chainCapacity(level);
+    std::vector<std::string> titles;
+    for (std::size_t i = first; i < first + count; ++i)
+        titles.push_back(items[i].title);
+    bool laidOut = false;
+    if (const auto tree = splitBefore ? treeOf(chain) : chain.files; overFull(tree)) {
+        laidOut = layOutAgain(chain, tree, titles, tooLong);
+        if (!laidOut)
+            say("left as it is (a page of your buttons is fuller than the desk shows)", chain.key);
+    }
     bool room = (chain.files.empty() || page(chain.files.front()).lastIndex() < 0) &&
                 chain.reuse.empty();
-    if (tooLong && !room && !splitBefore) room = emptyOwnChain(chain);
+    if (tooLong && !room && !splitBefore && !laidOut) room = emptyOwnChain(chain);
     std::vector<LetterGroups::Group> groups;
-    if (tooLong && (room || splitBefore)) {
-        std::vector<std::string> titles;
-        for (std::size_t i = first; i < first + count; ++i)
-            titles.push_back(items[i].title);
-        const auto runs = static_cast<std::size_t>(pageSize_);
-        groups = LetterGroups::split(titles, chainCapacity(level + 1), runs);
-        if (groups.empty()) groups = LetterGroups::split(titles, splitCapacity(level + 1), runs);
-    }
+    if (tooLong && (room || splitBefore || laidOut))
+        groups = groupsFor(titles, level, pageSize_ - usersButtons(chain));
     if (groups.empty()) {
         for (std::size_t i = first; i < first + count; ++i) {
             chainOf[i] = &chain;
@@ -370,70 +382,202 @@ bool DeskImport::emptyOwnChain(Chain& chain) {
     return true;
 }
 
-// A page of the chain holds more buttons than this run's pages do: an
-// earlier run filled it for a larger display than the desk has shown since.
-bool DeskImport::overFull(const Chain& chain) {
-    return std::any_of(chain.files.begin(), chain.files.end(),
+// The runs of letters for a section's titles: as many as `runs` page
+// buttons, each run a chain of its own, or split again when they do not fit.
+std::vector<LetterGroups::Group> DeskImport::groupsFor(const std::vector<std::string>& titles,
+                                                       int level, int runs) const {
+    if (runs < 1) return {};
+    const auto most = static_cast<std::size_t>(runs);
+    auto groups = LetterGroups::split(titles, chainCapacity(level + 1), most);
+    if (groups.empty()) groups = LetterGroups::split(titles, splitCapacity(level + 1), most);
+    return groups;
+}
+
+// The buttons on a chain's first page that are neither this import's
+// entries nor its page buttons to runs of letters: the user's, which keep
+// their places when the section is split.
+int DeskImport::usersButtons(const Chain& chain) {
+    if (chain.files.empty()) return 0;
+    const std::string& file = chain.files.front();
+    const PageFile& p = page(file);
+    int users = 0;
+    for (int i = 0; i <= p.lastIndex(); ++i) {
+        const ButtonEntry& e = p.entries()[i];
+        const bool run = e.isPage &&
+                         std::any_of(ledger_.pages.begin(), ledger_.pages.end(), [&](auto& known) {
+                             return known.first.starts_with(chain.key + "|") &&
+                                    samePath(known.second.file, e.path) &&
+                                    samePath(known.second.parent, file);
+                         });
+        const bool ours =
+            !run && std::any_of(ledger_.items.begin(), ledger_.items.end(), [&](auto& item) {
+                return samePath(item.second.page, file) &&
+                       ImportLedger::sameFields(item.second.fields, e);
+            });
+        if (!run && !ours) ++users;
+    }
+    return users;
+}
+
+// The pages of a chain and, for one split by first letters, the pages of
+// its runs below it (their More pages, and runs split again) that a page
+// of it shows, each after the page showing it.
+std::vector<std::string> DeskImport::treeOf(const Chain& chain) {
+    std::vector<std::string> tree = chain.files;
+    std::map<std::string, const ImportLedger::Page*> below; // by the upper-case file
+    for (const auto& [key, known] : ledger_.pages)
+        if (key.starts_with(chain.key + "|")) below[ShortNames::upper(known.file)] = &known;
+    std::set<std::string> seen;
+    for (const std::string& f : tree)
+        seen.insert(ShortNames::upper(f));
+    for (std::size_t t = 0; t < tree.size(); ++t) {
+        const std::string here = tree[t];
+        const PageFile& p = page(here);
+        for (int i = 0; i <= p.lastIndex(); ++i) {
+            const ButtonEntry& e = p.entries()[i];
+            if (!e.isPage) continue;
+            const auto known = below.find(ShortNames::upper(e.path));
+            if (known == below.end() || !samePath(known->second->parent, here) ||
+                !exists(known->second->file) || !seen.insert(known->first).second)
+                continue;
+            tree.push_back(known->second->file);
+        }
+    }
+    return tree;
+}
+
+// A page holds more buttons than this run's pages do: an earlier run filled
+// it for a larger display than the desk has shown since.
+bool DeskImport::overFull(const std::vector<std::string>& pages) {
+    return std::any_of(pages.begin(), pages.end(),
                        [&](const std::string& f) { return page(f).lastIndex() + 1 > pageSize_; });
 }
 
-// The chain gives up the buttons this import left on it as they are, and its
-// More buttons, to be placed again at this run's size; the buttons the user
-// made or changed stay where the user has them, and a More page holding some
-// stays in the chain. False (nothing changed) when a page of the user's
-// buttons leaves no place for a More button.
-bool DeskImport::layOutAgain(Chain& chain) {
-    std::vector<std::vector<int>> off(chain.files.size());
-    std::vector<std::string> ours;
-    for (std::size_t f = 0; f < chain.files.size(); ++f) {
-        const PageFile& p = page(chain.files[f]);
-        int kept = 0;
+// What comes off the pages (the first of them the chain's own) when they
+// are laid out again: this import's buttons as it left them, each record
+// matched once, and the page buttons to the other pages.
+DeskImport::Clearing DeskImport::clearingOf(const std::vector<std::string>& tree) {
+    Clearing c;
+    c.off.resize(tree.size());
+    c.kept.resize(tree.size());
+    std::multimap<std::string, std::string> onPage; // upper-case page file -> keys put there
+    for (const auto& [key, item] : ledger_.items)
+        onPage.emplace(ShortNames::upper(item.page), key);
+    std::set<std::string> below, taken;
+    for (std::size_t f = 1; f < tree.size(); ++f)
+        below.insert(ShortNames::upper(tree[f]));
+    for (std::size_t f = 0; f < tree.size(); ++f) {
+        const PageFile& p = page(tree[f]);
+        const auto [from, to] = onPage.equal_range(ShortNames::upper(tree[f]));
         for (int i = 0; i <= p.lastIndex(); ++i) {
             const ButtonEntry& e = p.entries()[i];
-            const bool more = f + 1 < chain.files.size() && e.isPage &&
-                              samePath(e.path, chain.files[f + 1]);
-            auto mine = std::find_if(ledger_.items.begin(), ledger_.items.end(), [&](auto& item) {
-                return samePath(item.second.page, chain.files[f]) &&
-                       ImportLedger::sameFields(item.second.fields, e) &&
-                       std::find(ours.begin(), ours.end(), item.first) == ours.end();
-            });
-            if (mine != ledger_.items.end()) ours.push_back(mine->first);
-            if (more || mine != ledger_.items.end())
-                off[f].push_back(i);
-            else
-                ++kept;
+            const bool link = e.isPage && below.count(ShortNames::upper(e.path));
+            std::string mine;
+            for (auto it = from; it != to && !link && mine.empty(); ++it)
+                if (!taken.count(it->second) &&
+                    ImportLedger::sameFields(ledger_.items[it->second].fields, e))
+                    mine = it->second;
+            if (!mine.empty()) {
+                taken.insert(mine);
+                c.ours.push_back(mine);
+            }
+            if (link || !mine.empty()) {
+                c.off[f].push_back(i);
+            } else {
+                ++c.kept[f];
+                ++c.users;
+            }
         }
-        if (kept > pageSize_ - 1) return false;
     }
-    for (std::size_t f = 0; f < chain.files.size(); ++f) {
-        PageFile& p = page(chain.files[f]);
-        for (auto i = off[f].rbegin(); i != off[f].rend(); ++i) {
+    return c;
+}
+
+// The chain (and, split, every page of its runs of letters) gives up the
+// buttons this import left on it as they are, its More buttons and the page
+// buttons to its runs, to be placed again at this run's size; the buttons
+// the user made or changed stay where the user has them. `split` comes in
+// as whether the entries are too many for one chain, and goes out as
+// whether they are split by first letters: also when the user's buttons
+// leave them too little room. False (nothing changed) when a page of the
+// user's buttons leaves no place for a More button, or the split page no
+// place for its runs.
+bool DeskImport::layOutAgain(Chain& chain, const std::vector<std::string>& tree,
+                             const std::vector<std::string>& titles, bool& split) {
+    const Clearing c = clearingOf(tree);
+    if (std::any_of(c.kept.begin(), c.kept.end(), [&](int k) { return k > pageSize_ - 1; }))
+        return false;
+    const int level = chain.firstLevel;
+    const bool splits =
+        split || (level < deepestLevel &&
+                  static_cast<int>(titles.size()) + c.users > chainCapacity(level));
+    // Split, each other page still holding the user's buttons keeps a page
+    // button of its own on the split page.
+    const auto keptPages = std::count_if(c.kept.begin() + 1, c.kept.end(), [](int k) { return k > 0; });
+    if (splits &&
+        groupsFor(titles, level, pageSize_ - c.kept[0] - static_cast<int>(keptPages)).empty())
+        return false;
+    split = splits;
+    clear(chain, tree, c, split);
+    return true;
+}
+
+void DeskImport::clear(Chain& chain, const std::vector<std::string>& tree, const Clearing& c,
+                       bool split) {
+    // The titles the pages were shown under, before their page buttons go.
+    std::map<std::string, std::string> shownAs; // upper-case page file -> title
+    for (const std::string& file : tree) {
+        const PageFile& p = page(file);
+        for (int i = 0; i <= p.lastIndex(); ++i)
+            if (p.entries()[i].isPage)
+                shownAs.emplace(ShortNames::upper(p.entries()[i].path), p.entries()[i].title);
+    }
+    for (std::size_t f = 0; f < tree.size(); ++f) {
+        PageFile& p = page(tree[f]);
+        for (auto i = c.off[f].rbegin(); i != c.off[f].rend(); ++i) {
             p.first();
             while (p.entryCursor() < *i)
                 p.next();
-            if (!p.dropCurrent()) return false; // cannot be: the index was read from the page
+            if (!p.dropCurrent()) return; // cannot be: the index was read from the page
         }
-        if (!off[f].empty()) dirty_[chain.files[f]] = true;
+        if (!c.off[f].empty()) dirty_[tree[f]] = true;
     }
-    for (const std::string& key : ours) {
+    for (const std::string& key : c.ours) {
         keptName_[key] = ledger_.items[key].name; // its files keep their name
         movedHere_.insert(key);
         ledger_.items.erase(key);
     }
-    for (std::size_t f = 1; f < chain.files.size(); ++f) {
+    std::set<std::string> inTree;
+    for (const std::string& file : tree)
+        inTree.insert(ShortNames::upper(file));
+    for (std::size_t f = 1; f < chain.files.size(); ++f)
         ledger_.pages.erase(chain.key + "#" + std::to_string(f));
-        if (page(chain.files[f]).lastIndex() >= 0) {
-            chain.reuse.push_back(chain.files[f]);
+    for (auto it = ledger_.pages.begin(); it != ledger_.pages.end();)
+        if (it->first.starts_with(chain.key + "|") && inTree.count(ShortNames::upper(it->second.file)))
+            it = ledger_.pages.erase(it);
+        else
+            ++it;
+    for (std::size_t f = 1; f < tree.size(); ++f) {
+        if (page(tree[f]).lastIndex() >= 0) {
+            if (!split) {
+                chain.reuse.push_back(tree[f]);
+                continue;
+            }
+            // The user finds it where it was, under the title it had; a More
+            // page is named for what it now holds.
+            keptPages_.insert(ShortNames::upper(tree[f]));
+            const std::string& was = shownAs[ShortNames::upper(tree[f])];
+            if (!linkPage(tree[0], "", was.empty() || was == moreTitle ? yoursTitle : was, tree[f],
+                          -1))
+                say("cannot show again (no room on the page)", tree[f]); // cannot be: room was counted
             continue;
         }
-        dropped_.push_back(chain.files[f]);
+        dropped_.push_back(tree[f]);
         // A button the user removed from a page that goes stays removed:
         // its record names the section's page, which stays.
         for (auto& [key, item] : ledger_.items)
-            if (samePath(item.page, chain.files[f])) item.page = chain.files.front();
+            if (samePath(item.page, tree[f])) item.page = tree.front();
     }
     chain.files.resize(1);
-    return true;
 }
 
 // The grid place for a new button: the one asked for when no button lies
@@ -458,19 +602,12 @@ int DeskImport::freeSlot(const PageFile& p, int preferred) const {
 // A More button on the chain's last page to the next page of the user's
 // buttons it goes on through.
 bool DeskImport::linkReused(Chain& chain) {
-    const std::string last = chain.files.back();
-    PageFile& p = page(last);
-    if (p.lastIndex() >= pageSize_ - 1) return false;
+    // A page button on the deepest level opens nothing.
+    if (chain.firstLevel + static_cast<int>(chain.files.size()) - 1 >= deepestLevel) return false;
     const std::string file = chain.reuse.front();
-    const int slot = freeSlot(p, pageSize_ - 1);
-    const std::string icon = deskDir_ + GenericIcons::page;
-    p.last();
-    if (!p.add(PageFile::gridX(slot), PageFile::gridY(slot), moreTitle, file, "",
-               icon.size() <= Capacity::icon ? icon : "", "", "", 1, 0, 0, 0))
+    if (!linkPage(chain.files.back(), chain.key + "#" + std::to_string(chain.files.size()),
+                  moreTitle, file, pageSize_ - 1))
         return false;
-    dirty_[last] = true;
-    ledger_.pages[chain.key + "#" + std::to_string(chain.files.size())] =
-        ImportLedger::Page{file, last};
     chain.files.push_back(file);
     chain.reuse.pop_front();
     return true;

@@ -9,7 +9,8 @@
 // changed or removed are left alone, new ones are added, none twice.
 // Pages it filled with more buttons than this run's pages hold (before the
 // desk was shown on a smaller display) are laid out again at this size,
-// the user's buttons staying where the user has them.
+// a section split by first letters with all its pages and its runs of
+// letters chosen again, the user's buttons staying where the user has them.
 
 #include <cstdio>
 #include <deque>
@@ -24,6 +25,7 @@
 #include "tools/tovimport/ImportItem.h"
 #include "tools/tovimport/ImportLedger.h"
 #include "tools/tovimport/ItemFiles.h"
+#include "tools/tovimport/LetterGroups.h"
 
 class DeskImport {
   public:
@@ -33,6 +35,9 @@ class DeskImport {
     };
     static constexpr int deepestLevel = 4;
     static constexpr const char* moreTitle = "More";
+    // A More page that still holds the user's buttons when its section is
+    // split by first letters: shown on the split page under this title.
+    static constexpr const char* yoursTitle = "Your buttons";
 
     // deskDir: the desk's directory as the desk names it, ending in '\'.
     DeskImport(std::string deskDir, std::FILE* out, bool verbose);
@@ -75,6 +80,14 @@ class DeskImport {
         // buttons: the chain goes on through them before any new page.
         std::deque<std::string> reuse;
     };
+    // What laying pages out again takes off them: the import's own buttons
+    // as it left them, and the page buttons to the pages below that it made.
+    struct Clearing {
+        std::vector<std::vector<int>> off; // per page, the places of the buttons that go
+        std::vector<int> kept;             // per page, the user's buttons that stay
+        std::vector<std::string> ours;     // the keys of the entries taken off
+        int users = 0;                     // the user's buttons on all the pages
+    };
     // How many buttons a chain from a level down to the deepest holds, and
     // how many a page of that level split down to the deepest.
     int chainCapacity(int level) const;
@@ -86,12 +99,22 @@ class DeskImport {
     std::string subpage(const std::string& parent, const std::string& key,
                         const std::string& title);
     std::string newPage(const std::string& parent, const std::string& key, const std::string& title,
-                        int x, int y);
+                        int slot);
     Chain chainFrom(const std::string& key, const std::string& first, int level);
     bool ensure(Chain& chain);
     bool emptyOwnChain(Chain& chain);
-    bool overFull(const Chain& chain);
-    bool layOutAgain(Chain& chain);
+    std::vector<std::string> treeOf(const Chain& chain);
+    bool overFull(const std::vector<std::string>& pages);
+    Clearing clearingOf(const std::vector<std::string>& tree);
+    bool layOutAgain(Chain& chain, const std::vector<std::string>& tree,
+                     const std::vector<std::string>& titles, bool& split);
+    void clear(Chain& chain, const std::vector<std::string>& tree, const Clearing& clearing,
+               bool split);
+    int usersButtons(const Chain& chain);
+    std::vector<LetterGroups::Group> groupsFor(const std::vector<std::string>& titles, int level,
+                                               int runs) const;
+    bool linkPage(const std::string& parent, const std::string& key, const std::string& title,
+                  const std::string& file, int slot);
     int freeSlot(const PageFile& page, int preferred) const;
     bool linkReused(Chain& chain);
     void layout(Chain& chain, const std::vector<ImportItem>& items, std::size_t first,
@@ -125,6 +148,9 @@ class DeskImport {
     std::vector<std::string> dropped_;  // pages no page shows any more, deleted at the end
     std::map<std::string, std::string> keptName_; // entries placed again keep their files' name
     std::set<std::string> movedHere_; // keys of the entries taken off to be placed again
+    // Upper-case files of the pages of the user's buttons a split section laid
+    // out again still shows: no run of letters takes one over for its own.
+    std::set<std::string> keptPages_;
     std::map<std::string, std::string> addedHere_; // base name -> key of the entries this run added
     Counts counts_;
 };
