@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,13 +57,23 @@ struct WindowState {
     FrameChanges changes;
     bool unkept = false; // the last frame was drawn straight from the screen, no copy kept
     std::vector<SDL_Rect> updated;
-    std::uint64_t lastPresent = 0;
+    // When this window last got a frame; none yet for a new one, whose first
+    // frame is never held back (SDL's clock starts at zero when the video
+    // starts, so a start of 0 would hold it until 17 ms after that).
+    std::optional<std::uint64_t> lastPresent;
     bool everShown = false; // a frame has reached the window
 };
 
 WindowState& state() {
     static WindowState s;
     return s;
+}
+
+// Milliseconds until the window may take its next frame: none for its first.
+std::uint64_t msUntilDue(const WindowState& s, std::uint64_t now) {
+    if (!s.lastPresent) return 0;
+    const std::uint64_t since = now - *s.lastPresent;
+    return since >= frameMs ? 0 : frameMs - since;
 }
 
 // The largest whole factor that fits the display, at most TOVANDEL_SCALE
@@ -128,6 +139,7 @@ bool open(bool fullScreen) {
     setIcon(s.window);
     s.changes.forget();
     s.waiting = true;
+    s.lastPresent.reset();
     if (fullScreen) setFullScreen(true);
     return true;
 }
@@ -378,8 +390,8 @@ void HostWindow::presentIfDue() {
         s.waiting = true;
     }
     if (!s.waiting) return;
-    std::uint64_t now = SDL_GetTicks64();
-    if (now - s.lastPresent < frameMs) return;
+    const std::uint64_t now = SDL_GetTicks64();
+    if (msUntilDue(s, now) > 0) return;
     present();
     s.lastPresent = now;
     s.waiting = false;
@@ -409,8 +421,7 @@ void HostWindow::flush() {
 int HostWindow::msUntilPresent() {
     WindowState& s = state();
     if (!s.window || !s.waiting) return -1;
-    std::uint64_t since = SDL_GetTicks64() - s.lastPresent;
-    return since >= frameMs ? 0 : static_cast<int>(frameMs - since);
+    return static_cast<int>(msUntilDue(s, SDL_GetTicks64()));
 }
 
 void HostWindow::resized() {

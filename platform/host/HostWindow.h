@@ -17,7 +17,8 @@ class HostWindow {
     static bool isOpen();
     static void close();
     // Presents the screen if something was drawn (or the pointer moved) and
-    // the last frame is at least a 60th of a second old.
+    // the last frame is at least a 60th of a second old (a new window's
+    // first frame at once).
     static void presentIfDue();
     // Whether a frame has been shown in the window yet.
     static bool shownOnce();

@@ -89,4 +89,35 @@ TEST(HostWindowFrames, EveryPresentShowsTheScreenWithTheArrow) {
     unsetenv("TOVANDEL_SCALE");
 }
 
+// A new window takes its first frame at once, however soon after the video
+// started or after the last window's frame; the frame after it waits for
+// the frame rate's limit.
+TEST(HostWindowFrames, ANewWindowsFirstFrameIsNotHeldBack) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    MouseDevice::setInstalled(true);
+    setenv("TOVANDEL_SCALE", "1", 1);
+    for (const int barColour : {3, 12}) { // two windows, one after the other
+        int driver = DetectDriver, mode = 0;
+        Graphics::init(driver, mode, "");
+        Graphics::setFillStyle(SolidFill, barColour);
+        Graphics::bar(10, 10, 200, 100);
+        ASSERT_TRUE(HostWindow::follow());
+        const Uint64 drawn = SDL_GetTicks64();
+        HostWindow::presentIfDue();
+        EXPECT_EQ(wrongPixels(1, -100, -100), 0) << "the first frame of window " << barColour;
+        Graphics::setFillStyle(SolidFill, 14);
+        Graphics::bar(300, 200, 400, 300);
+        HostWindow::presentIfDue();
+        if (SDL_GetTicks64() - drawn < 16) { // the limit still holds the second frame
+            EXPECT_NE(wrongPixels(1, -100, -100), 0);
+            EXPECT_GT(HostWindow::msUntilPresent(), 0);
+        }
+        Graphics::close();
+        HostWindow::follow();
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    unsetenv("TOVANDEL_SCALE");
+}
+
 } // namespace
