@@ -10,6 +10,7 @@
 
 #include "core/DeskState.h"
 #include "desk/DeskSession.h"
+#include "platform/bios/BiosMachine.h"
 #include "platform/dos/DosMachine.h"
 
 class CommandLine;
@@ -38,6 +39,7 @@ class DeskApp {
     void driveBlanker(InputManager& input, BlankerWatch& watch, bool active);
     std::int32_t ticksUntilWork(InputManager& input) const;
     // The machines the run stands on, made before anything else of it.
+    BiosMachine bios_;
     DosMachine dos_;
     DeskState state_;
     DeskSession session_;

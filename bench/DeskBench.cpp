@@ -23,6 +23,7 @@
 #include "dialogs/DeskWindow.h"
 #include "dialogs/FindDialog.h"
 #include "icons/FileChooserDialog.h"
+#include "platform/bios/BiosMachine.h"
 #include "platform/bios/KeyCodes.h"
 #include "platform/dos/Dos.h"
 #include "platform/dos/DosMachine.h"
@@ -392,6 +393,7 @@ int main(int argc, char** argv) {
     }
     const fs::path bin = argv[1], scratch = argv[2];
     fs::create_directories(scratch);
+    BiosMachine bios;
     DosMachine dos; // the machine the benchmarks' files lie on
 
     const std::vector<std::string> icons = copyPictures(bin, scratch);

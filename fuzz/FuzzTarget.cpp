@@ -7,11 +7,13 @@
 #include <cstdlib>
 
 #include "fuzz/FuzzReaders.h"
+#include "platform/bios/BiosMachine.h"
 #include "platform/dos/DosMachine.h"
 
 // libFuzzer owns main; this is the top it hands over, once before the
 // first input: the machines the readers run on, for the whole run.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    static BiosMachine bios;
     static DosMachine dos;
     return 0;
 }

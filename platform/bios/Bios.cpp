@@ -1,49 +1,42 @@
 #include "platform/bios/Bios.h"
 
+#include "platform/bios/BiosMachine.h"
 #include "platform/bios/Clock.h"
 #include "platform/bios/PlatformHooks.h"
 
 #include <array>
 
 namespace {
-// The keyboard buffer as the BIOS keeps it: a ring of 16 words of which one
-// always stays free, so that a full buffer and an empty one look different.
-struct KeyBuffer {
-    std::array<std::uint16_t, Bios::keyCapacity + 1> codes{};
-    int head = 0; // next key to read
-    int tail = 0; // next free slot
-};
-constinit KeyBuffer keys{};
+BiosMachine& bios() {
+    return BiosMachine::installed();
+}
 
-// The midnight flag byte of the BIOS data area. The timer sets it when the
-// tick count wraps; the time-of-day service reports it and clears it.
-constinit std::uint8_t midnightByte = 0;
-
-struct CloseRequest {
-    bool answered = false;
-    bool waiting = false;
-};
-constinit CloseRequest closeRequest{};
+BiosMachine::KeyBuffer& keyBuffer() {
+    return bios().keys;
+}
 
 int nextSlot(int slot) {
-    return (slot + 1) % static_cast<int>(keys.codes.size());
+    return (slot + 1) % static_cast<int>(keyBuffer().codes.size());
 }
 } // namespace
 
 bool Bios::keyWaiting() {
     PlatformHooks::pump();
+    const BiosMachine::KeyBuffer& keys = keyBuffer();
     return keys.head != keys.tail;
 }
 
 std::uint16_t Bios::readKey() {
     while (!keyWaiting())
         PlatformHooks::wait();
+    BiosMachine::KeyBuffer& keys = keyBuffer();
     std::uint16_t code = keys.codes[keys.head];
     keys.head = nextSlot(keys.head);
     return code;
 }
 
 void Bios::pushKey(std::uint16_t code) {
+    BiosMachine::KeyBuffer& keys = keyBuffer();
     int next = nextSlot(keys.tail);
     if (next == keys.head) return; // buffer full: the key is lost, as on the PC
     keys.codes[keys.tail] = code;
@@ -51,39 +44,39 @@ void Bios::pushKey(std::uint16_t code) {
 }
 
 int Bios::keysBuffered() {
-    int size = static_cast<int>(keys.codes.size());
-    return (keys.tail - keys.head + size) % size;
+    int size = static_cast<int>(bios().keys.codes.size());
+    return (bios().keys.tail - bios().keys.head + size) % size;
 }
 
 void Bios::clearKeys() {
-    keys.head = keys.tail = 0;
+    bios().keys.head = bios().keys.tail = 0;
 }
 
 void Bios::setCloseAnswered(bool answered) {
-    closeRequest.answered = answered;
-    if (!answered) closeRequest.waiting = false;
+    bios().closeRequest.answered = answered;
+    if (!answered) bios().closeRequest.waiting = false;
 }
 
 bool Bios::closeAnswered() {
-    return closeRequest.answered;
+    return bios().closeRequest.answered;
 }
 
 void Bios::requestClose() {
-    closeRequest.waiting = true;
+    bios().closeRequest.waiting = true;
 }
 
 bool Bios::takeCloseRequest() {
-    const bool waiting = closeRequest.waiting;
-    closeRequest.waiting = false;
+    const bool waiting = bios().closeRequest.waiting;
+    bios().closeRequest.waiting = false;
     return waiting;
 }
 
 std::uint32_t Bios::ticks(bool* midnightPassed) {
     bool wrapped = false;
     std::uint32_t now = Clock::ticks(&wrapped);
-    if (wrapped) midnightByte = 1;
-    if (midnightPassed) *midnightPassed = midnightByte != 0;
-    midnightByte = 0;
+    if (wrapped) bios().midnightByte = 1;
+    if (midnightPassed) *midnightPassed = bios().midnightByte != 0;
+    bios().midnightByte = 0;
     return now;
 }
 
@@ -95,11 +88,11 @@ std::uint32_t Bios::ticksKeepingMidnight() {
 }
 
 std::uint8_t Bios::midnightFlag() {
-    return midnightByte;
+    return bios().midnightByte;
 }
 
 void Bios::setMidnightFlag(std::uint8_t value) {
-    midnightByte = value;
+    bios().midnightByte = value;
 }
 
 void Bios::playTones(const std::vector<Tone>& tones) {

@@ -1,20 +1,15 @@
 #include "platform/bios/Clock.h"
 
+#include "platform/bios/BiosMachine.h"
+
 #include <chrono>
 #include <ctime>
 
 namespace {
 
-struct ClockState {
-    bool isVirtual = false;
-    std::uint32_t startTicks = 0;
-    std::int64_t startSeconds = 0;
-    std::uint64_t advanced = 0; // virtual ticks since useVirtual
-    // The midnight flag: the day (real) or wrap count (virtual) seen last.
-    std::int64_t lastDay = 0;
-    bool dayKnown = false;
-};
-constinit ClockState state{};
+BiosMachine::ClockState& state() {
+    return BiosMachine::installed().clock;
+}
 
 // The day number and the ticks since local midnight, counted so that a day
 // holds exactly ticksPerDay ticks, as the BIOS count does.
@@ -33,36 +28,36 @@ void realNow(std::int64_t& day, std::uint32_t& ticks) {
 }
 
 bool midnightSince(std::int64_t day) {
-    const bool passed = state.dayKnown && day != state.lastDay;
-    state.lastDay = day;
-    state.dayKnown = true;
+    const bool passed = state().dayKnown && day != state().lastDay;
+    state().lastDay = day;
+    state().dayKnown = true;
     return passed;
 }
 
 } // namespace
 
 void Clock::useVirtual(std::uint32_t startTicks, std::int64_t calendarSeconds) {
-    state.isVirtual = true;
-    state.startTicks = startTicks % ticksPerDay;
-    state.startSeconds = calendarSeconds;
-    state.advanced = 0;
-    state.lastDay = 0;
-    state.dayKnown = true;
+    state().isVirtual = true;
+    state().startTicks = startTicks % ticksPerDay;
+    state().startSeconds = calendarSeconds;
+    state().advanced = 0;
+    state().lastDay = 0;
+    state().dayKnown = true;
 }
 
 bool Clock::isVirtual() {
-    return state.isVirtual;
+    return state().isVirtual;
 }
 
 void Clock::advance(std::uint32_t ticks) {
-    if (state.isVirtual) state.advanced += ticks;
+    if (state().isVirtual) state().advanced += ticks;
 }
 
 std::uint32_t Clock::ticks(bool* midnightPassed) {
     std::int64_t day = 0;
     std::uint32_t count = 0;
-    if (state.isVirtual) {
-        const std::uint64_t total = state.startTicks + state.advanced;
+    if (state().isVirtual) {
+        const std::uint64_t total = state().startTicks + state().advanced;
         day = static_cast<std::int64_t>(total / ticksPerDay);
         count = static_cast<std::uint32_t>(total % ticksPerDay);
     } else {
@@ -74,10 +69,10 @@ std::uint32_t Clock::ticks(bool* midnightPassed) {
 }
 
 std::int64_t Clock::calendarSeconds() {
-    if (!state.isVirtual) {
+    if (!state().isVirtual) {
         using namespace std::chrono;
         return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
     }
     // 18.2065 ticks make a second.
-    return state.startSeconds + static_cast<std::int64_t>(state.advanced * 10000 / 182065);
+    return state().startSeconds + static_cast<std::int64_t>(state().advanced * 10000 / 182065);
 }

@@ -1,46 +1,42 @@
 #include "platform/bios/PlatformHooks.h"
 
+#include "platform/bios/BiosMachine.h"
+
 namespace {
-// Constant-initialised, so the hooks are usable during static initialisation.
-struct HookTable {
-    PlatformHooks::Pump pump = nullptr;
-    PlatformHooks::Wait wait = nullptr;
-    PlatformHooks::Tones tones = nullptr;
-    PlatformHooks::Leave leave = nullptr;
-    std::int32_t deadline = PlatformHooks::nextTick;
-};
-constinit HookTable hooks{};
+BiosMachine::HookTable& hooks() {
+    return BiosMachine::installed().hooks;
+}
 } // namespace
 
 void PlatformHooks::setPump(Pump pump) {
-    hooks.pump = pump;
+    hooks().pump = pump;
 }
 void PlatformHooks::pump() {
-    if (hooks.pump) hooks.pump();
+    if (hooks().pump) hooks().pump();
 }
 void PlatformHooks::setWait(Wait wait) {
-    hooks.wait = wait;
+    hooks().wait = wait;
 }
 void PlatformHooks::wait() {
-    if (hooks.wait) hooks.wait();
+    if (hooks().wait) hooks().wait();
 }
 void PlatformHooks::setDeadline(std::int32_t ticks) {
-    hooks.deadline = ticks;
+    hooks().deadline = ticks;
 }
 std::int32_t PlatformHooks::takeDeadline() {
-    const std::int32_t ticks = hooks.deadline;
-    hooks.deadline = nextTick;
+    const std::int32_t ticks = hooks().deadline;
+    hooks().deadline = nextTick;
     return ticks;
 }
 void PlatformHooks::setTones(Tones tones) {
-    hooks.tones = tones;
+    hooks().tones = tones;
 }
 void PlatformHooks::tones(const Tone* list, int count) {
-    if (hooks.tones) hooks.tones(list, count);
+    if (hooks().tones) hooks().tones(list, count);
 }
 void PlatformHooks::setLeave(Leave leave) {
-    hooks.leave = leave;
+    hooks().leave = leave;
 }
 void PlatformHooks::leave() {
-    if (hooks.leave) hooks.leave();
+    if (hooks().leave) hooks().leave();
 }

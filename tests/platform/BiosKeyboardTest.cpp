@@ -1,4 +1,5 @@
 #include "platform/bios/Bios.h"
+#include "platform/bios/BiosMachine.h"
 #include "platform/bios/Clock.h"
 #include "platform/bios/PlatformHooks.h"
 
@@ -23,7 +24,6 @@ struct FakeHost {
 class BiosKeyboard : public ::testing::Test {
   protected:
     void SetUp() override {
-        Bios::clearKeys();
         FakeHost::pumps = FakeHost::waits = 0;
         FakeHost::keyOnPump = -1;
         FakeHost::played.clear();
@@ -31,13 +31,31 @@ class BiosKeyboard : public ::testing::Test {
         PlatformHooks::setWait(FakeHost::wait);
         PlatformHooks::setTones(FakeHost::tones);
     }
-    void TearDown() override {
-        PlatformHooks::setPump(nullptr);
-        PlatformHooks::setWait(nullptr);
-        PlatformHooks::setTones(nullptr);
-        Bios::clearKeys();
-    }
+    // A BIOS of the test's own: no keys and no host hooks when it starts,
+    // and none left behind for the next test.
+    BiosMachine machine;
 };
+
+// The machine made last serves every call until its end; the one before
+// it then serves again, as it was left.
+TEST(BiosMachines, AMachineOfItsOwnStartsEmptyAndTheOneBeforeComesBack) {
+    Bios::pushKey(0x011B);
+    Bios::setMidnightFlag(1);
+    {
+        BiosMachine own;
+        EXPECT_EQ(&BiosMachine::installed(), &own);
+        EXPECT_EQ(Bios::keysBuffered(), 0);
+        EXPECT_EQ(Bios::midnightFlag(), 0);
+        Bios::pushKey(0x1C0D);
+        Bios::pushKey(0x3920);
+        Clock::useVirtual(0, 0);
+    }
+    EXPECT_FALSE(Clock::isVirtual());
+    EXPECT_EQ(Bios::midnightFlag(), 1);
+    ASSERT_EQ(Bios::keysBuffered(), 1);
+    EXPECT_EQ(Bios::readKey(), 0x011B);
+    Bios::setMidnightFlag(0);
+}
 
 TEST_F(BiosKeyboard, KeysComeOutInTheOrderTheyWentIn) {
     EXPECT_FALSE(Bios::keyWaiting());

@@ -1,3 +1,4 @@
+#include "platform/bios/BiosMachine.h"
 #include "platform/bios/Clock.h"
 
 #include <gtest/gtest.h>
@@ -7,10 +8,11 @@
 
 namespace {
 
-// Once a test switches to the virtual clock the process stays on it; CTest
-// runs every test in a process of its own.
+// Each test's clock is that of a BIOS of its own: a switch to the virtual
+// clock ends with the test.
 TEST(ClockReal, TicksCountFromLocalMidnightAndSecondsFromTheEpoch) {
-    if (Clock::isVirtual()) GTEST_SKIP() << "the virtual clock is already in use";
+    BiosMachine machine;
+    ASSERT_FALSE(Clock::isVirtual());
     const std::time_t now = std::time(nullptr);
     const std::tm local = *std::localtime(&now);
     const long seconds = local.tm_hour * 3600L + local.tm_min * 60L + local.tm_sec;
@@ -29,6 +31,7 @@ TEST(ClockReal, TicksCountFromLocalMidnightAndSecondsFromTheEpoch) {
 }
 
 TEST(ClockVirtual, MovesOnlyWhenAdvancedAndCarriesTheCalendarAlong) {
+    BiosMachine machine;
     Clock::useVirtual(100, 826034829);
     EXPECT_TRUE(Clock::isVirtual());
     EXPECT_EQ(Clock::ticks(), 100u);
@@ -44,6 +47,7 @@ TEST(ClockVirtual, MovesOnlyWhenAdvancedAndCarriesTheCalendarAlong) {
 }
 
 TEST(ClockVirtual, ReportsMidnightOnceWhenTheCountWraps) {
+    BiosMachine machine;
     Clock::useVirtual(Clock::ticksPerDay - 5, 0);
     bool midnight = true;
     EXPECT_EQ(Clock::ticks(&midnight), Clock::ticksPerDay - 5);

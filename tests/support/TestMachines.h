@@ -4,11 +4,13 @@
 // in a process of its own). A test that wants a machine as it starts makes
 // one of its own for its length: the services act on the one made last.
 
+#include "platform/bios/BiosMachine.h"
 #include "platform/dos/DosMachine.h"
 
 #include <gtest/gtest.h>
 
 struct TestMachines {
+    BiosMachine bios;
     DosMachine dos;
 };
 

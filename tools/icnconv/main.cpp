@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "platform/bios/BiosMachine.h"
 #include "platform/dos/DosMachine.h"
 #include "tools/icnconv/IconConverter.h"
 #include "tools/options/ToolOptions.h"
@@ -25,6 +26,7 @@ constexpr const char* usage =
 int main(int argc, char** argv) {
     const ToolOptions options = ToolOptions::read(argc, argv, "icnconv", usage);
     if (options.stop >= 0) return options.stop;
+    BiosMachine bios;
     DosMachine dos; // the machine the converter's files lie on, for this run
     IconConverter converter;
     return converter.run(argc > options.first ? argv[options.first] : "", stdout);

@@ -1,8 +1,10 @@
+#include "platform/bios/BiosMachine.h"
 #include "platform/dos/DosMachine.h"
 #include "tools/showcase/Showcase.h"
 
 int main() {
     // The machine the showcase runs on; it ends through Dos::exit.
+    BiosMachine bios;
     DosMachine dos;
     Showcase showcase;
     showcase.run();

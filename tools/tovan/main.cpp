@@ -3,6 +3,7 @@
 // given as a host path becomes a drive of its own first.
 
 #include "core/LaunchDirectory.h"
+#include "platform/bios/BiosMachine.h"
 #include "platform/dos/DirectoryDrive.h"
 #include "platform/dos/Dos.h"
 #include "platform/dos/DosMachine.h"
@@ -153,6 +154,7 @@ int main(int argc, char** argv) {
             std::fputs("Usage: tovan --usage [DIRECTORY]\n", stderr);
             return 2;
         }
+        BiosMachine bios;
         DosMachine dos;
         return UsageReport::run(arguments.empty() ? "" : arguments[0]);
     }
@@ -170,6 +172,7 @@ int main(int argc, char** argv) {
     shareMachineState();
     // Made once the drive table and the shared state file are set: it
     // starts from both.
+    BiosMachine bios;
     DosMachine dos;
     const std::string dir = ownDirectory(argc > 0 ? argv[0] : "tovan");
     BatchInterpreter interpreter(dir + "/tovandel");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bios/BiosMachine.h"
 #include "platform/dos/DosMachine.h"
 #include "platform/host/SdlImages.h"
 #include "tools/options/ToolOptions.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
     }
     // Icons are made from pictures with the same image library as the desk's.
     SdlImages::useForIcons();
+    BiosMachine bios;
     DosMachine dos; // the machine the desk's files lie on, for this run
     ImportCommand command;
     return command.run(arguments, stdout);
