@@ -107,22 +107,6 @@ bool PageFile::readAsStored(const Desk& desk, const std::string& stored) {
     return true;
 }
 
-void PageFile::writeEntry(DosFile* file, const ButtonEntry& entry) {
-    writeLine(std::to_string(entry.x), file);
-    writeLine(std::to_string(entry.y), file);
-    writeLine(entry.title, file);
-    writeLine(entry.path, file);
-    writeLine(entry.program, file);
-    writeLine(entry.icon, file);
-    writeLine(entry.password, file);
-    writeLine(entry.key, file);
-    writeLine(std::to_string(entry.isPage), file);
-    writeLine(std::to_string(entry.waitAfter), file);
-    writeLine(std::to_string(entry.askVariables), file);
-    writeLine(std::to_string(entry.isBatchFile), file);
-    writeLine("", file);
-}
-
 bool PageFile::write(const Desk& desk, const std::string& stored) {
     const std::string path = locate(desk, stored);
     if (!DeskPages::isOwnPageFile(desk, path)) return false;
@@ -134,13 +118,35 @@ bool PageFile::write(const Desk& desk, const std::string& stored) {
         if (!probe) return false;
         (void)close(probe); // only opened to see that it can be read
     }
-    DosFile* file = openReplace(DeskPages::pagePath(desk, path));
+    DosFile* file = Dos::openReplace(DeskPages::pagePath(desk, path), "wb");
     if (!file) return false;
-    writeLine("", file);
-    writeLine(std::to_string(lastIndex_), file);
-    for (int i = 0; i <= lastIndex_; ++i)
-        writeEntry(file, entries_[i]);
-    return commitReplace(file, DeskPages::pagePath(desk, path));
+    const std::string bytes = text();
+    return Dos::commitReplace(file, Dos::write(bytes.data(), bytes.size(), file) == bytes.size());
+}
+
+namespace {
+
+// A line as the desk's text files hold it: one line, ended by CR LF.
+void putLine(std::string& out, const std::string& line) {
+    out += TextFile::oneLine(line);
+    out += "\r\n";
+}
+
+} // namespace
+
+std::string PageFile::text() const {
+    std::string out;
+    putLine(out, "");
+    putLine(out, std::to_string(lastIndex_));
+    for (int i = 0; i <= lastIndex_; ++i) {
+        const ButtonEntry& e = entries_[i];
+        for (const std::string& field :
+             {std::to_string(e.x), std::to_string(e.y), e.title, e.path, e.program, e.icon,
+              e.password, e.key, std::to_string(e.isPage), std::to_string(e.waitAfter),
+              std::to_string(e.askVariables), std::to_string(e.isBatchFile), std::string()})
+            putLine(out, field);
+    }
+    return out;
 }
 
 bool PageFile::add(int x, int y, const std::string& title, const std::string& path,

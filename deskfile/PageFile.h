@@ -36,6 +36,9 @@ class PageFile : public TextFile {
     // or when the file is there but cannot be read: it was never read into
     // this page, and its buttons would be lost.
     [[nodiscard]] bool write(const Desk& desk, const std::string& path);
+    // The bytes write puts in the file: its lines as the header says, each
+    // field one line (oneLine), each line ended by CR LF.
+    std::string text() const;
 
     void first() { entryCursor_ = 0; }
     void last() { entryCursor_ = lastIndex_; }
@@ -95,7 +98,6 @@ class PageFile : public TextFile {
   private:
     bool currentValid() const { return entryCursor_ >= 0 && entryCursor_ <= lastIndex_; }
     bool readEntry(const std::vector<std::string>& lines, std::size_t& at, ButtonEntry& entry);
-    void writeEntry(DosFile* file, const ButtonEntry& entry);
 
     Entries entries_{};
     std::int16_t entryCursor_ = 0;
