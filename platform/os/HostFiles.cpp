@@ -463,6 +463,9 @@ std::vector<bool> HostFiles::createWhole(const std::string& hostDirectory,
                 return;
             }
             made[i] = writeAll(fd, files[i].bytes) && nameUnnamed(fd, directory, files[i].name);
+            // The disk starts on it now, without waiting: a flush of the
+            // whole disk after a batch then finds little left to write.
+            if (made[i]) (void)sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
             close(fd);
         }, 4);
         close(directory);

@@ -74,10 +74,11 @@ class HostFiles {
     // it in one step (an unnamed file written, then given its name), so that
     // a program cut off leaves a file whole or not at all, and no scratch
     // name. Nothing is flushed to the disk (syncFileSystem does that for
-    // all). An existing name is never touched. made[i] tells whether
-    // files[i] was made; one not made (its name taken, a file system
-    // without unnamed files, a full disk) leaves no trace, for the caller to
-    // make the usual way.
+    // all); the disk is only set to start writing each file back. An
+    // existing name is never touched. made[i] tells whether files[i] was
+    // made; one not made (its name taken, a file system without unnamed
+    // files, a full disk) leaves no trace, for the caller to make the usual
+    // way.
     struct NewFile {
         std::string name; // within the directory
         std::string bytes;
