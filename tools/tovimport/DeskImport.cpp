@@ -897,15 +897,40 @@ void DeskImport::unwritten(const std::string& name) {
     ledger_.items.erase(record);
 }
 
+// The pages this run made and the generic icons its buttons show, all at
+// once, each whole in one step. No page of the desk shows a new page yet:
+// the changed pages that do are written after them, so a run cut off
+// meanwhile leaves only pages no page shows, which the next run sweeps.
+// The names of the icons not made so, for the usual way; a page not made
+// stays to be written with the others.
+std::set<std::string> DeskImport::makeNewPages(const std::vector<Dos::NewFile>& icons) {
+    std::vector<Dos::NewFile> files = icons;
+    std::vector<std::string> pages;
+    for (const std::string& file : newPages_) {
+        const std::string name = folder_.nameIn(file);
+        if (!dirty_[file] || name.empty() ||
+            std::find(dropped_.begin(), dropped_.end(), file) != dropped_.end())
+            continue;
+        files.push_back({name, page(file).text()});
+        pages.push_back(file);
+    }
+    const std::vector<bool> made = Dos::createWholeFiles(deskDir_, files);
+    std::set<std::string> missed;
+    for (std::size_t i = 0; i < icons.size(); ++i)
+        if (made[i])
+            folder_.added(icons[i].name);
+        else
+            missed.insert(icons[i].name);
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        if (made[icons.size() + i]) dirty_[pages[i]] = false;
+    return missed;
+}
+
 bool DeskImport::finish() {
     bool ok = true;
     // The new icons, batch files and scripts, before the pages that name them.
     for (const std::string& name : files_.writeNew())
         unwritten(name);
-    // They go to the disk while the pages are written; the flush after the
-    // pages then has the pages left to write.
-    const std::string host = Dos::hostPath(deskDir_);
-    std::thread early([host] { (void)HostFiles::syncFileSystem(host); });
     const struct {
         const char* name;
         IconPixels (*picture)();
@@ -919,9 +944,20 @@ bool DeskImport::finish() {
                 if (dirty_[file] && p->entries()[i].icon == icon) return true;
         return false;
     };
+    std::vector<Dos::NewFile> icons;
+    for (const auto& g : generic)
+        if (!folder_.has(g.name) && shown(deskDir_ + g.name)) {
+            const IconBytes bytes = IconFile::encode(g.picture(), IconFile::currentVersion);
+            icons.push_back({g.name, std::string(bytes.begin(), bytes.end())});
+        }
+    const std::set<std::string> missed = makeNewPages(icons);
+    // They go to the disk while the other pages are written; the flush
+    // after them then has those pages left to write.
+    const std::string host = Dos::hostPath(deskDir_);
+    std::thread early([host] { (void)HostFiles::syncFileSystem(host); });
     for (const auto& g : generic) {
         const std::string path = deskDir_ + g.name;
-        if (folder_.has(g.name) || !shown(path)) continue;
+        if (!missed.count(g.name)) continue;
         if (IconFile::write(path, g.picture())) {
             folder_.added(g.name);
             continue;

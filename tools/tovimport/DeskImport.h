@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "deskfile/PageFile.h"
+#include "platform/dos/Dos.h"
 #include "tools/tovimport/DeskFolder.h"
 #include "tools/tovimport/ImportItem.h"
 #include "tools/tovimport/ImportLedger.h"
@@ -128,6 +129,7 @@ class DeskImport {
     void unwritten(const std::string& name);
     bool removedFrom(const Chain& chain, const ButtonEntry& wanted);
     bool exists(const std::string& path) const;
+    std::set<std::string> makeNewPages(const std::vector<Dos::NewFile>& icons);
     bool writePages();
     void sweepLeftovers();
     void sweepOrphanPages();
