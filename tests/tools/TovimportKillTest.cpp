@@ -4,6 +4,8 @@
 
 #include "ImportSandbox.h"
 
+#include <algorithm>
+#include <chrono>
 #include <random>
 #include <set>
 
@@ -49,12 +51,30 @@ TEST(ImportKilled, EveryFileIsWholeAndTheNextRunSweepsWhatTheCutRunLeft) {
                       "\nExec=" + exec + "\nIcon=c" + std::to_string(i % 6) +
                       "\nCategories=" + categories[i % 5] + ";\n");
     }
+    // A run never cut, on a copy of the same entries: how long a whole run
+    // takes here, which the cuts below are spread over (a faster machine or
+    // import would otherwise finish before most of them), and what the cut
+    // runs must come to in the end.
+    ImportSandbox fresh;
+    for (const auto& e : fs::recursive_directory_iterator(box.root / "data"))
+        if (e.is_regular_file()) {
+            const fs::path to = fresh.root / fs::relative(e.path(), box.root);
+            fs::create_directories(to.parent_path());
+            fs::copy_file(e.path(), to);
+        }
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_EQ(fresh.run("apps 'D:\\DESK'").status, 0);
+    const auto whole = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::steady_clock::now() - started)
+                           .count();
     std::mt19937 random(28);
-    std::uniform_int_distribution<int> milliseconds(1, 60);
+    std::uniform_int_distribution<int> milliseconds(1, std::max(2, static_cast<int>(whole)));
     int cut = 0;
     // timeout in the foreground kills tovimport alone and waits for its end,
-    // so that the next run never sees a run still being ended.
-    for (int round = 0; round < 40; ++round) {
+    // so that the next run never sees a run still being ended. Once a run
+    // has gone through, the runs after it have less to do and end sooner,
+    // and fewer of them are cut: the runs go on until twenty were.
+    for (int round = 0; round < 200 && cut < 20; ++round) {
         const ImportSandbox::Result r =
             box.run("apps 'D:\\DESK'", "",
                     "timeout --foreground -s KILL " + std::to_string(milliseconds(random) / 1000.0));
@@ -83,7 +103,7 @@ TEST(ImportKilled, EveryFileIsWholeAndTheNextRunSweepsWhatTheCutRunLeft) {
         }
     }
 
-    EXPECT_GT(cut, 10); // most runs were cut off somewhere
+    EXPECT_EQ(cut, 20); // runs cut off somewhere
     const ImportSandbox::Result last = box.run("apps 'D:\\DESK'");
     ASSERT_EQ(last.status, 0) << last.out;
 
@@ -101,14 +121,6 @@ TEST(ImportKilled, EveryFileIsWholeAndTheNextRunSweepsWhatTheCutRunLeft) {
     for (int i = 0; i < 150; ++i)
         EXPECT_EQ(titles.count("App " + std::to_string(1000 + i)), 1u) << i;
     // No more pages, icons, batch files and scripts than a run that was never cut makes.
-    ImportSandbox fresh;
-    for (const auto& e : fs::recursive_directory_iterator(box.root / "data"))
-        if (e.is_regular_file()) {
-            const fs::path to = fresh.root / fs::relative(e.path(), box.root);
-            fs::create_directories(to.parent_path());
-            fs::copy_file(e.path(), to);
-        }
-    ASSERT_EQ(fresh.run("apps 'D:\\DESK'").status, 0);
     auto count = [](const fs::path& dir) {
         std::map<std::string, int> kinds;
         for (const auto& e : fs::directory_iterator(dir)) {
