@@ -360,6 +360,143 @@ TEST(AppsPicks, ASplitSectionIsLaidOutAgainForAnEgaDesk) {
     }
 }
 
+// The import's page of categories, where the user put buttons of their own
+// and a later run added categories below what an EGA desk shows, is laid out
+// again for it: the user's buttons stay, the categories take the free places
+// and go on to a More page, and a category whose pages then reach past the
+// fifth level is laid out again from its new level; a run after that
+// changes nothing.
+TEST(AppsPicks, TheImportsPageOfCategoriesIsLaidOutAgainForAnEgaDesk) {
+    ImportSandbox box;
+    int n = 0;
+    const auto entries = [&](const std::string& category, int count) {
+        for (int i = 0; i < count; ++i, ++n)
+            box.write("data/applications/e" + std::to_string(n) + ".desktop",
+                      "[Desktop Entry]\nType=Application\nName=" + category + " " +
+                          std::to_string(100 + i) + "\nExec=run " + std::to_string(n) +
+                          "\nCategories=" + category + ";\n");
+    };
+    for (const char* category :
+         {"Utility", "Education", "Game", "Graphics", "Network", "Office", "Foo", "Development"})
+        entries(category, 2);
+    ASSERT_EQ(box.run("apps 'D:\\DESK'").status, 0);
+    const std::string apps = ImportSandbox::page("D:\\DESK\\PF-AA.AAA")[0].path;
+    ASSERT_EQ(ImportSandbox::page(apps).size(), 8u);
+    PageFile p;
+    ASSERT_TRUE(p.read(ImportSandbox::desk, apps));
+    for (int slot = 8; slot < 14; ++slot) {
+        p.last();
+        ASSERT_TRUE(p.add(PageFile::gridX(slot), PageFile::gridY(slot), "Own " + std::to_string(slot),
+                          "", "own", "", "", "", 0, 0, 0, 0));
+    }
+    ASSERT_TRUE(p.write(ImportSandbox::desk, apps));
+    for (const char* category : {"Science", "Settings", "AudioVideo"})
+        entries(category, 2);
+    entries("System", 40);
+    ASSERT_EQ(box.run("apps 'D:\\DESK'").status, 0);
+    ASSERT_EQ(ImportSandbox::page(apps).size(), 18u); // the new ones in places 15 to 18
+    ASSERT_TRUE(DeskDisplay::record(ImportSandbox::desk, DeskDisplay::Kind::Ega));
+
+    const ImportSandbox::Result r = box.run("apps 'D:\\DESK'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::map<std::string, int> shown = shownPages();
+    std::multiset<std::string> titles;
+    std::set<std::string> sections;
+    std::string more; // the More page of the import's page
+    for (const ButtonEntry& b : ImportSandbox::page(apps))
+        if (b.isPage && b.title == "More") more = b.path;
+    EXPECT_FALSE(more.empty());
+    for (const auto& [name, level] : shown) {
+        const auto page = ImportSandbox::page("D:\\DESK\\" + name);
+        EXPECT_LE(page.size(), 15u) << name;
+        EXPECT_LE(level, 4) << name;
+        for (const ButtonEntry& b : page) {
+            EXPECT_LT(b.y, 350) << name << " " << b.title;
+            if (b.isPage && ("D:\\DESK\\" + name == apps || "D:\\DESK\\" + name == more))
+                sections.insert(b.title);
+            if (b.isPage) continue;
+            titles.insert(b.title);
+            if (b.title.starts_with("Own ")) {
+                const int slot = std::stoi(b.title.substr(4));
+                EXPECT_EQ("D:\\DESK\\" + name, apps) << b.title;
+                EXPECT_TRUE(b.x == PageFile::gridX(slot) && b.y == PageFile::gridY(slot)) << b.title;
+            }
+        }
+    }
+    EXPECT_EQ(titles.size(), static_cast<std::size_t>(n + 6));
+    for (const std::string& t : titles)
+        EXPECT_EQ(titles.count(t), 1u) << t;
+    sections.erase("More");
+    EXPECT_EQ(sections.size(), 12u) << r.out;
+
+    const auto before = box.deskFiles();
+    const ImportSandbox::Result again = box.run("apps 'D:\\DESK'");
+    EXPECT_NE(again.out.find("0 added, 0 updated, " + std::to_string(n) + " unchanged"),
+              std::string::npos)
+        << again.out;
+    EXPECT_TRUE(box.deskFiles() == before) << "a third run wrote the desk";
+}
+
+// A category whose page button moves on to the More page of the import's
+// page lies a level deeper: its pages, which reached the fifth level, are
+// laid out again from there (split by first letters), and none lies past it.
+TEST(AppsPicks, ACategoryMovedALevelDownIsLaidOutAgainFromThere) {
+    ImportSandbox box;
+    int n = 0;
+    for (const char* category : {"Utility", "Education", "Game", "Graphics", "Network", "Office",
+                                 "Foo", "Development", "Science", "Settings", "AudioVideo", "System"})
+        for (int i = 0, count = std::string(category) == "System" ? 35 : 1; i < count; ++i, ++n)
+            box.write("data/applications/e" + std::to_string(n) + ".desktop",
+                      "[Desktop Entry]\nType=Application\nName=" + std::string(category) + " " +
+                          std::to_string(100 + i) + "\nExec=run " + std::to_string(n) +
+                          "\nCategories=" + category + ";\n");
+    ASSERT_EQ(box.run("--ega apps 'D:\\DESK'").status, 0);
+    const std::string apps = ImportSandbox::page("D:\\DESK\\PF-AA.AAA")[0].path;
+    ASSERT_EQ(ImportSandbox::page(apps).size(), 12u);
+    int deepest = 0;
+    for (const auto& [name, level] : shownPages())
+        deepest = std::max(deepest, level);
+    ASSERT_EQ(deepest, 4); // System Tools: three pages from the second level
+    // A button of the user's on its last page, which keeps that page.
+    std::string last;
+    for (const auto& [name, level] : shownPages())
+        if (level == 4) last = "D:\\DESK\\" + name;
+    PageFile tail;
+    ASSERT_TRUE(tail.read(ImportSandbox::desk, last));
+    tail.last();
+    ASSERT_TRUE(tail.add(PageFile::gridX(7), PageFile::gridY(7), "Deep Tool", "", "deep", "", "",
+                         "", 0, 0, 0, 0));
+    ASSERT_TRUE(tail.write(ImportSandbox::desk, last));
+    // Five buttons of the user's fill the page past what the desk shows.
+    PageFile p;
+    ASSERT_TRUE(p.read(ImportSandbox::desk, apps));
+    for (int slot = 12; slot < 17; ++slot) {
+        p.last();
+        ASSERT_TRUE(p.add(PageFile::gridX(slot), PageFile::gridY(slot), "Own " + std::to_string(slot),
+                          "", "own", "", "", "", 0, 0, 0, 0));
+    }
+    ASSERT_TRUE(p.write(ImportSandbox::desk, apps));
+
+    const ImportSandbox::Result r = box.run("--ega apps 'D:\\DESK'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::multiset<std::string> titles;
+    for (const auto& [name, level] : shownPages()) {
+        EXPECT_LE(level, 4) << name;
+        for (const ButtonEntry& b : ImportSandbox::page("D:\\DESK\\" + name))
+            if (!b.isPage) titles.insert(b.title);
+    }
+    EXPECT_EQ(titles.size(), static_cast<std::size_t>(n + 6));
+    for (const std::string& t : titles)
+        EXPECT_EQ(titles.count(t), 1u) << t;
+    for (const ButtonEntry& b : ImportSandbox::page(last))
+        if (b.title == "Deep Tool") EXPECT_TRUE(b.x == PageFile::gridX(7) && b.y == PageFile::gridY(7));
+    EXPECT_EQ(ImportSandbox::titles(ImportSandbox::page(last)), std::vector<std::string>{"Deep Tool"});
+    const auto before = box.deskFiles();
+    EXPECT_NE(box.run("--ega apps 'D:\\DESK'").out.find("0 added, 0 updated, " + std::to_string(n) + " unchanged"),
+              std::string::npos);
+    EXPECT_TRUE(box.deskFiles() == before) << "a third run wrote the desk";
+}
+
 // XTerm's own entries name the icon "mini.xterm", whose drawing in the
 // hicolor theme holds text alone: the buttons get the system's pixmap of it,
 // as tovimport makes that picture into an icon, not a blank face.

@@ -313,7 +313,12 @@ void DeskImport::layout(Chain& chain, const std::vector<ImportItem>& items, std:
     for (std::size_t i = first; i < first + count; ++i)
         titles.push_back(items[i].title);
     bool laidOut = false;
-    if (const auto tree = splitBefore ? treeOf(chain) : chain.files; overFull(tree)) {
+    // Pages past the deepest level: the section's page button moved onto a
+    // More page of the import's page since.
+    int deepest = 0;
+    const auto tree = splitBefore ? treeOf(chain, deepest) : chain.files;
+    if (!splitBefore) deepest = level + static_cast<int>(chain.files.size()) - 1;
+    if (overFull(tree) || deepest > deepestLevel) {
         laidOut = layOutAgain(chain, tree, titles, tooLong);
         if (!laidOut)
             say("left as it is (a page of your buttons is fuller than the desk shows)", chain.key);
@@ -422,8 +427,11 @@ int DeskImport::usersButtons(const Chain& chain) {
 // The pages of a chain and, for one split by first letters, the pages of
 // its runs below it (their More pages, and runs split again) that a page
 // of it shows, each after the page showing it.
-std::vector<std::string> DeskImport::treeOf(const Chain& chain) {
+std::vector<std::string> DeskImport::treeOf(const Chain& chain, int& deepest) {
     std::vector<std::string> tree = chain.files;
+    std::vector<int> levels;
+    for (std::size_t f = 0; f < tree.size(); ++f)
+        levels.push_back(chain.firstLevel + static_cast<int>(f));
     std::map<std::string, const ImportLedger::Page*> below; // by the upper-case file
     for (const auto& [key, known] : ledger_.pages)
         if (key.starts_with(chain.key + "|")) below[ShortNames::upper(known.file)] = &known;
@@ -432,6 +440,7 @@ std::vector<std::string> DeskImport::treeOf(const Chain& chain) {
         seen.insert(ShortNames::upper(f));
     for (std::size_t t = 0; t < tree.size(); ++t) {
         const std::string here = tree[t];
+        const int level = levels[t];
         const PageFile& p = page(here);
         for (int i = 0; i <= p.lastIndex(); ++i) {
             const ButtonEntry& e = p.entries()[i];
@@ -441,8 +450,10 @@ std::vector<std::string> DeskImport::treeOf(const Chain& chain) {
                 !exists(known->second->file) || !seen.insert(known->first).second)
                 continue;
             tree.push_back(known->second->file);
+            levels.push_back(level + 1);
         }
     }
+    deepest = *std::max_element(levels.begin(), levels.end());
     return tree;
 }
 
@@ -638,21 +649,25 @@ bool DeskImport::run(const std::string& groupKey, const std::string& groupTitle,
     items = std::move(sorted);
     std::deque<Chain> chains;
     std::vector<Chain*> chainOf(items.size(), nullptr);
+    // The import's own page: its buttons, or its sections' page buttons.
+    Chain& top = chains.emplace_back(chainFrom(groupKey, group, 1));
+    top.parent = deskDir_ + DeskFiles::rootPage;
+    top.title = groupTitle;
+    std::vector<std::pair<std::size_t, std::size_t>> sections;
     for (std::size_t start = 0, end = 0; start < items.size(); start = end) {
         const std::string& section = items[start].section;
         for (end = start; end < items.size() && items[end].section == section;)
             ++end;
-        const std::string key = section.empty() ? groupKey : groupKey + "/" + section;
-        const std::string first = section.empty() ? group : existingPage(group, key, section);
-        const int level = section.empty() ? 1 : 2;
-        Chain& chain = chains.emplace_back(
-            first.empty() ? Chain{key, {}, level, {}, {}} : chainFrom(key, first, level));
-        chain.parent = group;
-        chain.title = section;
-        layout(chain, items, start, end - start, chains, chainOf);
+        if (section.empty())
+            layout(top, items, start, end - start, chains, chainOf);
+        else
+            sections.emplace_back(start, end);
     }
+    const std::vector<Chain*> made = placeSections(top, items, sections, chains, chainOf);
     for (std::size_t i = 0; i < items.size(); ++i)
         importItem(*chainOf[i], items[i]);
+    for (Chain* chain : made)
+        forgetIfEmpty(*chain);
     // Pages of the user's buttons the chain has not reached again are
     // shown after its last page.
     for (Chain& chain : chains)
@@ -663,6 +678,185 @@ bool DeskImport::run(const std::string& groupKey, const std::string& groupTitle,
                 return false;
             }
     return true;
+}
+
+// The page of a section that a page of the import's own chain shows,
+// found by the ledger's key, else by its title; `level` the level it lies
+// on. Empty when none shows it.
+std::string DeskImport::shownSection(const Chain& top, const std::string& key,
+                                     const std::string& title, int& level) {
+    const auto known = ledger_.pages.find(key);
+    for (std::size_t f = 0; f < top.files.size() && known != ledger_.pages.end(); ++f)
+        if (pageButtonIndex(page(top.files[f]), known->second.file) >= 0 &&
+            exists(known->second.file)) {
+            level = top.firstLevel + 1 + static_cast<int>(f);
+            ledger_.pages[key] = ImportLedger::Page{known->second.file, top.files[f]};
+            return known->second.file;
+        }
+    for (std::size_t f = 0; f < top.files.size(); ++f)
+        if (const std::string found = existingPage(top.files[f], key, title); !found.empty()) {
+            level = top.firstLevel + 1 + static_cast<int>(f);
+            return found;
+        }
+    return {};
+}
+
+// The import's page of sections holds more buttons than the desk shows: the
+// page buttons of its sections and its More buttons come off, to be placed
+// again in the same order; the user's buttons stay where the user has them.
+// False (nothing changed) when a page of the user's buttons leaves no place
+// for a More button. takenOff: section key -> its page file.
+bool DeskImport::clearSections(Chain& top, std::map<std::string, std::string>& takenOff) {
+    std::vector<std::vector<int>> off(top.files.size());
+    std::map<std::string, std::string> found;
+    for (std::size_t f = 0; f < top.files.size(); ++f) {
+        const PageFile& p = page(top.files[f]);
+        int kept = 0;
+        for (int i = 0; i <= p.lastIndex(); ++i) {
+            const ButtonEntry& e = p.entries()[i];
+            const bool more =
+                f + 1 < top.files.size() && e.isPage && samePath(e.path, top.files[f + 1]);
+            auto section = ledger_.pages.end();
+            for (auto it = ledger_.pages.begin(); e.isPage && !more && it != ledger_.pages.end(); ++it)
+                if (it->first.starts_with(top.key + "/") && !found.count(it->first) &&
+                    samePath(it->second.file, e.path) && samePath(it->second.parent, top.files[f]))
+                    section = it;
+            if (section != ledger_.pages.end()) found[section->first] = section->second.file;
+            if (more || section != ledger_.pages.end())
+                off[f].push_back(i);
+            else
+                ++kept;
+        }
+        if (kept > pageSize_ - 1) return false;
+    }
+    for (std::size_t f = 0; f < top.files.size(); ++f) {
+        PageFile& p = page(top.files[f]);
+        for (auto i = off[f].rbegin(); i != off[f].rend(); ++i) {
+            p.first();
+            while (p.entryCursor() < *i)
+                p.next();
+            if (!p.dropCurrent()) return false; // cannot be: the index was read from the page
+        }
+        if (!off[f].empty()) dirty_[top.files[f]] = true;
+    }
+    for (std::size_t f = 1; f < top.files.size(); ++f) {
+        ledger_.pages.erase(top.key + "#" + std::to_string(f));
+        if (page(top.files[f]).lastIndex() >= 0)
+            top.reuse.push_back(top.files[f]);
+        else
+            dropped_.push_back(top.files[f]);
+    }
+    top.files.resize(1);
+    takenOff = std::move(found);
+    return true;
+}
+
+// A section's page button put on the import's page of sections, or on its
+// More pages as any button goes there; a new page file for it when `file`
+// is empty. `level`: the level the section's page lies on. Empty when there
+// is no room.
+std::string DeskImport::placeSection(Chain& top, const std::string& key, const std::string& title,
+                                     std::string file, int remaining, int& level) {
+    std::string name;
+    if (file.empty()) {
+        name = folder_.freePageName();
+        file = deskDir_ + name;
+        if (name.empty() || file.size() > Capacity::path) return {};
+    }
+    const std::string icon = deskDir_ + GenericIcons::page;
+    ButtonEntry button;
+    button.setFields(title, file, "", icon.size() <= Capacity::icon ? icon : "", "", "", 1, 0, 0,
+                     0);
+    std::string on;
+    if (!place(top, button, remaining, on)) return {};
+    ledger_.pages[key] = ImportLedger::Page{file, on};
+    const auto at = std::find(top.files.begin(), top.files.end(), on);
+    level = top.firstLevel + 1 + static_cast<int>(at - top.files.begin());
+    if (!name.empty()) {
+        // Written with the others at the end, before the page that shows it.
+        folder_.added(name);
+        pages_[file] = std::make_unique<PageFile>();
+        dirty_[file] = true;
+        newPages_.push_back(file);
+    }
+    return file;
+}
+
+// The sections' chains, each starting from its page on the import's page of
+// sections (laid out again first when it is fuller than the desk shows),
+// at the level that page lies on. Returns the chains whose page is new.
+std::vector<DeskImport::Chain*> DeskImport::placeSections(
+    Chain& top, const std::vector<ImportItem>& items,
+    const std::vector<std::pair<std::size_t, std::size_t>>& sections, std::deque<Chain>& chains,
+    std::vector<Chain*>& chainOf) {
+    std::vector<Chain*> made;
+    if (sections.empty()) return made;
+    std::map<std::string, std::string> takenOff;
+    // A page that holds the import's own buttons too is laid out with them.
+    const bool alone = chainOf.empty() || std::all_of(chainOf.begin(), chainOf.end(),
+                                                      [&](Chain* c) { return c != &top; });
+    if (alone && overFull(top.files) && !clearSections(top, takenOff))
+        say("left as it is (a page of your buttons is fuller than the desk shows)", top.key);
+    struct Shown {
+        std::string key, file;
+        int level = 0;
+    };
+    std::vector<Shown> shown;
+    int toPlace = 0;
+    for (const auto& [start, end] : sections) {
+        Shown s{top.key + "/" + items[start].section, {}, 0};
+        if (!takenOff.count(s.key)) s.file = shownSection(top, s.key, items[start].section, s.level);
+        toPlace += s.file.empty();
+        shown.push_back(s);
+    }
+    for (std::size_t n = 0; n < sections.size(); ++n) {
+        const auto [start, end] = sections[n];
+        Shown& s = shown[n];
+        const std::string& title = items[start].section;
+        bool isNew = false;
+        if (s.file.empty()) {
+            const auto off = takenOff.find(s.key);
+            isNew = off == takenOff.end();
+            s.file = placeSection(top, s.key, title, isNew ? "" : off->second, toPlace--, s.level);
+            if (s.file.empty() && !isNew) {
+                // Its page and its buttons stay, found by their records; no
+                // page shows it until there is room.
+                std::fprintf(out_, "tovimport: no room for the page button of %s\n",
+                             TerminalText::of(title).c_str());
+                s.file = off->second;
+                s.level = top.firstLevel + 1;
+            }
+        }
+        const int level = s.file.empty() ? top.firstLevel + 1 : s.level;
+        Chain& chain = chains.emplace_back(s.file.empty() ? Chain{s.key, {}, level, {}, {}}
+                                                          : chainFrom(s.key, s.file, level));
+        chain.parent = top.files.front();
+        chain.title = title;
+        layout(chain, items, start, end - start, chains, chainOf);
+        if (isNew && !s.file.empty()) made.push_back(&chain);
+    }
+    return made;
+}
+
+// A section's page made by this run that got no button (each of its
+// entries skipped) goes again, with its page button: nothing is written
+// for it.
+void DeskImport::forgetIfEmpty(Chain& chain) {
+    if (chain.files.size() != 1 || page(chain.files.front()).lastIndex() >= 0) return;
+    const std::string file = chain.files.front();
+    const auto known = ledger_.pages.find(chain.key);
+    if (known == ledger_.pages.end()) return;
+    PageFile& parent = page(known->second.parent);
+    const int i = pageButtonIndex(parent, file);
+    if (i < 0) return;
+    parent.first();
+    while (parent.entryCursor() < i)
+        parent.next();
+    if (!parent.dropCurrent()) return;
+    ledger_.pages.erase(known);
+    newPages_.erase(std::remove(newPages_.begin(), newPages_.end(), file), newPages_.end());
+    dirty_[file] = false;
+    folder_.removed(folder_.nameIn(file));
 }
 
 // No button of the pages but another entry's own starts what the entry

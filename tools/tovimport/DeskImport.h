@@ -11,6 +11,9 @@
 // desk was shown on a smaller display) are laid out again at this size,
 // a section split by first letters with all its pages and its runs of
 // letters chosen again, the user's buttons staying where the user has them.
+// The sections' page buttons go on the import's page as any button does
+// (on to its More pages), and a section lies on the level its page button
+// leads to: one that lands a level deeper is laid out again from there.
 
 #include <cstdio>
 #include <deque>
@@ -104,7 +107,7 @@ class DeskImport {
     Chain chainFrom(const std::string& key, const std::string& first, int level);
     bool ensure(Chain& chain);
     bool emptyOwnChain(Chain& chain);
-    std::vector<std::string> treeOf(const Chain& chain);
+    std::vector<std::string> treeOf(const Chain& chain, int& deepest);
     bool overFull(const std::vector<std::string>& pages);
     Clearing clearingOf(const std::vector<std::string>& tree);
     bool layOutAgain(Chain& chain, const std::vector<std::string>& tree,
@@ -118,6 +121,15 @@ class DeskImport {
                   const std::string& file, int slot);
     int freeSlot(const PageFile& page, int preferred) const;
     bool linkReused(Chain& chain);
+    std::string shownSection(const Chain& top, const std::string& key, const std::string& title,
+                             int& level);
+    bool clearSections(Chain& top, std::map<std::string, std::string>& takenOff);
+    std::string placeSection(Chain& top, const std::string& key, const std::string& title,
+                             std::string file, int remaining, int& level);
+    std::vector<Chain*> placeSections(Chain& top, const std::vector<ImportItem>& items,
+                                      const std::vector<std::pair<std::size_t, std::size_t>>& sections,
+                                      std::deque<Chain>& chains, std::vector<Chain*>& chainOf);
+    void forgetIfEmpty(Chain& chain);
     void layout(Chain& chain, const std::vector<ImportItem>& items, std::size_t first,
                 std::size_t count, std::deque<Chain>& chains, std::vector<Chain*>& chainOf);
     bool extend(Chain& chain);
