@@ -2,27 +2,27 @@
 
 #include "platform/dos/DriveTable.h"
 #include "platform/dos/PathKinds.h"
+#include "platform/os/HostFileSystem.h"
 
-#include <filesystem>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 constexpr int firstLetter = 'D' - 'A';
 } // namespace
 
+DirectoryDrive::DirectoryDrive() : files_(&HostFileSystem::instance()) {}
+
 bool DirectoryDrive::settle(const std::string& argument, const std::string& startDirectory,
-                       const std::string& driveSetting) {
+                            const std::string& driveSetting) {
     reason_.clear();
     directory_ = PathKinds::absoluteHost(argument, startDirectory);
-    std::error_code ec;
-    const fs::file_status status = fs::status(directory_, ec);
-    if (!fs::exists(status)) {
+    FileSystem& files = *files_;
+    const PathKind kind = files.kind(directory_);
+    if (kind == PathKind::Missing || kind == PathKind::Unknown) {
         reason_ = "no such directory";
         return false;
     }
-    if (!fs::is_directory(status)) {
+    if (kind != PathKind::Directory) {
         reason_ = "not a directory";
         return false;
     }
@@ -32,9 +32,9 @@ bool DirectoryDrive::settle(const std::string& argument, const std::string& star
         return false;
     }
     DriveTable drives;
-    drives.configure(driveSetting);
+    drives.configure(driveSetting, files);
     drive_ = -1;
-    const std::string real = fs::canonical(directory_, ec).string();
+    const std::string real = files.realPath(directory_);
     for (int d = 0; d < DriveTable::driveCount && drive_ < 0; ++d)
         if (drives.mapped(d) && drives.root(d) == real) drive_ = d;
     for (int d = firstLetter; d < DriveTable::driveCount - 1 && drive_ < 0; ++d)

@@ -6,8 +6,16 @@
 
 #include <string>
 
+class FileSystem;
+
 class DirectoryDrive {
   public:
+    // A drive is settled before the DOS layer's machine is made, since the
+    // table it settles is the one the machine starts from: it looks at the
+    // host's own file system, or at the one given.
+    DirectoryDrive();
+    explicit DirectoryDrive(FileSystem& files) : files_(&files) {}
+
     // Settles the host path against the start directory and picks its
     // drive from the drive table text (TOVANDEL_DRIVES; empty: the default
     // table): the drive whose root it already is, else D:, else the first
@@ -23,6 +31,7 @@ class DirectoryDrive {
     const std::string& table() const { return table_; } // the new TOVANDEL_DRIVES
 
   private:
+    FileSystem* files_;
     std::string directory_;
     std::string reason_;
     std::string table_;

@@ -5,17 +5,19 @@
 #include "platform/dos/DriveTable.h"
 #include "platform/dos/ListingCache.h"
 #include "platform/dos/ShortNames.h"
+#include "platform/os/FileSystem.h"
 #include "platform/os/HostOs.h"
 
 #include <algorithm>
 #include <deque>
-#include <filesystem>
 #include <limits>
 #include <unordered_map>
 
-namespace fs = std::filesystem;
-
 namespace {
+
+FileSystem& files() {
+    return DosMachine::installed().files();
+}
 
 // Only regular files and directories are shown; a file's size is cut to what
 // DOS can tell.
@@ -67,10 +69,9 @@ std::unordered_map<std::string, std::size_t>& readings() {
 }
 
 // Every reading of a host directory goes through here, and is counted.
-bool readHostDirectory(const std::string& hostDir, bool details,
-                       std::vector<HostDirEntry>& items) {
+bool readHostDirectory(const std::string& hostDir, bool details, std::vector<HostDirEntry>& items) {
     ++readings()[hostDir];
-    return HostOs::readDirectory(hostDir, details, items);
+    return files().readDirectory(hostDir, details, items);
 }
 
 // The entries DOS lists, in the order the host gave them.
@@ -115,7 +116,7 @@ bool readEntries(const std::string& hostDir, std::vector<DirectoryEntry>& entrie
 // The kept listing of a directory, when it still stands for the directory.
 CachedNames* keptNames(const std::string& hostDir, DirectoryStamp& stamp, bool& stamped) {
     std::deque<CachedNames>& cache = nameCache();
-    stamped = HostOs::directoryStamp(hostDir, stamp);
+    stamped = files().directoryStamp(hostDir, stamp);
     auto known = std::find_if(cache.begin(), cache.end(),
                               [&](const CachedNames& c) { return c.hostDir == hostDir; });
     if (known == cache.end()) return nullptr;
@@ -240,27 +241,37 @@ bool DirectoryListing::forEachHostName(const std::string& hostDir,
     return true;
 }
 
-std::string DirectoryListing::resolve(const std::string& hostDir, const std::string& name) {
+std::string DirectoryListing::resolve(const std::string& hostDir, const std::string& name,
+                                      int& unreadable) {
     if (name.empty()) return {};
-    std::error_code ec;
-    if (fs::exists(fs::path(DriveTable::join(hostDir, {name})), ec)) return name;
-    return resolveOtherCase(hostDir, name);
+    HostOs::clearError();
+    const PathKind kind = files().kind(DriveTable::join(hostDir, {name}));
+    if (kind == PathKind::Unknown) unreadable = HostOs::lastError();
+    if (kind != PathKind::Missing && kind != PathKind::Unknown) return name;
+    return resolveOtherCase(hostDir, name, unreadable);
 }
 
-std::string DirectoryListing::resolveOtherCase(const std::string& hostDir,
-                                               const std::string& name) {
+std::string DirectoryListing::resolveOtherCase(const std::string& hostDir, const std::string& name,
+                                               int& unreadable) {
     if (name.empty()) return {};
     // Made-up short names all carry a '~': any other name can only be found
     // as a name equal but for case, and when there is one such name, it is
     // the answer. Only the rare rest needs the whole listing.
+    HostOs::clearError();
     if (name.find('~') == std::string::npos) {
         std::vector<std::string> twins;
-        if (!caseTwins(hostDir, name, twins)) return {};
+        if (!caseTwins(hostDir, name, twins)) {
+            unreadable = HostOs::lastError();
+            return {};
+        }
         if (twins.empty()) return {};
         if (twins.size() == 1) return twins.front();
     }
     const std::vector<DirectoryEntry>* listed = names(hostDir);
-    if (!listed) return {};
+    if (!listed) {
+        unreadable = HostOs::lastError();
+        return {};
+    }
     const std::vector<DirectoryEntry>& entries = *listed;
     const std::string wanted = ShortNames::upper(name);
     const DirectoryEntry* caseMatch = nullptr;

@@ -33,10 +33,13 @@ class DirectoryListing {
                                               const std::function<void(const std::string&)>& each);
     // The host name a DOS name stands for in the directory: the exact name,
     // else a name equal but for case, else the entry with that DOS name.
-    // Empty when there is none.
-    static std::string resolve(const std::string& hostDir, const std::string& name);
+    // Empty when there is none, or when the name or the directory could not
+    // be looked at: then `unreadable` holds the host's error.
+    static std::string resolve(const std::string& hostDir, const std::string& name,
+                               int& unreadable);
     // The same for a name known not to be there exactly as given.
-    static std::string resolveOtherCase(const std::string& hostDir, const std::string& name);
+    static std::string resolveOtherCase(const std::string& hostDir, const std::string& name,
+                                        int& unreadable);
     // The DOS name of a host entry of the directory; the name in upper case
     // when the entry is not there.
     static std::string dosName(const std::string& hostDir, const std::string& hostName);

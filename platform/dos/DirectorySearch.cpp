@@ -1,11 +1,12 @@
 #include "platform/dos/DirectorySearch.h"
 
+#include "platform/dos/CriticalErrors.h"
 #include "platform/dos/DirectoryListing.h"
 #include "platform/dos/DosPathResolver.h"
 #include "platform/dos/DosWildcard.h"
+#include "platform/os/HostOs.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace {
 
@@ -32,8 +33,14 @@ bool DirectorySearch::first(const std::string& pattern, int attributeMask, DosFi
     const ResolvedPath dir = DosPathResolver::resolveOrRaise(dirPath);
     if (!dir.ready) return false;
     std::vector<DirectoryEntry> entries;
-    if (namePattern.empty() || !dir.found() || !DirectoryListing::read(dir.host, entries, details))
+    if (namePattern.empty() || !dir.found()) return false;
+    HostOs::clearError();
+    if (!DirectoryListing::read(dir.host, entries, details)) {
+        // A directory that cannot be read is not an empty one: a device
+        // fault is told as DOS tells it, by its critical error.
+        CriticalErrors::raiseForHostError(dir.drive, HostOs::lastError(), false);
         return false;
+    }
     std::sort(entries.begin(), entries.end(), [](const DirectoryEntry& a, const DirectoryEntry& b) {
         return a.dosName < b.dosName;
     });

@@ -18,6 +18,12 @@
 #include "platform/os/HostLock.h"
 #include "platform/os/HostOs.h"
 
+// Every look at the disk and every change of it goes through the machine's
+// FileSystem (files() below). What stays with HostOs here is not the file
+// system's: the error number of the last host call, the host's clock, the
+// program's own executable; and std::filesystem only works out paths from
+// their names (fs::absolute against the process's working directory).
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -44,8 +50,7 @@ bool isNullDevice(const ResolvedPath& path) {
 }
 
 bool isDirectory(const std::string& hostPath) {
-    std::error_code ec;
-    return fs::is_directory(hostPath, ec);
+    return files().kind(hostPath) == PathKind::Directory;
 }
 
 std::string parentOf(const ResolvedPath& path) {
@@ -55,11 +60,17 @@ std::string parentOf(const ResolvedPath& path) {
 }
 
 // Resolves a path for a request that touches its drive; an unmapped drive,
-// or one whose medium is missing, is reported as not ready.
+// or one whose medium is missing, is reported as not ready, and a look on
+// the way that failed as its own critical error: a failed read, whatever
+// the request.
 bool touch(const ResolvedPath& path, bool writing) {
     if (path.drive < 0) return false;
-    if (path.ready) return true;
-    CriticalErrors::raise(path.drive, CriticalNotReady, writing);
+    if (!path.ready) {
+        CriticalErrors::raise(path.drive, CriticalNotReady, writing);
+        return false;
+    }
+    if (path.failure == 0) return true;
+    CriticalErrors::raiseForHostError(path.drive, path.failure, false);
     return false;
 }
 
@@ -79,7 +90,7 @@ void directoryChanged() {
 // --- drive table -----------------------------------------------------------
 
 void Dos::configureDrives(const std::string& setting) {
-    machine().drives().configure(setting);
+    machine().drives().configure(setting, files());
     machine().resetDirectories();
     machine().followOnHost();
 }
@@ -128,7 +139,7 @@ std::string Dos::hostPath(const std::string& dosPath) {
 
 std::string Dos::finalHostPath(const std::string& dosPath) {
     const std::string host = hostPath(dosPath);
-    return host.empty() ? host : HostFiles::realPath(host);
+    return host.empty() ? host : files().realPath(host);
 }
 
 std::string Dos::dosPathOf(const std::string& hostPath) {
@@ -180,7 +191,7 @@ DosFile* Dos::open(const std::string& path, const char* mode) {
     const bool creates = access == DosFile::Access::Write || access == DosFile::Access::Append;
     if (creates ? !target.parentFound() : !target.found()) return nullptr;
     // DOS denies writing to a file whose read-only attribute is set.
-    if (target.directory || (writing && target.found() && !HostOs::writable(target.host)))
+    if (target.directory || (writing && target.found() && !files().writable(target.host)))
         return nullptr;
     DosFile* file = DosFile::open(files(), target.host, mode, target.drive);
     if (creates) DirectoryListing::forgetHeld();
@@ -232,9 +243,8 @@ bool Dos::missingAsNamed(const std::string& path) {
     std::string host;
     bool below = false;
     if (!DosPathResolver::asNamed(path, host, below) || !below) return false;
-    std::error_code ec;
-    const fs::path named(host);
-    return !fs::exists(fs::symlink_status(named, ec)) && fs::is_directory(named.parent_path(), ec);
+    return files().entryKind(host) == PathKind::Missing &&
+           isDirectory(fs::path(host).parent_path().string());
 }
 
 bool Dos::removeAsNamed(const std::string& path) {
@@ -246,7 +256,7 @@ bool Dos::remove(const std::string& path) {
     if (!touch(target, true)) return false;
     if (!target.found() || target.parts.empty()) return true;
     // DOS refuses to delete directories and read-only files.
-    if (target.directory || !HostOs::writable(target.host)) return false;
+    if (target.directory || !files().writable(target.host)) return false;
     HostOs::clearError();
     const bool removed = files().remove(target.host);
     DirectoryListing::forgetHeld();
@@ -341,7 +351,7 @@ bool Dos::directoryStamp(const std::string& directory, std::string& stamp) {
     stamp.clear();
     const ResolvedPath dir = DosPathResolver::resolve(directory.empty() ? "." : directory);
     DirectoryStamp s;
-    if (!dir.found() || !dir.directory || !HostOs::directoryStamp(dir.host, s) || !s.settled)
+    if (!dir.found() || !dir.directory || !files().directoryStamp(dir.host, s) || !s.settled)
         return false;
     stamp = dir.host + "|" + std::to_string(s.device) + ":" + std::to_string(s.inode) + ":" +
             std::to_string(s.modified) + ":" + std::to_string(s.changed);
@@ -355,9 +365,9 @@ bool Dos::fileStamp(const std::string& path, std::string& stamp, std::int64_t& l
     std::string host;
     bool below = false;
     FileStamp s;
-    if (!DosPathResolver::asNamed(path, host, below) || !below || !HostOs::fileStamp(host, s)) {
+    if (!DosPathResolver::asNamed(path, host, below) || !below || !files().fileStamp(host, s)) {
         const ResolvedPath file = DosPathResolver::resolve(path);
-        if (!file.found() || file.directory || !HostOs::fileStamp(file.host, s)) return false;
+        if (!file.found() || file.directory || !files().fileStamp(file.host, s)) return false;
         host = file.host;
     }
     stamp = host + "|" + std::to_string(s.device) + ":" + std::to_string(s.inode) + ":" +
@@ -373,7 +383,7 @@ std::int64_t Dos::clockNow() {
 
 bool Dos::onNetworkDrive(const std::string& path) {
     const ResolvedPath target = DosPathResolver::resolve(path.empty() ? "." : path);
-    return target.found() && HostFiles::onNetworkFileSystem(target.host);
+    return target.found() && files().onNetwork(target.host);
 }
 
 std::vector<bool> Dos::createWholeFiles(const std::string& directory,
@@ -397,7 +407,7 @@ std::vector<bool> Dos::createWholeFiles(const std::string& directory,
 
 bool Dos::flushDisk(const std::string& directory) {
     const ResolvedPath dir = DosPathResolver::resolve(directory);
-    return dir.found() && HostFiles::syncFileSystem(dir.host);
+    return dir.found() && files().syncFileSystem(dir.host);
 }
 
 int Dos::removeLeftoverScratch(const std::string& directory) {
@@ -408,18 +418,18 @@ int Dos::holdAlive(const std::string& path) {
     const ResolvedPath target = DosPathResolver::resolve(path);
     if (target.drive < 0 || !target.ready || !target.parentFound() || target.parts.empty())
         return -1;
-    const int handle = HostFiles::holdAliveNamed(target.host);
+    const int handle = files().holdAlive(target.host);
     DirectoryListing::forgetHeld();
     return handle;
 }
 
 double Dos::secondsUnchanged(const std::string& path) {
     const ResolvedPath target = DosPathResolver::resolve(path);
-    return target.found() ? HostFiles::secondsUnchanged(target.host) : -1;
+    return target.found() ? files().secondsUnchanged(target.host) : -1;
 }
 
 void Dos::letGo(int handle) {
-    HostFiles::letGo(handle);
+    files().letGo(handle);
 }
 
 int Dos::removeAbandonedDirectories(const std::string& directory, bool (*isOwn)(const std::string&),
@@ -434,13 +444,14 @@ bool Dos::validNewName(const std::string& name) {
 bool Dos::canCreateIn(const std::string& directory) {
     const ResolvedPath target = DosPathResolver::resolve(directory.empty() ? "." : directory);
     if (target.drive < 0 || !target.directory) return false;
-    return HostFiles::canCreateIn(target.host);
+    return files().canCreateIn(target.host);
 }
 
 int Dos::lock(const std::string& path, const std::string& holder, const std::string& takeover) {
-    HostLockFiles files;
-    for (auto [dos, host] : {std::pair{&path, &files.advisory}, std::pair{&holder, &files.holder},
-                             std::pair{&takeover, &files.takeover}}) {
+    HostLockFiles lockFiles;
+    for (auto [dos, host] :
+         {std::pair{&path, &lockFiles.advisory}, std::pair{&holder, &lockFiles.holder},
+          std::pair{&takeover, &lockFiles.takeover}}) {
         const ResolvedPath target = DosPathResolver::resolve(*dos);
         if (target.drive < 0 || !target.ready || !target.parentFound() || target.parts.empty())
             return -1;
@@ -451,20 +462,20 @@ int Dos::lock(const std::string& path, const std::string& holder, const std::str
                                  std::pair{"TOVANDEL_LOCK_WAIT", &timing.waitSeconds}})
         if (const char* setting = std::getenv(name))
             if (const double value = std::atof(setting); value > 0) *seconds = value;
-    const int handle = HostLock::take(files, timing);
+    const int handle = files().lock(lockFiles, timing);
     DirectoryListing::forgetHeld(); // the lock files may be new
     return handle == HostLock::busy ? lockBusy : handle;
 }
 
 void Dos::unlock(int handle) {
-    if (handle >= 0) HostLock::release(handle);
+    if (handle >= 0) files().unlock(handle);
     DirectoryListing::forgetHeld();
 }
 
 bool Dos::appendWhole(const std::string& path, const std::string& text) {
     const ResolvedPath target = DosPathResolver::resolve(path);
     if (!touch(target, true) || target.parts.empty() || !target.parentFound()) return false;
-    if (target.found() ? !HostOs::writable(target.host)
+    if (target.found() ? !files().writable(target.host)
                        : !SafeReplace::validNewName(target.parts.back()))
         return false;
     std::string bytes;

@@ -19,7 +19,9 @@ class DosFile {
     // Opens a file of `files`, which the caller knows is not a directory;
     // null when the mode is not one DOS offers or the file system refuses.
     // drive is the DOS drive the file lies on (for errors). Everything
-    // written goes through `files`, which outlives the file.
+    // written goes through `files`, which outlives the file; reads, seeks
+    // and the close are the C library's own on the stream `files` opened,
+    // which a file system that fails reads hands out as such a stream.
     [[nodiscard]] static DosFile* open(FileSystem& files, const std::string& hostPath,
                                        const char* mode, int drive);
     // The NUL device: reads end at once, writes vanish.

@@ -11,7 +11,10 @@
 #include <filesystem>
 #include <sstream>
 
-namespace fs = std::filesystem;
+// The shared state file and every look at a directory go through the
+// machine's FileSystem. What is HostOs's here is the process's own: the
+// executable it runs and its working directory (which std::filesystem sets
+// for the programs it starts).
 
 namespace {
 
@@ -24,8 +27,8 @@ std::string statePath() {
 // own making and end.
 constinit DosMachine* current = nullptr;
 
-bool readWholeFile(const std::string& path, std::string& text) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+bool readWholeFile(FileSystem& files, const std::string& path, std::string& text) {
+    std::FILE* file = files.open(path, HostFiles::OpenFor::Read);
     if (!file) return false;
     char buffer[4096];
     text.clear();
@@ -47,15 +50,15 @@ DosMachine::DosMachine() : files_(&HostFileSystem::instance()), previous_(curren
     // layer's listings.
     current = this;
     const char* setting = std::getenv("TOVANDEL_DRIVES");
-    drives_.configure(setting ? setting : "");
+    drives_.configure(setting ? setting : "", *files_);
     // The program finds its own files (the wrapper, the toolbar pictures)
     // through a drive, whatever the user's table holds.
     const std::string program = programDirectory();
-    if (!program.empty()) drives_.reach(program);
+    if (!program.empty()) drives_.reach(program, *files_);
     resetDirectories();
     std::string text;
     const std::string shared = statePath();
-    stateFound_ = !shared.empty() && readWholeFile(shared, text);
+    stateFound_ = !shared.empty() && readWholeFile(*files_, shared, text);
     if (!stateFound_ || !parseState(text)) startIn(HostOs::workingDirectory());
     followOnHost();
 }
@@ -117,9 +120,9 @@ void DosMachine::startIn(const std::string& hostDir) {
 
 void DosMachine::followOnHost() const {
     if (!drives_.mapped(current_)) return;
-    std::error_code ec;
     const std::string host = DriveTable::join(drives_.root(current_), directory(current_));
-    if (fs::is_directory(host, ec)) fs::current_path(host, ec);
+    std::error_code ec;
+    if (files_->kind(host) == PathKind::Directory) std::filesystem::current_path(host, ec);
 }
 
 std::string DosMachine::stateText() const {
@@ -183,8 +186,7 @@ bool DosMachine::parseState(const std::string& text) {
         if (!drives_.mapped(d)) continue;
         // A directory removed since it was saved leaves its drive at the root.
         std::vector<std::string> parts = DriveTable::components(line.substr(2));
-        std::error_code ec;
-        if (fs::is_directory(DriveTable::join(drives_.root(d), parts), ec))
+        if (files_->kind(DriveTable::join(drives_.root(d), parts)) == PathKind::Directory)
             dirs[static_cast<std::size_t>(d)] = parts;
     }
     current_ = drive;
@@ -196,7 +198,7 @@ bool DosMachine::parseState(const std::string& text) {
 void DosMachine::loadShared() {
     std::string text;
     const std::string shared = statePath();
-    if (!shared.empty() && readWholeFile(shared, text) && parseState(text)) followOnHost();
+    if (!shared.empty() && readWholeFile(*files_, shared, text) && parseState(text)) followOnHost();
 }
 
 bool DosMachine::sharesState() const {
@@ -212,18 +214,20 @@ void DosMachine::saveShared() const {
     // wait of milliseconds on a busy disk, so an unchanged state is left
     // alone and a changed one is written over the old in place.
     std::string old;
-    const bool hadOld = readWholeFile(shared, old);
+    const bool hadOld = readWholeFile(*files_, shared, old);
     if (hadOld && old == text) return;
     // A file that was there at the start and is gone now was removed by the
     // wrapper that made it, ended from outside as this program was: it is
     // not made again, to lie forgotten in the temporary directory.
     if (!hadOld && stateFound_) return;
-    std::FILE* file = hadOld ? std::fopen(shared.c_str(), "r+b") : nullptr;
-    if (!file) file = std::fopen(shared.c_str(), "wb");
+    std::FILE* file = hadOld ? files_->open(shared, HostFiles::OpenFor::Update) : nullptr;
+    if (!file) file = files_->open(shared, HostFiles::OpenFor::Write);
     if (!file) return;
-    std::fwrite(text.data(), 1, text.size(), file);
+    // The state is a convenience for the next program: one that cannot be
+    // kept leaves that program to start where it is.
+    const bool written = files_->write(file, text.data(), text.size()) == text.size();
     std::fclose(file);
     DirectoryListing::forgetHeld(); // the state file may be new
-    std::error_code ec;
-    if (hadOld && old.size() > text.size()) fs::resize_file(shared, text.size(), ec);
+    if (written && hadOld && old.size() > text.size())
+        static_cast<void>(files_->resize(shared, text.size()));
 }

@@ -15,12 +15,17 @@
 #include "platform/os/FileSystem.h"
 
 #include <array>
-#include <filesystem>
 #include <map>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
+
+// What a host path is, with the host's error when the look failed.
+struct LookedKind {
+    PathKind kind = PathKind::Missing;
+    int error = 0;
+};
 
 class DosMachine {
   public:
@@ -75,7 +80,7 @@ class DosMachine {
     CriticalErrorHandler& criticalErrorHandler() { return criticalErrors_; }
     ListingCache& listings() { return listings_; }
     // What each host path is, for a stretch of lookups (DosPathResolver).
-    StartLookupCache<std::filesystem::file_status>& statuses() { return statuses_; }
+    StartLookupCache<LookedKind>& statuses() { return statuses_; }
     // The host paths of refused files already told on the error output.
     std::set<std::string>& refusalsTold() { return refusalsTold_; }
     // Whether a replacement waits until its file is on the disk.
@@ -95,7 +100,7 @@ class DosMachine {
     std::map<std::string, std::string> notes_;
     CriticalErrorHandler criticalErrors_;
     ListingCache listings_;
-    StartLookupCache<std::filesystem::file_status> statuses_;
+    StartLookupCache<LookedKind> statuses_;
     std::set<std::string> refusalsTold_;
     bool durableReplacements_ = true;
     std::random_device scratchNumbers_;

@@ -3,10 +3,11 @@
 #include "platform/dos/CriticalErrors.h"
 #include "platform/dos/DirectoryListing.h"
 #include "platform/dos/DosMachine.h"
+#include "platform/os/FileSystem.h"
+#include "platform/os/HostOs.h"
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <vector>
 
 int DosPathResolver::splitDrive(const std::string& path, std::string& rest) {
@@ -49,6 +50,8 @@ std::vector<std::string> DosPathResolver::split(const std::string& path) {
 ResolvedPath DosPathResolver::resolveOrRaise(const std::string& dosPath) {
     ResolvedPath dir = resolve(dosPath);
     if (!dir.ready && dir.drive >= 0) CriticalErrors::raise(dir.drive, CriticalNotReady, false);
+    if (dir.ready && dir.failure != 0)
+        CriticalErrors::raiseForHostError(dir.drive, dir.failure, false);
     return dir;
 }
 
@@ -82,13 +85,23 @@ bool namesNullDevice(const std::string& part) {
     return upper == "NUL" || upper == "NUL.";
 }
 
-// What a host path is; while listings are held (a start, which looks at the
-// same few directories and files again and again), kept for the stretch.
-std::filesystem::file_status statusOf(const std::string& path) {
+// What a host path is, with the host's error when the look failed; while
+// listings are held (a start, which looks at the same few directories and
+// files again and again), kept for the stretch.
+LookedKind kindOf(FileSystem& files, const std::string& path) {
     return DosMachine::installed().statuses().get(path, [&] {
-        std::error_code ec;
-        return std::filesystem::status(path, ec);
+        HostOs::clearError();
+        const PathKind kind = files.kind(path);
+        return LookedKind{kind, kind == PathKind::Unknown ? HostOs::lastError() : 0};
     });
+}
+
+// A failure the DOS layer reports as a critical error (a device fault, a
+// medium gone); any other (a directory this user may not enter) leaves the
+// name as missing, as DOS knows no such failure.
+bool deviceFailure(int error) {
+    const HostFailure failure = HostOs::classify(error);
+    return failure != HostFailure::None && failure != HostFailure::Plain;
 }
 
 // How many leading parts are there under exactly the names given, looked at
@@ -96,14 +109,21 @@ std::filesystem::file_status statusOf(const std::string& path) {
 // settles, and a new file's needs two. A part of the current directory
 // counts only as a directory (it may have been removed or replaced since
 // it was entered); below it any existing part leads on. `directory` tells
-// whether the last part found is a directory.
-std::size_t exactParts(const std::string& root, const std::vector<std::string>& parts,
-                       std::size_t kept, bool& directory) {
+// whether the last part found is a directory; `failure` is the error of a
+// look that failed as a device fails, which ends the search.
+std::size_t exactParts(FileSystem& files, const std::string& root,
+                       const std::vector<std::string>& parts, std::size_t kept, bool& directory,
+                       int& failure) {
     for (std::size_t found = parts.size(); found > 0; --found) {
         const std::vector<std::string> prefix(parts.begin(), parts.begin() + long(found));
-        const auto status = statusOf(DriveTable::join(root, prefix));
-        directory = std::filesystem::is_directory(status);
-        if (std::filesystem::exists(status) && (found > kept || directory)) return found;
+        const LookedKind looked = kindOf(files, DriveTable::join(root, prefix));
+        directory = looked.kind == PathKind::Directory;
+        if (deviceFailure(looked.error)) {
+            failure = looked.error;
+            return found - 1;
+        }
+        const bool exists = looked.kind != PathKind::Missing && looked.kind != PathKind::Unknown;
+        if (exists && (found > kept || directory)) return found;
     }
     directory = false;
     return 0;
@@ -111,8 +131,7 @@ std::size_t exactParts(const std::string& root, const std::vector<std::string>& 
 
 } // namespace
 
-bool DosPathResolver::asNamed(const std::string& dosPath, std::string& host,
-                              bool& belowCurrent) {
+bool DosPathResolver::asNamed(const std::string& dosPath, std::string& host, bool& belowCurrent) {
     DosMachine& machine = DosMachine::installed();
     std::string rest;
     const int drive = splitDrive(dosPath, rest);
@@ -148,13 +167,15 @@ ResolvedPath DosPathResolver::resolve(const std::string& dosPath) {
     std::size_t kept = 0;
     result.parts = namedParts(machine.directory(result.drive), absolute, rest, kept);
     bool directory = false;
-    result.missing = exactParts(root, result.parts, kept, directory);
+    FileSystem& files = machine.files();
+    result.missing = exactParts(files, root, result.parts, kept, directory, result.failure);
     const std::size_t exact = result.missing;
-    result.ready = result.missing > 0 || std::filesystem::is_directory(statusOf(root));
+    result.ready = result.missing > 0 || kindOf(files, root).kind == PathKind::Directory ||
+                   result.failure != 0;
     if (result.parts.empty()) directory = result.ready;
     // Below the current directory, the next part is missing as named; it
     // and those after it may still be there in another case.
-    if (result.ready && result.missing >= kept) {
+    if (result.ready && result.failure == 0 && result.missing >= kept) {
         for (std::size_t i = result.missing; i < result.parts.size(); ++i) {
             // NUL is the null device in every directory, whatever lies
             // there: no file of that name is looked for in another case.
@@ -162,9 +183,11 @@ ResolvedPath DosPathResolver::resolve(const std::string& dosPath) {
             const std::vector<std::string> above(result.parts.begin(),
                                                  result.parts.begin() + long(i));
             const std::string dir = DriveTable::join(root, above);
-            const std::string host = i == exact
-                                         ? DirectoryListing::resolveOtherCase(dir, result.parts[i])
-                                         : DirectoryListing::resolve(dir, result.parts[i]);
+            int unreadable = 0;
+            const std::string host =
+                i == exact ? DirectoryListing::resolveOtherCase(dir, result.parts[i], unreadable)
+                           : DirectoryListing::resolve(dir, result.parts[i], unreadable);
+            if (deviceFailure(unreadable)) result.failure = unreadable;
             if (host.empty()) break;
             result.parts[i] = host;
             result.missing = i + 1;
@@ -172,7 +195,7 @@ ResolvedPath DosPathResolver::resolve(const std::string& dosPath) {
     }
     result.host = DriveTable::join(root, result.parts);
     if (result.found() && result.missing != exact)
-        directory = std::filesystem::is_directory(statusOf(result.host));
+        directory = kindOf(files, result.host).kind == PathKind::Directory;
     result.directory = result.found() && directory;
     return result;
 }

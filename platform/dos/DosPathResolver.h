@@ -17,9 +17,14 @@ struct ResolvedPath {
     std::size_t missing = 0;        // index of the first part not found
     std::string host;               // the drive's root joined with the parts
     bool directory = false;         // found, and a directory (links followed)
-    bool found() const { return ready && missing == parts.size(); }
+    // The host's error when a look on the way failed as a device fails (a
+    // sector that cannot be read, a medium gone): then nothing is known of
+    // the path, neither that it is there nor that it is missing, so that no
+    // request takes an unreadable file for a missing one and writes over it.
+    int failure = 0;
+    bool found() const { return ready && failure == 0 && missing == parts.size(); }
     // True when every part but the last exists: the place to create it.
-    bool parentFound() const { return ready && missing + 1 >= parts.size(); }
+    bool parentFound() const { return ready && failure == 0 && missing + 1 >= parts.size(); }
 };
 
 class DosPathResolver {
@@ -30,8 +35,8 @@ class DosPathResolver {
     // current directory itself (`belowCurrent`). False for a bad or
     // unmapped drive.
     static bool asNamed(const std::string& dosPath, std::string& host, bool& belowCurrent);
-    // resolve, and a drive that is not ready raises the critical error as
-    // DOS does before the call fails.
+    // resolve, and a drive that is not ready or a look that failed raises
+    // the critical error as DOS does before the call fails.
     static ResolvedPath resolveOrRaise(const std::string& dosPath);
     // Splits off "X:" when present; drive -1 when absent, -2 when the
     // character before the colon is not a letter.

@@ -1,6 +1,7 @@
 #include "platform/dos/DriveTable.h"
 
 #include "platform/dos/Trimmed.h"
+#include "platform/os/FileSystem.h"
 
 #include <cctype>
 #include <filesystem>
@@ -11,12 +12,10 @@ namespace {
 
 // Roots are kept with symbolic links resolved where they exist, so that the
 // working directory (which the host reports resolved) finds its drive.
-std::string normalRoot(const std::string& path) {
-    std::error_code ec;
-    fs::path p = fs::path(path).lexically_normal();
-    const fs::path real = fs::canonical(p, ec);
-    if (!ec) p = real;
-    std::string text = p.string();
+// Paths are only worked out from their names here (std::filesystem); the
+// one look at the disk is the file system's.
+std::string normalRoot(const std::string& path, FileSystem& files) {
+    std::string text = files.realPath(fs::path(path).lexically_normal().string());
     while (text.size() > 1 && text.back() == '/')
         text.pop_back();
     return text;
@@ -24,7 +23,7 @@ std::string normalRoot(const std::string& path) {
 
 } // namespace
 
-void DriveTable::configure(const std::string& setting) {
+void DriveTable::configure(const std::string& setting, FileSystem& files) {
     std::array<std::string, driveCount> roots{};
     bool any = false;
     std::size_t start = 0;
@@ -36,7 +35,7 @@ void DriveTable::configure(const std::string& setting) {
         if (entry.size() < 3 || entry[1] != '=' || entry[2] != '/') continue;
         const int letter = std::toupper(static_cast<unsigned char>(entry[0]));
         if (letter < 'A' || letter > 'Z') continue;
-        roots[letter - 'A'] = normalRoot(trimmed(entry.substr(2)));
+        roots[letter - 'A'] = normalRoot(trimmed(entry.substr(2)), files);
         any = true;
     }
     if (!any) roots['C' - 'A'].assign(1, '/');
@@ -73,13 +72,13 @@ int DriveTable::driveOf(const std::string& hostPath, std::vector<std::string>& r
     return best;
 }
 
-int DriveTable::reach(const std::string& hostDir) {
+int DriveTable::reach(const std::string& hostDir, FileSystem& files) {
     std::vector<std::string> rest;
     const int found = driveOf(hostDir, rest);
     if (found >= 0) return found;
     for (int d = 'Y' - 'A'; d >= 'C' - 'A'; --d) {
         if (mapped(d)) continue;
-        roots_[static_cast<std::size_t>(d)] = normalRoot(hostDir);
+        roots_[static_cast<std::size_t>(d)] = normalRoot(hostDir, files);
         return d;
     }
     return -1;

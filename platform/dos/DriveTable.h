@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class FileSystem;
+
 class DriveTable {
   public:
     static constexpr int driveCount = 26;
@@ -14,7 +16,8 @@ class DriveTable {
     // Replaces the table from a text such as "C=/;D=/srv/games". Entries
     // that are not a letter, '=' and an absolute host path are ignored; a
     // text without any usable entry gives the default table (C: = /).
-    void configure(const std::string& setting);
+    // Roots are kept with their links resolved through `files`.
+    void configure(const std::string& setting, FileSystem& files);
     // Host directory of a drive (0 = A), empty when unmapped or out of range.
     const std::string& root(int drive) const;
     bool mapped(int drive) const { return !root(drive).empty(); }
@@ -28,7 +31,7 @@ class DriveTable {
     // the directory becomes a drive of its own on the last free letter
     // before Z: (Z: is left to DOSBox, which keeps its own drive there).
     // Returns the drive that reaches it, -1 when no letter is free.
-    int reach(const std::string& hostDir);
+    int reach(const std::string& hostDir, FileSystem& files);
 
     // The components of an absolute host path after normalising it.
     static std::vector<std::string> components(const std::string& hostPath);

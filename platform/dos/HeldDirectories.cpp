@@ -4,28 +4,27 @@
 #include "platform/dos/DosMachine.h"
 #include "platform/dos/DosPathResolver.h"
 #include "platform/dos/SafeReplace.h"
-#include "platform/os/HostFiles.h"
-#include "platform/os/HostOs.h"
+#include "platform/os/FileSystem.h"
 
 #include <vector>
 
 namespace {
 
-bool abandoned(const std::string& hostDir, const std::string& holderName, double quietSeconds) {
+bool abandoned(FileSystem& files, const std::string& hostDir, const std::string& holderName,
+               double quietSeconds) {
     const std::string holder = hostDir + "/" + holderName;
-    if (HostFiles::secondsUnchanged(holder) >= 0)
-        return HostFiles::removeAbandonedHolder(holder, SafeReplace::quietSecondsOnNetwork,
-                                                HeldDirectories::quietSecondsElsewhere);
-    return HostFiles::secondsUnchanged(hostDir) >= quietSeconds;
+    if (files.secondsUnchanged(holder) >= 0)
+        return files.removeAbandonedHolder(holder, SafeReplace::quietSecondsOnNetwork,
+                                           HeldDirectories::quietSecondsElsewhere);
+    return files.secondsUnchanged(hostDir) >= quietSeconds;
 }
 
 // Its regular files, then the directory; false when anything stays.
-bool removeWhole(const std::string& hostDir) {
+bool removeWhole(FileSystem& files, const std::string& hostDir) {
     std::vector<HostDirEntry> items;
-    if (!HostOs::readDirectory(hostDir, false, items)) return false;
+    if (!files.readDirectory(hostDir, false, items)) return false;
     for (const HostDirEntry& item : items)
         if (!item.regular) return false; // not the session's alone: left whole
-    FileSystem& files = DosMachine::installed().files();
     for (const HostDirEntry& item : items)
         if (!files.remove(hostDir + "/" + item.name)) return false;
     return files.removeDirectory(hostDir);
@@ -43,10 +42,11 @@ int HeldDirectories::removeAbandoned(const std::string& directory,
             if (isOwn(name)) candidates.push_back(name);
         }))
         return 0;
+    FileSystem& files = DosMachine::installed().files();
     int removed = 0;
     for (const std::string& name : candidates) {
         const std::string host = dir.host + "/" + name;
-        if (abandoned(host, holderName, quietSeconds) && removeWhole(host)) ++removed;
+        if (abandoned(files, host, holderName, quietSeconds) && removeWhole(files, host)) ++removed;
     }
     if (removed > 0) DirectoryListing::forgetHeld();
     return removed;

@@ -6,12 +6,10 @@
 #include "platform/dos/DosMachine.h"
 #include "platform/dos/DosPathResolver.h"
 #include "platform/dos/ShortNames.h"
-#include "platform/os/HostFiles.h"
 #include "platform/os/HostOs.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <random>
 #include <vector>
 
@@ -72,21 +70,26 @@ DosFile* SafeReplace::open(const std::string& dosPath, const char* mode) {
         CriticalErrors::raise(target.drive, CriticalNotReady, true);
         return nullptr;
     }
+    // A file that could not be looked at may well be there: it is not
+    // taken for a new one and replaced.
+    if (target.failure != 0) {
+        CriticalErrors::raiseForHostError(target.drive, target.failure, false);
+        return nullptr;
+    }
     if (target.parts.empty()) return nullptr;
     FileSystem& files = DosMachine::installed().files();
     std::string finalHost;
-    std::error_code ec;
     // A link in the file's place (one that leads nowhere yet too) may lead
     // anywhere, to a file of the user's (or of root's) outside the desk: the
     // file is not replaced through it.
-    if (!target.parts.empty() && HostFiles::isLink(target.host)) {
+    if (!target.parts.empty() && files.entryKind(target.host) == PathKind::Link) {
         std::fprintf(stderr, "%s: a symbolic link: not written through\n", target.host.c_str());
         return nullptr;
     }
     if (target.found()) {
-        finalHost = HostFiles::realPath(target.host);
+        finalHost = files.realPath(target.host);
         // DOS refuses to overwrite a read-only file or a directory.
-        if (std::filesystem::is_directory(finalHost, ec) || !HostOs::writable(finalHost))
+        if (files.kind(finalHost) == PathKind::Directory || !files.writable(finalHost))
             return nullptr;
     } else {
         if (!target.parentFound() || !validNewName(target.parts.back())) return nullptr;
@@ -139,7 +142,7 @@ bool SafeReplace::finish(DosFile* file, bool complete) {
         // change) is swept by the next start's removeLeftovers.
         static_cast<void>(files.remove(scratch));
     }
-    HostFiles::unlockScratch(guard); // only once the scratch name is gone
+    files.unlockScratch(guard); // only once the scratch name is gone
     return replaced;
 }
 
@@ -156,10 +159,10 @@ int SafeReplace::removeLeftovers(const std::string& dosDirectory) {
                 scratch.push_back(name);
         }))
         return 0;
+    FileSystem& files = DosMachine::installed().files();
     int removed = 0;
     for (const std::string& name : scratch)
-        if (HostFiles::removeAbandonedScratch(dir.host + "/" + name, quietSecondsOnNetwork))
-            ++removed;
+        if (files.removeAbandonedScratch(dir.host + "/" + name, quietSecondsOnNetwork)) ++removed;
     if (removed > 0) DirectoryListing::forgetHeld();
     return removed;
 }

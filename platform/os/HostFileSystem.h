@@ -8,6 +8,18 @@ class HostFileSystem : public FileSystem {
     // The one the DOS layer uses unless a program hands it another.
     static HostFileSystem& instance();
 
+    PathKind kind(const std::string& hostPath) override;
+    PathKind entryKind(const std::string& hostPath) override;
+    bool readDirectory(const std::string& hostDir, bool details,
+                       std::vector<HostDirEntry>& entries) override;
+    bool directoryStamp(const std::string& hostDir, DirectoryStamp& stamp) override;
+    bool fileStamp(const std::string& hostPath, FileStamp& stamp) override;
+    bool writable(const std::string& hostPath) override;
+    std::string realPath(const std::string& hostPath) override;
+    double secondsUnchanged(const std::string& hostPath) override;
+    bool onNetwork(const std::string& hostPath) override;
+    bool canCreateIn(const std::string& hostDirectory) override;
+
     std::FILE* open(const std::string& hostPath, HostFiles::OpenFor how) override;
     std::FILE* createExclusive(const std::string& hostPath, const std::string& likeFile) override;
     std::FILE* createScratch(const std::string& hostPath, const std::string& likeFile,
@@ -22,4 +34,15 @@ class HostFileSystem : public FileSystem {
     bool rename(const std::string& from, const std::string& to) override;
     bool makeDirectory(const std::string& hostPath) override;
     bool removeDirectory(const std::string& hostPath) override;
+    bool resize(const std::string& hostPath, std::uint64_t size) override;
+    bool syncFileSystem(const std::string& hostPath) override;
+
+    int holdAlive(const std::string& hostPath) override;
+    void letGo(int handle) override;
+    bool removeAbandonedHolder(const std::string& hostPath, double quietSeconds,
+                               double quietSecondsElsewhere) override;
+    bool removeAbandonedScratch(const std::string& hostPath, double quietSeconds) override;
+    void unlockScratch(int guard) override;
+    int lock(const HostLockFiles& files, const HostLockTiming& timing) override;
+    void unlock(int handle) override;
 };

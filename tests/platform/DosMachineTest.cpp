@@ -7,6 +7,7 @@
 #include "platform/dos/DriveTable.h"
 #include "platform/dos/ShortNames.h"
 #include "platform/dos/UniqueNames.h"
+#include "platform/os/HostFileSystem.h"
 #include "platform/os/HostProcess.h"
 
 #include <algorithm>
@@ -46,13 +47,14 @@ TEST_F(DosMachineTest, StartsOnTheDriveHoldingTheWorkingDirectory) {
 
 TEST(DosDriveTable, ADirectoryNoDriveReachesGetsTheLastFreeLetterBeforeZ) {
     DriveTable table;
-    table.configure("C=/usr;D=/var");
-    EXPECT_EQ(table.reach("/usr/lib/tovandel"), 2); // C: holds it already
-    EXPECT_EQ(table.reach("/opt/tovandel"), 'Y' - 'A');
+    FileSystem& files = HostFileSystem::instance();
+    table.configure("C=/usr;D=/var", files);
+    EXPECT_EQ(table.reach("/usr/lib/tovandel", files), 2); // C: holds it already
+    EXPECT_EQ(table.reach("/opt/tovandel", files), 'Y' - 'A');
     EXPECT_EQ(table.root('Y' - 'A'), "/opt/tovandel");
-    EXPECT_EQ(table.reach("/opt/tovandel/bin"), 'Y' - 'A'); // now reached
-    table.configure("Y=/usr;D=/var");
-    EXPECT_EQ(table.reach("/opt"), 'X' - 'A');
+    EXPECT_EQ(table.reach("/opt/tovandel/bin", files), 'Y' - 'A'); // now reached
+    table.configure("Y=/usr;D=/var", files);
+    EXPECT_EQ(table.reach("/opt", files), 'X' - 'A');
     EXPECT_FALSE(table.mapped('Z' - 'A'));
 }
 

@@ -7,9 +7,13 @@
 // - WriteProtect: writes fail with EROFS, and once the budget is used up so
 //   does every change (a new file, a removal, a rename, a replacement);
 // - DriveGone: the same with ENOMEDIUM, a diskette pulled out.
+// Apart from the budget, the looks at one folder or file and everything
+// below it (what a path is, a listing, a stamp) may fail with an error of
+// the test's choosing, as a sector that cannot be read fails (EIO); or only
+// the listing of one folder, whose entries lie on such a sector.
 // The DOS layer turns these into the critical errors DOS raises (write
-// protect, drive not ready). While a FaultyDisk lives the DOS layer's drives
-// lie on it; it starts with no fault armed.
+// protect, drive not ready, read fault). While a FaultyDisk lives the DOS
+// layer's drives lie on it; it starts with no fault armed.
 
 #include "platform/dos/Dos.h"
 #include "platform/os/HostFileSystem.h"
@@ -17,6 +21,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +38,45 @@ class FaultyDisk : public HostFileSystem {
     void arm(long bytes, Fault kind) {
         kind_ = kind;
         left_ = bytes < 0 ? 0 : static_cast<std::size_t>(bytes);
+    }
+
+    // Every look at `hostPath` and below it fails with `errorNumber`; 0
+    // makes them work again.
+    void failLooks(const std::string& hostPath, int errorNumber) {
+        if (errorNumber == 0)
+            failingLooks_.erase(hostPath);
+        else
+            failingLooks_[hostPath] = errorNumber;
+    }
+
+    // Only the listing of `hostDir` fails with `errorNumber`; 0: it works again.
+    void failListing(const std::string& hostDir, int errorNumber) {
+        if (errorNumber == 0)
+            failingListings_.erase(hostDir);
+        else
+            failingListings_[hostDir] = errorNumber;
+    }
+
+    PathKind kind(const std::string& hostPath) override {
+        return looksFail(hostPath) ? PathKind::Unknown : HostFileSystem::kind(hostPath);
+    }
+    PathKind entryKind(const std::string& hostPath) override {
+        return looksFail(hostPath) ? PathKind::Unknown : HostFileSystem::entryKind(hostPath);
+    }
+    bool readDirectory(const std::string& hostDir, bool details,
+                       std::vector<HostDirEntry>& entries) override {
+        if (const auto listing = failingListings_.find(hostDir);
+            listing != failingListings_.end()) {
+            errno = listing->second;
+            return false;
+        }
+        return !looksFail(hostDir) && HostFileSystem::readDirectory(hostDir, details, entries);
+    }
+    bool directoryStamp(const std::string& hostDir, DirectoryStamp& stamp) override {
+        return !looksFail(hostDir) && HostFileSystem::directoryStamp(hostDir, stamp);
+    }
+    bool fileStamp(const std::string& hostPath, FileStamp& stamp) override {
+        return !looksFail(hostPath) && HostFileSystem::fileStamp(hostPath, stamp);
     }
 
     std::FILE* open(const std::string& hostPath, HostFiles::OpenFor how) override {
@@ -92,6 +136,14 @@ class FaultyDisk : public HostFileSystem {
     }
 
   private:
+    bool looksFail(const std::string& hostPath) {
+        for (const auto& [path, error] : failingLooks_)
+            if (hostPath == path || hostPath.starts_with(path + "/")) {
+                errno = error;
+                return true;
+            }
+        return false;
+    }
     int errorNumber() const {
         switch (kind_) {
         case Fault::WriteProtect:
@@ -118,4 +170,6 @@ class FaultyDisk : public HostFileSystem {
 
     Fault kind_ = Fault::None;
     std::size_t left_ = 0;
+    std::map<std::string, int> failingLooks_;
+    std::map<std::string, int> failingListings_;
 };
