@@ -27,17 +27,6 @@ std::string statePath() {
 // own making and end.
 constinit DosMachine* current = nullptr;
 
-bool readWholeFile(FileSystem& files, const std::string& path, std::string& text) {
-    std::FILE* file = files.open(path, HostFiles::OpenFor::Read);
-    if (!file) return false;
-    char buffer[4096];
-    text.clear();
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        text.append(buffer, n);
-    std::fclose(file);
-    return true;
-}
-
 } // namespace
 
 DosMachine& DosMachine::installed() {
@@ -58,7 +47,7 @@ DosMachine::DosMachine() : files_(&HostFileSystem::instance()), previous_(curren
     resetDirectories();
     std::string text;
     const std::string shared = statePath();
-    stateFound_ = !shared.empty() && readWholeFile(*files_, shared, text);
+    stateFound_ = !shared.empty() && files_->readWhole(shared, text);
     if (!stateFound_ || !parseState(text)) startIn(HostOs::workingDirectory());
     followOnHost();
 }
@@ -198,7 +187,7 @@ bool DosMachine::parseState(const std::string& text) {
 void DosMachine::loadShared() {
     std::string text;
     const std::string shared = statePath();
-    if (!shared.empty() && readWholeFile(*files_, shared, text) && parseState(text)) followOnHost();
+    if (!shared.empty() && files_->readWhole(shared, text) && parseState(text)) followOnHost();
 }
 
 bool DosMachine::sharesState() const {
@@ -214,20 +203,15 @@ void DosMachine::saveShared() const {
     // wait of milliseconds on a busy disk, so an unchanged state is left
     // alone and a changed one is written over the old in place.
     std::string old;
-    const bool hadOld = readWholeFile(*files_, shared, old);
+    const bool hadOld = files_->readWhole(shared, old);
     if (hadOld && old == text) return;
     // A file that was there at the start and is gone now was removed by the
     // wrapper that made it, ended from outside as this program was: it is
     // not made again, to lie forgotten in the temporary directory.
     if (!hadOld && stateFound_) return;
-    std::FILE* file = hadOld ? files_->open(shared, HostFiles::OpenFor::Update) : nullptr;
-    if (!file) file = files_->open(shared, HostFiles::OpenFor::Write);
-    if (!file) return;
     // The state is a convenience for the next program: one that cannot be
     // kept leaves that program to start where it is.
-    const bool written = files_->write(file, text.data(), text.size()) == text.size();
-    std::fclose(file);
+    static_cast<void>(
+        files_->writeOver(shared, text, hadOld ? std::optional(old.size()) : std::nullopt));
     DirectoryListing::forgetHeld(); // the state file may be new
-    if (written && hadOld && old.size() > text.size())
-        static_cast<void>(files_->resize(shared, text.size()));
 }

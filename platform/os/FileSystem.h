@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,8 +80,14 @@ class FileSystem {
     [[nodiscard]] virtual bool rename(const std::string& from, const std::string& to) = 0;
     [[nodiscard]] virtual bool makeDirectory(const std::string& hostPath) = 0;
     [[nodiscard]] virtual bool removeDirectory(const std::string& hostPath) = 0;
-    // Cuts a file to `size` bytes.
-    [[nodiscard]] virtual bool resize(const std::string& hostPath, std::uint64_t size) = 0;
+    // A small file of the machine's own (the DOS layer's shared state),
+    // read whole as it lies; false when it cannot be read. And written over
+    // from its start in place, cut to the new bytes when it held more
+    // (`oldSize`: what it held; none: it is made), which spares the file
+    // system the journal wait of emptying it.
+    [[nodiscard]] virtual bool readWhole(const std::string& hostPath, std::string& bytes) = 0;
+    [[nodiscard]] virtual bool writeOver(const std::string& hostPath, const std::string& bytes,
+                                         std::optional<std::size_t> oldSize) = 0;
     // HostFiles::syncFileSystem.
     [[nodiscard]] virtual bool syncFileSystem(const std::string& hostPath) = 0;
 

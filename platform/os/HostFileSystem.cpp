@@ -126,8 +126,30 @@ std::vector<bool> HostFileSystem::createWhole(const std::string& hostDirectory,
     return HostFiles::createWhole(hostDirectory, files);
 }
 
-bool HostFileSystem::resize(const std::string& hostPath, std::uint64_t size) {
-    return ::truncate(hostPath.c_str(), static_cast<off_t>(size)) == 0;
+// Plain streams: the shared state is read and written at every change of
+// directory, and the checks of HostFiles::open would cost as many calls again.
+bool HostFileSystem::readWhole(const std::string& hostPath, std::string& bytes) {
+    std::FILE* file = std::fopen(hostPath.c_str(), "rb");
+    if (!file) return false;
+    char buffer[4096];
+    bytes.clear();
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        bytes.append(buffer, n);
+    const bool read = !std::ferror(file);
+    std::fclose(file);
+    return read;
+}
+
+bool HostFileSystem::writeOver(const std::string& hostPath, const std::string& bytes,
+                               std::optional<std::size_t> oldSize) {
+    std::FILE* file = oldSize ? std::fopen(hostPath.c_str(), "r+b") : nullptr;
+    if (!file) file = std::fopen(hostPath.c_str(), "wb");
+    if (!file) return false;
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    if (std::fclose(file) != 0) written = false;
+    if (written && oldSize && *oldSize > bytes.size())
+        written = ::truncate(hostPath.c_str(), static_cast<off_t>(bytes.size())) == 0;
+    return written;
 }
 
 bool HostFileSystem::syncFileSystem(const std::string& hostPath) {

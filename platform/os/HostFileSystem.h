@@ -34,7 +34,9 @@ class HostFileSystem : public FileSystem {
     bool rename(const std::string& from, const std::string& to) override;
     bool makeDirectory(const std::string& hostPath) override;
     bool removeDirectory(const std::string& hostPath) override;
-    bool resize(const std::string& hostPath, std::uint64_t size) override;
+    bool readWhole(const std::string& hostPath, std::string& bytes) override;
+    bool writeOver(const std::string& hostPath, const std::string& bytes,
+                   std::optional<std::size_t> oldSize) override;
     bool syncFileSystem(const std::string& hostPath) override;
 
     int holdAlive(const std::string& hostPath) override;
