@@ -169,8 +169,8 @@ namespace {
 // programs see as $WHO; in the background when asked.
 std::string wrapperCommand(const WrapperDesk& desk, const std::string& who, bool background) {
     const std::string r = desk.root().string();
-    return "cd '" + r + "' && (printf '\\n\\n' | env -u TOVANDEL_DOS_STATE WHO=" + who +
-           " TOVANDEL_DRIVES='C=/;D=" + r + "' TOVANDEL_SCRIPT='" + r + "/" + who +
+    return "cd '" + r + "' && (printf '\\n\\n' | env -u TOVANDEL_DOS_STATE WHO=" + who + " " +
+           desk.drives() + " TOVANDEL_SCRIPT='" + r + "/" + who +
            ".txt' TOVANDEL_CLOCK=1000000000 timeout 120 '" TOVANDEL_BIN_DIR
            "/tovan' 'D:\\DESK' > '" +
            r + "/out-" + who + ".txt' 2>&1; echo $? > '" + r + "/status-" + who + "')" +

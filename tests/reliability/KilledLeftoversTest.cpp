@@ -30,8 +30,8 @@ std::string wrapper(const WrapperDesk& desk, const std::string& who,
                     const std::string& within = "") {
     const std::string r = desk.root().string();
     return "cd '" + r + "' && (printf '\\n\\n' | env -u TOVANDEL_DOS_STATE WHO=" + who +
-           " TMPDIR='" + r + "/tmp' TOVANDEL_DRIVES='C=/;D=" + r + "' TOVANDEL_SCRIPT='" + r + "/" +
-           who + ".txt' TOVANDEL_CLOCK=1000000000 " + within +
+           " TMPDIR='" + r + "/tmp' " + desk.drives() + " TOVANDEL_SCRIPT='" + r + "/" + who +
+           ".txt' TOVANDEL_CLOCK=1000000000 " + within +
            " setsid timeout 120 '" TOVANDEL_BIN_DIR "/tovan' 'D:\\DESK' > '" + r + "/out-" + who +
            ".txt' 2>&1; echo $? > '" + r + "/status-" + who + "') &";
 }

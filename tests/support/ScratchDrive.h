@@ -3,6 +3,11 @@
 // with C: the host root), for as long as the object lives: then the default
 // drive table comes back and the folder is removed. No critical-error handler
 // is installed meanwhile. As a member of a test or a base of its fixture.
+//
+// For the programs a test starts (the wrapper, the desk, the tools) the
+// same folder is their drive: made ForChildren, it leaves the test's own DOS
+// layer as it is, and childEnvironment() gives the words of a shell command
+// that map the drive for the program started.
 
 #include <cstdint>
 #include <filesystem>
@@ -18,19 +23,33 @@ class ScratchDrive {
   public:
     // `moreDrives`: further entries of the drive table, such as "E=/opt".
     explicit ScratchDrive(char letter = 'D', const std::string& moreDrives = "")
-        : root_(makeScratchFolder()), letter_(letter) {
-        Dos::configureDrives("C=/;" + std::string(1, letter_) + "=" + root_.string() +
-                             (moreDrives.empty() ? "" : ";" + moreDrives));
+        : root_(makeScratchFolder()), letter_(letter), moreDrives_(moreDrives) {
+        Dos::configureDrives(driveTable());
         Dos::setCriticalErrorHandler(nullptr);
     }
+    struct ForChildren {};
+    explicit ScratchDrive(ForChildren, char letter = 'D', const std::string& moreDrives = "")
+        : root_(makeScratchFolder()), letter_(letter), moreDrives_(moreDrives), own_(false) {}
     ~ScratchDrive() {
-        Dos::setCriticalErrorHandler(nullptr);
-        Dos::configureDrives("");
+        if (own_) {
+            Dos::setCriticalErrorHandler(nullptr);
+            Dos::configureDrives("");
+        }
         std::error_code ignored;
         std::filesystem::remove_all(root_, ignored);
     }
     ScratchDrive(const ScratchDrive&) = delete;
     ScratchDrive& operator=(const ScratchDrive&) = delete;
+
+    // The drive table that maps the drive: "C=/;D=/tmp/TV1A2B3C", with the
+    // further entries after it.
+    std::string driveTable() const {
+        return "C=/;" + std::string(1, letter_) + "=" + root_.string() +
+               (moreDrives_.empty() ? "" : ";" + moreDrives_);
+    }
+    // The words of a shell command that give the program it starts the
+    // drive: "TOVANDEL_DRIVES='C=/;D=/tmp/TV1A2B3C'".
+    std::string childEnvironment() const { return "TOVANDEL_DRIVES='" + driveTable() + "'"; }
 
     // The drive's number (0 = A) and letter.
     int drive() const { return letter_ - 'A'; }
@@ -71,4 +90,6 @@ class ScratchDrive {
   private:
     std::filesystem::path root_;
     char letter_;
+    std::string moreDrives_;
+    bool own_ = true; // the test's DOS layer maps the drive
 };

@@ -10,24 +10,21 @@
 #include <sstream>
 #include <string>
 
-#include "support/ScratchFolder.h"
+#include "support/ScratchDrive.h"
 #include "support/WholeFile.h"
 
 class WrapperDesk {
   public:
-    WrapperDesk() : root_(makeScratchFolder()) {
-        std::filesystem::create_directories(root_ / "DESK");
-        std::filesystem::create_directories(root_ / "WORK");
+    WrapperDesk() : drive_(ScratchDrive::ForChildren{}), root_(drive_.root()) {
+        drive_.makeDir("DESK");
+        drive_.makeDir("WORK");
     }
-    ~WrapperDesk() {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-    WrapperDesk(const WrapperDesk&) = delete;
-    WrapperDesk& operator=(const WrapperDesk&) = delete;
 
     const std::filesystem::path& root() const { return root_; }
     std::string at() const { return root_.string() + "/"; }
+    // The words of a shell command that make the folder drive D: of the
+    // wrapper it starts.
+    std::string drives() const { return drive_.childEnvironment(); }
 
     // Writes a file with DOS line ends.
     static void writeDos(const std::filesystem::path& p, const std::string& lines) {
@@ -64,16 +61,16 @@ class WrapperDesk {
     // Runs the wrapper on the desk; two Enters on its input. Its status; a
     // run that has not ended after two minutes is stopped.
     int run() const {
-        const std::string cmd =
-            "cd '" + root_.string() +
-            "' && printf '\\n\\n' | env TOVANDEL_DRIVES='C=/;D=" + root_.string() +
-            "' TOVANDEL_SCRIPT='" + (root_ / "script.txt").string() +
-            "' TOVANDEL_CLOCK=1000000000 timeout 120 '" TOVANDEL_BIN_DIR "/tovan' 'D:\\DESK' > '" +
-            (root_ / "out.txt").string() + "' 2>&1";
+        const std::string cmd = "cd '" + root_.string() + "' && printf '\\n\\n' | env " + drives() +
+                                " TOVANDEL_SCRIPT='" + (root_ / "script.txt").string() +
+                                "' TOVANDEL_CLOCK=1000000000 timeout 120 '" TOVANDEL_BIN_DIR
+                                "/tovan' 'D:\\DESK' > '" +
+                                (root_ / "out.txt").string() + "' 2>&1";
         return std::system(cmd.c_str());
     }
     std::string output() const { return readWholeFile(root_ / "out.txt"); }
 
   private:
+    ScratchDrive drive_;
     std::filesystem::path root_;
 };

@@ -169,8 +169,8 @@ TEST(Icnconv, ProgramConvertsTheDirectoryGiven) {
     ScratchDrive dir;
     dir.put("OLD.ICN", uniform(1, 7));
     const std::string output = dir.host("out.txt").string();
-    const std::string command = "TOVANDEL_DRIVES='C=/;D=" + dir.root().string() + "' '" +
-                                TOVANDEL_BIN_DIR + "/icnconv' '" + dir.dos() +
+    const std::string command = dir.childEnvironment() + " '" + TOVANDEL_BIN_DIR +
+                                "/icnconv' '" + dir.dos() +
                                 "' 'C:\\IGNORED' > '" + output + "'";
     EXPECT_EQ(std::system(command.c_str()), 0);
     const Bytes text = dir.fileBytes("out.txt");

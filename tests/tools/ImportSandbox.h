@@ -58,8 +58,8 @@ class ImportSandbox {
             "cd '" + root.string() + "' && env -i PATH=/usr/bin:/bin HOME='" +
             (root / "home").string() + "' XDG_DATA_HOME='" + (root / "home/.local/share").string() +
             "' XDG_DATA_DIRS='" + (root / "data").string() + "' XDG_CONFIG_HOME='" +
-            (root / "home/.config").string() + "' TOVANDEL_DRIVES='C=/;D=" + root.string() +
-            "' LANGUAGE=de LANG=C.UTF-8 " + extraEnvironment + " " + wrapper +
+            (root / "home/.config").string() + "' " + drive.childEnvironment() +
+            " LANGUAGE=de LANG=C.UTF-8 " + extraEnvironment + " " + wrapper +
             " '" TOVANDEL_BIN_DIR "/tovimport' " + arguments + " > '" + out + "' 2>&1";
         Result r;
         r.status = WEXITSTATUS(std::system(command.c_str()));

@@ -1,5 +1,4 @@
 #include "TovanSandbox.h"
-#include "support/ScratchFolder.h"
 #include "support/WholeFile.h"
 
 #include <cstdlib>
@@ -8,14 +7,8 @@
 namespace fs = std::filesystem;
 
 TovanSandbox::TovanSandbox() {
-    root_ = makeScratchFolder();
     fs::create_directory(bin());
     fs::copy_file(fs::path(TOVANDEL_BIN_DIR) / "tovan", bin() / "tovan");
-}
-
-TovanSandbox::~TovanSandbox() {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
 }
 
 void TovanSandbox::writeDos(const std::string& relative, const std::string& text) const {
@@ -53,10 +46,10 @@ bool TovanSandbox::exists(const std::string& relative) const {
 TovanSandbox::Result TovanSandbox::run(const std::string& arguments,
                                        const std::string& environment) const {
     const std::string r = root_.string();
-    const std::string command =
-        "cd '" + r + "' && env -u TOVANDEL_DOS_STATE 'TOVANDEL_DRIVES=C=/;D=" + r + "' SANDBOX='" +
-        r + "' " + environment + " '" + r + "/bin/tovan' " + arguments + " > '" + r +
-        "/.out' 2> '" + r + "/.err' < /dev/null; echo $? > '" + r + "/.rc'";
+    const std::string command = "cd '" + r + "' && env -u TOVANDEL_DOS_STATE " +
+                                drive_.childEnvironment() + " SANDBOX='" + r + "' " + environment +
+                                " '" + r + "/bin/tovan' " + arguments + " > '" + r + "/.out' 2> '" +
+                                r + "/.err' < /dev/null; echo $? > '" + r + "/.rc'";
     Result result;
     if (std::system(command.c_str()) != 0) return result;
     result.status = std::atoi(read(".rc").c_str());

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "support/ScratchDrive.h"
+
 class TovanSandbox {
   public:
     struct Result {
@@ -15,11 +17,8 @@ class TovanSandbox {
     };
 
     TovanSandbox();
-    ~TovanSandbox();
-    TovanSandbox(const TovanSandbox&) = delete;
-    TovanSandbox& operator=(const TovanSandbox&) = delete;
 
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return drive_.root(); }
     std::filesystem::path bin() const { return root_ / "bin"; }
 
     // Writes a file below the root, turning LF line ends into CR LF.
@@ -36,5 +35,6 @@ class TovanSandbox {
     Result run(const std::string& arguments, const std::string& environment = "") const;
 
   private:
-    std::filesystem::path root_;
+    ScratchDrive drive_{ScratchDrive::ForChildren{}};
+    const std::filesystem::path& root_ = drive_.root();
 };

@@ -617,7 +617,7 @@ TEST_F(ImportApps, TheImportWaitsForTheDesksLock) {
     ASSERT_GE(lock, 0);
     const std::string command =
         "cd '" + box.root.string() + "' && (env HOME='" + (box.root / "home").string() +
-        "' TOVANDEL_DRIVES='C=/;D=" + box.root.string() + "' XDG_DATA_DIRS='" +
+        "' " + box.drive.childEnvironment() + " XDG_DATA_DIRS='" +
         (box.root / "data").string() +
         "' '" TOVANDEL_BIN_DIR "/tovimport' apps 'D:\\DESK' > waited.out 2>&1; echo done >> "
         "waited.out) &";

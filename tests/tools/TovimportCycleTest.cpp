@@ -15,8 +15,8 @@ ImportSandbox::Result runDesk(const ImportSandbox& box) {
     const std::string r = box.root.string();
     const std::string command =
         "cd '" + r + "' && printf '\\n\\n' | env HOME='" + r + "/home' TMPDIR='" + r +
-        "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy TOVANDEL_DRIVES='C=/;D=" + r +
-        "' TOVANDEL_SCRIPT='" + r + "/SCRIPT.TXT' TOVANDEL_CLOCK=1000000000 timeout 120 '" +
+        "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + box.drive.childEnvironment() +
+        " TOVANDEL_SCRIPT='" + r + "/SCRIPT.TXT' TOVANDEL_CLOCK=1000000000 timeout 120 '" +
         TOVANDEL_BIN_DIR "/tovan' 'D:\\DESK' > '" + r + "/desk.out' 2>&1";
     ImportSandbox::Result result;
     result.status = WEXITSTATUS(std::system(command.c_str()));
