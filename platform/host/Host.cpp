@@ -78,6 +78,10 @@ void settle() {
 
 void pump() {
     followWindow();
+    // A new window's first frame does not wait for its first events (its
+    // mapping and focus, which SDL answers with a dozen round trips to the
+    // window system to learn the keyboard's state).
+    HostWindow::presentIfNew();
     settle();
     state().driver->beforeInput();
     HostInput::pollEvents(state().driver->nowMs());

@@ -62,6 +62,7 @@ struct WindowState {
     // starts, so a start of 0 would hold it until 17 ms after that).
     std::optional<std::uint64_t> lastPresent;
     bool everShown = false; // a frame has reached the window
+    bool dressed = false;   // its minimum size and icon are set
 };
 
 WindowState& state() {
@@ -119,6 +120,20 @@ bool ownPixels() {
 
 void setFullScreen(bool wanted);
 
+// Smaller than the screen at factor 1 would cut it; larger is shown at the
+// largest whole factor that fits, centred. Set once the first frame is out
+// and the window's first events are read: each costs the window system's
+// answers that the first frame need not wait for, and the minimum size
+// puts the window to the size the program knows it at, which by then is
+// the one the window system gave it.
+void dress() {
+    WindowState& s = state();
+    if (s.dressed) return;
+    s.dressed = true;
+    SDL_SetWindowMinimumSize(s.window, 640, s.lines);
+    setIcon(s.window);
+}
+
 bool open(bool fullScreen) {
     WindowState& s = state();
     s.lines = Graphics::height();
@@ -133,14 +148,16 @@ bool open(bool fullScreen) {
     s.window = SDL_CreateWindow("Tovandel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 640 * s.scale, s.lines * s.scale, SDL_WINDOW_RESIZABLE);
     if (!s.window) return false;
-    // Smaller than the screen at factor 1 would cut it; larger is shown at
-    // the largest whole factor that fits, centred.
-    SDL_SetWindowMinimumSize(s.window, 640, s.lines);
-    setIcon(s.window);
     s.changes.forget();
     s.waiting = true;
     s.lastPresent.reset();
-    if (fullScreen) setFullScreen(true);
+    s.dressed = false;
+    // Full screen goes by the window's size as the program knows it: the
+    // minimum size is set before.
+    if (fullScreen) {
+        dress();
+        setFullScreen(true);
+    }
     return true;
 }
 
@@ -383,6 +400,7 @@ void HostWindow::close() {
 void HostWindow::presentIfDue() {
     WindowState& s = state();
     if (!s.window) return;
+    if (s.lastPresent) dress();
     if (Graphics::isOpen() && Graphics::takeDirty()) s.waiting = true;
     const PointerSeen pointer = pointerNow();
     if (!(pointer == s.pointer)) {
@@ -395,6 +413,10 @@ void HostWindow::presentIfDue() {
     present();
     s.lastPresent = now;
     s.waiting = false;
+}
+
+void HostWindow::presentIfNew() {
+    if (state().window && !state().lastPresent) presentIfDue();
 }
 
 bool HostWindow::shownOnce() {

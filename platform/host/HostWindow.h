@@ -20,6 +20,10 @@ class HostWindow {
     // the last frame is at least a 60th of a second old (a new window's
     // first frame at once).
     static void presentIfDue();
+    // The first frame of a new window, when it is drawn: presented before
+    // the window's first events are read. Its minimum size and icon are set
+    // by the next presentIfDue.
+    static void presentIfNew();
     // Whether a frame has been shown in the window yet.
     static bool shownOnce();
     // The system's pointer is not shown over the window.

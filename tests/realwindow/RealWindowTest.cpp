@@ -130,11 +130,18 @@ class RealWindow : public ::testing::Test {
 
 } // namespace
 
-TEST_F(RealWindow, WindowFitsTheDisplayCarriesItsIconAndDrawsThePointerOverTheDesk) {
+TEST_F(RealWindow, WindowFitsTheDisplayCarriesItsIconAndMinimumSizeAndDrawsThePointerOverTheDesk) {
     EXPECT_NE(x.output("xdotool getwindowgeometry " + window).find("Geometry: 1280x960"),
               std::string::npos);
-    EXPECT_NE(x.output("xprop -id " + window + " _NET_WM_ICON").find("Icon (32 x 32):"),
-              std::string::npos);
+    // Set once the first frame is out: soon after the window shows the desk.
+    EXPECT_TRUE(XSession::eventually([&] {
+        return x.output("xprop -id " + window + " _NET_WM_ICON").find("Icon (32 x 32):") !=
+               std::string::npos;
+    }));
+    EXPECT_TRUE(XSession::eventually([&] {
+        return x.output("xprop -id " + window + " WM_NORMAL_HINTS")
+                   .find("program specified minimum size: 640 by 480") != std::string::npos;
+    }));
     // The driver's arrow at the pointer: outline and fill, over the teal desk.
     pointer(300, 300);
     ASSERT_TRUE(shotWhen([](const RgbImage& s) { return probe(s, 300, 300) == black; }, "pointer"));
