@@ -12,6 +12,7 @@
 #include "desk/DeskSession.h"
 #include "platform/bios/BiosMachine.h"
 #include "platform/dos/DosMachine.h"
+#include "platform/graphics/GraphicsMachine.h"
 
 class CommandLine;
 class InputManager;
@@ -41,6 +42,7 @@ class DeskApp {
     // The machines the run stands on, made before anything else of it.
     BiosMachine bios_;
     DosMachine dos_;
+    GraphicsMachine graphics_;
     DeskState state_;
     DeskSession session_;
 };

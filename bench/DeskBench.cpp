@@ -28,6 +28,7 @@
 #include "platform/dos/Dos.h"
 #include "platform/dos/DosMachine.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/graphics/GraphicsMachine.h"
 #include "ui/Commands.h"
 #include "ui/Dialog.h"
 #include "ui/GraphicsScreen.h"
@@ -395,6 +396,7 @@ int main(int argc, char** argv) {
     fs::create_directories(scratch);
     BiosMachine bios;
     DosMachine dos; // the machine the benchmarks' files lie on
+    GraphicsMachine graphics;
 
     const std::vector<std::string> icons = copyPictures(bin, scratch);
     // The desk the benchmarks work on, owned here as the desk program's top

@@ -9,12 +9,14 @@
 #include "fuzz/FuzzReaders.h"
 #include "platform/bios/BiosMachine.h"
 #include "platform/dos/DosMachine.h"
+#include "platform/graphics/GraphicsMachine.h"
 
 // libFuzzer owns main; this is the top it hands over, once before the
 // first input: the machines the readers run on, for the whole run.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static BiosMachine bios;
     static DosMachine dos;
+    static GraphicsMachine graphics;
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/graphics/Graphics.h"
 
+#include "platform/graphics/GraphicsMachine.h"
 #include "platform/graphics/ImageBlock.h"
 #include "platform/graphics/LinePen.h"
 #include "platform/graphics/Palette.h"
@@ -10,24 +11,9 @@
 #include <utility>
 
 namespace {
-struct GraphicsState {
-    Adapter adapter = Adapter::Vga;
-    bool open = false;
-    int driver = DetectDriver;
-    int mode = 0;
-    int error = GrOk;
-    Raster raster;
-    Palette palette;
-    LinePen pen;
-    TextWriter text;
-    int colour = 15;
-    int fillPattern = SolidFill;
-    int fillColour = 15;
-};
-
-GraphicsState& state() {
-    static GraphicsState s;
-    return s;
+// The card the program's top made.
+GraphicsMachine& state() {
+    return GraphicsMachine::installed();
 }
 
 // Coordinates of the 16-bit original, kept well inside int so no size or
@@ -42,7 +28,7 @@ int linesOf(int driver, int mode) {
     return driver == VgaDriver ? 480 : 0;
 }
 
-void setDefaults(GraphicsState& s) {
+void setDefaults(GraphicsMachine& s) {
     s.palette.reset();
     s.pen.reset();
     s.text.reset();
@@ -94,7 +80,7 @@ void Graphics::modeRange(int driver, int& low, int& high) {
 }
 
 void Graphics::init(int& driver, int& mode, const std::string&) {
-    GraphicsState& s = state();
+    GraphicsMachine& s = state();
     if (driver == DetectDriver) detect(driver, mode);
     const int error = check(driver, mode);
     if (error != GrOk) {
@@ -147,7 +133,7 @@ bool Graphics::isOpen() {
 }
 
 void Graphics::close() {
-    GraphicsState& s = state();
+    GraphicsMachine& s = state();
     if (!s.open) return;
     s.open = false;
     s.raster.markDirty();
@@ -226,12 +212,12 @@ int Graphics::getPixel(int x, int y) {
 }
 
 void Graphics::line(int x1, int y1, int x2, int y2) {
-    GraphicsState& s = state();
+    GraphicsMachine& s = state();
     if (s.open) s.pen.draw(s.raster, coord(x1), coord(y1), coord(x2), coord(y2), s.colour);
 }
 
 void Graphics::rectangle(int left, int top, int right, int bottom) {
-    GraphicsState& s = state();
+    GraphicsMachine& s = state();
     if (!s.open) return;
     left = coord(left), top = coord(top), right = coord(right), bottom = coord(bottom);
     // One shape, so corners shared by two sides flip only once in XOR mode.
@@ -244,7 +230,7 @@ void Graphics::rectangle(int left, int top, int right, int bottom) {
 }
 
 void Graphics::bar(int left, int top, int right, int bottom) {
-    GraphicsState& s = state();
+    GraphicsMachine& s = state();
     if (s.open)
         s.raster.fill(coord(left), coord(top), coord(right), coord(bottom),
                       s.fillPattern == SolidFill ? s.fillColour : 0);
@@ -259,7 +245,7 @@ void Graphics::setTextJustify(int horizontal, int vertical) {
 }
 
 void Graphics::outTextXY(int x, int y, const std::string& text) {
-    GraphicsState& s = state();
+    GraphicsMachine& s = state();
     if (s.open) s.text.write(s.raster, coord(x), coord(y), text, s.colour);
 }
 

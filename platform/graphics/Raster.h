@@ -57,10 +57,9 @@ class Raster {
         dirty_ = true;
     }
 
-    // Not initialised here: the one raster, the graphics layer's, lives in
-    // static storage, which starts zeroed, and reset() clears it at every
-    // mode switch. A value here would write the whole screen once more at
-    // start-up.
+    // Not initialised here: the one raster, the graphics card's, is
+    // value-initialised there (zeroed), and reset() clears it at every mode
+    // switch. A value here as well would write the whole screen once more.
     std::array<std::uint8_t, width * maxHeight> pixels_;
     int height_ = maxHeight;
     bool xor_ = false;

@@ -1,5 +1,7 @@
 #include "RasterFixture.h"
 
+#include <algorithm>
+
 namespace {
 class GraphicsStart : public RasterFixture {
   protected:
@@ -113,5 +115,32 @@ TEST_F(GraphicsStart, StartingClearsTheScreenAndTheDrawingState) {
     EXPECT_EQ(count(15), 10);
     Graphics::line(0, 0, 9, 0);
     EXPECT_EQ(count(15), 10);
+}
+} // namespace
+
+namespace {
+// A card made for a test serves every call while it lives, from a closed
+// VGA card with a black screen; the card before it then serves again as it
+// was left.
+TEST(GraphicsCards, AFreshCardServesUntilItsEndThenTheOneBefore) {
+    int driver = DetectDriver, mode = 0;
+    Graphics::setAdapter(Adapter::Ega);
+    Graphics::init(driver, mode, "");
+    ASSERT_EQ(Graphics::maxY(), 349);
+    {
+        GraphicsMachine own;
+        EXPECT_EQ(&GraphicsMachine::installed(), &own);
+        EXPECT_FALSE(Graphics::isOpen());
+        EXPECT_EQ(Graphics::adapter(), Adapter::Vga);
+        int vga = DetectDriver, vgaMode = 0;
+        Graphics::init(vga, vgaMode, "");
+        EXPECT_EQ(Graphics::maxY(), 479);
+        const std::uint8_t* p = Graphics::pixels();
+        EXPECT_TRUE(std::all_of(p, p + 640 * 480, [](std::uint8_t c) { return c == 0; }));
+    }
+    EXPECT_TRUE(Graphics::isOpen());
+    EXPECT_EQ(Graphics::maxY(), 349);
+    Graphics::close();
+    Graphics::setAdapter(Adapter::Vga);
 }
 } // namespace

@@ -1,8 +1,9 @@
 #pragma once
-// Opens the bare graphics layer (no desk palette) on a VGA (or EGA) card for a test and gives short
-// ways to look at the screen.
+// Opens the bare graphics layer (no desk palette) on a fresh VGA (or EGA)
+// card of the test's own and gives short ways to look at the screen.
 
 #include "platform/graphics/Graphics.h"
+#include "platform/graphics/GraphicsMachine.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +22,8 @@ class RasterFixture : public ::testing::Test {
         ASSERT_EQ(Graphics::result(), GrOk);
     }
     void SetUp() override { open(); }
-    void TearDown() override {
-        Graphics::close();
-        Graphics::setAdapter(Adapter::Vga);
-    }
+    // A card of the test's own, closed and gone with the test.
+    GraphicsMachine card;
 
     static int at(int x, int y) { return Graphics::pixels()[y * 640 + x]; }
     static std::vector<std::uint8_t> snapshot() {

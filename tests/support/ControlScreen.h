@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,11 +18,15 @@ namespace controlscreen {
 
 // Graphics started as the desk starts them, on a VGA card: the desk's
 // palette and greys, the screen cleared.
+// The screen stays open to the program's end, as the desk's does: it is not
+// destroyed at exit, when the graphics card it would close (the test
+// program's main owns it) is already gone.
 inline void openVga() {
-    static std::unique_ptr<GraphicsScreen> screen;
-    screen.reset();
+    static GraphicsScreen* screen = nullptr;
+    delete screen;
+    screen = nullptr;
     Graphics::setAdapter(Adapter::Vga);
-    screen = std::make_unique<GraphicsScreen>(std::vector<std::string>{"tovandel", "V"});
+    screen = new GraphicsScreen(std::vector<std::string>{"tovandel", "V"});
     Graphics::setWriteMode(CopyPut);
 }
 

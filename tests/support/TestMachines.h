@@ -6,12 +6,14 @@
 
 #include "platform/bios/BiosMachine.h"
 #include "platform/dos/DosMachine.h"
+#include "platform/graphics/GraphicsMachine.h"
 
 #include <gtest/gtest.h>
 
 struct TestMachines {
     BiosMachine bios;
     DosMachine dos;
+    GraphicsMachine graphics;
 };
 
 // Runs the tests of a program on the machines of the layers it tests.

@@ -1,11 +1,13 @@
 #include "platform/bios/BiosMachine.h"
 #include "platform/dos/DosMachine.h"
+#include "platform/graphics/GraphicsMachine.h"
 #include "tools/showcase/Showcase.h"
 
 int main() {
     // The machine the showcase runs on; it ends through Dos::exit.
     BiosMachine bios;
     DosMachine dos;
+    GraphicsMachine graphics;
     Showcase showcase;
     showcase.run();
 }
