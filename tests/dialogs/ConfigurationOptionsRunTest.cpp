@@ -35,9 +35,9 @@ class ConfigurationOptionsRunTest : public OptionsFixture {
     // script; the exit status (2 when the script ran out).
     int runDesk(const std::string& script) const {
         std::ofstream(host("script.txt")) << script;
-        const std::string command = "cd '" + root_.string() +
-                                    "' && env TOVANDEL_DRIVES='C=/;D=" + root_.string() +
-                                    "' TOVANDEL_SCRIPT=script.txt timeout 120 BIN/tovandel V "
+        const std::string command = "cd '" + root_.string() + "' && env " +
+                                    drive_.childEnvironment() +
+                                    " TOVANDEL_SCRIPT=script.txt timeout 120 BIN/tovandel V "
                                     "'D:\\CFG\\' >out.txt 2>err.txt";
         const int raw = std::system(command.c_str());
         return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

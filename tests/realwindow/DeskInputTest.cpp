@@ -40,8 +40,8 @@ class DeskInput : public ::testing::Test {
         const std::string dir = x.scratch().string();
         const std::string start =
             "cd " + dir + " && env -u TOVANDEL_SCRIPT -u TOVANDEL_SCALE -u TOVANDEL_DOS_STATE " +
-            "TOVANDEL_DRIVES='C=/;D=" + dir +
-            "' SDL_AUDIODRIVER=dummy " TOVANDEL_BIN_DIR
+            x.drives() +
+            " SDL_AUDIODRIVER=dummy " TOVANDEL_BIN_DIR
             "/tovandel 'D:\\DESK' > desk.log 2>&1 < /dev/null; echo $? > desk.status";
         ASSERT_TRUE(x.startGroup(start));
         // Input sent before the desk has drawn its page would still reach

@@ -1,6 +1,5 @@
 #include "XSession.h"
 #include "Eventually.h"
-#include "support/ScratchFolder.h"
 #include "support/WholeFile.h"
 
 #include <X11/Xlib.h>
@@ -26,12 +25,11 @@ std::string quoted(const fs::path& p) {
 
 } // namespace
 
-XSession::XSession() : scratch_(makeScratchFolder()) {}
+XSession::XSession() = default;
 
+// The scratch folder goes with its drive, once the server is gone.
 XSession::~XSession() {
     stop();
-    std::error_code ignored;
-    fs::remove_all(scratch_, ignored);
 }
 
 bool XSession::start(int width, int height) {

@@ -6,6 +6,7 @@
 // session ends.
 
 #include "platform/host/SdlImages.h"
+#include "support/ScratchDrive.h"
 
 #include <filesystem>
 #include <functional>
@@ -27,7 +28,10 @@ class XSession {
     std::string serverState() const;
     // The DISPLAY value, such as ":3".
     const std::string& display() const { return display_; }
+    // The session's scratch folder, drive D: of the programs started with
+    // drives() among their shell words.
     const std::filesystem::path& scratch() const { return scratch_; }
+    std::string drives() const { return drive_.childEnvironment(); }
 
     // Runs a shell command with DISPLAY set, under a timeout of the given
     // seconds; true when it succeeded. output() returns what it printed.
@@ -68,7 +72,8 @@ class XSession {
   private:
     void stop();
 
-    std::filesystem::path scratch_;
+    ScratchDrive drive_{ScratchDrive::ForChildren{}};
+    const std::filesystem::path& scratch_ = drive_.root();
     std::string display_;
     std::string serverPid_;
     std::string groupId_;
