@@ -13,6 +13,7 @@
 #include "platform/bios/BiosMachine.h"
 #include "platform/dos/DosMachine.h"
 #include "platform/graphics/GraphicsMachine.h"
+#include "platform/mouse/MouseMachine.h"
 
 class CommandLine;
 class InputManager;
@@ -43,6 +44,7 @@ class DeskApp {
     BiosMachine bios_;
     DosMachine dos_;
     GraphicsMachine graphics_;
+    MouseMachine mouse_;
     DeskState state_;
     DeskSession session_;
 };

@@ -29,6 +29,7 @@
 #include "platform/dos/DosMachine.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/GraphicsMachine.h"
+#include "platform/mouse/MouseMachine.h"
 #include "ui/Commands.h"
 #include "ui/Dialog.h"
 #include "ui/GraphicsScreen.h"
@@ -397,6 +398,7 @@ int main(int argc, char** argv) {
     BiosMachine bios;
     DosMachine dos; // the machine the benchmarks' files lie on
     GraphicsMachine graphics;
+    MouseMachine mouse;
 
     const std::vector<std::string> icons = copyPictures(bin, scratch);
     // The desk the benchmarks work on, owned here as the desk program's top

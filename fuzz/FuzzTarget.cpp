@@ -10,6 +10,7 @@
 #include "platform/bios/BiosMachine.h"
 #include "platform/dos/DosMachine.h"
 #include "platform/graphics/GraphicsMachine.h"
+#include "platform/mouse/MouseMachine.h"
 
 // libFuzzer owns main; this is the top it hands over, once before the
 // first input: the machines the readers run on, for the whole run.
@@ -17,6 +18,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static BiosMachine bios;
     static DosMachine dos;
     static GraphicsMachine graphics;
+    static MouseMachine mouse;
     return 0;
 }
 

@@ -1,41 +1,24 @@
 #include "platform/mouse/MouseDevice.h"
 
 #include "platform/bios/PlatformHooks.h"
+#include "platform/mouse/MouseMachine.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
 
 namespace {
-struct Change {
-    MouseReading reading;
-    bool motion;
-    std::uint64_t ms;
-    int windowX, windowY;
-};
+using Change = MouseMachine::Change;
 
 // A program that stops reading (it waits for a key on the text screen) must
 // not make the queue grow without end: past this many changes the newest
 // one takes the place of the last, so the final state is still right.
 constexpr std::size_t maxWaiting = 256;
 
-struct MouseState {
-    bool installed = false;
-    bool shown = false;
-    MouseReading reading{};
-    std::deque<Change> waiting;
-    int wheel = 0;
-    PointerHabits habits;
-    MouseDevice::Click last;  // the left button's last change the program read
-    MouseDevice::Click acted; // the last one it acted on
-    bool leftDown = false;    // the left button as the host last reported it
-    bool swallowing = false;  // it is down for a click taken as part of the one before
-};
-
 constexpr std::int16_t leftBit = 1;
 
 // A press that belongs to the click before it: soon after, on the same spot.
-bool partOfActedClick(const MouseState& m, const Change& press) {
+bool partOfActedClick(const MouseMachine& m, const Change& press) {
     if (m.habits.doubleClickMs <= 0 || press.ms == 0 || m.acted.ms == 0) return false;
     if (press.ms < m.acted.ms || press.ms - m.acted.ms > std::uint64_t(m.habits.doubleClickMs))
         return false;
@@ -46,9 +29,9 @@ bool partOfActedClick(const MouseState& m, const Change& press) {
            std::abs(press.reading.y - m.acted.y) <= m.habits.doubleClickDistance;
 }
 
-MouseState& mouse() {
-    static MouseState s;
-    return s;
+// The mouse the program's top made.
+MouseMachine& mouse() {
+    return MouseMachine::installed();
 }
 
 constexpr std::int16_t driverPresent = -1;
@@ -56,14 +39,14 @@ constexpr std::int16_t buttonsOfDriver = 2;
 } // namespace
 
 std::int16_t MouseDevice::reset(std::int16_t* buttonCount) {
-    MouseState& m = mouse();
+    MouseMachine& m = mouse();
     m.shown = false;
-    if (buttonCount) *buttonCount = m.installed ? buttonsOfDriver : 0;
-    return m.installed ? driverPresent : 0;
+    if (buttonCount) *buttonCount = m.driverInstalled ? buttonsOfDriver : 0;
+    return m.driverInstalled ? driverPresent : 0;
 }
 
 void MouseDevice::showPointer() {
-    if (mouse().installed) mouse().shown = true;
+    if (mouse().driverInstalled) mouse().shown = true;
 }
 
 void MouseDevice::hidePointer() {
@@ -78,7 +61,7 @@ bool MouseDevice::pointerShown() {
 // the program, from its press to its release.
 MouseReading MouseDevice::read() {
     PlatformHooks::pump();
-    MouseState& m = mouse();
+    MouseMachine& m = mouse();
     if (!m.waiting.empty()) {
         const Change change = m.waiting.front();
         m.waiting.pop_front();
@@ -121,13 +104,13 @@ MouseDevice::Click MouseDevice::lastClick() {
 }
 
 void MouseDevice::queueWheel(int notches) {
-    MouseState& m = mouse();
-    if (m.installed) m.wheel = std::clamp(m.wheel + notches, -100, 100);
+    MouseMachine& m = mouse();
+    if (m.driverInstalled) m.wheel = std::clamp(m.wheel + notches, -100, 100);
 }
 
 void MouseDevice::setInstalled(bool installed) {
-    MouseState& m = mouse();
-    m.installed = installed;
+    MouseMachine& m = mouse();
+    m.driverInstalled = installed;
     if (!installed) {
         m.shown = false;
         m.reading.buttons = 0;
@@ -138,8 +121,8 @@ void MouseDevice::setInstalled(bool installed) {
 
 void MouseDevice::queueChange(std::int16_t x, std::int16_t y, std::int16_t buttons, bool motion,
                               std::uint64_t ms, int windowX, int windowY) {
-    MouseState& m = mouse();
-    if (!m.installed) return; // no driver: nothing reaches the program
+    MouseMachine& m = mouse();
+    if (!m.driverInstalled) return; // no driver: nothing reaches the program
     const Change change{MouseReading{buttons, x, y, 0}, motion, ms, windowX, windowY};
     const bool full = m.waiting.size() >= maxWaiting;
     if (full || (motion && !m.waiting.empty() && m.waiting.back().motion))
@@ -149,8 +132,8 @@ void MouseDevice::queueChange(std::int16_t x, std::int16_t y, std::int16_t butto
 }
 
 void MouseDevice::setState(std::int16_t x, std::int16_t y, std::int16_t buttons) {
-    MouseState& m = mouse();
-    if (!m.installed) return;
+    MouseMachine& m = mouse();
+    if (!m.driverInstalled) return;
     m.waiting.clear();
     m.reading = MouseReading{buttons, x, y};
     m.leftDown = (buttons & leftBit) != 0;
@@ -162,6 +145,6 @@ int MouseDevice::changesWaiting() {
 }
 
 MouseReading MouseDevice::position() {
-    const MouseState& m = mouse();
+    const MouseMachine& m = mouse();
     return m.waiting.empty() ? m.reading : m.waiting.back().reading;
 }

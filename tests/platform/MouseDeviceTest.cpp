@@ -1,5 +1,7 @@
 #include "platform/mouse/MouseDevice.h"
+#include "platform/bios/BiosMachine.h"
 #include "platform/bios/PlatformHooks.h"
+#include "platform/mouse/MouseMachine.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +19,32 @@ class Mouse : public ::testing::Test {
         pumps = 0;
         PlatformHooks::setPump(countPump);
     }
-    void TearDown() override {
-        PlatformHooks::setPump(nullptr);
-        MouseDevice::setInstalled(false);
-    }
+    // A BIOS (for the pump) and a mouse of the test's own, gone with it.
+    BiosMachine bios;
+    MouseMachine mouse;
 };
+
+// A mouse made for a test has no driver and nothing waiting; the one
+// before it comes back at its end as it was left.
+TEST(MouseMachines, AFreshMouseServesUntilItsEndThenTheOneBefore) {
+    MouseDevice::setInstalled(true);
+    MouseDevice::queueChange(10, 20, 1, false);
+    {
+        MouseMachine own;
+        EXPECT_EQ(&MouseMachine::installed(), &own);
+        std::int16_t buttons = 7;
+        EXPECT_EQ(MouseDevice::reset(&buttons), 0);
+        EXPECT_EQ(MouseDevice::changesWaiting(), 0);
+        MouseDevice::setInstalled(true);
+        MouseDevice::queueChange(300, 200, 2, false);
+    }
+    EXPECT_EQ(MouseDevice::changesWaiting(), 1);
+    const MouseReading r = MouseDevice::read();
+    EXPECT_EQ(r.buttons, 1);
+    EXPECT_EQ(r.x, 10);
+    EXPECT_EQ(r.y, 20);
+    MouseDevice::setInstalled(false);
+}
 
 TEST_F(Mouse, WithoutADeviceThereIsNoDriverAndNothingMoves) {
     MouseDevice::setInstalled(true);

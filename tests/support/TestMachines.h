@@ -7,6 +7,7 @@
 #include "platform/bios/BiosMachine.h"
 #include "platform/dos/DosMachine.h"
 #include "platform/graphics/GraphicsMachine.h"
+#include "platform/mouse/MouseMachine.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@ struct TestMachines {
     BiosMachine bios;
     DosMachine dos;
     GraphicsMachine graphics;
+    MouseMachine mouse;
 };
 
 // Runs the tests of a program on the machines of the layers it tests.

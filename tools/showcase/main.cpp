@@ -1,6 +1,7 @@
 #include "platform/bios/BiosMachine.h"
 #include "platform/dos/DosMachine.h"
 #include "platform/graphics/GraphicsMachine.h"
+#include "platform/mouse/MouseMachine.h"
 #include "tools/showcase/Showcase.h"
 
 int main() {
@@ -8,6 +9,7 @@ int main() {
     BiosMachine bios;
     DosMachine dos;
     GraphicsMachine graphics;
+    MouseMachine mouse;
     Showcase showcase;
     showcase.run();
 }
