@@ -11,7 +11,8 @@
 # passes over an icon that shows nothing and cuts titles at a word; an
 # import is taken back whole, and a removed imported button comes back with
 # --restore; an import fills pages only as far as the display the desk last
-# ran on shows them.
+# ran on shows them, and lays out again what it filled further, split
+# categories too, also in a desk copied and moved elsewhere.
 # Usage: test-take-back.sh BUILD_DIR
 set -eu
 work=$(mktemp -d /tmp/tvback.XXXXXX)
@@ -306,6 +307,76 @@ HOME="$home" XDG_DATA_HOME="$home/none" XDG_DATA_DIRS="$many" \
     "$prefix/bin/tovimport" apps "$late" > "$work/t.out" 2>&1 || fail "tovimport apps a third time"
 grep -q '0 added, 0 updated, 40 unchanged' "$work/t.out" || { cat "$work/t.out"; fail "a third import changed buttons"; }
 [ "$(ls -l --time-style=full-iso "$late" | md5sum)" = "$before" ] || fail "a third import wrote the desk"
+
+# A category split by first letters at 20 a page, the desk then copied to
+# another folder and run there as EGA: the next import there lays the pages
+# of every run of letters out again for 15, each application still on one
+# button, the user's button on a run's page kept where it is, every icon and
+# batch file still named by a button; the first desk stays as it was. Moved
+# on, the desk's next import changes nothing.
+lots="$work/lots"
+mkdir -p "$lots/applications"
+i=0
+while [ $i -lt 260 ]; do
+    letter=$(printf "\\$(printf %o $((65 + i * 7 % 26)))")
+    if [ $((i % 4)) = 0 ]; then exec_line="true --a-long-option-$(printf '%060d' 0)$i"; else exec_line="true $i"; fi
+    printf '[Desktop Entry]\nType=Application\nName=%stool %d\nExec=%s\nCategories=Utility;\n' \
+        "$letter" $((100 + i)) "$exec_line" > "$lots/applications/t$i.desktop"
+    i=$((i + 1))
+done
+import_lots() {
+    HOME="$home" XDG_DATA_HOME="$home/none" XDG_DATA_DIRS="$lots" \
+        "$prefix/bin/tovimport" apps "$1" > "$work/t.out" 2>&1 || { cat "$work/t.out"; fail "tovimport apps into $1"; }
+}
+# A button of the user's, made from the page's first one, appended to a page file.
+add_button() {
+    n=$(tr -d '\r' < "$1" | sed -n 2p)
+    { printf '\r\n%d\r\n' $((n + 1)); tr -d '\r' < "$1" | awk 'NR > 2' | sed 's/$/\r/'
+      tr -d '\r' < "$1" | awk -v x="$2" -v y="$3" -v t="$4" 'NR > 2 && NR <= 15 {
+          if (NR == 3) print x; else if (NR == 4) print y; else if (NR == 5) print t;
+          else if (NR == 7) print "usertool"; else print }' | sed 's/$/\r/'; } > "$work/page.new"
+    mv "$work/page.new" "$1"
+}
+tools_shown() { cat "$1"/PF-* | tr -d '\r' | grep -a -x '[A-Z]tool [0-9]*'; }
+split="$work/split"
+mkdir "$split"
+import_lots "$split"
+[ "$(fullest "$split")" = 19 ] || fail "a desk that never ran did not get pages of 20"
+run_page=
+for f in "$split"/PF-*; do
+    n=$(tr -d '\r' < "$f" | sed -n 2p)
+    [ "$n" -lt 18 ] && tr -d '\r' < "$f" | sed -n 5p | grep -q -x '[A-Z]tool [0-9]*' && run_page=${f##*/}
+done
+[ -n "$run_page" ] || fail "no page of a run of letters with room"
+add_button "$split/$run_page" 295 265 "Split Tool"
+cp -a "$split" "$work/copy"
+original=$(cd "$split" && ls -l --time-style=full-iso . && cat ./* | md5sum)
+run_desk "$work/stop.txt" E "$work/copy"
+import_lots "$work/copy"
+grep -q '260 button(s) moved' "$work/t.out" || { cat "$work/t.out"; fail "the split pages were not laid out again"; }
+[ "$(fullest "$work/copy")" = 14 ] || fail "after an EGA run a split page holds $(($(fullest "$work/copy") + 1)) buttons"
+[ "$(tools_shown "$work/copy" | wc -l)" = 260 ] || fail "$(tools_shown "$work/copy" | wc -l) application buttons, not 260"
+[ "$(tools_shown "$work/copy" | sort -u | wc -l)" = 260 ] || fail "an application has two buttons"
+tr -d '\r' < "$work/copy/$run_page" | grep -a -B2 -x 'Split Tool' | head -n 2 | tr '\n' ' ' | grep -q '^295 265 $' ||
+    fail "the user's button on a run's page did not stay where it was"
+for f in $(cat "$work/copy"/PF-* | tr -d '\r' | grep -a -o '^D:\\[^ ]*\.\(ICN\|BAT\)' | sort -u); do
+    [ -e "$work/copy/${f#D:\\}" ] || fail "a button names $f, which is not there"
+done
+for f in "$work/copy"/*.ICN "$work/copy"/*.BAT; do
+    cat "$work/copy"/PF-* | tr -d '\r' | grep -a -q "^D:\\\\${f##*/}" || fail "no button names ${f##*/}"
+done
+[ "$(cd "$split" && ls -l --time-style=full-iso . && cat ./* | md5sum)" = "$original" ] ||
+    fail "the import into the copy changed the first desk"
+# The desk shows a run's page laid out again, and opens its pages.
+printf 'key Enter\nkey Enter\nkey Enter\nshot %s\nkey Esc\nkey Esc\nkey Esc\nkey Alt+S\n' "$work/run.png" \
+    > "$work/open.txt"
+run_desk "$work/open.txt" E "$work/copy"
+[ -s "$work/run.png" ] || fail "no picture of a run's page"
+mv "$work/copy" "$work/moved"
+before=$(ls -l --time-style=full-iso "$work/moved" | md5sum)
+import_lots "$work/moved"
+grep -q '0 added, 0 updated, 260 unchanged' "$work/t.out" || { cat "$work/t.out"; fail "the moved desk's import changed buttons"; }
+[ "$(ls -l --time-style=full-iso "$work/moved" | md5sum)" = "$before" ] || fail "the moved desk's import wrote the desk"
 
 # --ega still decides for a desk last shown as VGA.
 HOME="$home" XDG_DATA_HOME="$home/none" XDG_DATA_DIRS="$many" \

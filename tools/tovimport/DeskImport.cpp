@@ -405,7 +405,7 @@ int DeskImport::usersButtons(const Chain& chain) {
     if (chain.files.empty()) return 0;
     const std::string& file = chain.files.front();
     const PageFile& p = page(file);
-    int users = 0;
+    int users = static_cast<int>(chain.keptLinks.size());
     for (int i = 0; i <= p.lastIndex(); ++i) {
         const ButtonEntry& e = p.entries()[i];
         const bool run = e.isPage &&
@@ -573,13 +573,11 @@ void DeskImport::clear(Chain& chain, const std::vector<std::string>& tree, const
                 chain.reuse.push_back(tree[f]);
                 continue;
             }
-            // The user finds it where it was, under the title it had; a More
-            // page is named for what it now holds.
+            // The user finds it on the split page, after its runs, under the
+            // title it had; a More page is named for what it now holds.
             keptPages_.insert(ShortNames::upper(tree[f]));
             const std::string& was = shownAs[ShortNames::upper(tree[f])];
-            if (!linkPage(tree[0], "", was.empty() || was == moreTitle ? yoursTitle : was, tree[f],
-                          -1))
-                say("cannot show again (no room on the page)", tree[f]); // cannot be: room was counted
+            chain.keptLinks.emplace_back(tree[f], was.empty() || was == moreTitle ? yoursTitle : was);
             continue;
         }
         dropped_.push_back(tree[f]);
@@ -668,6 +666,12 @@ bool DeskImport::run(const std::string& groupKey, const std::string& groupTitle,
         importItem(*chainOf[i], items[i]);
     for (Chain* chain : made)
         forgetIfEmpty(*chain);
+    // Pages of the user's buttons a split section had, after its runs.
+    for (Chain& chain : chains)
+        for (const auto& [file, title] : chain.keptLinks)
+            if (!linkPage(chain.files.front(), "", title, file, -1))
+                std::fprintf(out_, "tovimport: no room for a page button to the page %s\n",
+                             file.c_str()); // cannot be: its place was kept
     // Pages of the user's buttons the chain has not reached again are
     // shown after its last page.
     for (Chain& chain : chains)

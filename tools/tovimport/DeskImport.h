@@ -83,6 +83,9 @@ class DeskImport {
         // Pages of the chain laid out again that still hold the user's
         // buttons: the chain goes on through them before any new page.
         std::deque<std::string> reuse;
+        // Split after being laid out again: the pages of the user's buttons
+        // below it that get a page button of their own (file, title).
+        std::vector<std::pair<std::string, std::string>> keptLinks;
     };
     // What laying pages out again takes off them: the import's own buttons
     // as it left them, and the page buttons to the pages below that it made.
