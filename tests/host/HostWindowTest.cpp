@@ -109,10 +109,9 @@ TEST(HostWindowFrames, ANewWindowsFirstFrameIsNotHeldBack) {
         Graphics::setFillStyle(SolidFill, 14);
         Graphics::bar(300, 200, 400, 300);
         HostWindow::presentIfDue();
-        if (SDL_GetTicks64() - drawn < 16) { // the limit still holds the second frame
-            EXPECT_NE(wrongPixels(1, -100, -100), 0);
-            EXPECT_GT(HostWindow::msUntilPresent(), 0);
-        }
+        // The limit still holds the second frame (what the window shows was
+        // settled by that present, before this look at the clock).
+        if (SDL_GetTicks64() - drawn < 16) EXPECT_NE(wrongPixels(1, -100, -100), 0);
         Graphics::close();
         HostWindow::follow();
     }
