@@ -186,7 +186,7 @@ class Dos {
     // a directory; the number removed. Never touches any other file.
     static int removeLeftoverScratch(const std::string& directory);
     // A file (a DOS path) held for as long as this program runs, to tell
-    // others it is alive (HostFiles::holdAliveNamed): a handle kept until letGo
+    // others it is alive (FileSystem::holdAlive): a handle kept until letGo
     // or the program's end, -1 when another program holds it or it cannot
     // be made. removeAbandonedDirectories removes the subdirectories of a
     // directory that programs killed outright left (HeldDirectories).
@@ -274,8 +274,9 @@ class Dos {
     static void setCriticalErrorHandler(CriticalErrorHandler handler);
 
     // The file system every drive lies on: the host's own (null) or one a
-    // program hands in, such as a test's that plays disk faults. It must
-    // outlive every file opened through it.
+    // program hands in, such as a test's that plays disk faults. Every look
+    // at the disk and every change of it goes through it. It must outlive
+    // every file opened through it.
     static void useFileSystem(FileSystem* fileSystem);
 
     // --- time and exit ---------------------------------------------------

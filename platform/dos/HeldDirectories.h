@@ -2,7 +2,7 @@
 // Directories that belong to one running program (a session's own working
 // files) and must go when that program has been killed outright, which
 // leaves no chance to remove them. The program holds a file inside alive
-// (HostFiles::holdAliveNamed, which names this machine in it) for as long
+// (FileSystem::holdAlive, which names this machine in it) for as long
 // as it runs; a sweep removes only a directory whose holder file no living
 // program holds. On a network file system, whose locks may not reach other
 // machines, a holder file naming another machine (or another mount of the

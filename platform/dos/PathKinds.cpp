@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+// Paths are only told apart and joined by their names here: nothing looks
+// at the disk.
 namespace fs = std::filesystem;
 
 namespace {

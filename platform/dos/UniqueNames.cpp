@@ -1,8 +1,10 @@
 #include "platform/dos/UniqueNames.h"
 
+#include "platform/dos/CriticalErrors.h"
 #include "platform/dos/DirectoryListing.h"
 #include "platform/dos/DosPathResolver.h"
 #include "platform/dos/ShortNames.h"
+#include "platform/os/HostOs.h"
 
 #include <vector>
 
@@ -32,7 +34,13 @@ bool UniqueNames::fill(std::string& pattern) {
     const ResolvedPath dir = DosPathResolver::resolveOrRaise(dirPath);
     if (!dir.ready) return false;
     std::vector<DirectoryEntry> entries;
-    if (!dir.found() || !DirectoryListing::read(dir.host, entries, false)) return false;
+    if (!dir.found()) return false;
+    HostOs::clearError();
+    if (!DirectoryListing::read(dir.host, entries, false)) {
+        // Names that cannot be read are not free ones: the fault is told.
+        CriticalErrors::raiseForHostError(dir.drive, HostOs::lastError(), false);
+        return false;
+    }
     std::set<std::string> taken;
     for (const DirectoryEntry& entry : entries) {
         taken.insert(entry.dosName);

@@ -76,8 +76,9 @@ TEST_F(DosLookupFaultTest, AListingThatFailsIsADiskErrorAndNotAnEmptyDirectory) 
             faults[kind](fault.error);
             EXPECT_FALSE(Dos::findFirst(dos("SUB/*.TXT"), 0, find));
             EXPECT_FALSE(Dos::findFirstName(dos("SUB/*.*"), 0, find));
-            EXPECT_EQ(calls(),
-                      (std::vector<Call>{readFailure(fault.code), readFailure(fault.code)}));
+            std::string name = dos("SUB/PFXXXXXX");
+            EXPECT_FALSE(Dos::uniqueName(name)); // no name is free that cannot be seen
+            EXPECT_EQ(calls(), std::vector<Call>(3, readFailure(fault.code)));
             faults[kind](0);
             calls().clear();
             EXPECT_TRUE(Dos::findFirst(dos("SUB/*.TXT"), 0, find));
