@@ -14,6 +14,7 @@
 #include "platform/dos/DosMachine.h"
 #include "platform/graphics/GraphicsMachine.h"
 #include "platform/mouse/MouseMachine.h"
+#include "ui/WindowStack.h"
 
 class CommandLine;
 class InputManager;
@@ -45,6 +46,7 @@ class DeskApp {
     DosMachine dos_;
     GraphicsMachine graphics_;
     MouseMachine mouse_;
+    WindowStack windows_;
     DeskState state_;
     DeskSession session_;
 };

@@ -399,6 +399,7 @@ int main(int argc, char** argv) {
     DosMachine dos; // the machine the benchmarks' files lie on
     GraphicsMachine graphics;
     MouseMachine mouse;
+    WindowStack windows;
 
     const std::vector<std::string> icons = copyPictures(bin, scratch);
     // The desk the benchmarks work on, owned here as the desk program's top

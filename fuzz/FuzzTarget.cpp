@@ -11,6 +11,7 @@
 #include "platform/dos/DosMachine.h"
 #include "platform/graphics/GraphicsMachine.h"
 #include "platform/mouse/MouseMachine.h"
+#include "ui/WindowStack.h"
 
 // libFuzzer owns main; this is the top it hands over, once before the
 // first input: the machines the readers run on, for the whole run.
@@ -19,6 +20,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static DosMachine dos;
     static GraphicsMachine graphics;
     static MouseMachine mouse;
+    static WindowStack windows;
     return 0;
 }
 

@@ -1,19 +1,43 @@
 #include "ui/WindowStack.h"
 
-#include "ui/ImageMemory.h"
+#include "ui/Dialog.h"
 
-Dialog*& topWindow() {
-    static Dialog* window = nullptr;
-    return window;
+#include <cassert>
+
+namespace {
+// The stack the functions act on; set and cleared only by the stacks' own
+// making and end.
+constinit WindowStack* current = nullptr;
+} // namespace
+
+WindowStack& WindowStack::installed() {
+    assert(current && "a window was used with no window stack made by the program's top");
+    return *current;
 }
 
-// Never destroyed: the program may end (a launch, STOP, the end of a script)
-// between a window's closing and the next keyboard poll that destroys it, and
-// the list must not vanish before the windows it still holds, as the open
-// windows on the stack do not either.
+WindowStack::WindowStack() : previous_(current) {
+    current = this;
+}
+
+// A desk's run never comes here: every end of it is an exit, which leaves
+// the program's top and its windows standing. A test program's windows go
+// with its stack, while the machines beneath (made before it) still serve
+// what their ends do.
+WindowStack::~WindowStack() {
+    while (!closed.empty())
+        delete closed.back(); // takes itself off the list
+    while (top)
+        delete top; // puts the one beneath on top
+    assert(current == this && "window stacks must end in the reverse order of their making");
+    current = previous_;
+}
+
+Dialog*& topWindow() {
+    return WindowStack::installed().top;
+}
+
 std::vector<Dialog*>& pendingDeletion() {
-    static auto* closed = new std::vector<Dialog*>;
-    return *closed;
+    return WindowStack::installed().closed;
 }
 
 void deferDeletion(Dialog* dialog) {
@@ -23,19 +47,11 @@ void deferDeletion(Dialog* dialog) {
     closed.push_back(dialog);
 }
 
-namespace {
-ImageMemory*& handedMemory() {
-    static ImageMemory* memory = nullptr;
-    return memory;
-}
-} // namespace
-
 void useImageMemory(ImageMemory* memory) {
-    handedMemory() = memory;
+    WindowStack::installed().handedMemory = memory;
 }
 
 ImageMemory& imageMemory() {
-    if (ImageMemory* memory = handedMemory()) return *memory;
-    static auto* machine = new ImageMemory(); // never destroyed, as the windows are not
-    return *machine;
+    WindowStack& stack = WindowStack::installed();
+    return stack.handedMemory ? *stack.handedMemory : stack.ownMemory;
 }

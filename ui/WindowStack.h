@@ -1,15 +1,40 @@
 #pragma once
-// The windows on the screen: the one on top, which gets the keys, and the
-// closed ones waiting to be destroyed.
-//
-// Reached through accessors holding function-local statics, because the desk
-// runs inside a static constructor, before namespace-scope objects of other
-// files are guaranteed to exist.
+// The windows on the screen: the one on top, which gets the keys, the
+// closed ones waiting to be destroyed, and the memory windows save what lies
+// beneath them in. The program's top makes the one stack of a run (a member
+// of the desk's DeskApp, a test program's main, a test's own); while it
+// lives the functions below act on it, and its end destroys the windows
+// still on it and hands the functions back to the stack it replaced, if any.
+
+#include "ui/ImageMemory.h"
 
 #include <vector>
 
 class Dialog;
-class ImageMemory;
+
+class WindowStack {
+  public:
+    WindowStack();
+    // Destroys the closed windows, then the open ones from the top down.
+    ~WindowStack();
+    WindowStack(const WindowStack&) = delete;
+    WindowStack& operator=(const WindowStack&) = delete;
+    // The stack the functions act on: the one made last of those alive.
+    // There must be one (asserted): a window made before the program's top
+    // made its stack, or after its end, is a fault of the program.
+    static WindowStack& installed();
+
+    Dialog* top = nullptr;
+    std::vector<Dialog*> closed;
+    // The memory the program's top handed in; null: the stack's own.
+    ImageMemory* handedMemory = nullptr;
+    // Unlimited: what the machine gives.
+    ImageMemory ownMemory;
+
+  private:
+    // The stack this one took over from, installed again at its end.
+    WindowStack* previous_;
+};
 
 Dialog*& topWindow();
 std::vector<Dialog*>& pendingDeletion(); // closed dialogs, destroyed at the next keyboard poll
@@ -17,7 +42,7 @@ std::vector<Dialog*>& pendingDeletion(); // closed dialogs, destroyed at the nex
 void deferDeletion(Dialog* dialog);
 
 // The memory windows save what lies beneath them in: the one the program's
-// top hands in (null: an unlimited one of the machine's, as before a program
+// top hands in (null: an unlimited one of the stack's, as before a program
 // hands its own). It must outlive every window.
 void useImageMemory(ImageMemory* memory);
 ImageMemory& imageMemory();
