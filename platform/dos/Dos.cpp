@@ -12,6 +12,7 @@
 #include "platform/dos/SafeReplace.h"
 #include "platform/dos/ShortNames.h"
 #include "platform/dos/UniqueNames.h"
+#include "platform/dos/WholeFileBatch.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/HostFileSystem.h"
 #include "platform/os/HostFiles.h"
@@ -388,21 +389,10 @@ bool Dos::onNetworkDrive(const std::string& path) {
 
 std::vector<bool> Dos::createWholeFiles(const std::string& directory,
                                         const std::vector<NewFile>& wanted) {
-    std::vector<bool> made(wanted.size(), false);
-    const ResolvedPath dir = DosPathResolver::resolve(directory.empty() ? "." : directory);
-    if (!dir.found() || !dir.directory) return made;
-    std::vector<HostFiles::NewFile> host;
-    std::vector<std::size_t> from;
-    for (std::size_t i = 0; i < wanted.size(); ++i)
-        if (SafeReplace::validNewName(wanted[i].name)) {
-            host.push_back({wanted[i].name, wanted[i].bytes});
-            from.push_back(i);
-        }
-    const std::vector<bool> done = files().createWhole(dir.host, host);
-    for (std::size_t k = 0; k < done.size() && k < from.size(); ++k)
-        made[from[k]] = done[k];
-    DirectoryListing::forgetHeld();
-    return made;
+    WholeFileBatch batch(directory);
+    for (const NewFile& file : wanted)
+        batch.add(file);
+    return batch.finish();
 }
 
 bool Dos::flushDisk(const std::string& directory) {

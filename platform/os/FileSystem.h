@@ -72,7 +72,8 @@ class FileSystem {
                                            const std::string& bytes) = 0;
     [[nodiscard]] virtual bool replace(const std::string& from, const std::string& to,
                                        bool durable) = 0;
-    // HostFiles::createWhole: made[i] tells whether files[i] was made.
+    // HostFiles::createWhole: made[i] tells whether files[i] was made. It
+    // may be called from several threads at once, beside the other calls.
     [[nodiscard]] virtual std::vector<bool>
     createWhole(const std::string& hostDirectory, const std::vector<HostFiles::NewFile>& files) = 0;
     // Removes a file (not a directory); renames a file or directory.

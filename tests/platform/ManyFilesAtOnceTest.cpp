@@ -7,12 +7,16 @@
 #include "support/ScratchDrive.h"
 
 #include "platform/dos/Dos.h"
+#include "platform/dos/WholeFileBatch.h"
 #include "platform/os/WorkerThreads.h"
 #include "support/FaultyDisk.h"
 #include "support/WithoutNewThreads.h"
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -85,6 +89,50 @@ TEST_F(CreateWholeFiles, AMissingDirectoryOrARefusingDiskMakesNothing) {
     disk.arm(0, FaultyDisk::Fault::WriteProtect);
     EXPECT_EQ(Dos::createWholeFiles("D:\\DESK", {{"C.ICN", ""}}), std::vector<bool>{false});
     EXPECT_FALSE(std::filesystem::exists(host("DESK/C.ICN")));
+}
+
+// Files handed over one at a time are made while the caller goes on, each
+// whole, and finish tells which were made. With one thread allowed none is
+// made before finish, which makes them all on the caller's own.
+TEST_F(CreateWholeFiles, ABatchMakesTheFilesHandedOverWhileTheCallerGoesOn) {
+    makeDir("DESK");
+    put("DESK/TAKEN.ICN", "the user's");
+    auto count = [&] {
+        std::size_t n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(host("DESK"))) {
+            (void)e;
+            ++n;
+        }
+        return n;
+    };
+    for (const char* threads : {"4", "1"}) {
+        setenv("TOVANDEL_THREADS", threads, 1);
+        WholeFileBatch batch("D:\\DESK");
+        for (int i = 0; i < 500; ++i)
+            batch.add({"F" + std::to_string(i) + ".ICN", std::string(515, char('a' + i % 26))});
+        batch.add({"TAKEN.ICN", "new"});
+        if (std::string(threads) == "1") {
+            EXPECT_EQ(count(), 1u);
+        } else {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (count() == 1 && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            EXPECT_GT(count(), 1u) << "nothing made before finish";
+        }
+        const std::vector<bool> made = batch.finish();
+        ASSERT_EQ(made.size(), 501u);
+        for (int i = 0; i < 500; ++i) {
+            EXPECT_TRUE(made[static_cast<std::size_t>(i)]) << threads << " " << i;
+            EXPECT_EQ(bytes("DESK/F" + std::to_string(i) + ".ICN"),
+                      std::string(515, char('a' + i % 26)));
+        }
+        EXPECT_FALSE(made[500]);
+        EXPECT_EQ(bytes("DESK/TAKEN.ICN"), "the user's");
+        EXPECT_EQ(count(), 501u);
+        for (int i = 0; i < 500; ++i)
+            std::filesystem::remove(host("DESK/F" + std::to_string(i) + ".ICN"));
+    }
+    unsetenv("TOVANDEL_THREADS");
 }
 
 } // namespace

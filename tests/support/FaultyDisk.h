@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -154,14 +155,17 @@ class FaultyDisk : public HostFileSystem {
             return ENOSPC;
         }
     }
-    // How many of `wanted` bytes may go to the disk now; the budget shrinks by that many.
+    // How many of `wanted` bytes may go to the disk now; the budget shrinks
+    // by that many. New files may be made on several threads at once.
     std::size_t take(std::size_t wanted) {
+        const std::lock_guard<std::mutex> hold(budget_);
         if (kind_ == Fault::None) return wanted;
         const std::size_t granted = wanted < left_ ? wanted : left_;
         left_ -= granted;
         return granted;
     }
     bool refusesChange() {
+        const std::lock_guard<std::mutex> hold(budget_);
         const bool refuses =
             (kind_ == Fault::WriteProtect || kind_ == Fault::DriveGone) && left_ == 0;
         if (refuses) errno = errorNumber();
@@ -172,4 +176,5 @@ class FaultyDisk : public HostFileSystem {
     std::size_t left_ = 0;
     std::map<std::string, int> failingLooks_;
     std::map<std::string, int> failingListings_;
+    std::mutex budget_;
 };

@@ -6,6 +6,7 @@
 #include "iconfile/PictureIcon.h"
 #include "platform/dos/Dos.h"
 #include "platform/dos/ShortNames.h"
+#include "platform/dos/WholeFileBatch.h"
 #include "tools/tovimport/ExecLine.h"
 
 #include <cctype>
@@ -172,6 +173,9 @@ bool ItemFiles::write(const Plan& p) {
             if (!writeIfDifferent(name, *bytes)) return false;
             continue;
         }
+        // Made from now on, while the run goes on placing buttons.
+        if (!batch_) batch_ = std::make_unique<WholeFileBatch>(folder_.directory());
+        batch_->add({name, *bytes});
         new_.push_back({name, *bytes});
         newOf_.push_back(p.name);
         folder_.added(name);
@@ -180,10 +184,11 @@ bool ItemFiles::write(const Plan& p) {
 }
 
 std::set<std::string> ItemFiles::writeNew() {
-    const std::vector<bool> made = Dos::createWholeFiles(folder_.directory(), new_);
+    const std::vector<bool> made = batch_ ? batch_->finish() : std::vector<bool>();
+    batch_.reset();
     std::set<std::string> failed;
     for (std::size_t i = 0; i < new_.size(); ++i) {
-        if (made[i]) continue;
+        if (i < made.size() && made[i]) continue;
         // The usual way: a scratch file put in its place.
         folder_.removed(new_[i].name);
         if (!writeIfDifferent(new_[i].name, new_[i].bytes)) failed.insert(newOf_[i]);

@@ -3,18 +3,21 @@
 // its picture), and for a command too long for a button its batch file and,
 // past a batch line, its shell script. Each is planned first and written
 // only once the button has a place, and only when its bytes differ from the
-// file there; the new ones are made together at the end, several at a time. The names come from the desk directory's listing. The files
-// earlier runs made for entries that got no button (no record names them)
-// are found by their name and bytes and removed.
+// file there; the new ones are made on worker threads while the run goes
+// on. The names come from the desk directory's listing. The files earlier
+// runs made for entries that got no button (no record names them) are
+// found by their name and bytes and removed.
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "deskfile/ButtonEntry.h"
 #include "platform/dos/Dos.h"
+#include "platform/dos/WholeFileBatch.h"
 #include "tools/tovimport/DeskFolder.h"
 #include "tools/tovimport/ImportItem.h"
 
@@ -43,11 +46,13 @@ class ItemFiles {
     // entry cannot have a button.
     bool plan(const ImportItem& item, const std::string& name, Plan& plan, std::string& why);
     // Writes the planned files that differ from what is there; false when
-    // one cannot be written. A file the directory does not hold yet is only
-    // noted (its name is taken at once) and made by writeNew.
+    // one cannot be written. A file the directory does not hold yet is
+    // handed to worker threads that make it, whole in one step, while the
+    // run goes on (its name is taken at once).
     bool write(const Plan& plan);
-    // Makes the new files noted by write, many at a time, each whole in one
-    // step. The base names of the plans whose files could not be made.
+    // Waits for the new files handed over by write, and makes the usual way
+    // those that could not be made so. The base names of the plans whose
+    // files could not be made at all.
     std::set<std::string> writeNew();
     // Keeps an entry's planned bytes to tell its leftovers by.
     void remember(const std::string& key, const Plan& plan);
@@ -67,7 +72,8 @@ class ItemFiles {
     std::string scriptLine(const std::string& name) const;
 
     DeskFolder& folder_;
-    std::vector<Dos::NewFile> new_;   // noted by write, made by writeNew
+    std::unique_ptr<WholeFileBatch> batch_; // making the new files
+    std::vector<Dos::NewFile> new_;   // handed over by write, for another try
     std::vector<std::string> newOf_;  // the base name of each
     std::set<std::string> used_;
     std::map<std::string, long> nextNumber_; // by cut stem and count of digits
