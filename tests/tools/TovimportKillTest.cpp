@@ -34,34 +34,33 @@ bool endsWith(const std::string& text, const std::string& end) {
 }
 
 TEST(ImportKilled, EveryFileIsWholeAndTheNextRunSweepsWhatTheCutRunLeft) {
+    // A run never cut, in a sandbox of its own with the same entries: how
+    // long a whole run takes here, which the cuts below are spread over (a
+    // faster machine or import would otherwise finish before most of them),
+    // and what the cut runs must come to in the end. Made first, so that
+    // drive D: of this test is the box of the cut runs, made after it.
+    ImportSandbox fresh;
     ImportSandbox box;
     const char* colours[] = {"#FF5555", "#55FF55", "#5555FF", "#FFFF55", "#FF55FF", "#55FFFF"};
-    for (int c = 0; c < 6; ++c)
-        box.picture("data/icons/hicolor/32x32/apps/c" + std::to_string(c) + ".png",
-                    std::string("-size 32x32 xc:'") + colours[c] + "'");
     const char* categories[] = {"Game", "Utility", "Development", "Office", "Graphics"};
     const std::string longTail(140, 'x'); // past a batch line: a script too
-    for (int i = 0; i < 150; ++i) {
-        const std::string exec = i % 3 == 0   ? "run" + std::to_string(i)
-                                 : i % 3 == 1 ? "run --with-a-long-option-" + std::string(40, 'a') +
-                                                    std::to_string(i)
-                                              : "echo " + longTail + std::to_string(i);
-        box.write("data/applications/app" + std::to_string(i) + ".desktop",
-                  "[Desktop Entry]\nType=Application\nName=App " + std::to_string(1000 + i) +
-                      "\nExec=" + exec + "\nIcon=c" + std::to_string(i % 6) +
-                      "\nCategories=" + categories[i % 5] + ";\n");
-    }
-    // A run never cut, on a copy of the same entries: how long a whole run
-    // takes here, which the cuts below are spread over (a faster machine or
-    // import would otherwise finish before most of them), and what the cut
-    // runs must come to in the end.
-    ImportSandbox fresh;
-    for (const auto& e : fs::recursive_directory_iterator(box.root / "data"))
-        if (e.is_regular_file()) {
-            const fs::path to = fresh.root / fs::relative(e.path(), box.root);
-            fs::create_directories(to.parent_path());
-            fs::copy_file(e.path(), to);
+    for (const ImportSandbox* sandbox : {&fresh, &box}) {
+        for (int c = 0; c < 6; ++c)
+            sandbox->picture("data/icons/hicolor/32x32/apps/c" + std::to_string(c) + ".png",
+                             std::string("-size 32x32 xc:'") + colours[c] + "'");
+        for (int i = 0; i < 150; ++i) {
+            const std::string exec = i % 3 == 0 ? "run" + std::to_string(i)
+                                     : i % 3 == 1
+                                         ? "run --with-a-long-option-" + std::string(40, 'a') +
+                                               std::to_string(i)
+                                         : "echo " + longTail + std::to_string(i);
+            sandbox->write("data/applications/app" + std::to_string(i) + ".desktop",
+                           "[Desktop Entry]\nType=Application\nName=App " +
+                               std::to_string(1000 + i) + "\nExec=" + exec + "\nIcon=c" +
+                               std::to_string(i % 6) + "\nCategories=" + categories[i % 5] +
+                               ";\n");
         }
+    }
     const auto started = std::chrono::steady_clock::now();
     ASSERT_EQ(fresh.run("apps 'D:\\DESK'").status, 0);
     const auto whole = std::chrono::duration_cast<std::chrono::milliseconds>(
