@@ -48,10 +48,14 @@ struct Channels {
         for (std::size_t n = 0; n < 16; ++n)
             distance[n] = (r - red[n]) * (r - red[n]) + (g - green[n]) * (g - green[n]) +
                           (b - blue[n]) * (b - blue[n]);
-        int best = 0;
-        for (int n = 1; n < 16; ++n)
-            if (distance[static_cast<std::size_t>(n)] < distance[static_cast<std::size_t>(best)])
-                best = n;
+        // Chosen without a branch: which colour is nearer is as good as random.
+        int best = 0, least = distance[0];
+        for (int n = 1; n < 16; ++n) {
+            const int d = distance[static_cast<std::size_t>(n)];
+            const bool nearer = d < least;
+            least = nearer ? d : least;
+            best = nearer ? n : best;
+        }
         return best;
     }
     std::array<int, 16> red{}, green{}, blue{};
@@ -143,8 +147,10 @@ std::vector<std::uint8_t> ErrorDiffusion::reduce(int width, int height,
             for (int c = 0; c < 3; ++c) {
                 // Rounded sixteenths; a run of errors one way cannot push a
                 // channel past what a screen can show.
-                const int e =
-                    incoming[c] >= 0 ? (incoming[c] + 8) / 16 : -((-incoming[c] + 8) / 16);
+                // Without a branch: the error's sign is as good as random.
+                const int sign = incoming[c] >> 31; // 0 or -1
+                const int size = (((incoming[c] ^ sign) - sign) + 8) >> 4;
+                const int e = (size ^ sign) - sign;
                 wanted[c] = std::clamp(channel(pixels[at], 16 - 8 * c) + e, 0, 255);
             }
             const int n = nearestOf(wanted[0], wanted[1], wanted[2]);
