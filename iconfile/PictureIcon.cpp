@@ -35,59 +35,108 @@ std::uint32_t channel(std::uint32_t rgb, int shift) {
     return rgb >> shift & 0xFF;
 }
 
-// The target pixels one source pixel of an axis falls into, from `first`
-// on, with its share of each: worked out once for each row and column
-// instead of again for every pixel.
-struct Span {
-    int first = 0;
-    std::vector<std::uint64_t> shares;
+// The target pixels each source pixel of an axis falls into, from its
+// `first` on, with its share of each: worked out once for each row and
+// column instead of again for every pixel, in flat tables.
+struct Spans {
+    std::vector<int> first, count, from; // by source pixel; `from` indexes `shares`
+    std::vector<std::uint32_t> shares;
 };
 
-std::vector<Span> spansOf(int n, int m) {
-    std::vector<Span> spans(static_cast<std::size_t>(n));
+Spans spansOf(int n, int m) {
+    Spans spans;
+    spans.first.resize(static_cast<std::size_t>(n));
+    spans.count.resize(static_cast<std::size_t>(n));
+    spans.from.resize(static_cast<std::size_t>(n));
     for (int s = 0; s < n; ++s) {
-        Span& span = spans[static_cast<std::size_t>(s)];
-        span.first = s * m / n;
-        const int last = std::min(m - 1, ((s + 1) * m - 1) / n);
-        for (int t = span.first; t <= last; ++t)
-            span.shares.push_back(share(s, t, n, m));
+        const auto at = static_cast<std::size_t>(s);
+        spans.first[at] = static_cast<int>(long(s) * m / n);
+        const int last = static_cast<int>(std::min<long>(m - 1, ((long(s) + 1) * m - 1) / n));
+        spans.from[at] = static_cast<int>(spans.shares.size());
+        for (int t = spans.first[at]; t <= last; ++t)
+            spans.shares.push_back(static_cast<std::uint32_t>(share(s, t, n, m)));
+        spans.count[at] = last - spans.first[at] + 1;
     }
     return spans;
 }
 
-// Averages the picture into a box of w x h target pixels.
-void average(const RgbImage& image, int w, int h, std::vector<Sums>& sums) {
-    sums.assign(static_cast<std::size_t>(w) * h, Sums{});
-    const std::vector<Span> rows = spansOf(image.height, h), columns = spansOf(image.width, w);
+// Every source pixel's share of each target pixel it falls into, handed
+// to add(target, area, source).
+template <typename Add> void eachShare(const RgbImage& image, int w, int h, Add add) {
+    const Spans rows = spansOf(image.height, h), columns = spansOf(image.width, w);
     for (int sy = 0; sy < image.height; ++sy) {
-        const Span& row = rows[static_cast<std::size_t>(sy)];
-        for (std::size_t i = 0; i < row.shares.size(); ++i) {
-            const std::uint64_t dy = row.shares[i];
+        const auto row = static_cast<std::size_t>(sy);
+        for (int i = 0; i < rows.count[row]; ++i) {
+            const std::uint32_t dy = rows.shares[static_cast<std::size_t>(rows.from[row] + i)];
             if (!dy) continue;
-            Sums* line = &sums[(static_cast<std::size_t>(row.first) + i) * w];
+            const std::size_t line = static_cast<std::size_t>(rows.first[row] + i) * w;
             for (int sx = 0; sx < image.width; ++sx) {
-                const std::size_t at = static_cast<std::size_t>(sy) * image.width + sx;
-                const std::uint32_t rgb = image.pixels[at];
-                const std::uint64_t a = image.alpha.empty() ? 255 : image.alpha[at];
-                const std::uint64_t r = a * channel(rgb, 16), g = a * channel(rgb, 8),
-                                    b = a * channel(rgb, 0);
-                const Span& column = columns[static_cast<std::size_t>(sx)];
-                for (std::size_t j = 0; j < column.shares.size(); ++j) {
-                    const std::uint64_t area = dy * column.shares[j];
-                    Sums& s = line[static_cast<std::size_t>(column.first) + j];
-                    s.weight += area;
-                    s.opacity += area * a;
-                    s.red += area * r;
-                    s.green += area * g;
-                    s.blue += area * b;
-                }
+                const std::size_t at = row * image.width + sx,
+                                  column = static_cast<std::size_t>(sx);
+                const std::uint32_t* shares =
+                    &columns.shares[static_cast<std::size_t>(columns.from[column])];
+                for (int j = 0; j < columns.count[column]; ++j)
+                    add(line + static_cast<std::size_t>(columns.first[column] + j), dy * shares[j],
+                        at);
             }
         }
     }
 }
 
+// A picture opaque all over, as most icons are: every pixel's alpha is
+// 255, so the sums need no alpha, and for a picture of at most 4096 x 4096
+// pixels they fit 32 bits (an icon pixel's area, in the units of share,
+// times 255); they come out as the general sums would.
+struct OpaqueSums {
+    std::uint32_t weight = 0, red = 0, green = 0, blue = 0;
+};
+
+bool opaque(const RgbImage& image) {
+    constexpr long largest = 4096L * 4096L;
+    return long(image.width) * image.height <= largest &&
+           std::all_of(image.alpha.begin(), image.alpha.end(),
+                       [](std::uint8_t a) { return a == 255; });
+}
+
+// Averages the picture into a box of w x h target pixels.
+void average(const RgbImage& image, int w, int h, std::vector<Sums>& sums) {
+    const std::size_t cells = static_cast<std::size_t>(w) * h;
+    sums.assign(cells, Sums{});
+    if (opaque(image)) {
+        std::vector<OpaqueSums> plain(cells);
+        eachShare(image, w, h, [&](std::size_t t, std::uint32_t area, std::size_t at) {
+            const std::uint32_t rgb = image.pixels[at];
+            OpaqueSums& s = plain[t];
+            s.weight += area;
+            s.red += area * channel(rgb, 16);
+            s.green += area * channel(rgb, 8);
+            s.blue += area * channel(rgb, 0);
+        });
+        for (std::size_t t = 0; t < cells; ++t)
+            sums[t] = Sums{plain[t].weight, 255ull * plain[t].weight, 255ull * plain[t].red,
+                           255ull * plain[t].green, 255ull * plain[t].blue};
+        return;
+    }
+    eachShare(image, w, h, [&](std::size_t t, std::uint32_t area, std::size_t at) {
+        const std::uint32_t rgb = image.pixels[at];
+        const std::uint64_t a = image.alpha[at];
+        Sums& s = sums[t];
+        s.weight += area;
+        s.opacity += std::uint64_t(area) * a;
+        s.red += std::uint64_t(area) * a * channel(rgb, 16);
+        s.green += std::uint64_t(area) * a * channel(rgb, 8);
+        s.blue += std::uint64_t(area) * a * channel(rgb, 0);
+    });
+}
+
+// (sum + count / 2) / count in whole numbers, worked out in doubles, which
+// divide several at once where whole numbers of 64 bits take one long
+// division each: both hold these sums (below 2^53) exactly, and a quotient
+// below 256 of whole numbers is never so close below a whole number that
+// the double's rounding could lift it to it.
 std::uint32_t rounded(std::uint64_t sum, std::uint64_t count) {
-    return static_cast<std::uint32_t>((sum + count / 2) / count);
+    return static_cast<std::uint32_t>(static_cast<double>(sum + count / 2) /
+                                      static_cast<double>(count));
 }
 
 } // namespace

@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <random>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <set>
 
 namespace {
@@ -170,6 +170,20 @@ TEST(PictureIcon, PictureNamesByExtensionInAnyCase) {
 
 namespace {
 
+// The nearest colour by its definition: the least sum of squares, the
+// lowest number on a tie.
+int nearestByHand(int r, int g, int b, const ErrorDiffusion::Colours& colours) {
+    int best = 0;
+    long least = -1;
+    for (int n = 0; n < 16; ++n) {
+        const long dr = r - channel(colours[n], 16), dg = g - channel(colours[n], 8),
+                   db = b - channel(colours[n], 0);
+        const long d = dr * dr + dg * dg + db * db;
+        if (least < 0 || d < least) best = n, least = d;
+    }
+    return best;
+}
+
 // Floyd-Steinberg as ErrorDiffusion describes it, each pixel searched
 // colour by colour: what reduce must give, whatever it keeps between calls.
 std::vector<std::uint8_t> diffusedByHand(int w, int h, const std::vector<std::uint32_t>& pixels,
@@ -187,7 +201,7 @@ std::vector<std::uint8_t> diffusedByHand(int w, int h, const std::vector<std::ui
                 const int rounded = e >= 0 ? (e + 8) / 16 : -((-e + 8) / 16);
                 wanted[c] = std::clamp(channel(pixels[y * w + x], 16 - 8 * c) + rounded, 0, 255);
             }
-            const int n = ErrorDiffusion::nearest(wanted[0], wanted[1], wanted[2], colours);
+            const int n = nearestByHand(wanted[0], wanted[1], wanted[2], colours);
             out[y * w + x] = static_cast<std::uint8_t>(n);
             for (int c = 0; c < 3; ++c) {
                 const int miss = wanted[c] - channel(colours[n], 16 - 8 * c);
@@ -218,6 +232,92 @@ TEST(PictureIcon, ErrorDiffusionGivesTheNearestColourWhateverCameBefore) {
                   diffusedByHand(w, h, pixels, colours))
             << "picture " << picture;
     }
+}
+
+// Every colour of a grid of colour space that holds the desk's levels (0,
+// 85, 170, 255, 125) and so the ties halfway between many of its colours.
+TEST(PictureIcon, TheNearestColourIsTheNearestAndTheLowestOnATie) {
+    const ErrorDiffusion::Colours& colours = IconPalette::rgb();
+    for (int r = 0; r < 256; r += 5)
+        for (int g = 0; g < 256; g += 5)
+            for (int b = 0; b < 256; b += 5)
+                ASSERT_EQ(ErrorDiffusion::nearest(r, g, b, colours),
+                          nearestByHand(r, g, b, colours))
+                    << r << "," << g << "," << b;
+}
+
+// Area averaging by its definition, every picture pixel against every
+// icon pixel, in whole numbers: what scaled must give.
+RgbImage scaledByHand(const RgbImage& image) {
+    constexpr int side = PictureIcon::side;
+    const std::uint32_t face = IconPalette::rgb()[IconPalette::faceColour];
+    RgbImage out;
+    out.width = out.height = side;
+    out.pixels.assign(side * side, face);
+    out.alpha.assign(side * side, 0);
+    int w = side, h = side;
+    if (image.width > image.height)
+        h = std::max(1, (side * image.height + image.width / 2) / image.width);
+    else if (image.height > image.width)
+        w = std::max(1, (side * image.width + image.height / 2) / image.height);
+    const int left = (side - w) / 2, top = (side - h) / 2;
+    auto share = [](long s, long t, long n, long m) -> std::uint64_t {
+        const long from = std::max(s * m, t * n), to = std::min((s + 1) * m, (t + 1) * n);
+        return to > from ? static_cast<std::uint64_t>(to - from) : 0;
+    };
+    for (int ty = 0; ty < h; ++ty)
+        for (int tx = 0; tx < w; ++tx) {
+            std::uint64_t weight = 0, opacity = 0, sum[3] = {0, 0, 0};
+            for (int sy = 0; sy < image.height; ++sy)
+                for (int sx = 0; sx < image.width; ++sx) {
+                    const std::uint64_t area =
+                        share(sx, tx, image.width, w) * share(sy, ty, image.height, h);
+                    const std::size_t at = static_cast<std::size_t>(sy) * image.width + sx;
+                    const std::uint64_t a = image.alpha.empty() ? 255 : image.alpha[at];
+                    weight += area;
+                    opacity += area * a;
+                    for (int c = 0; c < 3; ++c)
+                        sum[c] += area * a *
+                                  static_cast<std::uint64_t>(channel(image.pixels[at], 16 - 8 * c));
+                }
+            if (!weight || !opacity) continue;
+            const std::uint64_t alpha = (opacity + weight / 2) / weight;
+            std::uint32_t rgb = 0;
+            for (int c = 0; c < 3; ++c) {
+                const std::uint64_t colour = (sum[c] + opacity / 2) / opacity;
+                const std::uint64_t blended =
+                    (colour * alpha +
+                     static_cast<std::uint64_t>(channel(face, 16 - 8 * c)) * (255 - alpha) + 127) /
+                    255;
+                rgb |= static_cast<std::uint32_t>(blended) << (16 - 8 * c);
+            }
+            const std::size_t at = static_cast<std::size_t>(top + ty) * side + left + tx;
+            out.pixels[at] = rgb;
+            out.alpha[at] = static_cast<std::uint8_t>(std::max<std::uint64_t>(alpha, 1));
+        }
+    return out;
+}
+
+// Pictures smaller and larger than an icon, square, wide and tall, opaque
+// (with and without an alpha channel), see-through in part and all over.
+TEST(PictureIcon, AveragingGivesWhatItsDefinitionGives) {
+    std::mt19937 random(28);
+    const std::pair<int, int> sizes[] = {{1, 1},   {3, 3},   {7, 5},   {5, 7},  {31, 33},
+                                         {48, 48}, {64, 20}, {20, 64}, {97, 96}};
+    for (const auto& [w, h] : sizes)
+        for (int kind = 0; kind < 4; ++kind) {
+            RgbImage image = plain(w, h, 0);
+            for (std::uint32_t& p : image.pixels)
+                p = random() & 0xFFFFFF;
+            if (kind > 0) image.alpha.assign(image.pixels.size(), 255);
+            if (kind == 2)
+                for (std::uint8_t& a : image.alpha)
+                    a = static_cast<std::uint8_t>(random() % 3 ? 255 : random() & 0xFF);
+            if (kind == 3) image.alpha.assign(image.pixels.size(), 0);
+            const RgbImage want = scaledByHand(image), got = PictureIcon::scaled(image);
+            ASSERT_EQ(got.pixels, want.pixels) << w << "x" << h << " kind " << kind;
+            ASSERT_EQ(got.alpha, want.alpha) << w << "x" << h << " kind " << kind;
+        }
 }
 
 } // namespace
