@@ -437,6 +437,46 @@ TEST(AppsPicks, TheImportsPageOfCategoriesIsLaidOutAgainForAnEgaDesk) {
     EXPECT_TRUE(box.deskFiles() == before) << "a third run wrote the desk";
 }
 
+// New categories for a full page of categories go on to a More page made
+// for them, each with a page of its own.
+TEST(AppsPicks, NewCategoriesGoOnToAMorePageOfTheirOwn) {
+    ImportSandbox box;
+    int n = 0;
+    const auto entries = [&](std::initializer_list<const char*> categories) {
+        for (const char* category : categories) {
+            const std::string number = std::to_string(n++);
+            box.write("data/applications/e" + number + ".desktop",
+                      "[Desktop Entry]\nType=Application\nName=" + std::string(category) +
+                          " 1\nExec=run " + number + "\nCategories=" + category + ";\n");
+        }
+    };
+    entries({"Utility", "Education", "Game", "Graphics", "Network", "Office", "Foo", "Development"});
+    ASSERT_EQ(box.run("--ega apps 'D:\\DESK'").status, 0);
+    const std::string apps = ImportSandbox::page("D:\\DESK\\PF-AA.AAA")[0].path;
+    PageFile p;
+    ASSERT_TRUE(p.read(ImportSandbox::desk, apps));
+    for (int slot = 8; slot < 14; ++slot) {
+        p.last();
+        ASSERT_TRUE(p.add(PageFile::gridX(slot), PageFile::gridY(slot), "Own", "", "own", "", "",
+                          "", 0, 0, 0, 0));
+    }
+    ASSERT_TRUE(p.write(ImportSandbox::desk, apps));
+    entries({"Science", "Settings", "AudioVideo", "System"});
+    const ImportSandbox::Result r = box.run("--ega apps 'D:\\DESK'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("4 added"), std::string::npos) << r.out;
+    std::multiset<std::string> titles;
+    const std::map<std::string, int> shown = shownPages();
+    for (const auto& [name, level] : shown)
+        for (const ButtonEntry& b : ImportSandbox::page("D:\\DESK\\" + name))
+            if (!b.isPage && b.title != "Own") titles.insert(b.title);
+    EXPECT_EQ(titles.size(), 12u);
+    for (const std::string& t : titles)
+        EXPECT_EQ(titles.count(t), 1u) << t;
+    // The top, the categories' page and its More page, and twelve categories.
+    EXPECT_EQ(shown.size(), 15u);
+}
+
 // A category whose page button moves on to the More page of the import's
 // page lies a level deeper: its pages, which reached the fifth level, are
 // laid out again from there (split by first letters), and none lies past it.

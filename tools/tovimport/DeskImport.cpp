@@ -766,19 +766,23 @@ std::string DeskImport::placeSection(Chain& top, const std::string& key, const s
         name = folder_.freePageName();
         file = deskDir_ + name;
         if (name.empty() || file.size() > Capacity::path) return {};
+        // Taken at once: a More page its placing makes gets another name.
+        folder_.added(name);
     }
     const std::string icon = deskDir_ + GenericIcons::page;
     ButtonEntry button;
     button.setFields(title, file, "", icon.size() <= Capacity::icon ? icon : "", "", "", 1, 0, 0,
                      0);
     std::string on;
-    if (!place(top, button, remaining, on)) return {};
+    if (!place(top, button, remaining, on)) {
+        if (!name.empty()) folder_.removed(name);
+        return {};
+    }
     ledger_.pages[key] = ImportLedger::Page{file, on};
     const auto at = std::find(top.files.begin(), top.files.end(), on);
     level = top.firstLevel + 1 + static_cast<int>(at - top.files.begin());
     if (!name.empty()) {
         // Written with the others at the end, before the page that shows it.
-        folder_.added(name);
         pages_[file] = std::make_unique<PageFile>();
         dirty_[file] = true;
         newPages_.push_back(file);
