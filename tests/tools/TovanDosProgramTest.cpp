@@ -59,7 +59,7 @@ class DosProgramFind : public ::testing::Test {
   protected:
     void SetUp() override {
         root = fs::canonical(fs::path(box.root()));
-        Dos::configureDrives("C=/;D=" + root.string());
+        Dos::configureDrives(box.driveTable());
         Dos::setDrive('D' - 'A');
         ASSERT_TRUE(Dos::changeDirectory("D:\\"));
     }

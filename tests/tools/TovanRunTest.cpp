@@ -140,7 +140,7 @@ TEST(TovanRun, HostProgramsRunByTheirDosNames) {
     const std::string script = "#!/bin/sh\necho \"$0 ran with $1\" >> \"$SANDBOX/ran.txt\"\n";
     box.writeScript("tools/backup", script);
     box.writeScript("tools/my tool.sh", script);
-    Dos::configureDrives("C=/;D=" + box.root().string());
+    Dos::configureDrives(box.driveTable());
     DosFind tool;
     ASSERT_TRUE(Dos::findFirst("D:\\TOOLS\\MYTO*.SH", 0, tool));
     Dos::configureDrives("");
@@ -161,7 +161,7 @@ TEST(TovanRun, HostProgramsGetHostPathsForOurDosNames) {
     TovanSandbox box;
     box.writeScript("tools/my tool.sh", "#!/bin/sh\necho \"$0 ran with $1\" >> \"$SANDBOX/ran.txt\"\n");
     box.writeScript("tools/show", "#!/bin/sh\nfor a; do echo \"[$a]\"; done >> \"$SANDBOX/args.txt\"\n");
-    Dos::configureDrives("C=/;D=" + box.root().string());
+    Dos::configureDrives(box.driveTable());
     DosFind tool;
     ASSERT_TRUE(Dos::findFirst("D:\\TOOLS\\MYTO*.SH", 0, tool));
     Dos::configureDrives("");

@@ -20,6 +20,9 @@ class TovanSandbox {
 
     const std::filesystem::path& root() const { return drive_.root(); }
     std::filesystem::path bin() const { return root_ / "bin"; }
+    // The drive table that makes the sandbox drive D: (C: the host root),
+    // for the test's own look at it as tovan's programs see it.
+    std::string driveTable() const { return drive_.driveTable(); }
 
     // Writes a file below the root, turning LF line ends into CR LF.
     void writeDos(const std::string& relative, const std::string& text) const;
