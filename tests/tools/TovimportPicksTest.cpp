@@ -358,6 +358,32 @@ TEST(AppsPicks, ASplitSectionIsLaidOutAgainForAnEgaDesk) {
             << again << a.out;
         EXPECT_TRUE(box.deskFiles() == before) << again << ": the desk was written";
     }
+    // New entries, on a VGA desk again, go to the runs their letters belong
+    // in: no run is added for runs of 20 chosen anew.
+    const std::size_t runButtons = ImportSandbox::page(section).size();
+    for (const char* name : {"Atool 900", "Mtool 901", "Ztool 902"})
+        box.write(std::string("data/applications/") + name[0] + ".desktop",
+                  std::string("[Desktop Entry]\nType=Application\nName=") + name +
+                      "\nExec=new " + name[0] + "\nCategories=Utility;\n");
+    const ImportSandbox::Result grown = box.run("--vga apps 'D:\\DESK'");
+    EXPECT_NE(grown.out.find("3 added"), std::string::npos) << grown.out;
+    EXPECT_EQ(ImportSandbox::page(section).size(), runButtons);
+    for (const ButtonEntry& run : ImportSandbox::page(section)) {
+        if (!run.isPage || run.title.size() != 3) continue; // "A-B", not the user's
+        std::vector<std::string> shownThere;
+        for (std::string file = run.path; !file.empty();) {
+            std::string next;
+            for (const ButtonEntry& b : ImportSandbox::page(file)) {
+                if (b.isPage && b.title == "More") next = b.path;
+                if (b.title.ends_with(" 900") || b.title.ends_with(" 901") || b.title.ends_with(" 902"))
+                    shownThere.push_back(b.title);
+            }
+            file = next;
+        }
+        for (const std::string& t : shownThere)
+            EXPECT_TRUE(t[0] >= run.title[0] && t[0] <= run.title[2]) << t << " in " << run.title;
+        if (run.title == "A-B") EXPECT_EQ(shownThere, std::vector<std::string>{"Atool 900"});
+    }
 }
 
 // The import's page of categories, where the user put buttons of their own

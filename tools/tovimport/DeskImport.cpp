@@ -327,8 +327,13 @@ void DeskImport::layout(Chain& chain, const std::vector<ImportItem>& items, std:
                 chain.reuse.empty();
     if (tooLong && !room && !splitBefore && !laidOut) room = emptyOwnChain(chain);
     std::vector<LetterGroups::Group> groups;
+    std::vector<std::string> keys;
     if (tooLong && (room || splitBefore || laidOut))
         groups = groupsFor(titles, level, pageSize_ - usersButtons(chain));
+    if (splitBefore && !laidOut && !groups.empty()) {
+        std::vector<LetterGroups::Group> runs = keptRuns(chain, titles, groups, keys);
+        if (!runs.empty()) groups = std::move(runs);
+    }
     if (groups.empty()) {
         for (std::size_t i = first; i < first + count; ++i) {
             chainOf[i] = &chain;
@@ -341,7 +346,8 @@ void DeskImport::layout(Chain& chain, const std::vector<ImportItem>& items, std:
         // Keyed by place and title: two runs whose titles share more letters
         // than a title shows still have pages of their own.
         const LetterGroups::Group& g = groups[i];
-        const std::string key = chain.key + "|" + std::to_string(i + 1) + " " + g.title;
+        const std::string key =
+            keys.empty() ? chain.key + "|" + std::to_string(i + 1) + " " + g.title : keys[i];
         Chain& sub = chains.emplace_back(Chain{key, {}, level + 1, {}, g.title, &chain, 0});
         layout(sub, items, first + g.first, g.count, chains, chainOf);
     }
@@ -385,6 +391,68 @@ bool DeskImport::emptyOwnChain(Chain& chain) {
     }
     chain.files.resize(1);
     return true;
+}
+
+// The runs of letters a split section has, each given the titles its
+// letters now cover: new entries go to the run they belong in rather than
+// to runs chosen anew (for another size of page, or for more entries),
+// which would scatter them over new pages beside the runs the section has.
+// Empty when the section's runs are those chosen now, or when a run would
+// get more than its pages can show. keys: those of the runs.
+std::vector<LetterGroups::Group> DeskImport::keptRuns(const Chain& chain,
+                                                      const std::vector<std::string>& titles,
+                                                      const std::vector<LetterGroups::Group>& chosen,
+                                                      std::vector<std::string>& keys) {
+    keys.clear();
+    if (chain.files.empty()) return {};
+    struct Run {
+        int place;
+        std::string key, title, from;
+        bool split;
+    };
+    std::vector<Run> runs;
+    const std::string below = chain.key + "|";
+    for (const auto& [key, known] : ledger_.pages) {
+        if (!key.starts_with(below)) continue;
+        const std::string rest = key.substr(below.size());
+        const std::size_t space = rest.find(' ');
+        if (space == std::string::npos || space == 0 ||
+            rest.find_first_of("|#") != std::string::npos ||
+            rest.find_first_not_of("0123456789") != space || !samePath(known.parent, chain.files[0]) ||
+            pageButtonIndex(page(chain.files[0]), known.file) < 0 || !exists(known.file))
+            continue;
+        const std::string title = rest.substr(space + 1);
+        const bool split = std::any_of(ledger_.pages.begin(), ledger_.pages.end(),
+                                       [&](auto& p) { return p.first.starts_with(key + "|"); });
+        runs.push_back(Run{std::stoi(rest.substr(0, space)), key, title,
+                           title.substr(0, title.find('-')), split});
+    }
+    if (runs.empty()) return {};
+    const bool same = std::all_of(chosen.begin(), chosen.end(), [&](const LetterGroups::Group& g) {
+        const std::string key = below + std::to_string(&g - chosen.data() + 1) + " " + g.title;
+        return std::any_of(runs.begin(), runs.end(), [&](const Run& r) { return r.key == key; });
+    });
+    if (same) return {};
+    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.place < b.place; });
+    std::vector<LetterGroups::Group> groups;
+    for (std::size_t t = 0, r = 0; t < titles.size(); ++t) {
+        // The last run whose first letters come at or before the title's.
+        while (r + 1 < runs.size() &&
+               !LetterGroups::before(titles[t].substr(0, runs[r + 1].from.size()), runs[r + 1].from))
+            ++r;
+        if (keys.empty() || keys.back() != runs[r].key) {
+            keys.push_back(runs[r].key);
+            groups.push_back(LetterGroups::Group{runs[r].title, t, 0});
+        }
+        ++groups.back().count;
+        const int room = runs[r].split ? splitCapacity(chain.firstLevel + 1)
+                                       : chainCapacity(chain.firstLevel + 1);
+        if (static_cast<int>(groups.back().count) > room) {
+            keys.clear();
+            return {};
+        }
+    }
+    return groups;
 }
 
 // The runs of letters for a section's titles: as many as `runs` page

@@ -118,6 +118,10 @@ class DeskImport {
     void clear(Chain& chain, const std::vector<std::string>& tree, const Clearing& clearing,
                bool split);
     int usersButtons(const Chain& chain);
+    std::vector<LetterGroups::Group> keptRuns(const Chain& chain,
+                                              const std::vector<std::string>& titles,
+                                              const std::vector<LetterGroups::Group>& chosen,
+                                              std::vector<std::string>& keys);
     std::vector<LetterGroups::Group> groupsFor(const std::vector<std::string>& titles, int level,
                                                int runs) const;
     bool linkPage(const std::string& parent, const std::string& key, const std::string& title,
