@@ -8,6 +8,7 @@
 
 #include "platform/dos/Dos.h"
 #include "platform/dos/WholeFileBatch.h"
+#include "platform/os/BesideThread.h"
 #include "platform/os/WorkerThreads.h"
 #include "support/FaultyDisk.h"
 #include "support/WithoutNewThreads.h"
@@ -40,6 +41,28 @@ TEST(WorkerThreads, EveryJobRunsWhenNoThreadCanStart) {
         return std::all_of(runs.begin(), runs.end(), [](int n) { return n == 1; });
     });
     EXPECT_EQ(status, 0);
+}
+
+// A job beside the caller runs once, on a thread of its own, or on the
+// caller's when only one thread is allowed; join waits for its end.
+TEST(WorkerThreads, AJobBesideTheCallerRunsOnceAndIsWaitedFor) {
+    for (const char* threads : {"4", "1"}) {
+        setenv("TOVANDEL_THREADS", threads, 1);
+        std::atomic<int> runs{0};
+        std::thread::id where;
+        {
+            BesideThread beside([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                where = std::this_thread::get_id();
+                ++runs;
+            });
+            beside.join();
+            EXPECT_EQ(runs.load(), 1) << threads;
+        }
+        EXPECT_EQ(runs.load(), 1) << threads;
+        EXPECT_EQ(where == std::this_thread::get_id(), std::string(threads) == "1") << threads;
+    }
+    unsetenv("TOVANDEL_THREADS");
 }
 
 class CreateWholeFiles : public ::testing::Test, protected ScratchDrive {};

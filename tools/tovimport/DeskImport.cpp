@@ -690,8 +690,13 @@ bool DeskImport::linkReused(Chain& chain) {
     return true;
 }
 
+bool DeskImport::placedBefore(const ImportItem& a, const ImportItem& b) {
+    return a.section != b.section ? a.section < b.section : LetterGroups::before(a.title, b.title);
+}
+
 bool DeskImport::run(const std::string& groupKey, const std::string& groupTitle,
-                     std::vector<ImportItem> items) {
+                     std::vector<ImportItem> items,
+                     const std::function<void(ImportItem&)>& settle) {
     if (items.empty()) return true; // nothing to show: no empty page on the desk
     const std::string group = subpage(deskDir_ + DeskFiles::rootPage, groupKey, groupTitle);
     if (group.empty()) {
@@ -703,11 +708,8 @@ bool DeskImport::run(const std::string& groupKey, const std::string& groupTitle,
     std::vector<std::size_t> order(items.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return items[a].section != items[b].section ? items[a].section < items[b].section
-                                                    : LetterGroups::before(items[a].title,
-                                                                           items[b].title);
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return placedBefore(items[a], items[b]); });
     std::vector<ImportItem> sorted;
     sorted.reserve(items.size());
     for (const std::size_t i : order)
@@ -730,8 +732,10 @@ bool DeskImport::run(const std::string& groupKey, const std::string& groupTitle,
             sections.emplace_back(start, end);
     }
     const std::vector<Chain*> made = placeSections(top, items, sections, chains, chainOf);
-    for (std::size_t i = 0; i < items.size(); ++i)
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (settle) settle(items[i]);
         importItem(*chainOf[i], items[i]);
+    }
     for (Chain* chain : made)
         forgetIfEmpty(*chain);
     // Pages of the user's buttons a split section had, after its runs.

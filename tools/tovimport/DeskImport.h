@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -58,8 +59,13 @@ class DeskImport {
     bool begin();
     // Brings one import's buttons onto the desk. groupKey names the import
     // in the ledger ("apps", "dos:/srv/games"), groupTitle its page button.
+    // The items are placed in the order placedBefore gives; settle, when
+    // given, is called for each just before it is placed, to fill in what
+    // was still being made (its icon).
     bool run(const std::string& groupKey, const std::string& groupTitle,
-             std::vector<ImportItem> items);
+             std::vector<ImportItem> items, const std::function<void(ImportItem&)>& settle = {});
+    // The order of placing: by section, then by title.
+    static bool placedBefore(const ImportItem& a, const ImportItem& b);
     // Writes the changed pages and the ledger; false when any could not be written.
     bool finish();
 

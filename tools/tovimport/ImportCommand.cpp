@@ -10,6 +10,7 @@
 #include "iconfile/PictureIcon.h"
 #include "platform/dos/Dos.h"
 #include "platform/dos/PathKinds.h"
+#include "platform/os/BesideThread.h"
 #include "platform/os/HostOs.h"
 #include "tools/tovimport/ApplicationScan.h"
 #include "tools/tovimport/AppsImport.h"
@@ -19,14 +20,15 @@
 #include "tools/tovimport/DesktopEntry.h"
 #include "tools/tovimport/DosImport.h"
 #include "tools/tovimport/EntryIcons.h"
-#include "tools/tovimport/IconTheme.h"
 #include "tools/tovimport/ImportRemoval.h"
 #include "tools/tovimport/UsersDesk.h"
 #include "tools/tovimport/WriteFailure.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -140,28 +142,55 @@ int ImportCommand::apps(const std::string& desk) {
     std::fprintf(out_, "Reading the desktop entries of %zu folders...\n",
                  ApplicationScan::folders().size());
     scan.run();
-    IconTheme theme;
+    // The pictures are looked up in the icon themes meanwhile.
     std::vector<std::string> iconNames;
     for (const DesktopEntry& entry : scan.shown)
         iconNames.push_back(entry.icon);
-    const std::vector<EntryIcons::Found> icons = EntryIcons::of(theme, iconNames);
+    std::vector<std::vector<std::string>> pictures;
+    BesideThread lookUp([&] { pictures = EntryIcons::candidates(iconNames); });
+    // In the order they are placed, so that the icons, converted in that
+    // order while the buttons are placed, are there as each button needs its own.
+    std::vector<std::size_t> order(scan.shown.size());
     std::vector<ImportItem> items;
     items.reserve(scan.shown.size());
     for (std::size_t i = 0; i < scan.shown.size(); ++i) {
-        items.push_back(AppsImport::itemOf(scan.shown[i], icons[i].picture));
-        if (!items.back().picture.empty()) {
-            items.back().pixels = icons[i].pixels;
-            items.back().converted = true;
-        }
+        items.push_back(AppsImport::itemOf(scan.shown[i], ""));
+        order[i] = i;
     }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return DeskImport::placedBefore(items[a], items[b]);
+    });
+    std::vector<ImportItem> placed;
+    placed.reserve(items.size());
+    std::unordered_map<std::string, std::size_t> numberOf;
+    for (const std::size_t i : order) {
+        numberOf[items[i].key] = placed.size();
+        placed.push_back(std::move(items[i]));
+    }
+    items = std::move(placed);
+    lookUp.join();
+    std::vector<std::vector<std::string>> inOrder;
+    inOrder.reserve(order.size());
+    for (const std::size_t i : order)
+        inOrder.push_back(std::move(pictures[i]));
+    EntryIcons icons(std::move(inOrder));
+    const auto settle = [&](ImportItem& item) {
+        const auto number = numberOf.find(item.key);
+        if (number == numberOf.end()) return;
+        const EntryIcons::Found& found = icons.of(number->second);
+        item.picture = found.picture;
+        if (!found.picture.empty()) {
+            item.pixels = found.pixels;
+            item.converted = true;
+        }
+    };
     std::fprintf(out_, "Putting %zu applications on the desk in %s...\n", items.size(),
                  deskPlace(dir).c_str());
     std::vector<std::pair<std::string, std::string>> skipped;
     for (const DesktopEntry& entry : scan.skipped)
         skipped.emplace_back(entry.id, entry.skipReason);
     return place(dir, AppsImport::groupKey, AppsImport::pageTitle, std::move(items), skipped,
-                 scan.read,
-                 "desktop entries");
+                 scan.read, "desktop entries", settle);
 }
 
 int ImportCommand::dos(const std::string& folder, const std::string& desk) {
@@ -197,7 +226,7 @@ int ImportCommand::dos(const std::string& folder, const std::string& desk) {
 int ImportCommand::place(const std::string& dir, const std::string& groupKey,
                          const std::string& groupTitle, std::vector<ImportItem> items,
                          const std::vector<std::pair<std::string, std::string>>& skipped, int read,
-                         const char* what) {
+                         const char* what, const std::function<void(ImportItem&)>& settle) {
     // The desk's own lock, held from the first read of its pages to the
     // last write, so that a desk open meanwhile never sees a page half done.
     const Desk desk{dir};
@@ -218,7 +247,7 @@ int ImportCommand::place(const std::string& dir, const std::string& groupKey,
     if (!importer.begin()) return 1;
     for (const auto& [name, why] : skipped)
         importer.skip(name, why);
-    const bool placed = importer.run(groupKey, groupTitle, std::move(items));
+    const bool placed = importer.run(groupKey, groupTitle, std::move(items), settle);
     const bool written = importer.finish();
     const DeskImport::Counts& c = importer.counts();
     totals_ = Totals{c.added, c.updated, c.unchanged, c.leftAlone, c.skipped, c.moved};

@@ -9,6 +9,7 @@
 // that `tovan` starts without arguments.
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ class ImportCommand {
     int place(const std::string& dir, const std::string& groupKey, const std::string& groupTitle,
               std::vector<ImportItem> items,
               const std::vector<std::pair<std::string, std::string>>& skipped, int read,
-              const char* what);
+              const char* what, const std::function<void(ImportItem&)>& settle = {});
     void summary(int read, const char* what);
 
     std::FILE* out_ = stdout;
