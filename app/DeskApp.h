@@ -13,6 +13,7 @@
 #include "platform/bios/BiosMachine.h"
 #include "platform/dos/DosMachine.h"
 #include "platform/graphics/GraphicsMachine.h"
+#include "platform/host/HostMachine.h"
 #include "platform/mouse/MouseMachine.h"
 #include "ui/WindowStack.h"
 
@@ -46,6 +47,7 @@ class DeskApp {
     DosMachine dos_;
     GraphicsMachine graphics_;
     MouseMachine mouse_;
+    HostMachine host_;
     WindowStack windows_;
     DeskState state_;
     DeskSession session_;

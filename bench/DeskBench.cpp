@@ -29,6 +29,7 @@
 #include "platform/dos/DosMachine.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/GraphicsMachine.h"
+#include "platform/host/HostMachine.h"
 #include "platform/mouse/MouseMachine.h"
 #include "ui/Commands.h"
 #include "ui/Dialog.h"
@@ -399,6 +400,7 @@ int main(int argc, char** argv) {
     DosMachine dos; // the machine the benchmarks' files lie on
     GraphicsMachine graphics;
     MouseMachine mouse;
+    HostMachine host;
     WindowStack windows;
 
     const std::vector<std::string> icons = copyPictures(bin, scratch);

@@ -48,8 +48,9 @@ struct Hold {
     std::string dir;
 };
 
-// Never destroyed: the wrapper ends its session in an exit handler, which
-// may run after the static objects made later than it are gone.
+// Never destroyed: a wrapper that ends through exit() (not by returning from
+// its main) ends its session in an exit handler, which may run after the
+// static objects made later than it are gone.
 Hold& sessionHold() {
     static auto* hold = new Hold();
     return *hold;

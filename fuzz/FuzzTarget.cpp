@@ -10,6 +10,7 @@
 #include "platform/bios/BiosMachine.h"
 #include "platform/dos/DosMachine.h"
 #include "platform/graphics/GraphicsMachine.h"
+#include "platform/host/HostMachine.h"
 #include "platform/mouse/MouseMachine.h"
 #include "ui/WindowStack.h"
 
@@ -20,6 +21,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static DosMachine dos;
     static GraphicsMachine graphics;
     static MouseMachine mouse;
+    static HostMachine host;
     static WindowStack windows;
     return 0;
 }

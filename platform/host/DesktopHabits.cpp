@@ -1,6 +1,8 @@
 #include "platform/host/DesktopHabits.h"
 
 #include "platform/dos/Dos.h"
+#include "platform/host/DesktopHabitsState.h"
+#include "platform/host/HostMachine.h"
 #include "platform/host/PadRepeat.h"
 #include "platform/mouse/MouseDevice.h"
 
@@ -18,23 +20,15 @@ namespace {
 // The desktop's names and the defaults its settings ship with.
 constexpr const char* mouseSchema = "org.gnome.desktop.peripherals.mouse";
 constexpr const char* keyboardSchema = "org.gnome.desktop.peripherals.keyboard";
-constexpr int defaultDoubleClickMs = 400;
-constexpr int defaultDragThreshold = 8;
+constexpr int defaultDoubleClickMs = DesktopHabitsState::defaultDoubleClickMs;
+constexpr int defaultDragThreshold = DesktopHabitsState::defaultDragThreshold;
 // GTK's own double-click distance; the desktop offers no setting for it.
 constexpr int doubleClickDistance = 5;
 constexpr const char* clickNote = "click";
 
-struct Habits {
-    bool taken = false;
-    int factor = 1; // the window's, as last laid out
-    int doubleClickMs = defaultDoubleClickMs;
-    int dragThreshold = defaultDragThreshold;
-    KeyRepeat repeat{PadRepeat::defaultDelayMs, PadRepeat::defaultIntervalMs};
-};
-
-Habits& habits() {
-    static Habits h;
-    return h;
+// The habits of the machine the program's top made.
+DesktopHabitsState& habits() {
+    return HostMachine::installed().habits();
 }
 
 // GIO is loaded when the settings are first read, once the first frame is
@@ -95,7 +89,7 @@ bool installed(const char* name, std::initializer_list<const char*> keys) {
     return all;
 }
 
-void readKeyboard(Habits& h) {
+void readKeyboard(DesktopHabitsState& h) {
     if (!installed(keyboardSchema, {"repeat", "delay", "repeat-interval"})) return;
     const Gio& g = gio();
     GSettings* settings = g.settingsNew(keyboardSchema);
@@ -109,7 +103,7 @@ void readKeyboard(Habits& h) {
     g.unref(settings);
 }
 
-void readDesktop(Habits& h) {
+void readDesktop(DesktopHabitsState& h) {
     readKeyboard(h);
     if (!installed(mouseSchema, {"double-click", "drag-threshold"})) return;
     const Gio& g = gio();
@@ -122,7 +116,7 @@ void readDesktop(Habits& h) {
 } // namespace
 
 void DesktopHabits::takeOn() {
-    Habits& h = habits();
+    DesktopHabitsState& h = habits();
     h.taken = true;
     readDesktop(h);
     unsigned long long ms = 0;
@@ -140,7 +134,7 @@ void DesktopHabits::takeOn() {
 }
 
 void DesktopHabits::applyAt(int factor) {
-    Habits& h = habits();
+    DesktopHabitsState& h = habits();
     h.factor = factor;
     if (!h.taken) return;
     const int f = std::max(1, factor);

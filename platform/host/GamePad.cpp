@@ -1,6 +1,8 @@
 #include "platform/host/GamePad.h"
 
 #include "platform/bios/KeyCodes.h"
+#include "platform/host/GamePadState.h"
+#include "platform/host/HostMachine.h"
 #include "platform/host/PadRepeat.h"
 
 #include <map>
@@ -12,19 +14,12 @@ namespace {
 // does not chatter.
 constexpr int pushed = 16000, released = 8000;
 
-struct PadState {
-    std::map<SDL_JoystickID, SDL_GameController*> pads;
-    // The direction each stick axis is held in: -1, 0, 1.
-    std::map<SDL_JoystickID, int> horizontal, vertical;
-    PadRepeat repeat;
-};
-
 // A stick axis as a source of repeats, told apart from the buttons.
 constexpr int stickPart = 0x80;
 
-PadState& state() {
-    static PadState s;
-    return s;
+// The pads of the machine the program's top made.
+GamePadState& state() {
+    return HostMachine::installed().pads();
 }
 
 void add(int deviceIndex) {
@@ -36,7 +31,7 @@ void add(int deviceIndex) {
 }
 
 void remove(SDL_JoystickID id) {
-    PadState& s = state();
+    GamePadState& s = state();
     const auto found = s.pads.find(id);
     if (found == s.pads.end()) return;
     SDL_GameControllerClose(found->second);
@@ -74,7 +69,7 @@ std::uint16_t buttonDown(const SDL_ControllerButtonEvent& event, std::uint64_t n
 // centre in a direction it was not held in. Held out, it repeats; back
 // inside the small zone, it stops.
 std::uint16_t stickKey(const SDL_ControllerAxisEvent& axis, std::uint64_t nowMs) {
-    PadState& s = state();
+    GamePadState& s = state();
     const bool isX = axis.axis == SDL_CONTROLLER_AXIS_LEFTX;
     if (!isX && axis.axis != SDL_CONTROLLER_AXIS_LEFTY) return 0;
     int& held = (isX ? s.horizontal : s.vertical)[axis.which];

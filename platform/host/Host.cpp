@@ -6,6 +6,7 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/host/GamePad.h"
 #include "platform/host/HostInput.h"
+#include "platform/host/HostMachine.h"
 #include "platform/host/HostSound.h"
 #include "platform/host/HostWindow.h"
 #include "platform/host/SdlImages.h"
@@ -31,16 +32,9 @@
 namespace {
 constexpr double msPerTick = 1000.0 / 18.2065;
 
-struct HostState {
-    std::unique_ptr<HostDriver> driver;
-    bool video = false;
-    bool windowFailed = false;
-    bool settled = false; // what waits for the first frame is done
-};
-
-HostState& state() {
-    static HostState s;
-    return s;
+// The host the program's top made.
+HostMachine& state() {
+    return HostMachine::installed();
 }
 
 const char* setting(const char* name) {
@@ -49,7 +43,7 @@ const char* setting(const char* name) {
 }
 
 void followWindow() {
-    HostState& s = state();
+    HostMachine& s = state();
     if (s.windowFailed || HostWindow::follow()) return;
     s.windowFailed = true;
     if (!s.driver->needsWindow()) return;
@@ -68,7 +62,7 @@ void startPads() {
 // input devices) and what the driver keeps for then. Input is read after it, so it applies to every
 // event the user can have made.
 void settle() {
-    HostState& s = state();
+    HostMachine& s = state();
     if (s.settled || (s.video && !s.windowFailed && !HostWindow::shownOnce())) return;
     s.settled = true;
     if (s.video) HostWindow::hideSystemPointer();
@@ -178,7 +172,7 @@ bool initVideo(bool asked) {
 }
 
 void startVideo() {
-    HostState& s = state();
+    HostMachine& s = state();
     const char* driver = s.driver->videoDriver();
     if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
     // In a Wayland session the window is the compositor's own, not one of
@@ -225,7 +219,7 @@ std::unique_ptr<HostDriver> chooseDriver() {
 } // namespace
 
 void Host::install() {
-    HostState& s = state();
+    HostMachine& s = state();
     if (s.driver) return;
     s.driver = chooseDriver();
     // The screen memory is there from the moment the machine is switched

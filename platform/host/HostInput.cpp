@@ -5,6 +5,8 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/host/DesktopHabits.h"
 #include "platform/host/GamePad.h"
+#include "platform/host/HostInputState.h"
+#include "platform/host/HostMachine.h"
 #include "platform/host/HostWindow.h"
 #include "platform/host/KeyTable.h"
 #include "platform/mouse/MouseDevice.h"
@@ -13,32 +15,10 @@
 #include <deque>
 
 namespace {
-struct InputState {
-    std::deque<std::uint16_t> keys;
-    std::int16_t buttons = 0;
-    std::int16_t x = 0, y = 0;
-    long passes = 0;
-    long lastDelivery = -1;
-    // Text is taken unless it belongs to a key whose code the table gave
-    // (Alt+S must not type an s as well): from that key's press to its
-    // release. A character the layout has on no key of its own comes as text
-    // alone, with no key press before it.
-    bool textFollows = true;
-    std::uint8_t textScan = 0;
-    // Right Alt is Alt on some layouts and AltGr on others: its key waits
-    // for the text input to tell. A text that is just the key's own letter
-    // means Alt (the table's code goes out), any other text means AltGr.
-    bool rightAltWaits = false;
-    std::uint16_t rightAltCode = 0;
-    SDL_Keycode rightAltKey = SDLK_UNKNOWN;
-    // The host's clock at the last poll, in milliseconds: a held pad
-    // direction repeats by it.
-    std::uint64_t nowMs = 0;
-};
 
-InputState& state() {
-    static InputState s;
-    return s;
+// The input of the machine the program's top made.
+HostInputState& state() {
+    return HostMachine::installed().input();
 }
 
 std::int16_t screenX(int windowX) {
@@ -51,7 +31,7 @@ std::int16_t screenY(int windowY) {
 }
 
 void queueMouse(int windowX, int windowY, bool motion) {
-    InputState& s = state();
+    HostInputState& s = state();
     s.x = screenX(windowX);
     s.y = screenY(windowY);
     MouseDevice::queueChange(s.x, s.y, s.buttons, motion, DesktopHabits::now(), windowX, windowY);
@@ -72,13 +52,13 @@ std::int16_t buttonBit(std::uint8_t button) {
 
 // The Alt code of a right-Alt key whose text never came.
 void settleRightAlt() {
-    InputState& s = state();
+    HostInputState& s = state();
     if (s.rightAltWaits && s.rightAltCode != 0) s.keys.push_back(s.rightAltCode);
     s.rightAltWaits = false;
 }
 
 void onKey(const SDL_KeyboardEvent& key) {
-    InputState& s = state();
+    HostInputState& s = state();
     settleRightAlt();
     s.textFollows = false;
     const std::uint16_t mods = key.keysym.mod;
@@ -107,7 +87,7 @@ void onKey(const SDL_KeyboardEvent& key) {
 }
 
 void onText(const SDL_TextInputEvent& text) {
-    InputState& s = state();
+    HostInputState& s = state();
     if (!s.textFollows) return;
     if (s.rightAltWaits) {
         s.rightAltWaits = false;
@@ -123,7 +103,7 @@ void onText(const SDL_TextInputEvent& text) {
 }
 
 void onButton(const SDL_MouseButtonEvent& button, bool down) {
-    InputState& s = state();
+    HostInputState& s = state();
     std::int16_t bit = buttonBit(button.button);
     if (bit == 0) return;
     s.buttons = static_cast<std::int16_t>(down ? s.buttons | bit : s.buttons & ~bit);
@@ -167,7 +147,7 @@ void onPad(const SDL_Event& event) {
 }
 
 void feed() {
-    InputState& s = state();
+    HostInputState& s = state();
     while (!s.keys.empty() && Bios::keysBuffered() < Bios::keyCapacity) {
         Bios::pushKey(s.keys.front());
         s.keys.pop_front();

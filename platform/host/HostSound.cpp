@@ -1,6 +1,8 @@
 #include "platform/host/HostSound.h"
 
 #include "platform/bios/Bios.h"
+#include "platform/host/HostMachine.h"
+#include "platform/host/HostSoundState.h"
 
 #include <SDL.h>
 
@@ -12,20 +14,14 @@ namespace {
 constexpr int sampleRate = 22050;
 constexpr std::int16_t amplitude = 2500;
 
-struct SoundState {
-    bool logging = false;
-    bool tried = false;
-    SDL_AudioDeviceID device = 0;
-};
-
-SoundState& state() {
-    static SoundState s;
-    return s;
+// The speaker of the machine the program's top made.
+HostSoundState& state() {
+    return HostMachine::installed().sound();
 }
 
 // Opens the audio device on first use; without one the speaker stays mute.
 bool openDevice() {
-    SoundState& s = state();
+    HostSoundState& s = state();
     if (s.tried) return s.device != 0;
     s.tried = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;

@@ -4,6 +4,8 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/host/DesktopHabits.h"
 #include "platform/host/FrameChanges.h"
+#include "platform/host/HostMachine.h"
+#include "platform/host/HostWindowState.h"
 #include "platform/host/PixelRows.h"
 #include "platform/host/WindowIcon.h"
 #include "platform/host/WindowManager.h"
@@ -27,51 +29,15 @@ constexpr int largestScale = 8;
 // The note that tells the next program of the session how the window was left.
 constexpr const char* windowNote = "window";
 
-// The arrow as last presented, so that a moved or hidden pointer brings a frame.
-struct PointerSeen {
-    bool shown = false;
-    int x = -1, y = -1;
-    bool operator==(const PointerSeen&) const = default;
-};
+using PointerSeen = HostWindowState::PointerSeen;
 
-struct WindowState {
-    SDL_Window* window = nullptr;
-    SDL_Surface* surface = nullptr; // the window's own pixels, as last seen
-    SDL_Surface* shadow = nullptr;  // a 32-bit copy, when the window's pixels are not
-    int surfaceW = 0, surfaceH = 0; // the size it had
-    int scale = 1;                  // the window's own factor
-    int shown = 1;                  // the factor in use (full screen may differ)
-    int offsetX = 0;                // where the screen starts inside the window
-    int offsetY = 0;
-    int lines = 0;
-    bool waiting = false; // a drawn frame not yet presented
-    bool fullScreen = false;
-    bool kiosk = false;     // full screen laid by the program (no window manager)
-    SDL_Point kioskPlace{}; // where the window was before that
-    PointerSeen pointer;
-    std::array<std::uint32_t, PixelRows::colourCount>
-        colours{};  // the screen's 16, then the arrow's 2
-    PixelRows rows; // the same colours, for turning screen rows into window pixels
-    std::array<std::uint32_t, 16> palette{}; // the palette they were made from
-    bool coloursStale = true;
-    FrameChanges changes;
-    bool unkept = false; // the last frame was drawn straight from the screen, no copy kept
-    std::vector<SDL_Rect> updated;
-    // When this window last got a frame; none yet for a new one, whose first
-    // frame is never held back (SDL's clock starts at zero when the video
-    // starts, so a start of 0 would hold it until 17 ms after that).
-    std::optional<std::uint64_t> lastPresent;
-    bool everShown = false; // a frame has reached the window
-    bool dressed = false;   // its minimum size and icon are set
-};
-
-WindowState& state() {
-    static WindowState s;
-    return s;
+// The window of the machine the program's top made.
+HostWindowState& state() {
+    return HostMachine::installed().window();
 }
 
 // Milliseconds until the window may take its next frame: none for its first.
-std::uint64_t msUntilDue(const WindowState& s, std::uint64_t now) {
+std::uint64_t msUntilDue(const HostWindowState& s, std::uint64_t now) {
     if (!s.lastPresent) return 0;
     const std::uint64_t since = now - *s.lastPresent;
     return since >= frameMs ? 0 : frameMs - since;
@@ -127,7 +93,7 @@ void setFullScreen(bool wanted);
 // puts the window to the size the program knows it at, which by then is
 // the one the window system gave it.
 void dress() {
-    WindowState& s = state();
+    HostWindowState& s = state();
     if (s.dressed) return;
     s.dressed = true;
     SDL_SetWindowMinimumSize(s.window, 640, s.lines);
@@ -135,7 +101,7 @@ void dress() {
 }
 
 bool open(bool fullScreen) {
-    WindowState& s = state();
+    HostWindowState& s = state();
     s.lines = Graphics::height();
     s.scale = s.shown = fittedScale(s.lines);
     s.offsetX = s.offsetY = 0;
@@ -164,7 +130,7 @@ bool open(bool fullScreen) {
 // Where the screen lies in the window: at the largest whole factor that
 // fits, centred on black; a window the size asked for fits it exactly.
 void layOut(int w, int h) {
-    WindowState& s = state();
+    HostWindowState& s = state();
     s.shown = std::max(1, std::min(w / 640, h / s.lines));
     s.offsetX = std::max(0, (w - 640 * s.shown) / 2);
     s.offsetY = std::max(0, (h - s.lines * s.shown) / 2);
@@ -174,7 +140,7 @@ void layOut(int w, int h) {
 // The part of a rectangle of the screen that the surface can show: all of
 // it, but in a window smaller than the screen at factor 1.
 bool visiblePart(const SDL_Surface* drawn, FrameRect& r) {
-    const WindowState& s = state();
+    const HostWindowState& s = state();
     const int columns = std::min(640, (drawn->w - s.offsetX) / s.shown);
     const int rows = std::min(s.lines, (drawn->h - s.offsetY) / s.shown);
     r.w = std::min(r.w, columns - r.x);
@@ -193,7 +159,7 @@ PointerSeen pointerNow() {
 // Calls put(x, y, colour) for each of its pixels on the screen, in the
 // frame's colours 16 and 17.
 template <typename Put> void eachArrowPixel(Put put) {
-    const WindowState& s = state();
+    const HostWindowState& s = state();
     const PointerSeen& p = s.pointer;
     if (!p.shown) return;
     for (int row = 0; row < MousePointer::height; ++row) {
@@ -223,7 +189,7 @@ void composeFrame(std::vector<std::uint8_t>& frame) {
 // wide, else a 32-bit shadow blitted onto it. A new surface (the window
 // changed size) is drawn whole.
 SDL_Surface* target() {
-    WindowState& s = state();
+    HostWindowState& s = state();
     SDL_Surface* surface = SDL_GetWindowSurface(s.window);
     if (!surface) return nullptr;
     if (surface != s.surface || surface->w != s.surfaceW || surface->h != s.surfaceH) {
@@ -260,7 +226,7 @@ SDL_Surface* target() {
 // One rectangle of the screen, each pixel a shown x shown block: the first
 // line of each block converted, the others copied from it.
 void drawRect(SDL_Surface* drawn, const std::uint8_t* frame, const FrameRect& r) {
-    const WindowState& s = state();
+    const HostWindowState& s = state();
     const int f = s.shown;
     auto* base = static_cast<std::uint8_t*>(drawn->pixels);
     const std::size_t bytes = static_cast<std::size_t>(r.w) * f * 4;
@@ -277,7 +243,7 @@ void drawRect(SDL_Surface* drawn, const std::uint8_t* frame, const FrameRect& r)
 
 // The arrow's pixels straight onto the window, each a shown x shown block.
 void drawArrow(SDL_Surface* drawn) {
-    const WindowState& s = state();
+    const HostWindowState& s = state();
     eachArrowPixel([&](int x, int y, std::uint8_t colour) {
         FrameRect pixel{x, y, 1, 1};
         if (!visiblePart(drawn, pixel)) return;
@@ -293,7 +259,7 @@ void drawArrow(SDL_Surface* drawn) {
 // made by the frame after it, so that start-up pays for no copy it does
 // not use.
 void present() {
-    WindowState& s = state();
+    HostWindowState& s = state();
     SDL_Surface* drawn = target();
     if (!drawn) return;
     const bool whole = !s.changes.known();
@@ -329,7 +295,7 @@ void present() {
 // Without a window manager the window is made borderless and laid over the
 // whole display by the program itself, and put back afterwards.
 bool layOverDisplay(bool wanted) {
-    WindowState& s = state();
+    HostWindowState& s = state();
     SDL_Rect bounds{s.kioskPlace.x, s.kioskPlace.y, 640 * s.scale, s.lines * s.scale};
     if (wanted) {
         const int display = std::max(0, SDL_GetWindowDisplayIndex(s.window));
@@ -348,7 +314,7 @@ bool layOverDisplay(bool wanted) {
 // window manager then knows the window covers the display, and it puts the
 // window back where it was afterwards.
 void setFullScreen(bool wanted) {
-    WindowState& s = state();
+    HostWindowState& s = state();
     if (!s.window) return;
     const bool byProgram = wanted ? !WindowManager::present(s.window) : s.kiosk;
     const bool done =
@@ -370,7 +336,7 @@ void setFullScreen(bool wanted) {
 } // namespace
 
 bool HostWindow::follow() {
-    WindowState& s = state();
+    HostWindowState& s = state();
     bool graphics = Graphics::isOpen();
     if (graphics && s.window && Graphics::height() != s.lines) close(); // adapter changed
     if (graphics && !s.window)
@@ -384,7 +350,7 @@ bool HostWindow::isOpen() {
 }
 
 void HostWindow::close() {
-    WindowState& s = state();
+    HostWindowState& s = state();
     if (s.shadow) SDL_FreeSurface(s.shadow);
     if (s.window) SDL_DestroyWindow(s.window); // its surface goes with it
     s.shadow = nullptr;
@@ -398,7 +364,7 @@ void HostWindow::close() {
 }
 
 void HostWindow::presentIfDue() {
-    WindowState& s = state();
+    HostWindowState& s = state();
     if (!s.window) return;
     if (s.lastPresent) dress();
     if (Graphics::isOpen() && Graphics::takeDirty()) s.waiting = true;
@@ -431,7 +397,7 @@ void HostWindow::hideSystemPointer() {
 }
 
 void HostWindow::flush() {
-    WindowState& s = state();
+    HostWindowState& s = state();
     if (!s.window) return;
     if (Graphics::isOpen() && Graphics::takeDirty()) s.waiting = true;
     if (!s.waiting) return;
@@ -441,7 +407,7 @@ void HostWindow::flush() {
 }
 
 int HostWindow::msUntilPresent() {
-    WindowState& s = state();
+    HostWindowState& s = state();
     if (!s.window || !s.waiting) return -1;
     return static_cast<int>(msUntilDue(s, SDL_GetTicks64()));
 }
@@ -465,12 +431,12 @@ int HostWindow::scale() {
 }
 
 int HostWindow::screenX(int windowX) {
-    const WindowState& s = state();
+    const HostWindowState& s = state();
     return (windowX - s.offsetX) / std::max(1, s.shown);
 }
 
 int HostWindow::screenY(int windowY) {
-    const WindowState& s = state();
+    const HostWindowState& s = state();
     return (windowY - s.offsetY) / std::max(1, s.shown);
 }
 

@@ -6,9 +6,11 @@
 #include "platform/host/GamePad.h"
 #include "platform/host/Host.h"
 #include "platform/host/HostInput.h"
+#include "platform/host/HostMachine.h"
 #include "platform/host/HostWindow.h"
 #include "platform/host/KeyTable.h"
 #include "platform/host/ScriptParser.h"
+#include "platform/host/ScriptRunnerState.h"
 #include "platform/host/VirtualPad.h"
 
 #include <SDL.h>
@@ -23,19 +25,9 @@ namespace {
 // Passes after which input the program never took counts as a stuck run.
 constexpr long stuckPasses = 200000;
 
-struct RunnerState {
-    std::vector<ScriptCommand> commands;
-    std::size_t next = 0;
-    std::string startDirectory;
-    long waitLeft = 0;
-    long issuedAt = -1; // pass count when the last command ran
-    std::string padHeld; // the pad button to let go before the next command
-    int line = 0;       // line of the last command
-};
-
-RunnerState& state() {
-    static RunnerState s;
-    return s;
+// The script of the machine the program's top made.
+ScriptRunnerState& state() {
+    return HostMachine::installed().runner();
 }
 
 [[noreturn]] void fail(int line, const std::string& why) {
@@ -142,14 +134,14 @@ bool usesPad(const ScriptCommand& c) {
 
 // The program has taken the input of the last command and a pass has ended.
 bool ready() {
-    RunnerState& s = state();
+    ScriptRunnerState& s = state();
     long since = std::max(s.issuedAt, HostInput::lastDelivery());
     return s.waitLeft == 0 && HostInput::drained() && HostInput::passes() > since;
 }
 } // namespace
 
 void ScriptRunner::load(const std::string& hostPath, const std::string& startDirectory) {
-    RunnerState& s = state();
+    ScriptRunnerState& s = state();
     s.startDirectory = startDirectory;
     std::ifstream in(hostPath, std::ios::binary);
     if (!in) {
@@ -173,7 +165,7 @@ void ScriptRunner::load(const std::string& hostPath, const std::string& startDir
 }
 
 void ScriptRunner::step() {
-    RunnerState& s = state();
+    ScriptRunnerState& s = state();
     if (!ready()) {
         if (HostInput::passes() - s.issuedAt > stuckPasses && !HostInput::drained())
             fail(s.line, "the program did not take the input");
@@ -204,7 +196,7 @@ void ScriptRunner::step() {
 }
 
 void ScriptRunner::passEnded() {
-    RunnerState& s = state();
+    ScriptRunnerState& s = state();
     if (s.waitLeft > 0) {
         Clock::advance(1);
         --s.waitLeft;

@@ -1,11 +1,14 @@
 #include "platform/host/VirtualPad.h"
 
+#include "platform/host/GamePadState.h"
+#include "platform/host/HostMachine.h"
+
 #include <SDL.h>
 
 namespace {
+// The script's pad of the machine the program's top made.
 SDL_Joystick*& joystick() {
-    static SDL_Joystick* stick = nullptr;
-    return stick;
+    return HostMachine::installed().pads().virtualStick;
 }
 } // namespace
 

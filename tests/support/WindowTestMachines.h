@@ -1,11 +1,12 @@
 #pragma once
 // The machines of a test program whose layers open windows: those of the
-// platform layers and the toolkit's window stack, made after them so that
-// the windows still on it at the end go while the machines still serve.
+// platform layers, the host's and the toolkit's window stack, made after
+// them so that the windows still on it at the end go while the machines
+// still serve.
 
-#include "support/TestMachines.h"
+#include "support/HostTestMachines.h"
 #include "ui/WindowStack.h"
 
-struct WindowTestMachines : TestMachines {
+struct WindowTestMachines : HostTestMachines {
     WindowStack windows;
 };

@@ -1,6 +1,6 @@
 // The top of this test program: the machines its layers run on.
-#include "support/TestMachines.h"
+#include "support/HostTestMachines.h"
 
 int main(int argc, char** argv) {
-    return runTestsOn(argc, argv);
+    return runTestsOn<HostTestMachines>(argc, argv);
 }

@@ -1,6 +1,7 @@
 #include "platform/bios/BiosMachine.h"
 #include "platform/dos/DosMachine.h"
 #include "platform/graphics/GraphicsMachine.h"
+#include "platform/host/HostMachine.h"
 #include "platform/mouse/MouseMachine.h"
 #include "tools/showcase/Showcase.h"
 
@@ -10,6 +11,7 @@ int main() {
     DosMachine dos;
     GraphicsMachine graphics;
     MouseMachine mouse;
+    HostMachine host;
     Showcase showcase;
     showcase.run();
 }
