@@ -18,8 +18,9 @@
 #include "ui/View.h"
 #include "ui/WindowStack.h"
 
-// The one object whose construction is the desk's run. Everything it reaches
-// is its own, constant-initialised or behind a function-local static.
+// The one object whose construction is the desk's run. The machines it runs
+// on and the desk's state are its members, made before the run; the rest it
+// reaches is constant-initialised or a cache behind a function-local static.
 static DeskApp deskApp;
 
 DeskApp::DeskApp()
