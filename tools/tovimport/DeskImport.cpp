@@ -1073,6 +1073,9 @@ bool DeskImport::writePages() {
 // of this run's entries, with the bytes it would give them, named by no
 // record and by no button of the pages this run read.
 void DeskImport::sweepLeftovers() {
+    // Only files the directory held at the start can be left over: a desk
+    // that held no icon, batch file or script (a first import) is done.
+    if (!files_.anyListed()) return;
     std::set<std::string> named, referenced;
     for (const auto& [key, item] : ledger_.items)
         named.insert(item.name);

@@ -233,13 +233,30 @@ std::vector<const ItemFiles::Plan*> ItemFiles::madeAs(const std::string& base) c
     return out;
 }
 
+namespace {
+
+// The kinds of file an import makes for a button.
+bool itemFileKind(const std::string& kind) {
+    return kind == ".ICN" || kind == ".BAT" || kind == ".SH";
+}
+
+} // namespace
+
+bool ItemFiles::anyListed() const {
+    for (const std::string& file : folder_.listed())
+        if (const std::size_t dot = file.find('.');
+            dot != std::string::npos && itemFileKind(file.substr(dot)))
+            return true;
+    return false;
+}
+
 int ItemFiles::sweep(const std::set<std::string>& named, const std::set<std::string>& referenced) {
     int removed = 0;
     for (const std::string& file : folder_.listed()) {
         const std::size_t dot = file.find('.');
         if (dot == std::string::npos) continue;
         const std::string base = file.substr(0, dot), kind = file.substr(dot);
-        if (kind != ".ICN" && kind != ".BAT" && kind != ".SH") continue;
+        if (!itemFileKind(kind)) continue;
         if (named.count(base) || referenced.count(file)) continue;
         const std::vector<const Plan*> made = madeAs(base);
         if (made.empty()) continue;

@@ -61,6 +61,9 @@ class ItemFiles {
     // names in use) and no path in `referenced` (upper-case file names in
     // the desk directory that buttons name) takes. The number removed.
     int sweep(const std::set<std::string>& named, const std::set<std::string>& referenced);
+    // The listing of the start holds a file sweep could remove (an icon, a
+    // batch file or a script).
+    bool anyListed() const;
 
     static std::string stemOf(const std::string& key);
 
