@@ -375,3 +375,39 @@ TEST_F(DialogTest, RebuildReplacesTheControlsOnACleanClientArea) {
 }
 
 } // namespace
+
+namespace {
+// A dialog that counts its destruction.
+struct CountedDialog : RecordingDialog {
+    CountedDialog(int x, int& destroyed) : RecordingDialog(x, 60, 120, 80), destroyed_(destroyed) {}
+    ~CountedDialog() override { ++destroyed_; }
+    int& destroyed_;
+};
+
+// A window stack of a test's own starts empty; the windows still on it at
+// its end, open or closed, go with it, and the stack before it then serves
+// again with its own window on top.
+class WindowStacks : public GraphicsFixture {};
+
+TEST_F(WindowStacks, AStackOfItsOwnDestroysItsWindowsAtItsEndThenTheOneBeforeServes) {
+    int destroyed = 0;
+    auto* before = new CountedDialog(20, destroyed);
+    ASSERT_EQ(before->opened, 1);
+    {
+        WindowStack own;
+        EXPECT_EQ(topWindow(), nullptr);
+        auto* closed = new CountedDialog(200, destroyed);
+        auto* open = new CountedDialog(400, destroyed);
+        ASSERT_EQ(open->opened, 1);
+        closed->close(); // not on top: it leaves the stack all the same
+        EXPECT_EQ(topWindow(), open);
+        EXPECT_EQ(pendingDeletion().size(), 1u);
+    }
+    EXPECT_EQ(destroyed, 2);
+    EXPECT_EQ(topWindow(), before);
+    EXPECT_TRUE(pendingDeletion().empty());
+    before->close();
+    destroyClosedWindows();
+    EXPECT_EQ(destroyed, 3);
+}
+} // namespace
