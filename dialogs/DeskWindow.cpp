@@ -1,35 +1,23 @@
 #include "dialogs/DeskWindow.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
-#include "core/DeskFiles.h"
 #include "core/DeskState.h"
-#include "core/LaunchDirectory.h"
-#include "core/UsageSummary.h"
 #include "desk/DeskButton.h"
 #include "desk/DeskSession.h"
-#include "desk/ImageButton.h"
-#include "deskfile/DeskPages.h"
 #include "deskfile/PageChange.h"
 #include "deskfile/PageFile.h"
-#include "dialogs/AltHPasswordPrompt.h"
-#include "dialogs/AltSPasswordPrompt.h"
+#include "dialogs/BackgroundPicture.h"
 #include "dialogs/ButtonPasswordPrompt.h"
+#include "dialogs/ButtonPlacement.h"
 #include "dialogs/CommandLinePrompt.h"
+#include "dialogs/DeskToolbar.h"
 #include "dialogs/FindDialog.h"
-#include "dialogs/HelperDialog.h"
-#include "dialogs/InformationDialog.h"
 #include "dialogs/ModifyDialog.h"
 #include "dialogs/ModifyPasswordPrompt.h"
-#include "dialogs/PainterPasswordPrompt.h"
-#include "dialogs/UndoCommand.h"
-#include "dialogs/UndoPasswordPrompt.h"
-#include "dialogs/UsageDialog.h"
-#include "icons/IconPainterDialog.h"
+#include "dialogs/PageArrangement.h"
 #include "platform/bios/KeyCodes.h"
-#include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/pcx/Pcx.h"
 #include "ui/Beep.h"
@@ -40,19 +28,9 @@
 #include "ui/TitleBar.h"
 #include "ui/WindowFrame.h"
 
-namespace {
-
-int gridX(int slot) {
-    return PageFile::gridX(slot);
-}
-int gridY(int slot) {
-    return PageFile::gridY(slot);
-}
-} // namespace
-
 DeskWindow::DeskWindow(DeskSession& session, int colour, int pattern, const std::string& title,
                        Buttons buttons)
-    : session_(session), state_(session.state) {
+    : session_(session), state_(session.state), opener_(session) {
     level_ = state_.currentLevel;
     noteDiskErrorsIn(session.state.diskError);
     open(0, 0, Graphics::maxX(), Graphics::maxY(), colour, pattern, 50, title);
@@ -68,8 +46,7 @@ bool DeskWindow::locked() const {
 }
 
 int DeskWindow::toolbarCount() const {
-    if (level_ == 0) return locked() ? 2 : 4;
-    return locked() ? 1 : 2;
+    return DeskToolbar(level_, locked()).count();
 }
 
 // As any window opens, but in the configured title colours and without
@@ -79,30 +56,6 @@ int DeskWindow::open(int x, int y, int width, int height, int fillColour, int fi
     openOnTop(x, y, width, height, fillColour, fillStyle, titleHeight, title,
               state_.settings.barColor, state_.settings.titleColor);
     return 1;
-}
-
-// The toolbar buttons mark their focus too: on a page without buttons the
-// focus lands on the first of them, and Enter there must not surprise.
-void DeskWindow::addToolbarButton(int x, const char* picture, int command, int hotKey) {
-    auto* button = new ImageButton(x, 7, picture, command, hotKey);
-    button->marksFocus(state_.settings);
-    addControl(button);
-}
-
-void DeskWindow::addToolbar() {
-    if (level_ == 0) {
-        addToolbarButton(7, "TB-1.TBI", CmdClose, Scan::AltS);
-        if (locked()) {
-            addToolbarButton(582, "TB-2.TBI", CmdInformation, Scan::AltI);
-            return;
-        }
-        addToolbarButton(58, "TB-2.TBI", CmdInformation, Scan::AltI);
-        addToolbarButton(531, "TB-7.TBI", CmdPainter, Scan::AltP);
-        addToolbarButton(582, "TB-3.TBI", CmdHelper, Scan::AltH);
-        return;
-    }
-    addToolbarButton(7, "TB-8.TBI", CmdClose, Scan::AltS);
-    if (!locked()) addToolbarButton(582, "TB-3.TBI", CmdHelper, Scan::AltH);
 }
 
 void DeskWindow::makeButtons() {
@@ -121,37 +74,10 @@ void DeskWindow::buildControls() {
     dragging_ = 0;
     // A page that cannot be read shows as an empty one.
     (void)shown_.read(state_.desk, state_.levelPageFile[level_]);
-    addToolbar();
+    DeskToolbar(level_, locked()).addTo(*this, state_.settings);
     for (int i = 0; i <= shown_.lastIndex(); ++i) {
         addControl(new DeskButton(state_, session_.launcher, shown_.entries()[i], i));
     }
-}
-
-// A background picture that is there but cannot be shown (not a picture,
-// or one larger than the bounds) is told once in a run; the desk goes on
-// without it. A missing file stays unsaid, as it always was.
-bool DeskWindow::pictureToTell(const std::string& file, int result) {
-    std::string& told = session_.pictureRefusedTold;
-    if (result != PcxFormatError || told == file) return false;
-    told = file;
-    return true;
-}
-
-void DeskWindow::drawPicture() {
-    const std::string& file = state_.settings.pcxFile;
-    if (level_ != 0 || file.empty()) return;
-    PcxHeader header;
-    const int read = Pcx::readHeader(file, header);
-    if (read != PcxSuccess) {
-        tellPicture_ = pictureToTell(file, read);
-        return;
-    }
-    const int w = header.xMax - header.xMin;
-    const int h = header.yMax - header.yMin;
-    const int maxy = Graphics::maxY();
-    const int px = w >= 640 ? 0 : (640 - w) / 2;
-    const int py = maxy > h ? (maxy - h) / 2 : 0;
-    tellPicture_ = pictureToTell(file, Pcx::display(file, px, py));
 }
 
 void DeskWindow::draw() {
@@ -165,7 +91,9 @@ void DeskWindow::draw() {
         frame_->setTitleTextColour(settings.titleColor);
     }
     frame_->paintBackground();
-    drawPicture();
+    const std::string& picture = settings.pcxFile;
+    if (level_ == 0 && !picture.empty())
+        tellPicture_ = BackgroundPicture(session_.pictureRefusedTold).draw(picture);
     frame_->titleBar()->draw();
     drawControls();
     if (tellPicture_) {
@@ -215,51 +143,19 @@ void DeskWindow::saveDroppedPosition() {
     showAfresh(index, refusal);
 }
 
-namespace {
-// What a page button covers: its picture and the title beneath it.
-constexpr int coveredWidth = 50, coveredHeight = 71;
-// The title bar and its toolbar reach down to here.
-constexpr int toolbarBottom = 57;
-
-bool overlaps(int ax, int ay, int bx, int by) {
-    return ax <= bx + coveredWidth && bx <= ax + coveredWidth && ay <= by + coveredHeight &&
-           by <= ay + coveredHeight;
-}
-} // namespace
-
-// Whether a button with its corner there would lie over the toolbar or over
-// a page button other than the focused one.
-bool DeskWindow::placeTaken(int px, int py) {
-    if (py <= toolbarBottom) return true;
+// A button dropped over another or over the toolbar moves to the nearest
+// free grid place, if there is one.
+void DeskWindow::moveOffOthers() {
+    std::vector<ButtonPlacement::Corner> others;
     controls_.goFirst();
     for (int i = 0; i < controls_.count(); ++i, controls_.goNext()) {
         View* other = controls_.currentItem();
-        if (i >= toolbarCount() && other != focused_ && overlaps(px, py, other->x(), other->y()))
-            return true;
+        if (i >= toolbarCount() && other != focused_) others.push_back({other->x(), other->y()});
     }
-    return false;
-}
-
-// A button dropped over another or over the toolbar would hide it, and
-// clicks would go to the one on top: it moves to the free grid place
-// nearest to where it was dropped instead (and stays put when none is free).
-void DeskWindow::moveOffOthers() {
-    const int x = focused_->x(), y = focused_->y();
-    if (!placeTaken(x, y)) return;
-    long best = -1;
-    int bestX = x, bestY = y;
-    for (int slot = 0; slot < state_.pageCapacity; ++slot) {
-        const int gx = PageFile::gridX(slot), gy = PageFile::gridY(slot);
-        if (gy + coveredHeight > Graphics::maxY() || placeTaken(gx, gy)) continue;
-        const long d = long(gx - x) * (gx - x) + long(gy - y) * (gy - y);
-        if (best < 0 || d < best) {
-            best = d;
-            bestX = gx;
-            bestY = gy;
-        }
-    }
-    if (best < 0) return;
-    focused_->setPosition(bestX, bestY);
+    const ButtonPlacement placement(std::move(others), state_.pageCapacity, Graphics::maxY());
+    ButtonPlacement::Corner corner{focused_->x(), focused_->y()};
+    if (!placement.taken(corner) || !placement.freePlace(corner)) return;
+    focused_->setPosition(corner.x, corner.y);
     focused_->showFocus(0);
     draw();
     focused_->showFocus(1);
@@ -277,36 +173,7 @@ void DeskWindow::showAfresh(int index, const char* message) {
 const char* DeskWindow::arrangeIcons() {
     PageChange change(state_.desk, state_.levelPageFile[level_], "Arrange Icons");
     if (const char* refused = change.refusal()) return refused;
-    PageFile& page = change.page();
-    const int entries = page.lastIndex() + 1;
-    std::vector<ButtonEntry> ordered;
-    std::array<bool, 20> used{};
-    for (int slot = 0; slot < entries; ++slot) {
-        int best = -1;
-        long bestDistance = 7000;
-        for (int i = 0; i < entries; ++i) {
-            if (used[i]) continue;
-            const ButtonEntry& e = page.entries()[i];
-            const long dx = static_cast<std::int16_t>(e.x - gridX(slot)) / 10;
-            const long dy = static_cast<std::int16_t>(e.y - gridY(slot)) / 10;
-            const long d = dx * dx + dy * dy;
-            if (d < bestDistance) {
-                bestDistance = d;
-                best = i;
-            }
-        }
-        if (best < 0) break;
-        used[best] = true;
-        ordered.push_back(page.entries()[best]);
-        ordered.back().x = gridX(slot);
-        ordered.back().y = gridY(slot);
-    }
-    // A button too far from every slot (a hand-edited position) keeps its
-    // place at the end rather than being dropped from the page.
-    for (int i = 0; i < entries; ++i)
-        if (!used[i]) ordered.push_back(page.entries()[i]);
-    for (std::size_t i = 0; i < ordered.size(); ++i)
-        page.entries()[i] = ordered[i];
+    PageArrangement::arrange(change.page());
     return change.save() ? nullptr : "The arranged page was not saved.";
 }
 
@@ -348,7 +215,7 @@ void DeskWindow::keyCharacter(std::uint16_t code) {
         if (!moving()) command(CmdClose);
         return;
     case KeyChar::CtrlZ:
-        if (!locked() && !moving()) askMainPasswordThen(code);
+        if (!locked() && !moving()) opener_.askMainPasswordThen(code);
         return;
     default:
         if (!moving()) hotKeySearch(code);
@@ -361,23 +228,23 @@ void DeskWindow::keyExtended(std::uint16_t code) {
     const bool editable = !locked() && state_.settings.cursorMark == 1;
     switch (scan) {
     case Scan::AltI:
-        if (!moving()) openInformation();
+        if (!moving()) opener_.openInformation();
         return;
     case Scan::AltP:
-        if (!locked() && !moving()) requestPainter();
+        if (!locked() && !moving()) opener_.requestPainter();
         return;
     case Scan::AltU:
-        if (!locked() && !moving()) openUsage();
+        if (!locked() && !moving()) opener_.openUsage();
         return;
     case Scan::AltA:
         if (locked() || moving() || state_.settings.arrangeIconsOption != 1) return;
         showAfresh(0, arrangeIcons());
         return;
     case Scan::AltS:
-        if (!moving() && level_ == 0) askMainPasswordThen(code);
+        if (!moving() && level_ == 0) opener_.askMainPasswordThen(code);
         return;
     case Scan::AltH:
-        if (!locked() && !moving()) askMainPasswordThen(code);
+        if (!locked() && !moving()) opener_.askMainPasswordThen(code);
         return;
     case Scan::CtrlLeft:
         if (editable) keyboardMove(-1, 0);
@@ -436,9 +303,6 @@ void DeskWindow::command(int code) {
     if (focusedIndex() < toolbarCount()) focusControl(toolbarCount());
     using D = DeskWindow;
     static constexpr CommandRoute<D> routes[] = {{CmdClose, &D::closeLevel},
-                                                 {CmdHelper, &D::helperButton},
-                                                 {CmdInformation, &D::openInformation},
-                                                 {CmdPainter, &D::requestPainter},
                                                  {CmdAskPassword, &D::askButtonPassword},
                                                  {CmdAskCommandLine, &D::askCommandLine},
                                                  {CmdOpenPage, &D::openSubpage},
@@ -447,16 +311,11 @@ void DeskWindow::command(int code) {
                                                  {CmdFieldTooLong, &D::tellDriveError},
                                                  {CmdLaunchNotWritten, &D::tellDriveError},
                                                  {CmdStateUnreachable, &D::tellDriveError}};
-    routeCommand(*this, code, routes);
-}
-
-// The button is one more way to the Helper menu: the desk password guards it
-// as it guards Alt+H.
-void DeskWindow::helperButton() {
-    if (state_.settings.helperButton == 1)
-        askMainPasswordThen(Key::AltH);
-    else
-        Beep::refuse();
+    using O = DeskOpener;
+    static constexpr CommandRoute<O> openings[] = {{CmdHelper, &O::helperButton},
+                                                   {CmdInformation, &O::openInformation},
+                                                   {CmdPainter, &O::requestPainter}};
+    if (!routeCommand(*this, code, routes)) routeCommand(opener_, code, openings);
 }
 
 void DeskWindow::askButtonPassword() {
@@ -485,7 +344,7 @@ void DeskWindow::closeLevel() {
     // STOP (and Esc, and closing the window) must not be a way round the
     // desk password that Alt+S asks for.
     if (state_.settings.stopButton == 1)
-        askMainPasswordThen(Key::AltS);
+        opener_.askMainPasswordThen(Key::AltS);
     else
         Beep::refuse();
 }
@@ -529,80 +388,8 @@ void DeskWindow::openSubpage() {
     window->focusControl(locked() ? 1 : 2);
 }
 
-void DeskWindow::askMainPasswordThen(std::uint16_t keyCode) {
-    DeskState& state = state_;
-    const std::string& stored = state_.settings.deskPassword;
-    const bool isStop = scanOf(keyCode) == Scan::AltS;
-    const bool isUndo = keyCode == Key::CtrlZ;
-    if (stored.empty() || PasswordScramble::sameStored(stored, state.enteredText)) {
-        if (isStop) leaveProgram();
-        if (isUndo) {
-            // The password typed for this undo opens nothing else.
-            state.enteredText.clear();
-            UndoCommand::run(state, UndoCommand::From::Desk);
-            return;
-        }
-        openHelper();
-        return;
-    }
-    state.enteredText.clear();
-    if (isStop)
-        new AltSPasswordPrompt(state);
-    else if (isUndo)
-        new UndoPasswordPrompt(state);
-    else
-        new AltHPasswordPrompt(state);
-}
-
-void DeskWindow::openHelper() {
-    new HelperDialog(session_);
-}
-void DeskWindow::openInformation() {
-    new InformationDialog(state_);
-}
-// Only reads USAGE.LOG, where this desk's launches write it.
-void DeskWindow::openUsage() {
-    UsageSummary summary(UsageSummary::localNow());
-    // Without a log yet the window shows that nothing ran.
-    static_cast<void>(summary.readLog(state_.desk));
-    new UsageDialog(state_, std::move(summary));
-}
-
-// The desk password keeps users out of the painter as out of the Helper
-// menu: with one set, the painter opens only once it is typed.
-void DeskWindow::requestPainter() {
-    const std::string& stored = state_.settings.deskPassword;
-    const bool given = stored.empty() || PasswordScramble::sameStored(stored, state_.enteredText);
-    // The password typed for the painter opens nothing else (its Read Icon
-    // and Write Icon ask on their own).
-    state_.enteredText.clear();
-    if (given)
-        openPainter();
-    else
-        new PainterPasswordPrompt(state_);
-}
-
-void DeskWindow::openPainter() {
-    // The painter guards its Read Icon and Write Icon keys with the desk's own
-    // password prompts, which send their key back to the painter on OK.
-    DeskState& state = state_;
-    auto prompter = [&state](std::uint16_t returnKey) {
-        if (scanOf(returnKey) == Scan::AltS)
-            new AltSPasswordPrompt(state);
-        else
-            new AltHPasswordPrompt(state);
-    };
-    new IconPainterDialog(state, session_.iconPicture, prompter, "Painter", 56, SolidFill);
-}
-
-// The wrapper runs a launch file it finds where the desk leaves it; after a
-// stop there must be none.
 void DeskWindow::leaveProgram() {
-    LaunchDirectory::release(state_.desk);
-    // Nothing more can be done on the way out: a launch file that cannot be
-    // removed cannot be written over either.
-    static_cast<void>(Dos::remove(DeskFiles::launchBatch));
-    Dos::exit(0);
+    opener_.leaveProgram();
 }
 
 void DeskWindow::close() {

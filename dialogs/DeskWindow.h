@@ -7,6 +7,7 @@
 #include <string>
 
 #include "deskfile/PageFile.h"
+#include "dialogs/DeskOpener.h"
 #include "ui/Dialog.h"
 
 struct DeskSession;
@@ -59,10 +60,6 @@ class DeskWindow : public Dialog {
   private:
     bool locked() const;
     bool moving() const { return dragging_ != 0; }
-    void addToolbarButton(int x, const char* picture, int command, int hotKey);
-    void addToolbar();
-    void drawPicture();
-    bool pictureToTell(const std::string& file, int result);
     bool tellPicture_ = false;
     void keyCharacter(std::uint16_t code);
     void keyExtended(std::uint16_t code);
@@ -70,13 +67,6 @@ class DeskWindow : public Dialog {
     void keyboardMove(int dx, int dy);
     void closeLevel();
     void openSubpage();
-    void askMainPasswordThen(std::uint16_t keyCode);
-    void openHelper();
-    void openInformation();
-    void openUsage();
-    void requestPainter();
-    void openPainter();
-    void helperButton();
     void askButtonPassword();
     void askCommandLine();
     void tellLevelLimit();
@@ -84,11 +74,11 @@ class DeskWindow : public Dialog {
     // Builds the buttons again from the page file, focuses the button of that
     // page index and shows the message over them, if any.
     void showAfresh(int index, const char* message);
-    bool placeTaken(int px, int py);
     void moveOffOthers();
 
     DeskSession& session_;
     DeskState& state_; // the session's
+    DeskOpener opener_;
     int level_ = 0;
     View* movingButton_ = nullptr;
     PageFile shown_; // the page as its buttons show it
