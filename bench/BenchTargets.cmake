@@ -23,7 +23,7 @@ add_executable(first_pixels ${_bench_src}/FirstPixels.cpp)
 target_link_libraries(first_pixels PRIVATE X11::X11)
 
 # The in-process figures.
-add_executable(bench_desk ${_bench_src}/DeskBench.cpp)
+add_executable(bench_desk ${_bench_src}/DeskBench.cpp ${_bench_src}/BigDesk.cpp)
 target_include_directories(bench_desk PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(bench_desk PRIVATE tv_dialogs tv_icons tv_desk tv_ui tv_core tv_iconfile
                       tv_pcx tv_graphics tv_dos tv_bios tv_os benchmark::benchmark)

@@ -11,12 +11,11 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench/BigDesk.h"
 #include "core/DeskState.h"
 #include "desk/DeskSession.h"
 #include "deskfile/PageFile.h"
@@ -224,125 +223,19 @@ void directoryRead(benchmark::State& state, const fs::path& scratch) {
     }
 }
 
-// The desks Find searches. D:\BIG: a top page of 10 page buttons and 10
-// programs, ten pages of the same below it, and under each of those ten
-// pages of 18 programs: 2,020 buttons on 111 pages. D:\HUGE: one level more
-// of the same, 20,220 buttons on 1,111 pages. Each has usage logs of 1,000
-// and of 1,000,000 launches (years of use) beside it, put in place by the
-// benchmark that uses it.
-struct BigDeskShape {
-    const char* dir;
-    const char* folder;
-    int levels; // levels of 10 page buttons and 10 programs above the last
-    int buttons;
-};
-constexpr BigDeskShape bigDesks[] = {{"D:\\BIG\\", "BIG", 2, 2020},
-                                     {"D:\\HUGE\\", "HUGE", 3, 20220}};
-constexpr int logSizes[] = {1000, 1000000};
-
-std::string bigPage(const BigDeskShape& desk, int n) {
-    std::string name = "PF-AA.AAA";
-    name[6] = static_cast<char>('A' + n / 676);
-    name[7] = static_cast<char>('A' + n / 26 % 26);
-    name[8] = static_cast<char>('A' + n % 26);
-    return std::string(desk.dir) + name;
+// Find's index of the usage log, made as Find makes it when it opens.
+void makeIndex(DeskState& desk) {
+    auto* find = new FindDialog(desk);
+    find->close();
+    destroyClosed();
 }
-
-fs::path logCopy(const fs::path& scratch, const BigDeskShape& desk, int lines) {
-    return scratch / desk.folder / ("LOG" + std::to_string(lines) + ".TXT");
-}
-
-bool writeUsageLog(const fs::path& file, int lines, int buttons) {
-    std::ofstream log(file, std::ios::binary);
-    std::string block;
-    for (int i = 0; i < lines; ++i) {
-        std::string title =
-            "Program " + std::to_string(1 + static_cast<long long>(i) * 7919 % buttons);
-        title.resize(25, ' ');
-        block += title + "Tue Mar 05 14:07:09 1996    Elapsed Time:  0:00:05\r\n";
-        if (block.size() > (1 << 20)) {
-            log << block;
-            block.clear();
-        }
-    }
-    log << block;
-    return static_cast<bool>(log);
-}
-
-// The pages are written as the desk in that directory writes its own: a
-// desk writes page files only into its configuration directory.
-bool writeBigDesk(const fs::path& scratch, const BigDeskShape& shape,
-                  const std::vector<std::string>& icons) {
-    fs::create_directories(scratch / shape.folder);
-    const Desk bigDesk{shape.dir};
-    int next = 1, made = 0, programs = 0;
-    bool written = true;
-    std::function<void(int, int)> fill = [&](int pageNumber, int level) {
-        const int pages = level < shape.levels ? 10 : 0;
-        PageFile page;
-        std::vector<int> children;
-        for (int n = 0; n < (pages ? 20 : 18); ++n) {
-            page.last();
-            const std::string icon =
-                "D:\\ICONS\\" + icons[static_cast<std::size_t>(made++) % icons.size()];
-            if (n < pages) {
-                children.push_back(next);
-                written = page.add(PageFile::gridX(n), PageFile::gridY(n),
-                                   "Group " + std::to_string(next), bigPage(shape, next), "", icon,
-                                   "", "", 1, 0, 0, 0) &&
-                          written;
-                ++next;
-            } else {
-                ++programs;
-                written = page.add(PageFile::gridX(n), PageFile::gridY(n),
-                                   "Program " + std::to_string(programs), "D:\\",
-                                   "prog" + std::to_string(programs) + ".exe", icon, "", "", 0, 0,
-                                   0, 0) &&
-                          written;
-            }
-        }
-        written = written && page.write(bigDesk, bigPage(shape, pageNumber)) == 1;
-        for (int child : children)
-            fill(child, level + 1);
-    };
-    fill(0, 0);
-    if (!written || made != shape.buttons) return false;
-    for (int lines : logSizes)
-        if (!writeUsageLog(logCopy(scratch, shape, lines), lines, programs)) return false;
-    return true;
-}
-
-// Find over a big desk: the desk's levels point there while it is open, and
-// its usage log is the one of the size asked for, its index made once.
-struct BigDesk {
-    BigDesk(benchmark::State& state, DeskState& desk, const fs::path& scratch,
-            bool makeIndex = true)
-        : shape(bigDesks[state.range(0)]), desk_(desk), saved(desk) {
-        desk.desk.dir = shape.dir;
-        desk.levelPageFile[0] = bigPage(shape, 0);
-        const fs::path folder = scratch / shape.folder;
-        fs::copy_file(logCopy(scratch, shape, static_cast<int>(state.range(1))),
-                      folder / "USAGE.LOG", fs::copy_options::overwrite_existing);
-        fs::remove(folder / "USAGE.IDX");
-        if (makeIndex) {
-            auto* find = new FindDialog(desk);
-            find->close();
-            destroyClosed();
-        }
-    }
-    ~BigDesk() { desk_ = saved; }
-    BigDesk(const BigDesk&) = delete;
-    BigDesk& operator=(const BigDesk&) = delete;
-    const BigDeskShape& shape;
-    DeskState& desk_;
-    DeskState saved;
-};
 
 // Opening Find: the whole desk read, the use from the desk's index of its
 // usage log (and the lines the log gained since: none here), the dialog
 // drawn with the buttons used most; closing it puts the screen back.
 void findOpen(benchmark::State& state, DeskState& desk, const fs::path& scratch) {
     const BigDesk big(state, desk, scratch);
+    makeIndex(desk);
     for (auto _ : state) {
         auto* find = new FindDialog(desk);
         if (find->search().index().buttons().size() !=
@@ -358,7 +251,7 @@ void findOpen(benchmark::State& state, DeskState& desk, const fs::path& scratch)
 // The first opening after the index was lost: the whole usage log read
 // once more.
 void findOpenWithoutIndex(benchmark::State& state, DeskState& desk, const fs::path& scratch) {
-    const BigDesk big(state, desk, scratch, false);
+    const BigDesk big(state, desk, scratch);
     const fs::path index = scratch / big.shape.folder / "USAGE.IDX";
     for (auto _ : state) {
         state.PauseTiming();
@@ -374,6 +267,7 @@ void findOpenWithoutIndex(benchmark::State& state, DeskState& desk, const fs::pa
 // between a letter and Backspace, so every key changes the list.
 void findKey(benchmark::State& state, DeskState& desk, const fs::path& scratch) {
     const BigDesk big(state, desk, scratch);
+    makeIndex(desk);
     auto* find = new FindDialog(desk);
     find->key('g');
     bool letter = false;
@@ -413,8 +307,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_desk: cannot enter D:\\ or write the page file\n");
         return 1;
     }
-    for (const BigDeskShape& shape : bigDesks)
-        if (!writeBigDesk(scratch, shape, icons)) {
+    for (const BigDesk::Shape& shape : BigDesk::shapes)
+        if (!BigDesk::write(scratch, shape, icons)) {
             std::fprintf(stderr, "bench_desk: cannot write the big desk %s\n", shape.dir);
             return 1;
         }
