@@ -280,42 +280,9 @@ void findKey(benchmark::State& state, DeskState& desk, const fs::path& scratch) 
     destroyClosed();
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: bench_desk [benchmark flags] BIN_DIR SCRATCH_DIR\n");
-        return 2;
-    }
-    const fs::path bin = argv[1], scratch = argv[2];
-    fs::create_directories(scratch);
-    BiosMachine bios;
-    DosMachine dos; // the machine the benchmarks' files lie on
-    GraphicsMachine graphics;
-    MouseMachine mouse;
-    HostMachine host;
-    WindowStack windows;
-
-    const std::vector<std::string> icons = copyPictures(bin, scratch);
-    // The desk the benchmarks work on, owned here as the desk program's top
-    // owns its state and session for a run; nothing is launched.
-    DeskState desk;
-    DeskSession session{desk, [](const LaunchTarget&) { return CmdNone; }, ButtonEntry(),
-                        std::string(), IconPixels{}};
-    if (!setUpDesk(desk, scratch) || !writeFullPage(desk, icons)) {
-        std::fprintf(stderr, "bench_desk: cannot enter D:\\ or write the page file\n");
-        return 1;
-    }
-    for (const BigDesk::Shape& shape : BigDesk::shapes)
-        if (!BigDesk::write(scratch, shape, icons)) {
-            std::fprintf(stderr, "bench_desk: cannot write the big desk %s\n", shape.dir);
-            return 1;
-        }
-    GraphicsScreen screen({"tovandel", "V"});
-    auto* window = new DeskWindow(session, desk.settings.backgroundColor, SolidFill, "Tovandel");
-    window->draw();
-
+// Registered from main, on the desk main owns; the scratch directory's file
+// lists are written here, before the chooser's benchmarks.
+void registerBenchmarks(DeskState& desk, const fs::path& scratch) {
     benchmark::RegisterBenchmark("PageRedraw", pageRedraw)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("ScreenWrite", screenWrite)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("DialogOpenClose", dialogOpenClose)->Unit(benchmark::kMicrosecond);
@@ -357,6 +324,45 @@ int main(int argc, char** argv) {
         [&desk, &scratch](benchmark::State& state) { findOpenWithoutIndex(state, desk, scratch); })
         ->Args({1, 1000000})
         ->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: bench_desk [benchmark flags] BIN_DIR SCRATCH_DIR\n");
+        return 2;
+    }
+    const fs::path bin = argv[1], scratch = argv[2];
+    fs::create_directories(scratch);
+    BiosMachine bios;
+    DosMachine dos; // the machine the benchmarks' files lie on
+    GraphicsMachine graphics;
+    MouseMachine mouse;
+    HostMachine host;
+    WindowStack windows;
+
+    const std::vector<std::string> icons = copyPictures(bin, scratch);
+    // The desk the benchmarks work on, owned here as the desk program's top
+    // owns its state and session for a run; nothing is launched.
+    DeskState desk;
+    DeskSession session{desk, [](const LaunchTarget&) { return CmdNone; }, ButtonEntry(),
+                        std::string(), IconPixels{}};
+    if (!setUpDesk(desk, scratch) || !writeFullPage(desk, icons)) {
+        std::fprintf(stderr, "bench_desk: cannot enter D:\\ or write the page file\n");
+        return 1;
+    }
+    for (const BigDesk::Shape& shape : BigDesk::shapes)
+        if (!BigDesk::write(scratch, shape, icons)) {
+            std::fprintf(stderr, "bench_desk: cannot write the big desk %s\n", shape.dir);
+            return 1;
+        }
+    GraphicsScreen screen({"tovandel", "V"});
+    auto* window = new DeskWindow(session, desk.settings.backgroundColor, SolidFill, "Tovandel");
+    window->draw();
+
+    registerBenchmarks(desk, scratch);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
