@@ -82,6 +82,51 @@ bool parsePoint(const std::vector<std::string>& w, ScriptCommand& c, std::string
     return true;
 }
 
+// The game controller's commands: pad, padhold and stick.
+int parsePadCommand(const std::vector<std::string>& w, ScriptCommand& c, std::string& error) {
+    const std::string& verb = w[0];
+    if (verb == "pad") {
+        c.kind = ScriptCommand::Pad;
+        if (w.size() != 2 || !padButton(w[1])) {
+            error = "pad needs one button name (a, b, x, y, start, dpup, ...)";
+            return -1;
+        }
+        c.text = w[1];
+        return 1;
+    }
+    if (verb == "padhold") {
+        c.kind = ScriptCommand::PadHold;
+        if (w.size() != 3 || !padButton(w[1]) || !number(w[2], 1, ScriptParser::maxWait, c.count)) {
+            error = "padhold needs a button name and a number of ticks";
+            return -1;
+        }
+        c.text = w[1];
+        return 1;
+    }
+    c.kind = ScriptCommand::Stick;
+    long x = 0, y = 0;
+    if (w.size() != 3 || !number(w[1], -32768, 32767, x) || !number(w[2], -32768, 32767, y)) {
+        error = "stick needs X and Y (-32768 to 32767)";
+        return -1;
+    }
+    c.x = static_cast<int>(x);
+    c.y = static_cast<int>(y);
+    return 1;
+}
+
+// shot FILE: the rest of the line, blanks inside kept.
+int parseShot(const std::string& line, ScriptCommand& c, std::string& error) {
+    c.kind = ScriptCommand::Shot;
+    std::string file = trim(withoutComment(line));
+    file = trim(file.substr(4));
+    if (file.empty()) {
+        error = "shot needs a file name";
+        return -1;
+    }
+    c.text = file;
+    return 1;
+}
+
 int parseCommand(const std::string& line, ScriptCommand& c, std::string& error) {
     std::vector<std::string> w = words(withoutComment(line));
     if (w.empty()) return 0;
@@ -109,47 +154,8 @@ int parseCommand(const std::string& line, ScriptCommand& c, std::string& error) 
         }
         return 1;
     }
-    if (verb == "pad") {
-        c.kind = ScriptCommand::Pad;
-        if (w.size() != 2 || !padButton(w[1])) {
-            error = "pad needs one button name (a, b, x, y, start, dpup, ...)";
-            return -1;
-        }
-        c.text = w[1];
-        return 1;
-    }
-    if (verb == "padhold") {
-        c.kind = ScriptCommand::PadHold;
-        if (w.size() != 3 || !padButton(w[1]) ||
-            !number(w[2], 1, ScriptParser::maxWait, c.count)) {
-            error = "padhold needs a button name and a number of ticks";
-            return -1;
-        }
-        c.text = w[1];
-        return 1;
-    }
-    if (verb == "stick") {
-        c.kind = ScriptCommand::Stick;
-        long x = 0, y = 0;
-        if (w.size() != 3 || !number(w[1], -32768, 32767, x) || !number(w[2], -32768, 32767, y)) {
-            error = "stick needs X and Y (-32768 to 32767)";
-            return -1;
-        }
-        c.x = static_cast<int>(x);
-        c.y = static_cast<int>(y);
-        return 1;
-    }
-    if (verb == "shot") {
-        c.kind = ScriptCommand::Shot;
-        std::string file = trim(withoutComment(line));
-        file = trim(file.substr(4));
-        if (file.empty()) {
-            error = "shot needs a file name";
-            return -1;
-        }
-        c.text = file;
-        return 1;
-    }
+    if (verb == "pad" || verb == "padhold" || verb == "stick") return parsePadCommand(w, c, error);
+    if (verb == "shot") return parseShot(line, c, error);
     error = "unknown command '" + verb + "'";
     return -1;
 }
