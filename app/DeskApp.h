@@ -15,6 +15,7 @@
 #include "platform/graphics/GraphicsMachine.h"
 #include "platform/host/HostMachine.h"
 #include "platform/mouse/MouseMachine.h"
+#include "platform/pcx/PcxMachine.h"
 #include "ui/WindowStack.h"
 
 class CommandLine;
@@ -48,6 +49,7 @@ class DeskApp {
     GraphicsMachine graphics_;
     MouseMachine mouse_;
     HostMachine host_;
+    PcxMachine pcx_;
     WindowStack windows_;
     DeskState state_;
     DeskSession session_;

@@ -30,6 +30,7 @@
 #include "platform/graphics/GraphicsMachine.h"
 #include "platform/host/HostMachine.h"
 #include "platform/mouse/MouseMachine.h"
+#include "platform/pcx/PcxMachine.h"
 #include "ui/Commands.h"
 #include "ui/Dialog.h"
 #include "ui/GraphicsScreen.h"
@@ -341,6 +342,7 @@ int main(int argc, char** argv) {
     GraphicsMachine graphics;
     MouseMachine mouse;
     HostMachine host;
+    PcxMachine pcx;
     WindowStack windows;
 
     const std::vector<std::string> icons = copyPictures(bin, scratch);

@@ -12,6 +12,7 @@
 #include "platform/graphics/GraphicsMachine.h"
 #include "platform/host/HostMachine.h"
 #include "platform/mouse/MouseMachine.h"
+#include "platform/pcx/PcxMachine.h"
 #include "ui/WindowStack.h"
 
 // libFuzzer owns main; this is the top it hands over, once before the
@@ -22,6 +23,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static GraphicsMachine graphics;
     static MouseMachine mouse;
     static HostMachine host;
+    static PcxMachine pcx;
     static WindowStack windows;
     return 0;
 }

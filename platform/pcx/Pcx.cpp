@@ -3,6 +3,7 @@
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/host/SdlImages.h"
+#include "platform/pcx/PcxMachine.h"
 #include "platform/pcx/PcxPainter.h"
 
 #include <array>
@@ -12,8 +13,6 @@ namespace {
 constexpr int vgaDisplay = 7;
 constexpr int egaDisplay = 5;
 constexpr std::size_t headerSize = 128;
-
-constinit int currentDisplay = vgaDisplay;
 
 // The screen shows at most 640 x 480 of a picture. A header that claims a
 // far larger one (up to 65536 a side) would have the decoder allocate
@@ -29,20 +28,12 @@ std::int16_t word(const std::array<std::uint8_t, headerSize>& b, int at) {
     return static_cast<std::int16_t>(b[at] | b[at + 1] << 8);
 }
 
-// The last picture decoded, kept while its file stays as it was: the desk
-// asks for the header and then the picture at every drawing of its top page.
-struct DecodedPicture {
-    std::string hostPath;
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type time{};
-    bool decoded = false;
-    RgbImage image;
-    std::uint64_t generation = 0;
-};
+using DecodedPicture = PcxMachine::Decoded;
 
+// The last picture decoded, kept while its file stays as it was.
 const DecodedPicture* decodedPicture(const std::string& dosPath) {
-    static DecodedPicture last;
-    static std::uint64_t generations = 0;
+    PcxMachine& kit = PcxMachine::installed();
+    DecodedPicture& last = kit.last;
     const std::string host = Dos::hostPath(dosPath);
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(host, ec);
@@ -50,7 +41,7 @@ const DecodedPicture* decodedPicture(const std::string& dosPath) {
     const std::filesystem::file_time_type time = std::filesystem::last_write_time(host, ec);
     if (ec) return nullptr;
     if (last.hostPath != host || last.size != size || last.time != time) {
-        last = DecodedPicture{host, size, time, false, {}, ++generations};
+        last = DecodedPicture{host, size, time, false, {}, ++kit.generations};
         last.decoded = SdlImages::decode(host, last.image);
     }
     return last.decoded ? &last : nullptr;
@@ -80,12 +71,12 @@ bool plausible(const PcxHeader& h) {
 
 int Pcx::setDisplay(int displayType) {
     if (displayType != vgaDisplay && displayType != egaDisplay) return PcxDisplayError;
-    currentDisplay = displayType;
+    PcxMachine::installed().displayType = displayType;
     return PcxSuccess;
 }
 
 int Pcx::displayType() {
-    return currentDisplay;
+    return PcxMachine::installed().displayType;
 }
 
 int Pcx::readHeader(const std::string& path, PcxHeader& header) {

@@ -3,25 +3,14 @@
 #include "platform/graphics/ErrorDiffusion.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/image/ImageCodec.h"
+#include "platform/pcx/PcxMachine.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-// The visible part of the last picture, in screen colours.
-struct Rendering {
-    std::uint64_t generation = 0;
-    int left = 0, top = 0, maxX = -1, maxY = -1;
-    ErrorDiffusion::Colours colours{};
-    int firstX = 0, firstY = 0, width = 0, height = 0;
-    std::vector<std::uint8_t> indices;
-};
-
-Rendering& lastRendering() {
-    static Rendering rendering;
-    return rendering;
-}
+using Rendering = PcxMachine::Rendering;
 
 ErrorDiffusion::Colours screenColours() {
     ErrorDiffusion::Colours colours{};
@@ -48,7 +37,7 @@ void render(const RgbImage& image, Rendering& r) {
 } // namespace
 
 void PcxPainter::paint(const RgbImage& image, int left, int top, std::uint64_t generation) {
-    Rendering& r = lastRendering();
+    Rendering& r = PcxMachine::installed().rendering;
     const ErrorDiffusion::Colours colours = screenColours();
     const bool same = generation != 0 && r.generation == generation && r.left == left &&
                       r.top == top && r.maxX == Graphics::maxX() && r.maxY == Graphics::maxY() &&

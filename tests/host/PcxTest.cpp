@@ -1,4 +1,5 @@
 #include "platform/pcx/Pcx.h"
+#include "platform/pcx/PcxMachine.h"
 #include "platform/dos/Dos.h"
 #include "platform/graphics/Graphics.h"
 #include "support/ScratchFolder.h"
@@ -148,5 +149,18 @@ TEST(PcxDisplayType, AcceptsOnlyTheTwoScreensOfTheDesk) {
     EXPECT_EQ(Pcx::displayType(), 5);
     EXPECT_EQ(Pcx::setDisplay(7), PcxSuccess);
     EXPECT_EQ(Pcx::displayType(), 7);
+}
+
+// A kit of a test's own starts as a new program's does, and at its end the
+// program's kit serves again with the choice it had.
+TEST(PcxDisplayType, AKitOfItsOwnStartsAtVgaAndHandsBackAtItsEnd) {
+    ASSERT_EQ(Pcx::setDisplay(5), PcxSuccess);
+    {
+        PcxMachine fresh;
+        EXPECT_EQ(Pcx::displayType(), 7);
+        EXPECT_EQ(Pcx::setDisplay(7), PcxSuccess);
+    }
+    EXPECT_EQ(Pcx::displayType(), 5);
+    EXPECT_EQ(Pcx::setDisplay(7), PcxSuccess);
 }
 } // namespace
