@@ -42,20 +42,6 @@ std::string nameFor(unsigned number) {
     return text;
 }
 
-// The wrapper's hold on its directory: the handle and the directory.
-struct Hold {
-    int handle = -1;
-    std::string dir;
-};
-
-// Never destroyed: a wrapper that ends through exit() (not by returning from
-// its main) ends its session in an exit handler, which may run after the
-// static objects made later than it are gone.
-Hold& sessionHold() {
-    static auto* hold = new Hold();
-    return *hold;
-}
-
 void removeLaunchFiles(const std::string& dir) {
     for (const char* name : {DeskFiles::launchBatch, DeskFiles::menus, DeskFiles::launchLog,
                              LaunchDirectory::holderName})
@@ -112,10 +98,9 @@ std::string LaunchDirectory::forLaunch(const Desk& desk, bool& made) {
     return {};
 }
 
-void LaunchDirectory::holdForSession() {
+void LaunchDirectory::holdForSession(LaunchHold& hold) {
     const std::string host = Dos::sharedNote(noteName);
     const std::string dir = host.empty() ? std::string() : Dos::dosPathOf(host);
-    Hold& hold = sessionHold();
     if (dir.empty() || !isOwnName(DosPath(dir).name()) || dir == hold.dir) return;
     Dos::letGo(hold.handle);
     hold.handle = Dos::holdAlive(dir + "\\" + holderName);
@@ -127,9 +112,9 @@ int LaunchDirectory::sweepAbandoned(const Desk& desk) {
                                            quietSeconds);
 }
 
-void LaunchDirectory::endSession() {
-    Dos::letGo(sessionHold().handle);
-    sessionHold() = Hold{};
+void LaunchDirectory::endSession(LaunchHold& hold) {
+    Dos::letGo(hold.handle);
+    hold = LaunchHold{};
     Dos::loadSharedState();
     const std::string host = Dos::sharedNote(noteName);
     const std::string dir = host.empty() ? std::string() : Dos::dosPathOf(host);

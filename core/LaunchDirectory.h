@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/Desk.h"
+#include "core/LaunchHold.h"
 
 class LaunchDirectory {
   public:
@@ -33,15 +34,17 @@ class LaunchDirectory {
     // (drive and directory, ending in '\'): a program whose button names no
     // directory runs there, as it always did.
     static std::string shared(const Desk& desk);
-    // At the end of the wrapper's session (the wrapper's own exit): the
-    // directory its note names goes with the launch files a program that
-    // ran last left in it. Nothing else of it is touched.
-    static void endSession();
+    // At the end of the wrapper's session (the wrapper's own exit): its
+    // hold goes, and the directory its note names goes with the launch
+    // files a program that ran last left in it. Nothing else of it is
+    // touched.
+    static void endSession(LaunchHold& hold);
     // In the wrapper, after each desk: the directory the shared state names
-    // is held (its holder file, RUN.LCK, locked) for as long as the wrapper
-    // lives, so that a desk starting on the same directory can tell the
-    // directories of wrappers killed outright from those of live ones.
-    static void holdForSession();
+    // is held (its holder file, RUN.LCK, locked) in `hold`, the wrapper's
+    // own, for as long as the wrapper lives, so that a desk starting on the
+    // same directory can tell the directories of wrappers killed outright
+    // from those of live ones.
+    static void holdForSession(LaunchHold& hold);
     // At a desk's start: the directories of this kind in this desk's base
     // directory that no living wrapper holds go with what they hold (one
     // never held goes once nothing changed in it for a minute). Another

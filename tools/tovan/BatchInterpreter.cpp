@@ -83,8 +83,8 @@ bool isDriveOnly(const std::string& path) {
 
 } // namespace
 
-BatchInterpreter::BatchInterpreter(std::string deskProgram)
-    : deskProgram_(std::move(deskProgram)) {}
+BatchInterpreter::BatchInterpreter(std::string deskProgram, LaunchHold& launchHold)
+    : deskProgram_(std::move(deskProgram)), launchHold_(launchHold) {}
 
 int BatchInterpreter::run(const std::string& dosPath, const std::string& name,
                           const std::string& tail) {
@@ -289,7 +289,7 @@ void BatchInterpreter::runDesk(const std::string& tail) {
     const int status = HostProcess::runProgram(deskProgram_, BatchLine::split(tail, false),
                                                Dos::hostPath(Dos::currentDirectory()));
     Dos::loadSharedState();
-    LaunchDirectory::holdForSession();
+    LaunchDirectory::holdForSession(launchHold_);
     if (status < 0) return fail("Bad command or file name");
     status_ = status;
 }

@@ -4,6 +4,7 @@
 // the wrapper -> launch file -> wrapper cycle runs in a loop in constant
 // memory; "call" stacks the called file until it ends.
 
+#include "core/LaunchHold.h"
 #include "tools/tovan/BatchLine.h"
 #include "tools/tovan/BatchScript.h"
 
@@ -13,8 +14,10 @@
 
 class BatchInterpreter {
   public:
-    // deskProgram: host path of the desk program that the command TOVANDEL runs.
-    explicit BatchInterpreter(std::string deskProgram);
+    // deskProgram: host path of the desk program that the command TOVANDEL
+    // runs; launchHold: the wrapper's hold on its launch directory, taken
+    // after each desk.
+    BatchInterpreter(std::string deskProgram, LaunchHold& launchHold);
 
     // Runs a batch file (DOS path) with the command tail as %1 to %9 and
     // returns the status of the last command. A missing file gives
@@ -45,6 +48,7 @@ class BatchInterpreter {
     void fail(const char* message);
 
     std::string deskProgram_;
+    LaunchHold& launchHold_;
     std::vector<Frame> frames_;
     bool echo_ = true;
     int status_ = 0;

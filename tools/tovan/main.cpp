@@ -23,21 +23,26 @@
 
 namespace {
 
-std::string& ownStateFile() {
-    static std::string path;
-    return path;
-}
+// What this wrapper's session holds: the state file it made (empty when it
+// uses an outer interpreter's, or has none) and its hold on the directory of
+// its launch files. A local of main; the exit handler, which takes no
+// arguments, finds it through the pointer main sets.
+struct WrapperSession {
+    std::string stateFile;
+    LaunchHold launchHold;
+};
+WrapperSession* runningSession = nullptr;
 
 // The directory the desk named for this session's launch files goes with
 // the session.
 // Called by main while its DOS machine is there, after the machine's last
 // save; the exit handler only serves an end through exit() from deeper down,
-// which leaves main's machine standing.
+// which leaves main's machine and session standing.
 void removeOwnStateFile() {
-    if (ownStateFile().empty()) return;
-    LaunchDirectory::endSession();
-    std::remove(ownStateFile().c_str());
-    ownStateFile().clear();
+    if (!runningSession || runningSession->stateFile.empty()) return;
+    LaunchDirectory::endSession(runningSession->launchHold);
+    std::remove(runningSession->stateFile.c_str());
+    runningSession->stateFile.clear();
 }
 
 // Under DOS the current drive and directory belong to the machine: a desk
@@ -51,7 +56,7 @@ void removeOwnStateFile() {
 // wrappers alive in other process namespaces stay.
 constexpr const char* statePrefix = "tovan-dos-";
 
-void shareMachineState() {
+void shareMachineState(WrapperSession& own) {
     HostProcess::removeAbandonedTemporaryFiles(statePrefix);
     // The run files of desks started without a wrapper, killed outright.
     HostProcess::removeAbandonedTemporaryFiles(HostRun::runFilePrefix);
@@ -64,7 +69,7 @@ void shareMachineState() {
         if (!path.empty()) std::remove(path.c_str());
         return;
     }
-    ownStateFile() = path;
+    own.stateFile = path;
     // Held (above) while this run lasts: a desk of this run names it as its
     // own in the undo journal, and the lock tells every other desk that the
     // run still goes, from any process namespace (HostRun).
@@ -169,17 +174,20 @@ int main(int argc, char** argv) {
     }
     // Before the DOS layer first reads the drive table.
     if (giveDeskADrive(arguments) != 0) return 1;
-    shareMachineState();
+    WrapperSession wrapperSession;
+    runningSession = &wrapperSession;
+    shareMachineState(wrapperSession);
     // Made once the drive table and the shared state file are set: it
     // starts from both.
     BiosMachine bios;
     DosMachine dos;
     const std::string dir = ownDirectory(argc > 0 ? argv[0] : "tovan");
-    BatchInterpreter interpreter(dir + "/tovandel");
+    BatchInterpreter interpreter(dir + "/tovandel", wrapperSession.launchHold);
     const std::string wrapper = Dos::dosPathOf(dir + "/TOVAN.BAT");
     const int status = interpreter.run(wrapper, "TOVAN", commandTail(arguments));
     Dos::saveSharedState();
     removeOwnStateFile();
+    runningSession = nullptr;
     std::fflush(nullptr);
     return status & 0xFF;
 }
