@@ -20,6 +20,14 @@ namespace {
 // The scratch name earlier versions saved the import list under.
 constexpr const char* oldLedgerScratch = "IMPORT.$$$";
 
+// The icons the import's buttons show when they have none of their own.
+const struct GenericIcon {
+    const char* name;
+    IconPixels (*picture)();
+} genericIcons[] = {{GenericIcons::application, GenericIcons::applicationPicture},
+                    {GenericIcons::dosProgram, GenericIcons::dosPicture},
+                    {GenericIcons::page, GenericIcons::pagePicture}};
+
 } // namespace
 
 DeskImport::DeskImport(std::string deskDir, std::FILE* out, bool verbose)
@@ -150,22 +158,28 @@ bool DeskImport::removedFrom(const PageChain& chain, const ButtonEntry& wanted) 
     return true;
 }
 
-void DeskImport::importItem(PageChain& chain, const ImportItem& item) {
-    int& remaining = chain.pending;
-    auto record = session_.ledger.items.find(item.key);
-    ItemFiles::Plan plan;
-    std::string why;
+// The base name of the entry's files: the one its record has, or the one
+// its files kept when it was taken off to be placed again, else a free one.
+std::string DeskImport::filesName(const ImportItem& item) {
+    const auto record = session_.ledger.items.find(item.key);
+    if (record != session_.ledger.items.end() && !record->second.name.empty())
+        return record->second.name;
+    const auto kept = session_.keptName.find(item.key);
+    if (kept != session_.keptName.end()) return kept->second;
     // A name whose files already hold what this entry gets is its own: the
     // files of a run cut off before it saved the list.
+    ItemFiles::Plan plan;
     const auto ours = [&](const std::string& candidate) {
         std::string ignored;
         return session_.files.plan(item, candidate, plan, ignored) && session_.files.holds(plan);
     };
-    const auto kept = session_.keptName.find(item.key);
-    const std::string name =
-        record != session_.ledger.items.end() && !record->second.name.empty() ? record->second.name
-        : kept != session_.keptName.end()                                     ? kept->second
-                                          : session_.files.freeName(item.key, ours);
+    return session_.files.freeName(item.key, ours);
+}
+
+void DeskImport::importItem(PageChain& chain, const ImportItem& item) {
+    const std::string name = filesName(item);
+    ItemFiles::Plan plan;
+    std::string why;
     const bool planned = session_.files.plan(item, name, plan, why);
     session_.files.remember(item.key, plan);
     if (!planned) {
@@ -180,38 +194,52 @@ void DeskImport::importItem(PageChain& chain, const ImportItem& item) {
     // it and its removal keep it as changed by the user.
     ButtonEntry wanted = plan.fields;
     RecordPlaces::settle(session_.desk, wanted);
+    if (!updateKnown(chain, item, plan, wanted, name)) placeNew(chain, item, plan, wanted, name);
+}
+
+// An entry the ledger knows: its button updated where it is, or left alone
+// when the user changed or removed it. False when it is to be placed anew
+// (no record, or the page it was put on is gone, or it comes back).
+bool DeskImport::updateKnown(const PageChain& chain, const ImportItem& item,
+                             const ItemFiles::Plan& plan, const ButtonEntry& wanted,
+                             const std::string& name) {
+    const auto record = session_.ledger.items.find(item.key);
+    if (record == session_.ledger.items.end()) return false;
+    // Where it was put: its section's pages, or the page it was put on
+    // when its application has moved to another category since.
+    PageChain where = chain;
+    where.files.push_back(record->second.page);
     std::string file;
-    if (record != session_.ledger.items.end()) {
-        // Where it was put: its section's pages, or the page it was put on
-        // when its application has moved to another category since.
-        PageChain where = chain;
-        where.files.push_back(record->second.page);
-        if (ButtonEntry* mine = placer_.find(where, record->second.fields, file)) {
-            if (!session_.files.write(plan)) {
-                skip(item.title, "cannot write its files in the desk directory");
-                return;
-            }
-            if (!ImportLedger::sameFields(*mine, wanted)) {
-                const std::int16_t x = mine->x, y = mine->y;
-                *mine = wanted;
-                mine->setPosition(x, y);
-                session_.dirty[file] = true;
-                ++session_.counts.updated;
-                session_.say("updated", TerminalText::of(item.title));
-            } else {
-                ++session_.counts.unchanged;
-            }
-            record->second = ImportLedger::Item{file, wanted, name, item.words};
-            return;
+    if (ButtonEntry* mine = placer_.find(where, record->second.fields, file)) {
+        if (!session_.files.write(plan)) {
+            skip(item.title, "cannot write its files in the desk directory");
+            return true;
         }
-        if (session_.exists(record->second.page) &&
-            !(session_.restore && removedFrom(where, wanted))) {
-            ++session_.counts.leftAlone;
-            session_.say("left alone (changed or removed on the desk)",
-                         TerminalText::of(item.title));
-            return;
+        if (!ImportLedger::sameFields(*mine, wanted)) {
+            const std::int16_t x = mine->x, y = mine->y;
+            *mine = wanted;
+            mine->setPosition(x, y);
+            session_.dirty[file] = true;
+            ++session_.counts.updated;
+            session_.say("updated", TerminalText::of(item.title));
+        } else {
+            ++session_.counts.unchanged;
         }
+        record->second = ImportLedger::Item{file, wanted, name, item.words};
+        return true;
     }
+    if (!session_.exists(record->second.page) || (session_.restore && removedFrom(where, wanted)))
+        return false;
+    ++session_.counts.leftAlone;
+    session_.say("left alone (changed or removed on the desk)", TerminalText::of(item.title));
+    return true;
+}
+
+// A button for the entry on its chain, and its files.
+void DeskImport::placeNew(PageChain& chain, const ImportItem& item, const ItemFiles::Plan& plan,
+                          const ButtonEntry& wanted, const std::string& name) {
+    int& remaining = chain.pending;
+    std::string file;
     // The same button already there (a ledger lost with its desk kept) is taken over.
     const bool found = placer_.find(chain, wanted, file) != nullptr;
     if (!found && !placer_.place(chain, wanted, remaining, file)) {
@@ -321,18 +349,9 @@ std::set<std::string> DeskImport::makeNewPages(const std::vector<Dos::NewFile>& 
     return missed;
 }
 
-bool DeskImport::finish() {
-    bool ok = true;
-    // The new icons, batch files and scripts, before the pages that name them.
-    for (const std::string& name : session_.files.writeNew())
-        unwritten(name);
-    const struct {
-        const char* name;
-        IconPixels (*picture)();
-    } generic[] = {{GenericIcons::application, GenericIcons::applicationPicture},
-                   {GenericIcons::dosProgram, GenericIcons::dosPicture},
-                   {GenericIcons::page, GenericIcons::pagePicture}};
-    // A generic icon is made when a button of this run shows it.
+// The generic icons a button of this run shows that the desk directory
+// does not hold yet, in the icon file's bytes.
+std::vector<Dos::NewFile> DeskImport::genericIconsShown() {
     auto shown = [&](const std::string& icon) {
         for (const auto& [file, p] : session_.pages)
             for (int i = 0; i <= p->lastIndex(); ++i)
@@ -340,17 +359,19 @@ bool DeskImport::finish() {
         return false;
     };
     std::vector<Dos::NewFile> icons;
-    for (const auto& g : generic)
+    for (const auto& g : genericIcons)
         if (!session_.folder.has(g.name) && shown(session_.deskDir + g.name)) {
             const IconBytes bytes = IconFile::encode(g.picture(), IconFile::currentVersion);
             icons.push_back({g.name, std::string(bytes.begin(), bytes.end())});
         }
-    const std::set<std::string> missed = makeNewPages(icons);
-    // They go to the disk while the other pages are written; the flush
-    // after them then has those pages left to write.
-    const std::string host = Dos::hostPath(session_.deskDir);
-    std::thread early([host] { (void)HostFiles::syncFileSystem(host); });
-    for (const auto& g : generic) {
+    return icons;
+}
+
+// The generic icons not made with the new pages, written the usual way;
+// false when any could not be.
+bool DeskImport::writeMissedIcons(const std::set<std::string>& missed) {
+    bool ok = true;
+    for (const auto& g : genericIcons) {
         const std::string path = session_.deskDir + g.name;
         if (!missed.count(g.name)) continue;
         if (IconFile::write(path, g.picture())) {
@@ -362,6 +383,21 @@ bool DeskImport::finish() {
                      WriteFailure::reasonFor(path).c_str());
         ok = false;
     }
+    return ok;
+}
+
+bool DeskImport::finish() {
+    bool ok = true;
+    // The new icons, batch files and scripts, before the pages that name them.
+    for (const std::string& name : session_.files.writeNew())
+        unwritten(name);
+    // A generic icon is made when a button of this run shows it.
+    const std::set<std::string> missed = makeNewPages(genericIconsShown());
+    // They go to the disk while the other pages are written; the flush
+    // after them then has those pages left to write.
+    const std::string host = Dos::hostPath(session_.deskDir);
+    std::thread early([host] { (void)HostFiles::syncFileSystem(host); });
+    if (!writeMissedIcons(missed)) ok = false;
     if (!writePages()) ok = false;
     Dos::endReplacingWithoutSync();
     early.join();

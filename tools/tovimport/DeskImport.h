@@ -29,6 +29,7 @@
 #include "tools/tovimport/ChainRelayout.h"
 #include "tools/tovimport/ImportItem.h"
 #include "tools/tovimport/ImportSession.h"
+#include "tools/tovimport/ItemFiles.h"
 #include "tools/tovimport/LetterSplit.h"
 #include "tools/tovimport/PageChain.h"
 #include "tools/tovimport/SectionsPage.h"
@@ -66,10 +67,17 @@ class DeskImport {
     const Counts& counts() const { return session_.counts; }
 
   private:
+    std::string filesName(const ImportItem& item);
     void importItem(PageChain& chain, const ImportItem& item);
+    bool updateKnown(const PageChain& chain, const ImportItem& item, const ItemFiles::Plan& plan,
+                     const ButtonEntry& wanted, const std::string& name);
+    void placeNew(PageChain& chain, const ImportItem& item, const ItemFiles::Plan& plan,
+                  const ButtonEntry& wanted, const std::string& name);
     void unwritten(const std::string& name);
     bool removedFrom(const PageChain& chain, const ButtonEntry& wanted);
     std::set<std::string> makeNewPages(const std::vector<Dos::NewFile>& icons);
+    std::vector<Dos::NewFile> genericIconsShown();
+    bool writeMissedIcons(const std::set<std::string>& missed);
     bool writePages();
 
     ImportSession session_;
