@@ -31,12 +31,20 @@ target_link_libraries(bench_desk PRIVATE tv_dialogs tv_icons tv_desk tv_ui tv_co
 # The driver that runs the programs and prints the table.
 add_executable(bench_run
   ${_bench_src}/main.cpp
+  ${_bench_src}/BenchHost.cpp
   ${_bench_src}/BenchSuite.cpp
   ${_bench_src}/BenchmarkCsv.cpp
   ${_bench_src}/ChildProcess.cpp
   ${_bench_src}/DeskSandbox.cpp
+  ${_bench_src}/IconConversionRows.cpp
+  ${_bench_src}/IdleProcessorRows.cpp
   ${_bench_src}/ImportRows.cpp
+  ${_bench_src}/InProcessRows.cpp
+  ${_bench_src}/LaunchCycleRows.cpp
+  ${_bench_src}/ProgramSeries.cpp
+  ${_bench_src}/ResultRows.cpp
   ${_bench_src}/ResultTable.cpp
+  ${_bench_src}/StartUpRows.cpp
   ${_bench_src}/Statistics.cpp)
 target_include_directories(bench_run PRIVATE ${CMAKE_SOURCE_DIR})
 

@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchSuite.h"
+#include "bench/BenchPaths.h"
 #include "bench/ResultTable.h"
 
 class ImportRows {
   public:
-    ImportRows(BenchPaths paths, int repetitions) : paths_(std::move(paths)), repetitions_(repetitions) {}
+    ImportRows(BenchPaths paths, int repetitions)
+        : paths_(std::move(paths)), repetitions_(repetitions) {}
     void run(ResultTable& table);
 
     // count desktop entries under data/applications and their icons under
