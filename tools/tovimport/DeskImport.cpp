@@ -75,6 +75,21 @@ bool DeskImport::placedBefore(const ImportItem& a, const ImportItem& b) {
     return a.section != b.section ? a.section < b.section : LetterGroups::before(a.title, b.title);
 }
 
+// Sorted by place, moved once each (an item carries its icon's pixels).
+std::vector<ImportItem> DeskImport::inPlacingOrder(std::vector<ImportItem> items) {
+    std::vector<std::size_t> order(items.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return placedBefore(items[a], items[b]);
+    });
+    std::vector<ImportItem> sorted;
+    sorted.reserve(items.size());
+    for (const std::size_t i : order)
+        sorted.push_back(std::move(items[i]));
+    return sorted;
+}
+
 bool DeskImport::run(const std::string& groupKey, const std::string& groupTitle,
                      std::vector<ImportItem> items,
                      const std::function<void(ImportItem&)>& settle) {
@@ -86,18 +101,7 @@ bool DeskImport::run(const std::string& groupKey, const std::string& groupTitle,
                      TerminalText::of(groupTitle).c_str());
         return false;
     }
-    // Sorted by place, moved once each (an item carries its icon's pixels).
-    std::vector<std::size_t> order(items.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return placedBefore(items[a], items[b]);
-    });
-    std::vector<ImportItem> sorted;
-    sorted.reserve(items.size());
-    for (const std::size_t i : order)
-        sorted.push_back(std::move(items[i]));
-    items = std::move(sorted);
+    items = inPlacingOrder(std::move(items));
     std::deque<PageChain> chains;
     std::vector<PageChain*> chainOf(items.size(), nullptr);
     // The import's own page: its buttons, or its sections' page buttons.

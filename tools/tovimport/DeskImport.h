@@ -67,6 +67,7 @@ class DeskImport {
     const Counts& counts() const { return session_.counts; }
 
   private:
+    static std::vector<ImportItem> inPlacingOrder(std::vector<ImportItem> items);
     std::string filesName(const ImportItem& item);
     void importItem(PageChain& chain, const ImportItem& item);
     bool updateKnown(const PageChain& chain, const ImportItem& item, const ItemFiles::Plan& plan,
