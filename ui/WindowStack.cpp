@@ -2,23 +2,6 @@
 
 #include "ui/Dialog.h"
 
-#include <cassert>
-
-namespace {
-// The stack the functions act on; set and cleared only by the stacks' own
-// making and end.
-constinit WindowStack* current = nullptr;
-} // namespace
-
-WindowStack& WindowStack::installed() {
-    assert(current && "a window was used with no window stack made by the program's top");
-    return *current;
-}
-
-WindowStack::WindowStack() : previous_(current) {
-    current = this;
-}
-
 // A desk's run never comes here: every end of it is an exit, which leaves
 // the program's top and its windows standing. A test program's windows go
 // with its stack, while the machines beneath (made before it) still serve
@@ -28,8 +11,6 @@ WindowStack::~WindowStack() {
         delete closed.back(); // takes itself off the list
     while (top)
         delete top; // puts the one beneath on top
-    assert(current == this && "window stacks must end in the reverse order of their making");
-    current = previous_;
 }
 
 Dialog*& topWindow() {

@@ -6,23 +6,17 @@
 // lives the functions below act on it, and its end destroys the windows
 // still on it and hands the functions back to the stack it replaced, if any.
 
+#include "platform/machine/InstalledMachine.h"
 #include "ui/ImageMemory.h"
 
 #include <vector>
 
 class Dialog;
 
-class WindowStack {
+class WindowStack : public InstalledMachine<WindowStack> {
   public:
-    WindowStack();
     // Destroys the closed windows, then the open ones from the top down.
     ~WindowStack();
-    WindowStack(const WindowStack&) = delete;
-    WindowStack& operator=(const WindowStack&) = delete;
-    // The stack the functions act on: the one made last of those alive.
-    // There must be one (asserted): a window made before the program's top
-    // made its stack, or after its end, is a fault of the program.
-    static WindowStack& installed();
 
     Dialog* top = nullptr;
     std::vector<Dialog*> closed;
@@ -31,9 +25,6 @@ class WindowStack {
     // Unlimited: what the machine gives.
     ImageMemory ownMemory;
 
-  private:
-    // The stack this one took over from, installed again at its end.
-    WindowStack* previous_;
 };
 
 Dialog*& topWindow();

@@ -9,21 +9,13 @@
 
 #include "platform/bios/Bios.h"
 #include "platform/bios/PlatformHooks.h"
+#include "platform/machine/InstalledMachine.h"
 
 #include <array>
 #include <cstdint>
 
-class BiosMachine {
+class BiosMachine : public InstalledMachine<BiosMachine> {
   public:
-    BiosMachine();
-    ~BiosMachine();
-    BiosMachine(const BiosMachine&) = delete;
-    BiosMachine& operator=(const BiosMachine&) = delete;
-    // The machine the services act on: the one made last of those alive.
-    // There must be one (asserted): a service called before the program's
-    // top made its machine, or after its end, is a fault of the program.
-    static BiosMachine& installed();
-
     // The keyboard buffer as the BIOS keeps it: a ring of 16 words of which
     // one always stays free, so that a full buffer and an empty one look
     // different.
@@ -62,8 +54,4 @@ class BiosMachine {
     CloseRequest closeRequest;
     ClockState clock;
     HookTable hooks;
-
-  private:
-    // The machine this one took over from, installed again at its end.
-    BiosMachine* previous_;
 };

@@ -4,7 +4,6 @@
 #include "platform/os/HostFileSystem.h"
 #include "platform/os/HostOs.h"
 
-#include <cassert>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -23,21 +22,9 @@ std::string statePath() {
     return path ? path : "";
 }
 
-// The machine the services act on; set and cleared only by the machines'
-// own making and end.
-constinit DosMachine* current = nullptr;
-
 } // namespace
 
-DosMachine& DosMachine::installed() {
-    assert(current && "the DOS layer was used with no machine made by the program's top");
-    return *current;
-}
-
-DosMachine::DosMachine() : files_(&HostFileSystem::instance()), previous_(current) {
-    // Installed first: finding the program's own drive below reads the
-    // layer's listings.
-    current = this;
+DosMachine::DosMachine() : files_(&HostFileSystem::instance()) {
     const char* setting = std::getenv("TOVANDEL_DRIVES");
     drives_.configure(setting ? setting : "", *files_);
     // The program finds its own files (the wrapper, the toolbar pictures)
@@ -54,8 +41,6 @@ DosMachine::DosMachine() : files_(&HostFileSystem::instance()), previous_(curren
 
 DosMachine::~DosMachine() {
     saveShared();
-    assert(current == this && "DOS machines must end in the reverse order of their making");
-    current = previous_;
 }
 
 std::string DosMachine::programDirectory() {

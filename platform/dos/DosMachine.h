@@ -12,6 +12,7 @@
 #include "platform/dos/DriveTable.h"
 #include "platform/dos/ListingCache.h"
 #include "platform/dos/StartLookupCache.h"
+#include "platform/machine/InstalledMachine.h"
 #include "platform/os/FileSystem.h"
 
 #include <array>
@@ -27,18 +28,12 @@ struct LookedKind {
     int error = 0;
 };
 
-class DosMachine {
+class DosMachine : public InstalledMachine<DosMachine> {
   public:
     // Made from the layer settings (TOVANDEL_DRIVES, TOVANDEL_DOS_STATE) as
     // they are now, and the process's working directory.
     DosMachine();
     ~DosMachine();
-    DosMachine(const DosMachine&) = delete;
-    DosMachine& operator=(const DosMachine&) = delete;
-    // The machine the services act on: the one made last of those alive.
-    // There must be one (asserted): a service called before the program's
-    // top made its machine, or after its end, is a fault of the program.
-    static DosMachine& installed();
 
     DriveTable& drives() { return drives_; }
     // The file system the drives lie on: the host's own unless a program
@@ -104,6 +99,4 @@ class DosMachine {
     std::set<std::string> refusalsTold_;
     bool durableReplacements_ = true;
     std::random_device scratchNumbers_;
-    // The machine this one took over from, installed again at its end.
-    DosMachine* previous_;
 };

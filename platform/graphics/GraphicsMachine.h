@@ -12,18 +12,10 @@
 #include "platform/graphics/Palette.h"
 #include "platform/graphics/Raster.h"
 #include "platform/graphics/TextWriter.h"
+#include "platform/machine/InstalledMachine.h"
 
-class GraphicsMachine {
+class GraphicsMachine : public InstalledMachine<GraphicsMachine> {
   public:
-    GraphicsMachine();
-    ~GraphicsMachine();
-    GraphicsMachine(const GraphicsMachine&) = delete;
-    GraphicsMachine& operator=(const GraphicsMachine&) = delete;
-    // The card the calls draw on: the one made last of those alive. There
-    // must be one (asserted): a call before the program's top made its
-    // card, or after its end, is a fault of the program.
-    static GraphicsMachine& installed();
-
     Adapter adapter = Adapter::Vga;
     bool open = false;
     int driver = DetectDriver;
@@ -38,8 +30,4 @@ class GraphicsMachine {
     int colour = 15;
     int fillPattern = SolidFill;
     int fillColour = 15;
-
-  private:
-    // The card this one took over from, installed again at its end.
-    GraphicsMachine* previous_;
 };

@@ -10,6 +10,7 @@
 // end does.
 
 #include "platform/host/HostDriver.h"
+#include "platform/machine/InstalledMachine.h"
 
 #include <memory>
 
@@ -20,16 +21,10 @@ struct HostSoundState;
 struct HostWindowState;
 struct ScriptRunnerState;
 
-class HostMachine {
+class HostMachine : public InstalledMachine<HostMachine> {
   public:
     HostMachine();
     ~HostMachine();
-    HostMachine(const HostMachine&) = delete;
-    HostMachine& operator=(const HostMachine&) = delete;
-    // The host the calls act on: the one made last of those alive. There
-    // must be one (asserted): a call before the program's top made its
-    // host, or after its end, is a fault of the program.
-    static HostMachine& installed();
 
     std::unique_ptr<HostDriver> driver;
     bool video = false;
@@ -50,6 +45,4 @@ class HostMachine {
     std::unique_ptr<HostSoundState> sound_;
     std::unique_ptr<ScriptRunnerState> runner_;
     std::unique_ptr<DesktopHabitsState> habits_;
-    // The host this one took over from, installed again at its end.
-    HostMachine* previous_;
 };

@@ -7,22 +7,14 @@
 // own); while it lives it is the one the driver's calls (MouseDevice::...)
 // act on, and its end hands them back to the mouse it replaced, if any.
 
+#include "platform/machine/InstalledMachine.h"
 #include "platform/mouse/MouseDevice.h"
 
 #include <cstdint>
 #include <deque>
 
-class MouseMachine {
+class MouseMachine : public InstalledMachine<MouseMachine> {
   public:
-    MouseMachine();
-    ~MouseMachine();
-    MouseMachine(const MouseMachine&) = delete;
-    MouseMachine& operator=(const MouseMachine&) = delete;
-    // The mouse the calls act on: the one made last of those alive. There
-    // must be one (asserted): a call before the program's top made its
-    // mouse, or after its end, is a fault of the program.
-    static MouseMachine& installed();
-
     // One change the host reported, as it waits for the program's reads.
     struct Change {
         MouseReading reading;
@@ -41,8 +33,4 @@ class MouseMachine {
     MouseDevice::Click acted; // the last one it acted on
     bool leftDown = false;    // the left button as the host last reported it
     bool swallowing = false;  // it is down for a click taken as part of the one before
-
-  private:
-    // The mouse this one took over from, installed again at its end.
-    MouseMachine* previous_;
 };

@@ -8,25 +8,17 @@
 // while it lives it is the one the kit's calls (Pcx::..., PcxPainter::...)
 // act on, and its end hands them back to the kit it replaced, if any.
 
-#include "platform/image/ImageCodec.h"
 #include "platform/graphics/ErrorDiffusion.h"
+#include "platform/image/ImageCodec.h"
+#include "platform/machine/InstalledMachine.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-class PcxMachine {
+class PcxMachine : public InstalledMachine<PcxMachine> {
   public:
-    PcxMachine();
-    ~PcxMachine();
-    PcxMachine(const PcxMachine&) = delete;
-    PcxMachine& operator=(const PcxMachine&) = delete;
-    // The kit the calls act on: the one made last of those alive. There
-    // must be one (asserted): a call before the program's top made its
-    // kit, or after its end, is a fault of the program.
-    static PcxMachine& installed();
-
     // A picture decoded, with what its file was when it was read.
     struct Decoded {
         std::string hostPath;
@@ -49,8 +41,4 @@ class PcxMachine {
     Decoded last;
     std::uint64_t generations = 0;
     Rendering rendering;
-
-  private:
-    // The kit this one took over from, installed again at its end.
-    PcxMachine* previous_;
 };
