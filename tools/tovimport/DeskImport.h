@@ -15,8 +15,8 @@
 // (on to its More pages), and a section lies on the level its page button
 // leads to: one that lands a level deeper is laid out again from there.
 // The placing on a chain of pages, the re-layout, the split by first
-// letters, the page of sections and the sweep of leftovers are classes of
-// their own, sharing the run's ImportSession.
+// letters, the page of sections, the saving of the pages and the sweep of
+// leftovers are classes of their own, sharing the run's ImportSession.
 
 #include <cstdio>
 #include <functional>
@@ -76,10 +76,6 @@ class DeskImport {
                   const ButtonEntry& wanted, const std::string& name);
     void unwritten(const std::string& name);
     bool removedFrom(const PageChain& chain, const ButtonEntry& wanted);
-    std::set<std::string> makeNewPages(const std::vector<Dos::NewFile>& icons);
-    std::vector<Dos::NewFile> genericIconsShown();
-    bool writeMissedIcons(const std::set<std::string>& missed);
-    bool writePages();
 
     ImportSession session_;
     ChainPlacer placer_{session_};
