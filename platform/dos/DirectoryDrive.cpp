@@ -2,7 +2,6 @@
 
 #include "platform/dos/DriveTable.h"
 #include "platform/dos/PathKinds.h"
-#include "platform/os/HostFileSystem.h"
 
 #include <vector>
 
@@ -10,7 +9,7 @@ namespace {
 constexpr int firstLetter = 'D' - 'A';
 } // namespace
 
-DirectoryDrive::DirectoryDrive() : files_(&HostFileSystem::instance()) {}
+DirectoryDrive::DirectoryDrive() : files_(&host_) {}
 
 bool DirectoryDrive::settle(const std::string& argument, const std::string& startDirectory,
                             const std::string& driveSetting) {

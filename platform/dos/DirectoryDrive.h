@@ -4,15 +4,15 @@
 // holds (blanks, long or non-ASCII names) and stay the same when the
 // directory is moved or copied elsewhere and given its drive again.
 
-#include <string>
+#include "platform/os/HostFileSystem.h"
 
-class FileSystem;
+#include <string>
 
 class DirectoryDrive {
   public:
     // A drive is settled before the DOS layer's machine is made, since the
     // table it settles is the one the machine starts from: it looks at the
-    // host's own file system, or at the one given.
+    // host's own file system (one of its own), or at the one given.
     DirectoryDrive();
     explicit DirectoryDrive(FileSystem& files) : files_(&files) {}
 
@@ -31,6 +31,7 @@ class DirectoryDrive {
     const std::string& table() const { return table_; } // the new TOVANDEL_DRIVES
 
   private:
+    HostFileSystem host_;
     FileSystem* files_;
     std::string directory_;
     std::string reason_;

@@ -26,7 +26,6 @@
 #include "platform/dos/DosMachine.h"
 #include "platform/dos/DosPathResolver.h"
 #include "platform/dos/DosRequests.h"
-#include "platform/os/HostFileSystem.h"
 #include "platform/os/HostOs.h"
 
 namespace fs = std::filesystem;
@@ -168,7 +167,7 @@ void Dos::setCriticalErrorHandler(CriticalErrorHandler handler) {
 }
 
 void Dos::useFileSystem(FileSystem* fileSystem) {
-    R::machine().useFiles(fileSystem ? *fileSystem : HostFileSystem::instance());
+    R::machine().useFiles(fileSystem ? *fileSystem : R::machine().hostFiles());
 }
 
 // --- time and exit -----------------------------------------------------------

@@ -1,7 +1,6 @@
 #include "platform/dos/DosMachine.h"
 
 #include "platform/dos/DirectoryListing.h"
-#include "platform/os/HostFileSystem.h"
 #include "platform/os/HostOs.h"
 
 #include <cctype>
@@ -24,7 +23,7 @@ std::string statePath() {
 
 } // namespace
 
-DosMachine::DosMachine() : files_(&HostFileSystem::instance()) {
+DosMachine::DosMachine() : files_(&host_) {
     const char* setting = std::getenv("TOVANDEL_DRIVES");
     drives_.configure(setting ? setting : "", *files_);
     // The program finds its own files (the wrapper, the toolbar pictures)

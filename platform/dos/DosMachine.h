@@ -14,6 +14,7 @@
 #include "platform/dos/StartLookupCache.h"
 #include "platform/machine/InstalledMachine.h"
 #include "platform/os/FileSystem.h"
+#include "platform/os/HostFileSystem.h"
 
 #include <array>
 #include <map>
@@ -40,6 +41,8 @@ class DosMachine : public InstalledMachine<DosMachine> {
     // handed another (Dos::useFileSystem).
     FileSystem& files() { return *files_; }
     void useFiles(FileSystem& files) { files_ = &files; }
+    // The host's own, with the locks taken through it.
+    FileSystem& hostFiles() { return host_; }
     int currentDrive() const { return current_; }
     void selectDrive(int drive);
     const std::vector<std::string>& directory(int drive) const;
@@ -87,6 +90,7 @@ class DosMachine : public InstalledMachine<DosMachine> {
     // The host directory of the running program, empty when unknown.
     static std::string programDirectory();
     DriveTable drives_;
+    HostFileSystem host_;
     FileSystem* files_;
     // The shared state file was there when this program started.
     bool stateFound_ = false;

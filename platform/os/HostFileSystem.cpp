@@ -23,12 +23,6 @@ PathKind kindOf(int looked, const struct stat& info) {
 
 } // namespace
 
-HostFileSystem& HostFileSystem::instance() {
-    // Never destroyed: files are still written from exit handlers.
-    static auto* host = new HostFileSystem();
-    return *host;
-}
-
 PathKind HostFileSystem::kind(const std::string& hostPath) {
     struct stat info {};
     const int looked = ::stat(hostPath.c_str(), &info);
@@ -178,9 +172,9 @@ void HostFileSystem::unlockScratch(int guard) {
 }
 
 int HostFileSystem::lock(const HostLockFiles& files, const HostLockTiming& timing) {
-    return HostLock::take(files, timing);
+    return locks_.take(files, timing);
 }
 
 void HostFileSystem::unlock(int handle) {
-    HostLock::release(handle);
+    locks_.release(handle);
 }

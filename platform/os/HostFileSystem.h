@@ -1,13 +1,13 @@
 #pragma once
 // The host's own file system (see FileSystem): each call is the host's.
+// The locks a program takes through one are held by it (HostLock): the DOS
+// machine holds the one its drives lie on.
 
 #include "platform/os/FileSystem.h"
+#include "platform/os/HostLock.h"
 
 class HostFileSystem : public FileSystem {
   public:
-    // The one the DOS layer uses unless a program hands it another.
-    static HostFileSystem& instance();
-
     PathKind kind(const std::string& hostPath) override;
     PathKind entryKind(const std::string& hostPath) override;
     bool readDirectory(const std::string& hostDir, bool details,
@@ -47,4 +47,7 @@ class HostFileSystem : public FileSystem {
     void unlockScratch(int guard) override;
     int lock(const HostLockFiles& files, const HostLockTiming& timing) override;
     void unlock(int handle) override;
+
+  private:
+    HostLock locks_;
 };

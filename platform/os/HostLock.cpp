@@ -40,9 +40,7 @@ void sleepFor(double seconds) {
 // milliseconds) and longer the longer the wait (each look at a holder file
 // on a network drive asks the server), varied so that two waiting programs
 // do not keep meeting in step.
-void pauseBetweenLooks(int looks) {
-    static std::minstd_rand jitter(static_cast<unsigned>(getpid()) ^
-                                   static_cast<unsigned>(steadyNow() * 1e6));
+void pauseBetweenLooks(int looks, std::minstd_rand& jitter) {
     const double base = std::min(0.0002 * static_cast<double>(1 << std::min(looks, 6)), 0.01);
     sleepFor(base * (0.75 + static_cast<double>(jitter() % 50) / 100.0));
 }
@@ -70,20 +68,11 @@ std::string newId() {
     return id;
 }
 
-// What a taker has seen of a holder file: its text and since when, by the
-// taker's own steady clock. Kept across takes, so that a desk whose user
-// tries again after a wait given up goes on from what it saw.
-struct Sighting {
-    std::string text;
-    double since = 0;
-};
-std::map<std::string, Sighting>& sightings() {
-    static std::map<std::string, Sighting> seen;
-    return seen;
-}
+using Sightings = std::map<std::string, HostLock::Sighting>;
 
-bool abandoned(const std::string& path, const std::string& text, const HostLockTiming& timing) {
-    Sighting& seen = sightings()[path];
+bool abandoned(Sightings& sightings, const std::string& path, const std::string& text,
+               const HostLockTiming& timing) {
+    HostLock::Sighting& seen = sightings[path];
     const double now = steadyNow();
     if (seen.text != text || seen.since == 0) {
         seen.text = text;
@@ -117,7 +106,7 @@ bool writeAt0(int fd, const std::string& text) {
 
 // Removes a stale holder file, under the takeover file so that two takers
 // cannot both remove it and the second remove the first one's fresh file.
-void takeOver(const HostLockFiles& files, const std::string& staleText,
+void takeOver(Sightings& sightings, const HostLockFiles& files, const std::string& staleText,
               const HostLockTiming& timing) {
     const int fd = createExclusive(files.takeover);
     if (fd < 0) {
@@ -126,7 +115,7 @@ void takeOver(const HostLockFiles& files, const std::string& staleText,
         std::string text;
         if (mayExist(errno) && readSmall(files.takeover, text)) {
             const double at = HostLock::refreshedAt(text);
-            if (at < 0 ? abandoned(files.takeover, text, timing)
+            if (at < 0 ? abandoned(sightings, files.takeover, text, timing)
                        : wallNow() - at > 2 * timing.staleSeconds)
                 unlink(files.takeover.c_str());
         }
@@ -140,7 +129,9 @@ void takeOver(const HostLockFiles& files, const std::string& staleText,
     unlink(files.takeover.c_str());
 }
 
-struct Held {
+} // namespace
+
+struct HostLock::Held {
     HostLockFiles files;
     int advisory = -1;
     int holder = -1;
@@ -161,15 +152,13 @@ struct Held {
                 (void)fdatasync(holder); // seen by the other machines now, not at the close
     }
 };
-std::map<int, std::unique_ptr<Held>>& heldLocks() {
-    static std::map<int, std::unique_ptr<Held>> held;
-    return held;
-}
+namespace {
 
 // The advisory lock, waited for until the deadline. A record lock of the
 // process, which a child made by fork does not inherit (a lock of the open
 // file would live on in a child that has not yet started its program).
-int takeAdvisory(const std::string& path, double deadline, bool& busy, bool& locked) {
+int takeAdvisory(const std::string& path, double deadline, bool& busy, bool& locked,
+                 std::minstd_rand& jitter) {
     busy = locked = false;
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0) return -1;
@@ -188,11 +177,19 @@ int takeAdvisory(const std::string& path, double deadline, bool& busy, bool& loc
             busy = true;
             return -1;
         }
-        pauseBetweenLooks(looks);
+        pauseBetweenLooks(looks, jitter);
     }
 }
 
 } // namespace
+
+HostLock::HostLock()
+    : jitter_(static_cast<unsigned>(getpid()) ^ static_cast<unsigned>(steadyNow() * 1e6)) {}
+
+HostLock::~HostLock() {
+    while (!held_.empty())
+        release(held_.begin()->first);
+}
 
 double HostLockTiming::refreshSeconds() const {
     return std::clamp(staleSeconds / 8, 0.05, 1.0);
@@ -217,7 +214,7 @@ double HostLock::refreshedAt(const std::string& text) {
 int HostLock::take(const HostLockFiles& files, const HostLockTiming& timing) {
     const double deadline = steadyNow() + timing.waitSeconds;
     bool advisoryBusy = false, locked = false;
-    const int advisory = takeAdvisory(files.advisory, deadline, advisoryBusy, locked);
+    const int advisory = takeAdvisory(files.advisory, deadline, advisoryBusy, locked, jitter_);
     if (advisoryBusy) return busy;
     // A program of this machine held the advisory lock while it held the
     // holder file: having that lock now, on a disk of this machine, a holder
@@ -265,16 +262,16 @@ int HostLock::take(const HostLockFiles& files, const HostLockTiming& timing) {
         } else if (advisoryTells && heldByThisHost(other)) {
             unlink(files.holder.c_str());
             continue;
-        } else if (abandoned(files.holder, other, timing)) {
-            takeOver(files, other, timing);
+        } else if (abandoned(sightings_, files.holder, other, timing)) {
+            takeOver(sightings_, files, other, timing);
         }
         if (steadyNow() > deadline) {
             if (advisory >= 0) close(advisory);
             return busy;
         }
-        pauseBetweenLooks(looks);
+        pauseBetweenLooks(looks, jitter_);
     }
-    sightings().erase(files.holder);
+    sightings_.erase(files.holder);
     Held* raw = held.get();
     // A machine out of threads or memory for a moment (a full process
     // table, a tight limit) refuses the refresher: the lock is held all the
@@ -285,15 +282,14 @@ int HostLock::take(const HostLockFiles& files, const HostLockTiming& timing) {
             std::thread([raw, every = timing.refreshSeconds()] { raw->refresh(every); });
     } catch (const std::system_error&) {
     }
-    static int next = 0;
-    const int handle = next++ & 0x3fffffff;
-    heldLocks()[handle] = std::move(held);
+    const int handle = next_++ & 0x3fffffff;
+    held_[handle] = std::move(held);
     return handle;
 }
 
 void HostLock::release(int handle) {
-    auto found = heldLocks().find(handle);
-    if (found == heldLocks().end()) return;
+    auto found = held_.find(handle);
+    if (found == held_.end()) return;
     Held& held = *found->second;
     {
         std::lock_guard<std::mutex> guard(held.mutex);
@@ -311,5 +307,5 @@ void HostLock::release(int handle) {
         unlink(held.files.holder.c_str());
     close(held.holder);
     if (held.advisory >= 0) close(held.advisory);
-    heldLocks().erase(found);
+    held_.erase(found);
 }

@@ -12,6 +12,9 @@
 // file systems that pass such locks on; on a disk of this machine it also
 // tells at once that a holder file left behind is abandoned.
 
+#include <map>
+#include <memory>
+#include <random>
 #include <string>
 
 struct HostLockFiles {
@@ -28,8 +31,17 @@ struct HostLockTiming {
     double refreshSeconds() const;
 };
 
+// The locks one program takes, through the file system object that holds
+// this (HostFileSystem): those it holds now, each refreshed by a thread of
+// its own, and what it has seen of other holders' files.
 class HostLock {
   public:
+    HostLock();
+    // Any lock still held goes as release() lets it go.
+    ~HostLock();
+    HostLock(const HostLock&) = delete;
+    HostLock& operator=(const HostLock&) = delete;
+
     // Another program holds the lock and kept it the whole wait.
     static constexpr int busy = -2;
     // No lock file can be made here (a read-only directory or medium): a
@@ -37,14 +49,31 @@ class HostLock {
     static constexpr int unavailable = -1;
 
     // Takes both locks; a handle (0 or more), busy or unavailable.
-    [[nodiscard]] static int take(const HostLockFiles& files, const HostLockTiming& timing);
+    [[nodiscard]] int take(const HostLockFiles& files, const HostLockTiming& timing);
     // Stops the refreshing, removes the holder file if it is still this
     // holder's own, lets the advisory lock go.
-    static void release(int handle);
+    void release(int handle);
 
     // The holder file's text for this process at `now` (seconds since the
     // epoch), and when a holder file's text says it was last refreshed (-1
     // when it does not say).
     static std::string holderText(const std::string& id, double since, double now);
     static double refreshedAt(const std::string& text);
+
+    // What a taker has seen of a holder file: its text and since when, by
+    // the taker's own steady clock. Kept across takes, so that a desk whose
+    // user tries again after a wait given up goes on from what it saw.
+    struct Sighting {
+        std::string text;
+        double since = 0;
+    };
+
+  private:
+    struct Held;
+    std::map<std::string, Sighting> sightings_;
+    std::map<int, std::unique_ptr<Held>> held_;
+    int next_ = 0;
+    // Varies the pauses between looks, so that two waiting programs do not
+    // keep meeting in step.
+    std::minstd_rand jitter_;
 };

@@ -99,6 +99,26 @@ TEST_F(DosLockTest, AnotherProcessWaitsWhileItIsHeldAndHasItAfter) {
 // A machine that cannot start the thread which keeps the holder file fresh
 // (out of threads or memory for a moment) still gives the lock, unrefreshed,
 // and lets it go; the program is not ended.
+// The locks a program holds are its file system's: when that ends (a DOS
+// machine's end) a lock still held goes with it, its refresher stopped and
+// its holder file removed, as a release lets it go.
+TEST_F(DosLockTest, ALockStillHeldGoesWithTheFileSystemThatTookIt) {
+    const HostLockFiles files{host("OWN.LCK").string(), host("OWN.HLD").string(),
+                              host("OWN.HLT").string()};
+    const HostLockTiming timing{60, 0.2};
+    {
+        HostLock locks;
+        ASSERT_GE(locks.take(files, timing), 0);
+        EXPECT_TRUE(fs::exists(files.holder));
+    }
+    EXPECT_FALSE(fs::exists(files.holder));
+    HostLock next;
+    const int handle = next.take(files, timing);
+    EXPECT_GE(handle, 0);
+    next.release(handle);
+    EXPECT_FALSE(fs::exists(files.holder));
+}
+
 TEST_F(DosLockTest, ItIsTakenAndLetGoWhenNoThreadCanStart) {
     if (!WithoutNewThreads::possible()) GTEST_SKIP() << "no address space cap under the sanitizer";
     const std::string holder = host("TB.HLD").string();

@@ -47,7 +47,7 @@ TEST_F(DosMachineTest, StartsOnTheDriveHoldingTheWorkingDirectory) {
 
 TEST(DosDriveTable, ADirectoryNoDriveReachesGetsTheLastFreeLetterBeforeZ) {
     DriveTable table;
-    FileSystem& files = HostFileSystem::instance();
+    HostFileSystem files;
     table.configure("C=/usr;D=/var", files);
     EXPECT_EQ(table.reach("/usr/lib/tovandel", files), 2); // C: holds it already
     EXPECT_EQ(table.reach("/opt/tovandel", files), 'Y' - 'A');
