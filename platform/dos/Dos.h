@@ -11,6 +11,10 @@
 // read-only medium, I/O error) first calls the installed critical-error
 // handler, then reports an ordinary failure, as DOS does when the handler
 // answers "fail".
+//
+// The calls are made in Dos.cpp (drives, directories, the machine, the end),
+// DosFileRequests.cpp (files), DosReplaceRequests.cpp (safe replacement and
+// new files) and DosShareRequests.cpp (stamps, holds, locks, appends).
 
 #include <cstddef>
 #include <cstdint>
