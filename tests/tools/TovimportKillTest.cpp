@@ -67,17 +67,27 @@ TEST(ImportKilled, EveryFileIsWholeAndTheNextRunSweepsWhatTheCutRunLeft) {
                            std::chrono::steady_clock::now() - started)
                            .count();
     std::mt19937 random(28);
-    std::uniform_int_distribution<int> milliseconds(1, std::max(2, static_cast<int>(whole)));
+    // Each cut comes at a moment within the length of the last run that went
+    // through: once one has, the runs after it have less to do and end
+    // sooner, and on a busy machine every length varies. A window as long as
+    // the first run would then miss most of them.
+    long window = std::max(2L, static_cast<long>(whole));
     int cut = 0;
     // timeout in the foreground kills tovimport alone and waits for its end,
-    // so that the next run never sees a run still being ended. Once a run
-    // has gone through, the runs after it have less to do and end sooner,
-    // and fewer of them are cut: the runs go on until twenty were.
-    for (int round = 0; round < 200 && cut < 20; ++round) {
-        const ImportSandbox::Result r =
-            box.run("apps 'D:\\DESK'", "",
-                    "timeout --foreground -s KILL " + std::to_string(milliseconds(random) / 1000.0));
-        if (r.status != 0) ++cut;
+    // so that the next run never sees a run still being ended. The runs go on
+    // until twenty were cut.
+    for (int round = 0; round < 400 && cut < 20; ++round) {
+        const long moment = std::uniform_int_distribution<long>(1, window)(random);
+        const auto begun = std::chrono::steady_clock::now();
+        const ImportSandbox::Result r = box.run(
+            "apps 'D:\\DESK'", "", "timeout --foreground -s KILL " + std::to_string(moment / 1000.0));
+        if (r.status != 0) {
+            ++cut;
+        } else {
+            window = std::max(2L, static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                        std::chrono::steady_clock::now() - begun)
+                                                        .count()));
+        }
         // Whatever the moment, each file is whole.
         for (const auto& e : fs::directory_iterator(box.root / "DESK")) {
             const std::string name = e.path().filename().string();
