@@ -10,6 +10,7 @@
 
 #include "core/DeskState.h"
 #include "desk/DeskSession.h"
+#include "iconfile/IconPictures.h"
 #include "platform/bios/BiosMachine.h"
 #include "platform/dos/DosMachine.h"
 #include "platform/graphics/GraphicsMachine.h"
@@ -50,6 +51,7 @@ class DeskApp {
     MouseMachine mouse_;
     HostMachine host_;
     PcxMachine pcx_;
+    IconPictures iconPictures_;
     WindowStack windows_;
     DeskState state_;
     DeskSession session_;

@@ -21,6 +21,7 @@
 #include "deskfile/PageFile.h"
 #include "dialogs/DeskWindow.h"
 #include "dialogs/FindDialog.h"
+#include "iconfile/IconPictures.h"
 #include "icons/FileChooserDialog.h"
 #include "platform/bios/BiosMachine.h"
 #include "platform/bios/KeyCodes.h"
@@ -343,6 +344,7 @@ int main(int argc, char** argv) {
     MouseMachine mouse;
     HostMachine host;
     PcxMachine pcx;
+    IconPictures iconPictures;
     WindowStack windows;
 
     const std::vector<std::string> icons = copyPictures(bin, scratch);

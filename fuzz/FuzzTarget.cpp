@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "fuzz/FuzzReaders.h"
+#include "iconfile/IconPictures.h"
 #include "platform/bios/BiosMachine.h"
 #include "platform/dos/DosMachine.h"
 #include "platform/graphics/GraphicsMachine.h"
@@ -24,6 +25,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static MouseMachine mouse;
     static HostMachine host;
     static PcxMachine pcx;
+    static IconPictures iconPictures;
     static WindowStack windows;
     return 0;
 }

@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <new>
 
+#include "iconfile/IconPictures.h"
 #include "platform/dos/Dos.h"
-#include "platform/dos/StartLookupCache.h"
 #include "platform/graphics/Graphics.h"
 
 namespace {
 
 constexpr int headerBytes = 3;
-constexpr int pixelBytes = 512;
+constexpr int pixelBytes = IconPictures::pixelBytes;
 
 // Reads the pixel block whole, so that a file cut short draws nothing rather
 // than a picture with a torn edge that would then be kept for good.
@@ -27,17 +27,10 @@ bool readPixelBlock(const std::string& path, std::array<std::uint8_t, pixelBytes
 }
 
 // A picture read once for every image of its name while listings are held
-// (a start, where the buttons of a page share a few icons); a name that
-// could not be read is remembered too.
-struct KeptBlock {
-    bool read = false;
-    std::array<std::uint8_t, pixelBytes> block{};
-};
-
+// (a start, where the buttons of a page share a few icons).
 bool readSharedBlock(const std::string& path, std::array<std::uint8_t, pixelBytes>& block) {
-    static StartLookupCache<KeptBlock> kept;
-    const KeptBlock& k = kept.get(path, [&] {
-        KeptBlock fresh;
+    const IconPictures::Kept& k = IconPictures::installed().kept.get(path, [&] {
+        IconPictures::Kept fresh;
         fresh.read = readPixelBlock(path, fresh.block);
         return fresh;
     });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "iconfile/IconImage.h"
+#include "iconfile/IconPictures.h"
 #include "support/ControlScreen.h"
 #include "support/IconBytes.h"
 #include "support/ScratchDrive.h"
@@ -132,6 +133,29 @@ TEST_F(IconImageTest, ImagesOfOneNameShareOneReadWhileListingsAreHeld) {
     IconImage(dir.dos("SHARED.ICN")).draw(280, 0);
     expectPicture(280, 0);
     ASSERT_TRUE(Dos::changeDirectory(dir.dos()));
+}
+
+// The pictures kept for a start are the program's set's: a set of a test's
+// own reads afresh, and at its end the program's serves again with what it
+// kept.
+TEST_F(IconImageTest, ASetOfPicturesOfItsOwnReadsAfreshAndHandsBack) {
+    const Bytes grey = iconBytes(31, 31, 3, [](int, int) { return 0x77; });
+    const auto showsGrey = [](int left) {
+        return controlscreen::countColour(left, 0, left + 31, 31, 7) == 32 * 32;
+    };
+    dir.put("OWN.ICN", picture(3));
+    Dos::cacheStartLookups(true);
+    IconImage(dir.dos("OWN.ICN")).draw(0, 0);
+    dir.put("OWN.ICN", grey); // behind the file layer's back
+    {
+        IconPictures fresh;
+        IconImage(dir.dos("OWN.ICN")).draw(40, 0);
+    }
+    IconImage(dir.dos("OWN.ICN")).draw(80, 0);
+    Dos::cacheStartLookups(false);
+    expectPicture(0, 0);
+    EXPECT_TRUE(showsGrey(40));
+    expectPicture(80, 0);
 }
 
 TEST(IconImageName, KeepsAtMost54Characters) {
