@@ -11,6 +11,7 @@
 #include "core/DeskState.h"
 #include "desk/DeskSession.h"
 #include "iconfile/IconPictures.h"
+#include "icons/ChooserListing.h"
 #include "platform/bios/BiosMachine.h"
 #include "platform/dos/DosMachine.h"
 #include "platform/graphics/GraphicsMachine.h"
@@ -52,6 +53,7 @@ class DeskApp {
     HostMachine host_;
     PcxMachine pcx_;
     IconPictures iconPictures_;
+    ChooserListing chooserListing_;
     WindowStack windows_;
     DeskState state_;
     DeskSession session_;

@@ -22,6 +22,7 @@
 #include "dialogs/DeskWindow.h"
 #include "dialogs/FindDialog.h"
 #include "iconfile/IconPictures.h"
+#include "icons/ChooserListing.h"
 #include "icons/FileChooserDialog.h"
 #include "platform/bios/BiosMachine.h"
 #include "platform/bios/KeyCodes.h"
@@ -345,6 +346,7 @@ int main(int argc, char** argv) {
     HostMachine host;
     PcxMachine pcx;
     IconPictures iconPictures;
+    ChooserListing chooserListing;
     WindowStack windows;
 
     const std::vector<std::string> icons = copyPictures(bin, scratch);

@@ -8,6 +8,7 @@
 
 #include "fuzz/FuzzReaders.h"
 #include "iconfile/IconPictures.h"
+#include "icons/ChooserListing.h"
 #include "platform/bios/BiosMachine.h"
 #include "platform/dos/DosMachine.h"
 #include "platform/graphics/GraphicsMachine.h"
@@ -26,6 +27,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static HostMachine host;
     static PcxMachine pcx;
     static IconPictures iconPictures;
+    static ChooserListing chooserListing;
     static WindowStack windows;
     return 0;
 }

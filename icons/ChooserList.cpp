@@ -2,6 +2,7 @@
 
 #include "core/Capacity.h"
 #include "iconfile/PictureIcon.h"
+#include "icons/ChooserListing.h"
 #include "platform/dos/Dos.h"
 
 namespace {
@@ -27,28 +28,14 @@ bool ChooserList::isDirectory(const std::string& entry) {
     return !entry.empty() && entry.back() == '\\';
 }
 
-// The listing part of the last list built, kept while its directory stays
-// as it was: opening the chooser again on a large directory costs no
-// reading of it. Not for programs: a file made runnable changes no
-// directory.
-struct ChooserList::KeptListing {
-    std::string stamp;
-    Extensions extensions;
-    bool programs = false;
-    std::vector<std::string> entries;
-};
-
-ChooserList::KeptListing& ChooserList::kept() {
-    static KeptListing listing;
-    return listing;
-}
-
+// The listing part of the last list built is kept (ChooserListing), not
+// for programs: a file made runnable changes no directory.
 void ChooserList::build() {
     entries_.clear();
     addDrives();
     std::string stamp;
     const bool stamped = !programs_ && Dos::directoryStamp("", stamp);
-    KeptListing& last = kept();
+    ChooserListing& last = ChooserListing::installed();
     if (stamped && last.stamp == stamp && last.extensions == extensions_ &&
         last.programs == programs_) {
         for (const std::string& entry : last.entries)

@@ -36,8 +36,6 @@ class ChooserList {
     std::int16_t lastIndex() const { return static_cast<std::int16_t>(entries_.size()) - 1; }
 
   private:
-    struct KeptListing;
-    static KeptListing& kept();
     void add(const std::string& entry);
     void addDrives();
     void addListing();

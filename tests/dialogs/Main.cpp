@@ -1,6 +1,6 @@
 // The top of this test program: the machines its layers run on.
-#include "support/WindowTestMachines.h"
+#include "support/DialogTestMachines.h"
 
 int main(int argc, char** argv) {
-    return runTestsOn<WindowTestMachines>(argc, argv);
+    return runTestsOn<DialogTestMachines>(argc, argv);
 }

@@ -10,6 +10,7 @@
 #include "core/CriticalErrorRecorder.h"
 #include "core/DeskState.h"
 #include "icons/ChooserList.h"
+#include "icons/ChooserListing.h"
 #include "icons/FileChooserDialog.h"
 #include "platform/bios/KeyCodes.h"
 #include "platform/dos/Dos.h"
@@ -210,6 +211,33 @@ TEST_F(FileChooserTest, ReopeningAnUnchangedDirectoryShowsTheSameListAChangedOne
         EXPECT_NE(std::find(now.begin(), now.end(), shown), now.end()) << shown;
     for (const char* gone : {"I0.ICN", "I1.ICN"})
         EXPECT_EQ(std::find(now.begin(), now.end(), gone), now.end()) << gone;
+}
+
+// The kept listing is the program's: a listing of a test's own keeps
+// nothing yet, and at its end the program's serves again.
+TEST_F(FileChooserTest, AKeptListingOfItsOwnStartsEmptyAndHandsBack) {
+    mkdir("OWN");
+    put("OWN/REAL.ICN");
+    EXPECT_TRUE(Dos::changeDirectory("D:\\OWN"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+    std::string stamp;
+    ASSERT_TRUE(Dos::directoryStamp("", stamp));
+    ChooserListing& program = ChooserListing::installed();
+    program.stamp = stamp;
+    program.extensions = {".ICN", ":", ":"};
+    program.programs = false;
+    program.entries = {"KEPT.ICN"};
+    const auto shown = [] {
+        ChooserList list({".ICN", ":", ":"});
+        list.build();
+        return entries(list).back();
+    };
+    EXPECT_EQ(shown(), "KEPT.ICN");
+    {
+        ChooserListing fresh;
+        EXPECT_EQ(shown(), "REAL.ICN");
+    }
+    EXPECT_EQ(shown(), "KEPT.ICN");
 }
 
 TEST_F(FileChooserTest, ProgramFilesListsHostProgramsByTheirDosNames) {
