@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/CriticalErrorCalls.h"
 #include "support/ScratchDrive.h"
 
 #include "platform/dos/CriticalErrors.h"
@@ -10,27 +11,14 @@
 
 namespace {
 
-struct Call {
-    std::uint16_t device;
-    std::uint16_t code;
-    bool operator==(const Call&) const = default;
-};
-
-std::vector<Call>& calls() {
-    static std::vector<Call> list;
-    return list;
-}
-
-int record(std::uint16_t device, std::uint16_t code) {
-    calls().push_back({device, code});
-    return 1; // "retry": the layer must fail the request all the same
-}
+using Call = CriticalErrorCall;
 
 class DosCriticalErrorTest : public ::testing::Test, protected ScratchDrive {
   protected:
     void SetUp() override {
-        calls().clear();
-        Dos::setCriticalErrorHandler(&record);
+        criticalErrorCalls().clear();
+        // "retry": the layer must fail the request all the same
+        Dos::setCriticalErrorHandler(&recordCriticalError<1>);
     }
     // Bit 15 clear: a disk; bit 11: failing allowed; bit 8: a write.
     static Call notReady(int drive, bool writing) {
@@ -50,15 +38,15 @@ TEST_F(DosCriticalErrorTest, TouchingAnUnmappedDriveIsDriveNotReady) {
     const std::vector<Call> expected = {notReady(driveA, false), notReady(driveF, true),
                                         notReady(driveA, false), notReady(driveF, false),
                                         notReady(driveA, true),  notReady(driveF, false)};
-    EXPECT_EQ(calls(), expected);
+    EXPECT_EQ(criticalErrorCalls(), expected);
 }
 
 TEST_F(DosCriticalErrorTest, SelectingAnUnmappedDriveIsSilentUntilItIsUsed) {
     EXPECT_EQ(Dos::setDrive(0), 26);
     EXPECT_EQ(Dos::currentDrive(), 0);
-    EXPECT_TRUE(calls().empty());
+    EXPECT_TRUE(criticalErrorCalls().empty());
     EXPECT_EQ(Dos::open("TEST.TMP", "rt"), nullptr); // the probe of the file chooser
-    EXPECT_EQ(calls(), (std::vector<Call>{notReady(0, false)}));
+    EXPECT_EQ(criticalErrorCalls(), (std::vector<Call>{notReady(0, false)}));
     EXPECT_EQ(Dos::currentDirectory(), "");
 }
 
@@ -70,14 +58,14 @@ TEST_F(DosCriticalErrorTest, MappedDriveWithoutItsDirectoryIsNotReady) {
     DosFile* file = Dos::open("B:\\X", "rb"); // the diskette is in now
     EXPECT_NE(file, nullptr);
     EXPECT_TRUE(Dos::close(file));
-    EXPECT_EQ(calls(), (std::vector<Call>{notReady(1, false)}));
+    EXPECT_EQ(criticalErrorCalls(), (std::vector<Call>{notReady(1, false)}));
 }
 
 TEST_F(DosCriticalErrorTest, PlainFailuresCallNoHandler) {
     EXPECT_EQ(Dos::open("D:\\MISSING", "rb"), nullptr);
     EXPECT_FALSE(Dos::changeDirectory("D:\\NODIR"));
     EXPECT_EQ(Dos::open("1:\\X", "rb"), nullptr);
-    EXPECT_TRUE(calls().empty());
+    EXPECT_TRUE(criticalErrorCalls().empty());
 }
 
 TEST_F(DosCriticalErrorTest, HostErrorsMapToDosCodes) {
@@ -96,15 +84,15 @@ TEST_F(DosCriticalErrorTest, HostErrorsMapToDosCodes) {
         {number(std::errc::no_space_on_device), true, false, 0},
     };
     for (const auto& c : cases) {
-        calls().clear();
+        criticalErrorCalls().clear();
         EXPECT_EQ(CriticalErrors::raiseForHostError(1, c.error, c.writing), c.raised) << c.error;
         if (c.raised)
-            EXPECT_EQ(calls(),
+            EXPECT_EQ(criticalErrorCalls(),
                       (std::vector<Call>{
                           {static_cast<std::uint16_t>(0x0801 | (c.writing ? 0x100 : 0)), c.code}}))
                 << c.error;
         else
-            EXPECT_TRUE(calls().empty()) << c.error;
+            EXPECT_TRUE(criticalErrorCalls().empty()) << c.error;
     }
 }
 
@@ -119,7 +107,7 @@ TEST_F(DosCriticalErrorTest, EquipmentWordAndFileNameParserFollowTheDriveTable) 
     EXPECT_FALSE(Dos::parseFileNameDrive("1:DUMMY"));
     Dos::configureDrives("C=/;B=" + root().string());
     EXPECT_EQ(Dos::equipmentWord(), 0x0041); // two diskette drives
-    EXPECT_TRUE(calls().empty());
+    EXPECT_TRUE(criticalErrorCalls().empty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/CriticalErrorCalls.h"
 #include "support/FaultyDisk.h"
 #include "support/ScratchDrive.h"
 
@@ -17,27 +18,13 @@
 
 namespace {
 
-struct Call {
-    std::uint16_t device;
-    std::uint16_t code;
-    bool operator==(const Call&) const = default;
-};
-
-std::vector<Call>& calls() {
-    static std::vector<Call> list;
-    return list;
-}
-
-int record(std::uint16_t device, std::uint16_t code) {
-    calls().push_back({device, code});
-    return 3; // "fail": the request fails
-}
+using Call = CriticalErrorCall;
 
 class DosLookupFaultTest : public ::testing::Test, protected ScratchDrive {
   protected:
     void SetUp() override {
-        calls().clear();
-        Dos::setCriticalErrorHandler(&record);
+        criticalErrorCalls().clear();
+        Dos::setCriticalErrorHandler(&recordCriticalError<3>); // "fail": the request fails
     }
     // Bit 11: failing allowed; no bit 8: the failed look was a read.
     Call readFailure(std::uint16_t code) const {
@@ -63,7 +50,7 @@ TEST_F(DosLookupFaultTest, AListingThatFailsIsADiskErrorAndNotAnEmptyDirectory) 
     put("SUB/A.TXT", "a");
     DosFind find;
     EXPECT_FALSE(Dos::findFirst(dos("EMPTY/*.TXT"), 0, find));
-    EXPECT_TRUE(calls().empty()); // truly empty: no error
+    EXPECT_TRUE(criticalErrorCalls().empty()); // truly empty: no error
     // The folder itself cannot be looked at, or only its entries not read.
     const std::vector<std::function<void(int)>> faults = {
         [&](int error) { disk_.failLooks(host("SUB").string(), error); },
@@ -72,18 +59,18 @@ TEST_F(DosLookupFaultTest, AListingThatFailsIsADiskErrorAndNotAnEmptyDirectory) 
     for (const LookFault& fault : lookFaults)
         for (std::size_t kind = 0; kind < faults.size(); ++kind) {
             SCOPED_TRACE(std::string(fault.name) + (kind ? ", listing" : ", folder"));
-            calls().clear();
+            criticalErrorCalls().clear();
             faults[kind](fault.error);
             EXPECT_FALSE(Dos::findFirst(dos("SUB/*.TXT"), 0, find));
             EXPECT_FALSE(Dos::findFirstName(dos("SUB/*.*"), 0, find));
             std::string name = dos("SUB/PFXXXXXX");
             EXPECT_FALSE(Dos::uniqueName(name)); // no name is free that cannot be seen
-            EXPECT_EQ(calls(), std::vector<Call>(3, readFailure(fault.code)));
+            EXPECT_EQ(criticalErrorCalls(), std::vector<Call>(3, readFailure(fault.code)));
             faults[kind](0);
-            calls().clear();
+            criticalErrorCalls().clear();
             EXPECT_TRUE(Dos::findFirst(dos("SUB/*.TXT"), 0, find));
             EXPECT_EQ(find.name, "A.TXT");
-            EXPECT_TRUE(calls().empty());
+            EXPECT_TRUE(criticalErrorCalls().empty());
         }
 }
 
@@ -111,10 +98,10 @@ TEST_F(DosLookupFaultTest, AFileThatCannotBeLookedAtIsNeitherOverwrittenNorTaken
         for (const auto& [what, request] : requests) {
             SCOPED_TRACE(std::string(fault.name) + ": " + what);
             put("KEEP.TXT", "kept");
-            calls().clear();
+            criticalErrorCalls().clear();
             disk_.failLooks(host("KEEP.TXT").string(), fault.error);
             EXPECT_FALSE(request(dos("KEEP.TXT")));
-            EXPECT_EQ(calls(), std::vector<Call>{readFailure(fault.code)});
+            EXPECT_EQ(criticalErrorCalls(), std::vector<Call>{readFailure(fault.code)});
             disk_.failLooks(host("KEEP.TXT").string(), 0);
             EXPECT_EQ(bytes("KEEP.TXT"), "kept");
         }
@@ -127,11 +114,11 @@ TEST_F(DosLookupFaultTest, AFolderOnTheWayThatCannotBeReadFailsWhatLiesBelowIt) 
     // By another case the listing of the folder would be read: it fails too.
     for (const char* path : {"GAMES/DOOM/SAVE.DAT", "Games/Doom/SAVE.DAT"}) {
         SCOPED_TRACE(path);
-        calls().clear();
+        criticalErrorCalls().clear();
         EXPECT_EQ(Dos::open(dos(path), "wb"), nullptr);
         EXPECT_FALSE(Dos::changeDirectory(dos("Games/Doom")));
-        EXPECT_EQ(calls(), (std::vector<Call>{readFailure(CriticalReadFault),
-                                              readFailure(CriticalReadFault)}));
+        EXPECT_EQ(criticalErrorCalls(), (std::vector<Call>{readFailure(CriticalReadFault),
+                                                           readFailure(CriticalReadFault)}));
     }
     disk_.failLooks(host("Games").string(), 0);
     EXPECT_EQ(bytes("Games/Doom/SAVE.DAT"), "saved");
