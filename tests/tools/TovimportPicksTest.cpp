@@ -228,6 +228,19 @@ TEST(AppsPicks, PagesFilledBeforeAnEgaRunAreLaidOutAgainForIt) {
     EXPECT_TRUE(box.deskFiles() == before) << "a third run wrote the desk";
 }
 
+// Buttons of the user's ("Own 8", "Own 9", ...) added to a page at the grid
+// places from first up to, not including, end.
+void addOwnButtons(const std::string& pageFile, int first, int end) {
+    PageFile p;
+    ASSERT_TRUE(p.read(ImportSandbox::desk, pageFile));
+    for (int slot = first; slot < end; ++slot) {
+        p.last();
+        ASSERT_TRUE(p.add(PageFile::gridX(slot), PageFile::gridY(slot),
+                          "Own " + std::to_string(slot), "", "own", "", "", "", 0, 0, 0, 0));
+    }
+    ASSERT_TRUE(p.write(ImportSandbox::desk, pageFile));
+}
+
 // The page files a desk shows, walked from its top page through its page
 // buttons, with the level each lies on.
 std::map<std::string, int> shownPages() {
@@ -254,8 +267,8 @@ TEST(AppsPicks, ASplitSectionIsLaidOutAgainForAnEgaDesk) {
     ImportSandbox box;
     constexpr int entries = 260;
     for (int i = 0; i < entries; ++i) {
-        const std::string name = std::string(1, static_cast<char>('A' + i * 7 % 26)) + "tool " +
-                                 std::to_string(100 + i);
+        const std::string name =
+            std::string(1, static_cast<char>('A' + i * 7 % 26)) + "tool " + std::to_string(100 + i);
         const std::string exec = i % 4 ? "tool " + std::to_string(i)
                                        : "tool --a-long-option-" + std::string(60, 'x') +
                                              std::to_string(i); // a batch file's
@@ -264,7 +277,8 @@ TEST(AppsPicks, ASplitSectionIsLaidOutAgainForAnEgaDesk) {
                       "\nCategories=Utility;\n");
     }
     ASSERT_EQ(box.run("apps 'D:\\DESK'").status, 0);
-    const std::string section = ImportSandbox::page(ImportSandbox::page("D:\\DESK\\PF-AA.AAA")[0].path)[0].path;
+    const std::string section =
+        ImportSandbox::page(ImportSandbox::page("D:\\DESK\\PF-AA.AAA")[0].path)[0].path;
     std::vector<ButtonEntry> runs = ImportSandbox::page(section);
     ASSERT_GE(runs.size(), 5u);
     ASSERT_TRUE(runs[0].isPage && runs[0].title.find('-') != std::string::npos) << runs[0].title;
@@ -329,7 +343,8 @@ TEST(AppsPicks, ASplitSectionIsLaidOutAgainForAnEgaDesk) {
             const std::string at = "D:\\DESK\\" + name;
             if (b.title == "Mine") EXPECT_TRUE(at == third && b.x == mine.x && b.y == mine.y);
             if (b.title == "Section Tool")
-                EXPECT_TRUE(at == section && b.x == PageFile::gridX(9) && b.y == PageFile::gridY(9));
+                EXPECT_TRUE(at == section && b.x == PageFile::gridX(9) &&
+                            b.y == PageFile::gridY(9));
             if (b.title == "Run Tool")
                 EXPECT_TRUE(at == secondMore && b.x == PageFile::gridX(16) + 6) << at;
         }
@@ -363,8 +378,8 @@ TEST(AppsPicks, ASplitSectionIsLaidOutAgainForAnEgaDesk) {
     const std::size_t runButtons = ImportSandbox::page(section).size();
     for (const char* name : {"Atool 900", "Mtool 901", "Ztool 902"})
         box.write(std::string("data/applications/") + name[0] + ".desktop",
-                  std::string("[Desktop Entry]\nType=Application\nName=") + name +
-                      "\nExec=new " + name[0] + "\nCategories=Utility;\n");
+                  std::string("[Desktop Entry]\nType=Application\nName=") + name + "\nExec=new " +
+                      name[0] + "\nCategories=Utility;\n");
     const ImportSandbox::Result grown = box.run("--vga apps 'D:\\DESK'");
     EXPECT_NE(grown.out.find("3 added"), std::string::npos) << grown.out;
     EXPECT_EQ(ImportSandbox::page(section).size(), runButtons);
@@ -375,7 +390,8 @@ TEST(AppsPicks, ASplitSectionIsLaidOutAgainForAnEgaDesk) {
             std::string next;
             for (const ButtonEntry& b : ImportSandbox::page(file)) {
                 if (b.isPage && b.title == "More") next = b.path;
-                if (b.title.ends_with(" 900") || b.title.ends_with(" 901") || b.title.ends_with(" 902"))
+                if (b.title.ends_with(" 900") || b.title.ends_with(" 901") ||
+                    b.title.ends_with(" 902"))
                     shownThere.push_back(b.title);
             }
             file = next;
@@ -408,14 +424,7 @@ TEST(AppsPicks, TheImportsPageOfCategoriesIsLaidOutAgainForAnEgaDesk) {
     ASSERT_EQ(box.run("apps 'D:\\DESK'").status, 0);
     const std::string apps = ImportSandbox::page("D:\\DESK\\PF-AA.AAA")[0].path;
     ASSERT_EQ(ImportSandbox::page(apps).size(), 8u);
-    PageFile p;
-    ASSERT_TRUE(p.read(ImportSandbox::desk, apps));
-    for (int slot = 8; slot < 14; ++slot) {
-        p.last();
-        ASSERT_TRUE(p.add(PageFile::gridX(slot), PageFile::gridY(slot), "Own " + std::to_string(slot),
-                          "", "own", "", "", "", 0, 0, 0, 0));
-    }
-    ASSERT_TRUE(p.write(ImportSandbox::desk, apps));
+    ASSERT_NO_FATAL_FAILURE(addOwnButtons(apps, 8, 14));
     for (const char* category : {"Science", "Settings", "AudioVideo"})
         entries(category, 2);
     entries("System", 40);
@@ -445,7 +454,8 @@ TEST(AppsPicks, TheImportsPageOfCategoriesIsLaidOutAgainForAnEgaDesk) {
             if (b.title.starts_with("Own ")) {
                 const int slot = std::stoi(b.title.substr(4));
                 EXPECT_EQ("D:\\DESK\\" + name, apps) << b.title;
-                EXPECT_TRUE(b.x == PageFile::gridX(slot) && b.y == PageFile::gridY(slot)) << b.title;
+                EXPECT_TRUE(b.x == PageFile::gridX(slot) && b.y == PageFile::gridY(slot))
+                    << b.title;
             }
         }
     }
@@ -476,17 +486,11 @@ TEST(AppsPicks, NewCategoriesGoOnToAMorePageOfTheirOwn) {
                           " 1\nExec=run " + number + "\nCategories=" + category + ";\n");
         }
     };
-    entries({"Utility", "Education", "Game", "Graphics", "Network", "Office", "Foo", "Development"});
+    entries(
+        {"Utility", "Education", "Game", "Graphics", "Network", "Office", "Foo", "Development"});
     ASSERT_EQ(box.run("--ega apps 'D:\\DESK'").status, 0);
     const std::string apps = ImportSandbox::page("D:\\DESK\\PF-AA.AAA")[0].path;
-    PageFile p;
-    ASSERT_TRUE(p.read(ImportSandbox::desk, apps));
-    for (int slot = 8; slot < 14; ++slot) {
-        p.last();
-        ASSERT_TRUE(p.add(PageFile::gridX(slot), PageFile::gridY(slot), "Own", "", "own", "", "",
-                          "", 0, 0, 0, 0));
-    }
-    ASSERT_TRUE(p.write(ImportSandbox::desk, apps));
+    ASSERT_NO_FATAL_FAILURE(addOwnButtons(apps, 8, 14));
     entries({"Science", "Settings", "AudioVideo", "System"});
     const ImportSandbox::Result r = box.run("--ega apps 'D:\\DESK'");
     ASSERT_EQ(r.status, 0) << r.out;
@@ -495,7 +499,7 @@ TEST(AppsPicks, NewCategoriesGoOnToAMorePageOfTheirOwn) {
     const std::map<std::string, int> shown = shownPages();
     for (const auto& [name, level] : shown)
         for (const ButtonEntry& b : ImportSandbox::page("D:\\DESK\\" + name))
-            if (!b.isPage && b.title != "Own") titles.insert(b.title);
+            if (!b.isPage && !b.title.starts_with("Own ")) titles.insert(b.title);
     EXPECT_EQ(titles.size(), 12u);
     for (const std::string& t : titles)
         EXPECT_EQ(titles.count(t), 1u) << t;
@@ -509,8 +513,9 @@ TEST(AppsPicks, NewCategoriesGoOnToAMorePageOfTheirOwn) {
 TEST(AppsPicks, ACategoryMovedALevelDownIsLaidOutAgainFromThere) {
     ImportSandbox box;
     int n = 0;
-    for (const char* category : {"Utility", "Education", "Game", "Graphics", "Network", "Office",
-                                 "Foo", "Development", "Science", "Settings", "AudioVideo", "System"})
+    for (const char* category :
+         {"Utility", "Education", "Game", "Graphics", "Network", "Office", "Foo", "Development",
+          "Science", "Settings", "AudioVideo", "System"})
         for (int i = 0, count = std::string(category) == "System" ? 35 : 1; i < count; ++i, ++n)
             box.write("data/applications/e" + std::to_string(n) + ".desktop",
                       "[Desktop Entry]\nType=Application\nName=" + std::string(category) + " " +
@@ -534,14 +539,7 @@ TEST(AppsPicks, ACategoryMovedALevelDownIsLaidOutAgainFromThere) {
                          "", 0, 0, 0, 0));
     ASSERT_TRUE(tail.write(ImportSandbox::desk, last));
     // Five buttons of the user's fill the page past what the desk shows.
-    PageFile p;
-    ASSERT_TRUE(p.read(ImportSandbox::desk, apps));
-    for (int slot = 12; slot < 17; ++slot) {
-        p.last();
-        ASSERT_TRUE(p.add(PageFile::gridX(slot), PageFile::gridY(slot), "Own " + std::to_string(slot),
-                          "", "own", "", "", "", 0, 0, 0, 0));
-    }
-    ASSERT_TRUE(p.write(ImportSandbox::desk, apps));
+    ASSERT_NO_FATAL_FAILURE(addOwnButtons(apps, 12, 17));
 
     const ImportSandbox::Result r = box.run("--ega apps 'D:\\DESK'");
     ASSERT_EQ(r.status, 0) << r.out;
@@ -555,10 +553,13 @@ TEST(AppsPicks, ACategoryMovedALevelDownIsLaidOutAgainFromThere) {
     for (const std::string& t : titles)
         EXPECT_EQ(titles.count(t), 1u) << t;
     for (const ButtonEntry& b : ImportSandbox::page(last))
-        if (b.title == "Deep Tool") EXPECT_TRUE(b.x == PageFile::gridX(7) && b.y == PageFile::gridY(7));
-    EXPECT_EQ(ImportSandbox::titles(ImportSandbox::page(last)), std::vector<std::string>{"Deep Tool"});
+        if (b.title == "Deep Tool")
+            EXPECT_TRUE(b.x == PageFile::gridX(7) && b.y == PageFile::gridY(7));
+    EXPECT_EQ(ImportSandbox::titles(ImportSandbox::page(last)),
+              std::vector<std::string>{"Deep Tool"});
     const auto before = box.deskFiles();
-    EXPECT_NE(box.run("--ega apps 'D:\\DESK'").out.find("0 added, 0 updated, " + std::to_string(n) + " unchanged"),
+    EXPECT_NE(box.run("--ega apps 'D:\\DESK'")
+                  .out.find("0 added, 0 updated, " + std::to_string(n) + " unchanged"),
               std::string::npos);
     EXPECT_TRUE(box.deskFiles() == before) << "a third run wrote the desk";
 }
@@ -569,9 +570,10 @@ TEST(AppsPicks, ACategoryMovedALevelDownIsLaidOutAgainFromThere) {
 TEST(AppsPicks, XTermShowsItsPixmapWhereItsDrawingShowsNothing) {
     const fs::path pixmap = "/usr/share/pixmaps/mini.xterm_32x32.xpm";
     for (const fs::path& p : {fs::path("/usr/share/applications/debian-xterm.desktop"),
-                             fs::path("/usr/share/applications/debian-uxterm.desktop"), pixmap,
-                             fs::path("/usr/share/icons/hicolor/scalable/apps/mini.xterm.svg")})
-        if (!fs::exists(p)) GTEST_SKIP() << p << " is not installed (scripts/install-deps installs xterm)";
+                              fs::path("/usr/share/applications/debian-uxterm.desktop"), pixmap,
+                              fs::path("/usr/share/icons/hicolor/scalable/apps/mini.xterm.svg")})
+        if (!fs::exists(p))
+            GTEST_SKIP() << p << " is not installed (scripts/install-deps installs xterm)";
     ImportSandbox box;
     for (const char* entry : {"debian-xterm.desktop", "debian-uxterm.desktop"})
         fs::copy_file(fs::path("/usr/share/applications") / entry,
