@@ -66,20 +66,28 @@ TEST(HostLockText, TheHolderFileNamesItsHolderAndWhenItWasRefreshed) {
 // A second holder waits until the first lets go; the holder file is there
 // only while the lock is held.
 TEST_F(DosLockTest, AnotherProcessWaitsWhileItIsHeldAndHasItAfter) {
-    const int handle = take();
-    ASSERT_GE(handle, 0);
-    const std::string holder = bytes("TB.HLD");
-    EXPECT_NE(holder.find("pid " + std::to_string(getpid()) + " "), std::string::npos) << holder;
-    int ready[2];
+    // The other process is forked before the lock is taken: a lock held
+    // runs a thread that keeps its holder file fresh, and a child forked
+    // beside a running thread may find a lock of the allocator held by it
+    // for ever (the sanitizers' allocator has no fork handler).
+    int taken[2], ready[2];
+    ASSERT_EQ(pipe(taken), 0);
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     if (child == 0) {
+        char go = 0;
+        if (read(taken[0], &go, 1) != 1) _exit(1);
         const int mine = take();
         const char got = mine >= 0 ? 'L' : 'F';
         Dos::unlock(mine);
         (void)!write(ready[1], &got, 1);
         _exit(0);
     }
+    const int handle = take();
+    ASSERT_GE(handle, 0);
+    const std::string holder = bytes("TB.HLD");
+    EXPECT_NE(holder.find("pid " + std::to_string(getpid()) + " "), std::string::npos) << holder;
+    (void)!write(taken[1], "t", 1);
     fd_set set;
     FD_ZERO(&set);
     FD_SET(ready[0], &set);
@@ -90,8 +98,8 @@ TEST_F(DosLockTest, AnotherProcessWaitsWhileItIsHeldAndHasItAfter) {
     EXPECT_EQ(read(ready[0], &got, 1), 1);
     EXPECT_EQ(got, 'L');
     waitpid(child, nullptr, 0);
-    close(ready[0]);
-    close(ready[1]);
+    for (const int end : {taken[0], taken[1], ready[0], ready[1]})
+        close(end);
     EXPECT_FALSE(fs::exists(host("TB.HLD")));
     EXPECT_TRUE(fs::exists(host("TB.LCK")));
 }
@@ -185,7 +193,7 @@ TEST_F(DosLockTest, LettingGoLeavesAHolderFileThatIsAnothers) {
     timing("0.2", "1");
     const int handle = take();
     ASSERT_GE(handle, 0);
-    usleep(300000); // held past the stale time
+    usleep(300000);             // held past the stale time
     fs::remove(host("TB.HLD")); // the other's file, made anew
     put("TB.HLD", "host other pid 7 since 1 refreshed 0000000000001.000 id 0123\n");
     Dos::unlock(handle);
